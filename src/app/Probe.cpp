@@ -1,0 +1,173 @@
+#include "app/Probe.h"
+
+#include "core/SignalWait.h"
+#include "nut/NUTClient.h"
+
+#include <QCoroSignal>
+#include <QFile>
+
+
+namespace {
+
+// "host", "host:port", "[v6-address]" or "[v6-address]:port".
+bool splitHostPort(const QString& text, QString& host, QString& portText)
+{
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        if (close < 0) {
+            return false;
+        }
+        host = text.mid(1, close - 1);
+        const QString rest = text.mid(close + 1);
+        if (rest.isEmpty()) {
+            return true;
+        }
+        if (!rest.startsWith(QLatin1Char(':'))) {
+            return false;
+        }
+        portText = rest.mid(1);
+        return true;
+    }
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0 && text.indexOf(QLatin1Char(':')) == colon) {
+        host = text.left(colon);
+        portText = text.mid(colon + 1);
+    } else {
+        host = text;
+    }
+    return true;
+}
+
+std::optional<QString> readPassword(const QString& source, QString& error)
+{
+    QFile file;
+    const bool opened = source == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                     : (file.setFileName(source), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        error = QStringLiteral("cannot read the password file %1: %2").arg(source, file.errorString());
+        return std::nullopt;
+    }
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r')) {
+        line.chop(1);
+    }
+    return QString::fromUtf8(line);
+}
+
+} // namespace
+
+QString probeUsage()
+{
+    return QStringLiteral("usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] HOST[:PORT] [UPS]");
+}
+
+std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QString& error)
+{
+    ProbeOptions options;
+    QStringList positional;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= arguments.size()) {
+                error = argument + QStringLiteral(" needs a value");
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (argument == QLatin1String("--user")) {
+            options.username = value();
+            if (!options.username) {
+                return std::nullopt;
+            }
+        } else if (argument == QLatin1String("--password-file")) {
+            options.passwordFile = value();
+            if (!options.passwordFile) {
+                return std::nullopt;
+            }
+        } else if (argument == QLatin1String("--watch")) {
+            options.watch = true;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            error = QStringLiteral("unknown option ") + argument;
+            return std::nullopt;
+        } else {
+            positional.append(argument);
+        }
+    }
+    if (positional.isEmpty() || positional.size() > 2) {
+        error = QStringLiteral("expected HOST[:PORT] and an optional UPS name");
+        return std::nullopt;
+    }
+    QString portText;
+    if (!splitHostPort(positional[0], options.host, portText) || options.host.isEmpty()) {
+        error = QStringLiteral("bad server address ") + positional[0];
+        return std::nullopt;
+    }
+    if (!portText.isEmpty()) {
+        bool ok = false;
+        const int port = portText.toInt(&ok);
+        if (!ok || port < 1 || port > 65535) {
+            error = QStringLiteral("the port must be a number from 1 to 65535");
+            return std::nullopt;
+        }
+        options.port = quint16(port);
+    }
+    if (positional.size() == 2) {
+        options.upsName = positional[1];
+    }
+    if (options.watch && options.upsName.isEmpty()) {
+        error = QStringLiteral("--watch needs a UPS name");
+        return std::nullopt;
+    }
+    return options;
+}
+
+QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& err)
+{
+    std::optional<QString> password;
+    if (options.passwordFile) {
+        QString error;
+        password = readPassword(*options.passwordFile, error);
+        if (!password) {
+            err << "orvik-probe: " << error << Qt::endl;
+            co_return ProbeUsage;
+        }
+    }
+    NUTClient client(options.host, options.port, options.upsName, options.username, password);
+    try {
+        if (options.upsName.isEmpty()) {
+            co_await client.connectWithTimeout();
+            const UPSTable table = co_await client.listUPS();
+            client.disconnect();
+            for (auto it = table.begin(); it != table.end(); ++it) {
+                out << it.key() << '\t' << it.value() << Qt::endl;
+            }
+            co_return ProbeSuccess;
+        }
+        co_await client.connect();
+        out << QString::fromUtf8(client.currentStatus()->toJson()) << Qt::endl;
+        // Each poll publishes a status; a lost connection ends the watch.
+        WakeRelay news;
+        QObject::connect(&client, &NUTClient::currentStatusChanged, &news, &WakeRelay::wake);
+        QObject::connect(&client, &NUTClient::isConnectedChanged, &news, &WakeRelay::wake);
+        while (options.watch) {
+            co_await qCoro(&news, &WakeRelay::woken);
+            if (!client.isConnected()) {
+                break;
+            }
+            if (client.currentStatus()) {
+                out << QString::fromUtf8(client.currentStatus()->toJson()) << Qt::endl;
+            }
+        }
+        if (options.watch) {
+            err << "orvik-probe: " << client.errorMessage().value_or(QStringLiteral("Not connected to server"))
+                << Qt::endl;
+            co_return ProbeFailure;
+        }
+        client.disconnect();
+        co_return ProbeSuccess;
+    } catch (const NUTClientError& error) {
+        client.disconnect();
+        err << error.localizedDescription() << Qt::endl;
+        co_return ProbeFailure;
+    }
+}

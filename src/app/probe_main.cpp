@@ -1,0 +1,25 @@
+#include "app/Probe.h"
+#include "core/Log.h"
+#include "core/TerminationSignals.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    // Standard output carries only the answer; the client's log lines go beside the errors.
+    setLogSink([&err](const QString& line) { err << line << Qt::endl; });
+
+    QString error;
+    const std::optional<ProbeOptions> options = parseProbeArguments(app.arguments().mid(1), error);
+    if (!options) {
+        err << "orvik-probe: " << error << Qt::endl << probeUsage() << Qt::endl;
+        return ProbeUsage;
+    }
+    // Ctrl-C ends a watch normally.
+    handleTerminationSignals([](int) { QCoreApplication::exit(ProbeSuccess); });
+    runProbe(*options, out, err).then([](int code) { QCoreApplication::exit(code); });
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// The NUT client's error type. Each case has a fixed, user-facing description; cases with a
+// payload append it to their prefix.
+class NUTClientError : public std::exception
+{
+public:
+    enum class Case {
+        connectionFailed,
+        authenticationFailed,
+        invalidResponse,
+        parseError,
+        listUPSFailed,
+        unknownUPS,
+        varNotSupported,
+        cmdNotSupported,
+        invalidArgument,
+        timeout,
+        notConnected,
+        accessDenied,
+        instcmdFailed,
+        setFailed,
+        readonly,
+        tooLong,
+        featureNotSupported,
+        featureNotConfigured,
+        alreadySSLMode,
+        driverNotConnected,
+        dataStale,
+    };
+
+    static NUTClientError connectionFailed(const QString& message) { return {Case::connectionFailed, message}; }
+    static NUTClientError authenticationFailed(const QString& username, const QString& serverResponse)
+    {
+        return {Case::authenticationFailed, serverResponse, username};
+    }
+    static NUTClientError invalidResponse(const QString& message) { return {Case::invalidResponse, message}; }
+    static NUTClientError parseError(const QString& message) { return {Case::parseError, message}; }
+    static NUTClientError listUPSFailed(const QString& serverResponse) { return {Case::listUPSFailed, serverResponse}; }
+    static NUTClientError unknownUPS(const QString& name) { return {Case::unknownUPS, name}; }
+    static NUTClientError varNotSupported(const QString& text) { return {Case::varNotSupported, text}; }
+    static NUTClientError cmdNotSupported(const QString& text) { return {Case::cmdNotSupported, text}; }
+    static NUTClientError invalidArgument(const QString& text) { return {Case::invalidArgument, text}; }
+    static NUTClientError timeout() { return {Case::timeout}; }
+    static NUTClientError notConnected() { return {Case::notConnected}; }
+    static NUTClientError accessDenied() { return {Case::accessDenied}; }
+    static NUTClientError instcmdFailed() { return {Case::instcmdFailed}; }
+    static NUTClientError setFailed() { return {Case::setFailed}; }
+    static NUTClientError readonly() { return {Case::readonly}; }
+    static NUTClientError tooLong() { return {Case::tooLong}; }
+    static NUTClientError featureNotSupported() { return {Case::featureNotSupported}; }
+    static NUTClientError featureNotConfigured() { return {Case::featureNotConfigured}; }
+    static NUTClientError alreadySSLMode() { return {Case::alreadySSLMode}; }
+    static NUTClientError driverNotConnected() { return {Case::driverNotConnected}; }
+    static NUTClientError dataStale() { return {Case::dataStale}; }
+
+    Case errorCase() const { return case_; }
+    // The text shown wherever the error is displayed.
+    QString localizedDescription() const;
+    // "NUTClientError", for reports that name the kind of error.
+    static QString typeName() { return QStringLiteral("NUTClientError"); }
+    // The case name, for example "timeout".
+    QString caseName() const;
+    // The full form for reports: type, case and payload, for example
+    // NUTClientError.connectionFailed("Could not establish connection").
+    QString debugDescription() const;
+
+    const char* what() const noexcept override { return what_.constData(); }
+
+    bool operator==(const NUTClientError& other) const
+    {
+        return case_ == other.case_ && payload_ == other.payload_ && username_ == other.username_;
+    }
+
+private:
+    NUTClientError(Case errorCase, QString payload = {}, QString username = {});
+
+    Case case_;
+    QString payload_;
+    QString username_;
+    QByteArray what_;
+};

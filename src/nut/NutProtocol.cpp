@@ -1,0 +1,256 @@
+#include "nut/NutProtocol.h"
+
+#include "nut/NUTClientError.h"
+
+namespace NutProtocol {
+
+namespace {
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+bool needsQuotes(const QString& argument)
+{
+    if (argument.isEmpty()) {
+        return true;
+    }
+    for (const QChar c : argument) {
+        if (c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('#') ||
+            c == QLatin1Char('=')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Spaces and tabs (and other Unicode space separators), but not line breaks.
+bool isSpaceNotLineBreak(QChar c)
+{
+    return c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QChar(0x0b) &&
+           c != QChar(0x0c) && c != QChar(0x85) && c != QChar(0x2028) && c != QChar(0x2029);
+}
+
+QString trimmedOfSpaces(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isSpaceNotLineBreak(text[start])) {
+        ++start;
+    }
+    while (end > start && isSpaceNotLineBreak(text[end - 1])) {
+        --end;
+    }
+    return text.mid(start, end - start).toString();
+}
+
+QList<QStringView> nonEmptyLines(const QString& reply)
+{
+    QList<QStringView> lines;
+    for (QStringView line : QStringView(reply).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // upsd ends lines with a bare line feed; a carriage return of a CR LF peer is not content.
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+        if (!line.isEmpty()) {
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
+// The quoted description of a UPS line: from after the first quote up to the next unescaped
+// quote (or the end), with each backslash taking the next character literally.
+QString readQuotedText(QStringView text)
+{
+    QString value;
+    value.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            value += text[++i];
+        } else if (c == QLatin1Char('"')) {
+            break;
+        } else {
+            value += c;
+        }
+    }
+    return value;
+}
+
+void parseUPSLineContent(QStringView content, UPSTable& table)
+{
+    const qsizetype quote = content.indexOf(QLatin1Char('"'));
+    if (quote >= 0) {
+        const QString name = trimmedOfSpaces(content.left(quote));
+        if (!name.isEmpty()) {
+            table.insert(name, readQuotedText(content.mid(quote + 1)));
+        }
+        return;
+    }
+    const QString t = trimmedOfSpaces(content);
+    if (!t.contains(QLatin1Char(' '))) {
+        if (!t.isEmpty()) {
+            table.insert(t, QString());
+        }
+        return;
+    }
+    const qsizetype marker = t.lastIndexOf(QLatin1String(" UPS "));
+    if (marker >= 0) {
+        const QString name = trimmedOfSpaces(QStringView(t).left(marker));
+        if (!name.isEmpty()) {
+            table.insert(name, trimmedOfSpaces(QStringView(t).mid(marker + 5)));
+            return;
+        }
+    }
+    const QStringList pieces = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString name = trimmedOfSpaces(pieces.first());
+    if (!name.isEmpty()) {
+        table.insert(name, trimmedOfSpaces(pieces.mid(1).join(QLatin1Char(' '))));
+    }
+}
+
+// Splits the rest of a VAR line into words: a double quote toggles quoting and is dropped, a
+// space outside quotes separates words, and inside quotes a backslash takes the next character
+// literally (upsd escapes '"' and '\' in values that way).
+QStringList tokenizeVarLine(QStringView rest)
+{
+    QStringList tokens;
+    QString current;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QChar c = rest[i];
+        if (inQuotes && c == QLatin1Char('\\') && i + 1 < rest.size()) {
+            current += rest[++i];
+        } else if (c == QLatin1Char('"')) {
+            inQuotes = !inQuotes;
+        } else if (c == QLatin1Char(' ') && !inQuotes) {
+            if (!current.isEmpty()) {
+                tokens.append(current);
+                current.clear();
+            }
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty()) {
+        tokens.append(current);
+    }
+    return tokens;
+}
+
+bool isPlainKey(const QString& key)
+{
+    for (const QChar c : key) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void checkCommandText(const QString& command)
+{
+    for (const QChar c : command) {
+        if (isControl(c)) {
+            const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            throw NUTClientError::invalidArgument(QStringLiteral("control character U+%1 is not allowed").arg(code));
+        }
+    }
+}
+
+QString quoteArgument(const QString& argument)
+{
+    checkCommandText(argument);
+    if (!needsQuotes(argument)) {
+        return argument;
+    }
+    QString quoted;
+    quoted.reserve(argument.size() + 4);
+    quoted += QLatin1Char('"');
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('#')) {
+            quoted += QLatin1Char('\\');
+        }
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
+}
+
+QString commandLine(const QString& verb, const QStringList& arguments)
+{
+    QString line = verb;
+    for (const QString& argument : arguments) {
+        line += QLatin1Char(' ') + quoteArgument(argument);
+    }
+    return line;
+}
+
+UPSTable parseUPSLines(const QString& reply)
+{
+    UPSTable table;
+    for (const QStringView line : nonEmptyLines(reply)) {
+        if (line.startsWith(QLatin1String("UPS "))) {
+            parseUPSLineContent(line.mid(4), table);
+        }
+    }
+    return table;
+}
+
+VariableTable parseVariableLines(const QString& reply)
+{
+    VariableTable table;
+    for (const QStringView line : nonEmptyLines(reply)) {
+        if (!line.startsWith(QLatin1String("VAR "))) {
+            continue;
+        }
+        const QStringList tokens = tokenizeVarLine(line.mid(4));
+        if (tokens.size() < 3) {
+            continue;
+        }
+        qsizetype nameIndex = 1;
+        for (qsizetype i = 0; i < tokens.size(); ++i) {
+            if (tokens[i].contains(QLatin1Char('.'))) {
+                if (i != 0 && i != tokens.size() - 1) {
+                    nameIndex = i;
+                }
+                break;
+            }
+        }
+        table.insert(tokens[nameIndex], tokens.mid(nameIndex + 1).join(QLatin1Char(' ')));
+    }
+    return table;
+}
+
+VariableTable parseColonVariableLines(const QString& reply)
+{
+    VariableTable table;
+    for (const QStringView line : nonEmptyLines(reply)) {
+        const QString t = trimmedOfSpaces(line);
+        if (t.isEmpty() || t.startsWith(QLatin1String("Init ")) || t.startsWith(QLatin1String("Error:")) ||
+            t.startsWith(QLatin1String("Warning:"))) {
+            continue;
+        }
+        const qsizetype colon = t.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            continue;
+        }
+        const QString key = trimmedOfSpaces(QStringView(t).left(colon));
+        if (key.isEmpty() || (!key.contains(QLatin1Char('.')) && !isPlainKey(key))) {
+            continue;
+        }
+        table.insert(key, trimmedOfSpaces(QStringView(t).mid(colon + 1)));
+    }
+    return table;
+}
+
+bool looksLikeColonFormat(const QString& reply)
+{
+    return reply.contains(QLatin1Char(':')) && !reply.contains(QLatin1String("VAR "));
+}
+
+} // namespace NutProtocol

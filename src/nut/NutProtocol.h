@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The text side of the NUT protocol: building command lines the way upsd parses them, and
+// reading its LIST replies into tables. Pure functions, no I/O.
+
+// UPS name -> description, from LIST UPS. Later lines win.
+using UPSTable = QMap<QString, QString>;
+// Variable name -> value, from LIST VAR. Later lines win.
+using VariableTable = QMap<QString, QString>;
+
+namespace NutProtocol {
+
+// One argument as upsd reads it: a plain word goes bare; a word holding white space, '"', '\',
+// '#' or '=', or an empty word, goes in double quotes with '"', '\' and '#' escaped by a backslash.
+// Throws NUTClientError::invalidArgument for any control character, which would end the line
+// early and let the rest be read as another command.
+QString quoteArgument(const QString& argument);
+
+// "VERB arg1 arg2" with each argument quoted as above; no line feed.
+QString commandLine(const QString& verb, const QStringList& arguments);
+
+// Throws NUTClientError::invalidArgument when `command` holds a control character.
+void checkCommandText(const QString& command);
+
+// LIST UPS reply -> table. Only lines starting with "UPS " count.
+UPSTable parseUPSLines(const QString& reply);
+
+// Standard LIST VAR reply ("VAR ups name "value"") -> table.
+VariableTable parseVariableLines(const QString& reply);
+
+// "name: value" lines (the format of command-line tools) -> table.
+VariableTable parseColonVariableLines(const QString& reply);
+
+// True when the reply looks like "name: value" lines rather than VAR lines.
+bool looksLikeColonFormat(const QString& reply);
+
+} // namespace NutProtocol
