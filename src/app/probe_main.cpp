@@ -3,6 +3,7 @@
 #include "core/TerminationSignals.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     }
     // Ctrl-C ends a watch normally.
     handleTerminationSignals([](int) { QCoreApplication::exit(ProbeSuccess); });
-    runProbe(*options, out, err).then([](int code) { QCoreApplication::exit(code); });
+    // Started from inside the loop, so that an exit code set at once is not lost before exec().
+    QTimer::singleShot(0, [&] { runProbe(*options, out, err).then([](int code) { QCoreApplication::exit(code); }); });
     return QCoreApplication::exec();
 }

@@ -6,9 +6,11 @@ namespace NutProtocol {
 
 namespace {
 
+// A tab is white space to upsd and harmless inside quotes; every other control character could
+// end the line early (line feed) or be read in ways the user did not mean.
 bool isControl(QChar c)
 {
-    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+    return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f;
 }
 
 bool needsQuotes(const QString& argument)

@@ -16,8 +16,8 @@ namespace NutProtocol {
 
 // One argument as upsd reads it: a plain word goes bare; a word holding white space, '"', '\',
 // '#' or '=', or an empty word, goes in double quotes with '"', '\' and '#' escaped by a backslash.
-// Throws NUTClientError::invalidArgument for any control character, which would end the line
-// early and let the rest be read as another command.
+// Throws NUTClientError::invalidArgument for a control character other than tab: a line feed
+// would end the line early and let the rest be read as another command.
 QString quoteArgument(const QString& argument);
 
 // "VERB arg1 arg2" with each argument quoted as above; no line feed.

@@ -1,0 +1,112 @@
+#include "ProbeTest.h"
+
+#include "UpsdFixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run probe(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(ORVIK_PROBE_PATH, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+} // namespace
+
+void ProbeTest::initTestCase()
+{
+    upsd_ = new UpsdFixture;
+    QVERIFY2(upsd_->isRunning(), qPrintable(upsd_->error()));
+}
+
+void ProbeTest::cleanupTestCase()
+{
+    delete upsd_;
+}
+
+void ProbeTest::printsUpsTable()
+{
+    const Run run = probe({QString("127.0.0.1:%1").arg(upsd_->port())});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QString("demo\tDemo \"Quoted\" UPS\n"));
+}
+
+void ProbeTest::printsStatusAsOneJsonLine()
+{
+    const Run run = probe({"--user", upsd_->username(), "--password-file", upsd_->passwordFile(),
+                           QString("127.0.0.1:%1").arg(upsd_->port()), "demo"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count('\n'), 1);
+    const QJsonObject status = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(status.value("name").toString(), QString("demo"));
+    QCOMPARE(status.value("upsStatus").toString(), QString("OL CHRG"));
+    QCOMPARE(status.value("batteryCharge").toDouble(), 100.0);
+    QVERIFY(!run.err.contains(upsd_->password())); // the password is never echoed
+}
+
+void ProbeTest::readsPasswordFromStandardInput()
+{
+    const Run run = probe({"--user", upsd_->username(), "--password-file", "-",
+                           QString("127.0.0.1:%1").arg(upsd_->port()), "demo"},
+                          upsd_->password().toUtf8() + "\n");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("\"name\":\"demo\""));
+}
+
+void ProbeTest::watchPrintsALinePerPoll()
+{
+    QProcess process;
+    process.start(ORVIK_PROBE_PATH, {"--watch", QString("127.0.0.1:%1").arg(upsd_->port()), "demo"});
+    QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine(), 10000);
+    QVERIFY(upsd_->set("ups.load", "42"));
+    QByteArray lines = process.readAll();
+    QTRY_VERIFY_WITH_TIMEOUT((lines += process.readAll()).contains("\"upsLoad\":42"), 20000);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void ProbeTest::errorsExitOneAndUsageExitsTwo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing listening") << QStringList{"127.0.0.1:1", "demo"} << 1
+                                       << "Connection failed: Could not establish connection";
+    QTest::newRow("no arguments") << QStringList{} << 2 << "usage: orvik-probe";
+    QTest::newRow("bad port") << QStringList{"127.0.0.1:70000"} << 2 << "the port must be a number from 1 to 65535";
+    QTest::newRow("password on the command line is not an option")
+        << QStringList{"--password", "x", "127.0.0.1"} << 2 << "unknown option --password";
+    QTest::newRow("missing password file") << QStringList{"--password-file", "/nonexistent", "127.0.0.1"} << 2
+                                           << "cannot read the password file";
+}
+
+void ProbeTest::errorsExitOneAndUsageExitsTwo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Run run = probe(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}

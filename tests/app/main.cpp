@@ -1,0 +1,4 @@
+#include "ProbeTest.h"
+#include "TestMain.h"
+
+ORVIK_TEST_MAIN(ProbeTest)

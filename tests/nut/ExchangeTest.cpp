@@ -1,0 +1,334 @@
+#include "ExchangeTest.h"
+
+#include "AsyncTest.h"
+#include "ScriptedNutServer.h"
+#include "core/Log.h"
+#include "nut/NUTClient.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ScriptedNutServer> server;
+
+// A client connected (without polling) to the scripted server.
+std::unique_ptr<NUTClient> connectedClient(const QString& upsName = "ups1")
+{
+    auto client = std::make_unique<NUTClient>("127.0.0.1", server->port(), upsName);
+    const auto outcome = awaitTask(client->connectWithTimeout());
+    if (!outcome.value) {
+        qFatal("could not connect to the scripted server");
+    }
+    return client;
+}
+
+
+} // namespace
+
+void ExchangeTest::init()
+{
+    setLogSink([](const QString&) {});
+    server = std::make_unique<ScriptedNutServer>();
+}
+
+void ExchangeTest::cleanup()
+{
+    server.reset();
+    setLogSink({});
+}
+
+void ExchangeTest::listReplyInThreeChunksIsJoinedUntrimmed()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) {
+        ScriptedNutServer::sendChunks(peer, {"BEGIN LIST UPS\nUPS a \"A\"\n", "UPS b \"B", "\"\nEND LIST UPS\n"}, 30);
+    });
+    auto client = connectedClient();
+    const auto reply = awaitTask(client->sendListCommand("LIST UPS"));
+    QVERIFY(reply.value);
+    QCOMPARE(*reply.value, QString("BEGIN LIST UPS\nUPS a \"A\"\nUPS b \"B\"\nEND LIST UPS\n"));
+}
+
+void ExchangeTest::listReplyEndsOnErrLine()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("ERR UNKNOWN-UPS\n"); });
+    auto client = connectedClient();
+    QElapsedTimer timer;
+    timer.start();
+    const auto reply = awaitTask(client->sendListCommand("LIST VAR nosuch"));
+    QVERIFY(reply.value);
+    QCOMPARE(*reply.value, QString("ERR UNKNOWN-UPS\n"));
+    QVERIFY2(timer.elapsed() < 1000, "the ERR line should end the exchange at once");
+}
+
+void ExchangeTest::listUpsErrorKeepsTrimmedReply()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("ERR ACCESS-DENIED\n"); });
+    auto client = connectedClient();
+    const auto outcome = awaitTask(client->listUPS());
+    QVERIFY(outcome.error);
+    QCOMPARE(errorText(outcome.error), QString("Failed to list UPS devices. Server response: ERR ACCESS-DENIED"));
+    QCOMPARE(client->lastListUPSResponse(), std::optional<QString>("ERR ACCESS-DENIED"));
+}
+
+void ExchangeTest::multiByteCharacterSplitAcrossReadsSurvives()
+{
+    const QByteArray euro = "\xe2\x82\xac"; // '€' in UTF-8
+    server->respond([euro](QTcpSocket* peer, const QByteArray&) {
+        ScriptedNutServer::sendChunks(
+            peer, {"BEGIN LIST UPS\nUPS a \"1 " + euro.left(1), euro.mid(1) + "\"\nEND LIST UPS\n"}, 50);
+    });
+    auto client = connectedClient();
+    const auto table = awaitTask(client->listUPS());
+    QVERIFY(table.value);
+    QCOMPARE(table.value->value("a"), QString("1 €"));
+}
+
+void ExchangeTest::listReplyThatKeepsComingStopsAfterTwentyReads()
+{
+    // A line every 30 ms and never an END LIST: the exchange gives back what it has after 20 reads.
+    server->respond([](QTcpSocket* peer, const QByteArray&) {
+        QList<QByteArray> lines{"BEGIN LIST VAR ups1\n"};
+        for (int i = 0; i < 60; ++i) {
+            lines.append("VAR ups1 x.v" + QByteArray::number(i) + " \"" + QByteArray::number(i) + "\"\n");
+        }
+        ScriptedNutServer::sendChunks(peer, lines, 30);
+    });
+    auto client = connectedClient();
+    const auto reply = awaitTask(client->sendListCommand("LIST VAR ups1"));
+    QVERIFY2(reply.value, "a reply cut by the read limit is not an error");
+    QVERIFY(reply.value->startsWith("BEGIN LIST VAR ups1\n"));
+    QVERIFY(!reply.value->contains("END LIST"));
+    const qsizetype lines = reply.value->count('\n');
+    QVERIFY2(lines >= 10 && lines < 61, qPrintable(QString::number(lines)));
+}
+
+void ExchangeTest::listReplyThatStallsTimesOut()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("BEGIN LIST VAR ups1\nVAR ups1 a.b \"1\"\n"); });
+    auto client = connectedClient();
+    QElapsedTimer timer;
+    timer.start();
+    const auto reply = awaitTask(client->sendListCommand("LIST VAR ups1"));
+    QCOMPARE(errorText(reply.error), QString("Connection timeout"));
+    QVERIFY(timer.elapsed() >= 4900);
+    QVERIFY(client->isConnected()); // a timed-out exchange leaves the connection alone
+}
+
+void ExchangeTest::singleExchangeWaitsForTheWholeLine()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { ScriptedNutServer::sendChunks(peer, {"OK", " Goodbye\n"}, 100); });
+    auto client = connectedClient();
+    const auto reply = awaitTask(client->sendCommand("LOGOUT"));
+    QCOMPARE(reply.value, std::optional<QString>("OK Goodbye\n"));
+}
+
+void ExchangeTest::undecodableReplyIsInvalidResponse()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("OK \xff\xfe\n"); });
+    auto client = connectedClient();
+    const auto reply = awaitTask(client->sendCommand("USERNAME x"));
+    QCOMPARE(errorText(reply.error), QString("Invalid response: No data received"));
+}
+
+void ExchangeTest::silentServerTimesOut()
+{
+    auto client = connectedClient();
+    QElapsedTimer timer;
+    timer.start();
+    const auto reply = awaitTask(client->sendCommand("USERNAME x"));
+    QCOMPARE(errorText(reply.error), QString("Connection timeout"));
+    QVERIFY(timer.elapsed() >= 4900 && timer.elapsed() < 7000);
+}
+
+void ExchangeTest::refusedPasswordFailsAuthentication()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray& line) {
+        peer->write(line.startsWith("PASSWORD") ? "ERR ACCESS-DENIED\n" : "OK\n");
+    });
+    NUTClient client("127.0.0.1", server->port(), "ups1", QString("monitor"), QString("secret"));
+    const auto outcome = awaitTask(client.connect());
+    QCOMPARE(errorText(outcome.error), QString("Authentication failed for user 'monitor'. Server response: "
+                                                 "PASSWORD command failed: ERR ACCESS-DENIED"));
+    QVERIFY(client.isConnected()); // the connection itself is up
+    QCOMPARE(server->received(), (QList<QByteArray>{"USERNAME monitor", "PASSWORD secret"}));
+}
+
+void ExchangeTest::okGoodbyeCountsAsSuccess()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("OK Goodbye\n"); });
+    auto client = connectedClient();
+    QVERIFY(awaitTask(client->authenticate("u", "p")).value);
+}
+
+void ExchangeTest::lineFeedInArgumentIsRefusedBeforeSending()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("OK\n"); });
+    auto client = connectedClient();
+    const auto outcome = awaitTask(client->authenticate("monitor\nLIST UPS", "secret"));
+    QVERIFY(outcome.error);
+    QVERIFY(errorText(outcome.error).startsWith("Invalid argument: "));
+    const auto raw = awaitTask(client->sendCommand("LIST UPS\nLOGOUT"));
+    QVERIFY(errorText(raw.error).startsWith("Invalid argument: "));
+    QTest::qWait(100);
+    QVERIFY(server->received().isEmpty());
+}
+
+void ExchangeTest::upsNameWithSpaceIsQuoted()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) {
+        peer->write("BEGIN LIST VAR \"my ups\"\nVAR \"my ups\" ups.status \"OL\"\nEND LIST VAR \"my ups\"\n");
+    });
+    auto client = connectedClient("my ups");
+    const auto table = awaitTask(client->listVariables());
+    QVERIFY(table.value);
+    QCOMPARE(table.value->value("ups.status"), QString("OL"));
+    QCOMPARE(server->received(), (QList<QByteArray>{"LIST VAR \"my ups\""}));
+}
+
+void ExchangeTest::staleAndMissingDriverFailTheUpdate_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("stale") << QByteArray("ERR DATA-STALE\n") << "Data is stale";
+    QTest::newRow("no driver") << QByteArray("ERR DRIVER-NOT-CONNECTED\n") << "Driver not connected";
+}
+
+void ExchangeTest::staleAndMissingDriverFailTheUpdate()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, expected);
+    bool fresh = true;
+    server->respond([&fresh, reply](QTcpSocket* peer, const QByteArray&) {
+        peer->write(fresh ? QByteArray("BEGIN LIST VAR ups1\nVAR ups1 battery.charge \"55\"\nEND LIST VAR ups1\n")
+                          : reply);
+    });
+    NUTClient client("127.0.0.1", server->port(), "ups1");
+    QVERIFY(awaitTask(client.connect()).value);
+    QCOMPARE(client.currentStatus()->batteryCharge, std::optional<double>(55));
+
+    fresh = false;
+    const auto update = awaitTask(client.updateStatus());
+    QCOMPARE(errorText(update.error), expected);
+    QVERIFY2(client.currentStatus() && client.currentStatus()->batteryCharge == 55, "the last status is kept");
+}
+
+void ExchangeTest::otherErrOnListVarGivesEmptyStatus()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("ERR UNKNOWN-UPS\n"); });
+    NUTClient client("127.0.0.1", server->port(), "nosuch");
+    QVERIFY(awaitTask(client.connect()).value);
+    QVERIFY(client.currentStatus());
+    QCOMPARE(client.currentStatus()->name, QString("nosuch"));
+    QVERIFY(!client.currentStatus()->upsStatus);
+}
+
+void ExchangeTest::concurrentExchangesDoNotMix()
+{
+    // The server answers each line after a delay; two exchanges started together must each get
+    // their own reply, in order, and the server must see the second command only after the first reply.
+    server->respond([](QTcpSocket* peer, const QByteArray& line) {
+        ScriptedNutServer::sendChunks(peer, {QByteArray(), "OK " + line + "\n"}, 150);
+    });
+    auto client = connectedClient();
+    auto first = client->sendCommand("USERNAME one");
+    auto second = client->sendCommand("USERNAME two");
+    const auto secondReply = awaitTask(std::move(second));
+    const auto firstReply = awaitTask(std::move(first));
+    QCOMPARE(firstReply.value, std::optional<QString>("OK USERNAME one\n"));
+    QCOMPARE(secondReply.value, std::optional<QString>("OK USERNAME two\n"));
+}
+
+void ExchangeTest::connectWithoutFullCredentialsSkipsLogin()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) {
+        peer->write("BEGIN LIST VAR ups1\nVAR ups1 ups.status \"OL\"\nEND LIST VAR ups1\n");
+    });
+    NUTClient client("127.0.0.1", server->port(), "ups1", QString("monitor"), QString(""));
+    QVERIFY(awaitTask(client.connect()).value);
+    QCOMPARE(server->received(), (QList<QByteArray>{"LIST VAR ups1"}));
+    QVERIFY(client.isPolling());
+    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OL"));
+}
+
+void ExchangeTest::connectFailsOnRefusedAndInvalidPorts()
+{
+    QStringList lines;
+    setLogSink([&lines](const QString& line) { lines.append(line); });
+    const quint16 closedPort = server->port();
+    server.reset(); // nothing listens there any more
+
+    NUTClient refused("127.0.0.1", closedPort, "ups1");
+    QElapsedTimer timer;
+    timer.start();
+    const auto outcome = awaitTask(refused.connect());
+    QCOMPARE(errorText(outcome.error), QString("Connection failed: Could not establish connection"));
+    QVERIFY2(timer.elapsed() < 1000, "a refused port ends the wait early");
+    QVERIFY(refused.errorMessage());
+    QVERIFY(lines.contains("Connection failed: " + *refused.errorMessage()));
+
+    NUTClient discovery("127.0.0.1", closedPort, "");
+    QCOMPARE(errorText(awaitTask(discovery.connectWithTimeout()).error),
+             QString("Connection failed: Could not establish connection within 3 seconds"));
+
+    NUTClient portZero("127.0.0.1", 0, "ups1");
+    QCOMPARE(errorText(awaitTask(portZero.connect()).error), QString("Connection failed: Invalid port number: 0"));
+    server = std::make_unique<ScriptedNutServer>();
+}
+
+void ExchangeTest::droppedClientReleasesConnectionAndTimer()
+{
+    // The first update times out, so connect() fails with its timer already running. Dropping the
+    // client must close the connection and stop the timer.
+    auto client = std::make_unique<NUTClient>("127.0.0.1", server->port(), "ups1");
+    const auto outcome = awaitTask(client->connect());
+    QCOMPARE(errorText(outcome.error), QString("Connection timeout"));
+    QVERIFY(client->isPolling());
+    QTRY_COMPARE(server->openConnectionCount(), 1);
+    client.reset();
+    QTRY_COMPARE(server->openConnectionCount(), 0);
+}
+
+void ExchangeTest::destroyingClientMidExchangeFailsTheWaiter()
+{
+    auto client = connectedClient();
+    auto pending = client->sendListCommand("LIST UPS");
+    QTimer::singleShot(100, [&client] { client.reset(); });
+    const auto outcome = awaitTask(std::move(pending), 3000);
+    QVERIFY2(outcome.finished, "the waiter must not hang");
+    QCOMPARE(errorText(outcome.error), QString("Not connected to server"));
+}
+
+void ExchangeTest::logoutGoesOnTheOldConnectionOnly()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray& line) {
+        if (line == "LOGOUT") {
+            peer->write("OK Goodbye\n");
+            peer->disconnectFromHost();
+        }
+    });
+    NUTClient client("127.0.0.1", server->port(), "");
+    QVERIFY(awaitTask(client.connectWithTimeout()).value);
+    client.disconnect();
+    QVERIFY(!client.isConnected());
+    QVERIFY(!client.currentStatus());
+    QCOMPARE(errorText(awaitTask(client.updateStatus()).error), QString("Not connected to server"));
+
+    // Connected again at once: the LOGOUT of the first connection must not reach the second one.
+    QVERIFY(awaitTask(client.connectWithTimeout()).value);
+    QTRY_COMPARE(server->received(), (QList<QByteArray>{"LOGOUT"}));
+    QTest::qWait(300);
+    QCOMPARE(server->received(), (QList<QByteArray>{"LOGOUT"}));
+    QCOMPARE(server->connectionCount(), 2);
+    QVERIFY(client.isConnected());
+}
+
+void ExchangeTest::exchangeWithoutConnectionFailsAtOnce()
+{
+    NUTClient client("127.0.0.1", server->port(), "ups1");
+    QCOMPARE(errorText(awaitTask(client.sendCommand("LIST UPS")).error), QString("Not connected to server"));
+    QCOMPARE(errorText(awaitTask(client.listVariables()).error), QString("Not connected to server"));
+    QCOMPARE(errorText(awaitTask(client.updateStatus()).error), QString("Not connected to server"));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+// The client's exchanges against a scripted in-process server: what a real upsd cannot easily be
+// made to do.
+class ExchangeTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void listReplyInThreeChunksIsJoinedUntrimmed();
+    void listReplyEndsOnErrLine();
+    void listUpsErrorKeepsTrimmedReply();
+    void multiByteCharacterSplitAcrossReadsSurvives();
+    void listReplyThatKeepsComingStopsAfterTwentyReads();
+    void listReplyThatStallsTimesOut();
+    void singleExchangeWaitsForTheWholeLine();
+    void undecodableReplyIsInvalidResponse();
+    void silentServerTimesOut();
+    void refusedPasswordFailsAuthentication();
+    void okGoodbyeCountsAsSuccess();
+    void lineFeedInArgumentIsRefusedBeforeSending();
+    void upsNameWithSpaceIsQuoted();
+    void staleAndMissingDriverFailTheUpdate_data();
+    void staleAndMissingDriverFailTheUpdate();
+    void otherErrOnListVarGivesEmptyStatus();
+    void concurrentExchangesDoNotMix();
+    void connectWithoutFullCredentialsSkipsLogin();
+    void connectFailsOnRefusedAndInvalidPorts();
+    void droppedClientReleasesConnectionAndTimer();
+    void destroyingClientMidExchangeFailsTheWaiter();
+    void logoutGoesOnTheOldConnectionOnly();
+    void exchangeWithoutConnectionFailsAtOnce();
+};

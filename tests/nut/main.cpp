@@ -1,0 +1,6 @@
+#include "ExchangeTest.h"
+#include "ProtocolTest.h"
+#include "TestMain.h"
+#include "UpsdTest.h"
+
+ORVIK_TEST_MAIN(ProtocolTest, ExchangeTest, UpsdTest)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstring>
+#include <vector>
+
+// One test program per subsystem runs each of its test classes in turn and fails if any failed.
+// "tst_x ClassName [QtTest options and functions]" runs only that class.
+// Usage: ORVIK_TEST_MAIN(FirstTest, SecondTest, ...)
+template <typename Test>
+int runOne(int argc, char* argv[])
+{
+    const char* className = Test::staticMetaObject.className();
+    if (argc > 1 && std::strcmp(argv[1], className) == 0) {
+        std::vector<char*> rest{argv[0]};
+        rest.insert(rest.end(), argv + 2, argv + argc);
+        Test test;
+        return QTest::qExec(&test, int(rest.size()), rest.data());
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+template <typename... Tests>
+int runTests(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const bool oneClass = argc > 1 && ((std::strcmp(argv[1], Tests::staticMetaObject.className()) == 0) || ...);
+    int failures = 0;
+    (
+        [&] {
+            if (!oneClass || std::strcmp(argv[1], Tests::staticMetaObject.className()) == 0) {
+                failures += runOne<Tests>(argc, argv);
+            }
+        }(),
+        ...);
+    return failures == 0 ? 0 : 1;
+}
+
+#define ORVIK_TEST_MAIN(...)                                                                                           \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        return runTests<__VA_ARGS__>(argc, argv);                                                                      \
+    }

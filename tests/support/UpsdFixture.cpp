@@ -1,0 +1,93 @@
+#include "UpsdFixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+QString UpsdFixture::scriptPath()
+{
+    return QStringLiteral(ORVIK_SOURCE_DIR "/tools/demo-nut-server");
+}
+
+UpsdFixture::UpsdFixture()
+{
+    QByteArray output;
+    const QString owner = QString::number(QCoreApplication::applicationPid());
+    if (!run({QStringLiteral("start"), QStringLiteral("--owner"), owner}, &output)) {
+        return;
+    }
+    for (const QByteArray& line : output.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        const QString key = QString::fromUtf8(line.left(equals));
+        const QString value = QString::fromUtf8(line.mid(equals + 1));
+        if (key == QLatin1String("port")) {
+            port_ = value;
+        } else if (key == QLatin1String("ups")) {
+            upsName_ = value;
+        } else if (key == QLatin1String("user")) {
+            username_ = value;
+        } else if (key == QLatin1String("password_file")) {
+            passwordFile_ = value;
+        } else if (key == QLatin1String("dir")) {
+            directory_ = value;
+        }
+    }
+    if (port_.isEmpty()) {
+        error_ = QStringLiteral("demo-nut-server printed no port: ") + QString::fromUtf8(output);
+    }
+}
+
+UpsdFixture::~UpsdFixture()
+{
+    if (!directory_.isEmpty()) {
+        run({QStringLiteral("stop"), directory_});
+    }
+}
+
+QString UpsdFixture::password() const
+{
+    QFile file(passwordFile_);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool UpsdFixture::set(const QString& variable, const QString& value)
+{
+    return run({QStringLiteral("set"), directory_, variable, value});
+}
+
+bool UpsdFixture::stopDriver()
+{
+    return run({QStringLiteral("stop-driver"), directory_});
+}
+
+bool UpsdFixture::startDriver()
+{
+    return run({QStringLiteral("start-driver"), directory_});
+}
+
+bool UpsdFixture::stopUpsd()
+{
+    return run({QStringLiteral("stop-upsd"), directory_});
+}
+
+bool UpsdFixture::startUpsd()
+{
+    return run({QStringLiteral("start-upsd"), directory_});
+}
+
+bool UpsdFixture::run(const QStringList& arguments, QByteArray* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(scriptPath(), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error_ = QStringLiteral("%1 %2 failed: %3")
+                     .arg(scriptPath(), arguments.join(QLatin1Char(' ')),
+                          QString::fromUtf8(process.readAllStandardError()));
+        return false;
+    }
+    if (output) {
+        *output = process.readAllStandardOutput();
+    }
+    return true;
+}

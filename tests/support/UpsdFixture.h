@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// A real upsd with the dummy-ups driver on a free loopback port, started through
+// tools/demo-nut-server in a temporary directory; stopped when the fixture goes (and by the
+// script's own watchdog if this process dies first).
+class UpsdFixture
+{
+public:
+    UpsdFixture();
+    ~UpsdFixture();
+    UpsdFixture(const UpsdFixture&) = delete;
+    UpsdFixture& operator=(const UpsdFixture&) = delete;
+
+    // False (with error()) when the server could not be started: a missing peer fails the test.
+    bool isRunning() const { return !port_.isEmpty(); }
+    QString error() const { return error_; }
+
+    QString host() const { return QStringLiteral("127.0.0.1"); }
+    quint16 port() const { return port_.toUShort(); }
+    QString upsName() const { return upsName_; }
+    QString username() const { return username_; }
+    QString password() const;
+    QString passwordFile() const { return passwordFile_; }
+    QString directory() const { return directory_; }
+
+    // Changes a UPS variable; clients see it within about two seconds.
+    bool set(const QString& variable, const QString& value);
+    bool stopDriver();
+    bool startDriver();
+    bool stopUpsd();
+    bool startUpsd();
+
+    static QString scriptPath();
+
+private:
+    bool run(const QStringList& arguments, QByteArray* output = nullptr);
+
+    QString port_;
+    QString upsName_;
+    QString username_;
+    QString passwordFile_;
+    QString directory_;
+    QString error_;
+};
