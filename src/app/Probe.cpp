@@ -6,7 +6,6 @@
 #include <QCoroSignal>
 #include <QFile>
 
-
 namespace {
 
 // "host", "host:port", "[v6-address]" or "[v6-address]:port".

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
-#include <optional>
 
 // orvik-probe: asks a NUT server what a monitor would see.
 //   orvik-probe [--user NAME] [--password-file FILE|-] [--watch] HOST[:PORT] [UPS]

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
+#include <QString>
 
 // Every log line of the application goes through here: one plain line on standard output,
 // flushed at once, so a user watching the output sees events as they happen.

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <QCoroSignal>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-
-#include <chrono>
 
 // A local relay object: it lives in the waiting coroutine's frame, so the wait can always be
 // resumed, even when the object being watched is destroyed meanwhile.

@@ -1,9 +1,8 @@
 #include "core/TerminationSignals.h"
 
-#include <QSocketNotifier>
-
 #include <csignal>
 #include <fcntl.h>
+#include <QSocketNotifier>
 #include <unistd.h>
 
 namespace {

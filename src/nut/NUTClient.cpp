@@ -62,8 +62,7 @@ NUTClient::NUTClient(QString host, quint16 port, QString upsName, std::optional<
                      std::optional<QString> password, QObject* parent)
     : QObject(parent), host_(std::move(host)), port_(port), upsName_(std::move(upsName)),
       username_(std::move(username)), password_(std::move(password))
-{
-}
+{}
 
 NUTClient::~NUTClient()
 {
@@ -112,12 +111,12 @@ QCoro::Task<void> NUTClient::openConnection(StateHandler variant, int pollBudget
     }
     auto* connection = new TcpConnection(this);
     connection_ = connection;
-    QObject::connect(connection, &TcpConnection::stateChanged, this,
-                     [this, from = QPointer<TcpConnection>(connection), variant](TcpConnection::State state,
-                                                                                  const QString& error) {
-                         // Handled in a later turn of the loop, like any platform callback.
-                         QTimer::singleShot(0, this, [=, this] { onConnectionState(from, state, error, variant); });
-                     });
+    QObject::connect(
+        connection, &TcpConnection::stateChanged, this,
+        [this, from = QPointer<TcpConnection>(connection), variant](TcpConnection::State state, const QString& error) {
+            // Handled in a later turn of the loop, like any platform callback.
+            QTimer::singleShot(0, this, [=, this] { onConnectionState(from, state, error, variant); });
+        });
     connection->start(host_, port_);
 
     for (int poll = 0; poll < pollBudget && !isConnected_; ++poll) {
@@ -134,8 +133,8 @@ QCoro::Task<void> NUTClient::openConnection(StateHandler variant, int pollBudget
     }
 }
 
-void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state,
-                                  const QString& error, StateHandler variant)
+void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error,
+                                  StateHandler variant)
 {
     // News from a connection this client has since replaced says nothing about the current one.
     if (connection_ && connection_ != from) {

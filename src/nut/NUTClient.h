@@ -5,13 +5,12 @@
 #include "nut/TcpConnection.h"
 #include "nut/UPSStatus.h"
 
+#include <optional>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-
-#include <optional>
 
 // Watches one UPS on one NUT server: one TCP connection, the protocol exchanges on it, and a
 // poll every 5 seconds once connected. Publishes whether it is connected, the latest status and

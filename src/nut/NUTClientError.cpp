@@ -1,6 +1,5 @@
 #include "nut/NUTClientError.h"
 
-
 NUTClientError::NUTClientError(Case errorCase, QString payload, QString username)
     : case_(errorCase), payload_(std::move(payload)), username_(std::move(username))
 {
@@ -13,8 +12,8 @@ QString NUTClientError::localizedDescription() const
     case Case::connectionFailed:
         return QStringLiteral("Connection failed: ") + payload_;
     case Case::authenticationFailed:
-        return QStringLiteral("Authentication failed for user '") + username_ +
-               QStringLiteral("'. Server response: ") + payload_;
+        return QStringLiteral("Authentication failed for user '") + username_ + QStringLiteral("'. Server response: ") +
+               payload_;
     case Case::invalidResponse:
         return QStringLiteral("Invalid response: ") + payload_;
     case Case::parseError:
@@ -60,10 +59,10 @@ QString NUTClientError::localizedDescription() const
 QString NUTClientError::caseName() const
 {
     static const char* const names[] = {
-        "connectionFailed",   "authenticationFailed", "invalidResponse",     "parseError",     "listUPSFailed",
-        "unknownUPS",         "varNotSupported",      "cmdNotSupported",     "invalidArgument", "timeout",
-        "notConnected",       "accessDenied",         "instcmdFailed",       "setFailed",      "readonly",
-        "tooLong",            "featureNotSupported",  "featureNotConfigured", "alreadySSLMode", "driverNotConnected",
+        "connectionFailed", "authenticationFailed", "invalidResponse",      "parseError",      "listUPSFailed",
+        "unknownUPS",       "varNotSupported",      "cmdNotSupported",      "invalidArgument", "timeout",
+        "notConnected",     "accessDenied",         "instcmdFailed",        "setFailed",       "readonly",
+        "tooLong",          "featureNotSupported",  "featureNotConfigured", "alreadySSLMode",  "driverNotConnected",
         "dataStale",
     };
     return QString::fromLatin1(names[int(case_)]);

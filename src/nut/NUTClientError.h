@@ -1,9 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <QByteArray>
 #include <QString>
-
-#include <exception>
 
 // The NUT client's error type. Each case has a fixed, user-facing description; cases with a
 // payload append it to their prefix.

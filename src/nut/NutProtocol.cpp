@@ -2,6 +2,9 @@
 
 #include "nut/NUTClientError.h"
 
+#include <QVarLengthArray>
+#include <utility>
+
 namespace NutProtocol {
 
 namespace {
@@ -30,8 +33,8 @@ bool needsQuotes(const QString& argument)
 // Spaces and tabs (and other Unicode space separators), but not line breaks.
 bool isSpaceNotLineBreak(QChar c)
 {
-    return c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QChar(0x0b) &&
-           c != QChar(0x0c) && c != QChar(0x85) && c != QChar(0x2028) && c != QChar(0x2029);
+    return c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QChar(0x0b) && c != QChar(0x0c) &&
+           c != QChar(0x85) && c != QChar(0x2028) && c != QChar(0x2029);
 }
 
 QString trimmedOfSpaces(QStringView text)
@@ -47,19 +50,27 @@ QString trimmedOfSpaces(QStringView text)
     return text.mid(start, end - start).toString();
 }
 
-QList<QStringView> nonEmptyLines(const QString& reply)
+// Calls `visit` for each non-empty line of a reply, cut at line feeds, without copying.
+template <typename Visitor>
+void forEachLine(const QString& reply, Visitor&& visit)
 {
-    QList<QStringView> lines;
-    for (QStringView line : QStringView(reply).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringView text(reply);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            end = text.size();
+        }
+        QStringView line = text.mid(start, end - start);
         // upsd ends lines with a bare line feed; a carriage return of a CR LF peer is not content.
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
         }
         if (!line.isEmpty()) {
-            lines.append(line);
+            visit(line);
         }
+        start = end + 1;
     }
-    return lines;
 }
 
 // The quoted description of a UPS line: from after the first quote up to the next unescaped
@@ -113,31 +124,77 @@ void parseUPSLineContent(QStringView content, UPSTable& table)
     }
 }
 
+// One word of a VAR line. Most words are one run of the line's own characters (a bare word, or
+// everything between two quotes) and stay a view into it; only a word with an escape or with a
+// quote in its middle is copied together.
+class VarToken
+{
+public:
+    void addRun(QStringView run)
+    {
+        if (run.isEmpty()) {
+            return;
+        }
+        if (runs_ == 0) {
+            view_ = run;
+        } else {
+            if (runs_ == 1) {
+                built_ = view_.toString();
+            }
+            built_.append(run);
+        }
+        ++runs_;
+    }
+    bool isEmpty() const { return runs_ == 0; }
+    bool containsDot() const
+    {
+        for (const QChar c : text()) {
+            if (c == QLatin1Char('.')) {
+                return true;
+            }
+        }
+        return false;
+    }
+    QStringView text() const { return runs_ > 1 ? QStringView(built_) : view_; }
+
+private:
+    QStringView view_;
+    QString built_;
+    int runs_ = 0;
+};
+
+using VarTokens = QVarLengthArray<VarToken, 8>;
+
 // Splits the rest of a VAR line into words: a double quote toggles quoting and is dropped, a
 // space outside quotes separates words, and inside quotes a backslash takes the next character
-// literally (upsd escapes '"' and '\' in values that way).
-QStringList tokenizeVarLine(QStringView rest)
+// literally (upsd escapes '"' and '\' in values that way). Runs for every variable of every poll,
+// so it copies nothing it does not have to.
+VarTokens tokenizeVarLine(QStringView rest)
 {
-    QStringList tokens;
-    QString current;
+    VarTokens tokens;
+    VarToken current;
     bool inQuotes = false;
+    qsizetype runStart = 0;
     for (qsizetype i = 0; i < rest.size(); ++i) {
-        const QChar c = rest[i];
-        if (inQuotes && c == QLatin1Char('\\') && i + 1 < rest.size()) {
-            current += rest[++i];
-        } else if (c == QLatin1Char('"')) {
+        const char16_t c = rest[i].unicode();
+        if (c == u'"') {
+            current.addRun(rest.mid(runStart, i - runStart));
             inQuotes = !inQuotes;
-        } else if (c == QLatin1Char(' ') && !inQuotes) {
+            runStart = i + 1;
+        } else if (c == u'\\' && inQuotes && i + 1 < rest.size()) {
+            current.addRun(rest.mid(runStart, i - runStart));
+            runStart = ++i; // the escaped character starts the next run
+        } else if (c == u' ' && !inQuotes) {
+            current.addRun(rest.mid(runStart, i - runStart));
             if (!current.isEmpty()) {
-                tokens.append(current);
-                current.clear();
+                tokens.append(std::exchange(current, VarToken()));
             }
-        } else {
-            current += c;
+            runStart = i + 1;
         }
     }
+    current.addRun(rest.mid(runStart));
     if (!current.isEmpty()) {
-        tokens.append(current);
+        tokens.append(std::move(current));
     }
     return tokens;
 }
@@ -195,58 +252,64 @@ QString commandLine(const QString& verb, const QStringList& arguments)
 UPSTable parseUPSLines(const QString& reply)
 {
     UPSTable table;
-    for (const QStringView line : nonEmptyLines(reply)) {
+    forEachLine(reply, [&](QStringView line) {
         if (line.startsWith(QLatin1String("UPS "))) {
             parseUPSLineContent(line.mid(4), table);
         }
-    }
+    });
     return table;
 }
 
 VariableTable parseVariableLines(const QString& reply)
 {
     VariableTable table;
-    for (const QStringView line : nonEmptyLines(reply)) {
+    forEachLine(reply, [&](QStringView line) {
         if (!line.startsWith(QLatin1String("VAR "))) {
-            continue;
+            return;
         }
-        const QStringList tokens = tokenizeVarLine(line.mid(4));
+        const VarTokens tokens = tokenizeVarLine(line.mid(4));
         if (tokens.size() < 3) {
-            continue;
+            return;
         }
         qsizetype nameIndex = 1;
         for (qsizetype i = 0; i < tokens.size(); ++i) {
-            if (tokens[i].contains(QLatin1Char('.'))) {
+            if (tokens[i].containsDot()) {
                 if (i != 0 && i != tokens.size() - 1) {
                     nameIndex = i;
                 }
                 break;
             }
         }
-        table.insert(tokens[nameIndex], tokens.mid(nameIndex + 1).join(QLatin1Char(' ')));
-    }
+        QString value = tokens[nameIndex + 1].text().toString();
+        for (qsizetype i = nameIndex + 2; i < tokens.size(); ++i) {
+            value += QLatin1Char(' ');
+            value += tokens[i].text();
+        }
+        // upsd sends variables sorted by name, so the end is almost always the right place.
+        table.insert(table.cend(), tokens[nameIndex].text().toString(), value);
+    });
     return table;
 }
 
 VariableTable parseColonVariableLines(const QString& reply)
 {
     VariableTable table;
-    for (const QStringView line : nonEmptyLines(reply)) {
+    forEachLine(reply, [&](QStringView line) {
         const QString t = trimmedOfSpaces(line);
         if (t.isEmpty() || t.startsWith(QLatin1String("Init ")) || t.startsWith(QLatin1String("Error:")) ||
             t.startsWith(QLatin1String("Warning:"))) {
-            continue;
+            return;
         }
         const qsizetype colon = t.indexOf(QLatin1Char(':'));
         if (colon < 0) {
-            continue;
+            return;
         }
         const QString key = trimmedOfSpaces(QStringView(t).left(colon));
         if (key.isEmpty() || (!key.contains(QLatin1Char('.')) && !isPlainKey(key))) {
-            continue;
+            return;
         }
         table.insert(key, trimmedOfSpaces(QStringView(t).mid(colon + 1)));
-    }
+    });
     return table;
 }
 

@@ -1,9 +1,8 @@
 #include "nut/TcpConnection.h"
 
-#include <QTimer>
-
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <QTimer>
 #include <sys/socket.h>
 
 namespace {

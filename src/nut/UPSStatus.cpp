@@ -1,12 +1,13 @@
 #include "nut/UPSStatus.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <vector>
 
 namespace {
 
@@ -37,8 +38,7 @@ const FieldRef fields[] = {
     {"batteryMfrDate", Kind::Text, "battery.mfr.date", nullptr, &UPSStatus::batteryMfrDate},
     {"inputVoltage", Kind::Number, "input.voltage", nullptr, nullptr, &UPSStatus::inputVoltage},
     {"inputFrequency", Kind::Number, "input.frequency", nullptr, nullptr, &UPSStatus::inputFrequency},
-    {"inputVoltageNominal", Kind::Number, "input.voltage.nominal", nullptr, nullptr,
-     &UPSStatus::inputVoltageNominal},
+    {"inputVoltageNominal", Kind::Number, "input.voltage.nominal", nullptr, nullptr, &UPSStatus::inputVoltageNominal},
     {"inputCurrent", Kind::Number, "input.current", nullptr, nullptr, &UPSStatus::inputCurrent},
     {"outputVoltage", Kind::Number, "output.voltage", nullptr, nullptr, &UPSStatus::outputVoltage},
     {"outputFrequency", Kind::Number, "output.frequency", nullptr, nullptr, &UPSStatus::outputFrequency},
@@ -62,17 +62,31 @@ const FieldRef fields[] = {
 };
 static_assert(std::size(fields) == 33);
 
-std::optional<QString> lookUp(const VariableTable& variables, const char* variable, const char* fallback)
+// Every variable a field reads, sorted by name, so that one walk through the (sorted) table
+// finds them all instead of a search per field.
+struct WantedVariable
 {
-    if (auto it = variables.find(QLatin1String(variable)); it != variables.end()) {
-        return it.value();
-    }
-    if (fallback) {
-        if (auto it = variables.find(QLatin1String(fallback)); it != variables.end()) {
-            return it.value();
+    QString name;
+    size_t field;
+    bool isFallback;
+};
+
+const std::vector<WantedVariable>& wantedVariables()
+{
+    static const std::vector<WantedVariable> wanted = [] {
+        std::vector<WantedVariable> list;
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            if (fields[i].variable) {
+                list.push_back({QString::fromLatin1(fields[i].variable), i, false});
+            }
+            if (fields[i].fallback) {
+                list.push_back({QString::fromLatin1(fields[i].fallback), i, true});
+            }
         }
-    }
-    return std::nullopt;
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        return list;
+    }();
+    return wanted;
 }
 
 QString jsonString(const QString& text)
@@ -108,15 +122,24 @@ std::optional<double> readJsonNumber(const QJsonValue& value)
 
 std::optional<double> parseNutNumber(const QString& value)
 {
-    if (value.isEmpty() || value.front().isSpace()) {
+    // A literal strtod accepts is plain ASCII and short; anything else cannot convert completely.
+    char buffer[64];
+    if (value.isEmpty() || value.size() >= qsizetype(sizeof buffer) || value.front().isSpace()) {
         return std::nullopt;
     }
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c == 0 || c > 0x7f) {
+            return std::nullopt;
+        }
+        buffer[i] = char(c);
+    }
+    buffer[value.size()] = '\0';
     // strtod follows the process locale, which Qt sets from the environment; NUT numbers are C-locale.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    const QByteArray bytes = value.toUtf8();
     char* end = nullptr;
-    const double number = strtod_l(bytes.constData(), &end, cLocale);
-    if (end == bytes.constData() || end != bytes.constData() + bytes.size()) {
+    const double number = strtod_l(buffer, &end, cLocale);
+    if (end != buffer + value.size()) {
         return std::nullopt;
     }
     return number;
@@ -145,12 +168,22 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
 {
     UPSStatus status;
     status.name = upsName;
-    status.lastUpdated = QDateTime::currentDateTimeUtc();
-    for (const FieldRef& field : fields) {
-        if (!field.variable) {
-            continue;
+    // found[field][0] is the field's own variable, found[field][1] its fallback.
+    const QString* found[std::size(fields)][2] = {};
+    const std::vector<WantedVariable>& wanted = wantedVariables();
+    auto want = wanted.begin();
+    for (auto it = variables.begin(); it != variables.end() && want != wanted.end(); ++it) {
+        while (want != wanted.end() && want->name < it.key()) {
+            ++want;
         }
-        const std::optional<QString> value = lookUp(variables, field.variable, field.fallback);
+        if (want != wanted.end() && want->name == it.key()) {
+            found[want->field][want->isFallback ? 1 : 0] = &it.value();
+            ++want;
+        }
+    }
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const FieldRef& field = fields[i];
+        const QString* value = found[i][0] ? found[i][0] : found[i][1];
         if (!value) {
             continue;
         }
@@ -169,6 +202,7 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
             break;
         }
     }
+    // Stamped when complete: the moment the snapshot describes.
     status.lastUpdated = QDateTime::currentDateTimeUtc();
     return status;
 }

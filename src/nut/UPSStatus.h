@@ -2,12 +2,11 @@
 
 #include "nut/NutProtocol.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
-
-#include <optional>
 
 // One snapshot of a UPS as its NUT server reported it. Raw facts only: the NUT status flags stay
 // inside `upsStatus` and every consumer tests that text itself.

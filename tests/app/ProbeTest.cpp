@@ -2,12 +2,11 @@
 
 #include "UpsdFixture.h"
 
+#include <csignal>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
-
-#include <csignal>
 
 namespace {
 struct Run
@@ -65,9 +64,9 @@ void ProbeTest::printsStatusAsOneJsonLine()
 
 void ProbeTest::readsPasswordFromStandardInput()
 {
-    const Run run = probe({"--user", upsd_->username(), "--password-file", "-",
-                           QString("127.0.0.1:%1").arg(upsd_->port()), "demo"},
-                          upsd_->password().toUtf8() + "\n");
+    const Run run =
+        probe({"--user", upsd_->username(), "--password-file", "-", QString("127.0.0.1:%1").arg(upsd_->port()), "demo"},
+              upsd_->password().toUtf8() + "\n");
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("\"name\":\"demo\""));
 }
@@ -96,8 +95,8 @@ void ProbeTest::errorsExitOneAndUsageExitsTwo_data()
     QTest::newRow("bad port") << QStringList{"127.0.0.1:70000"} << 2 << "the port must be a number from 1 to 65535";
     QTest::newRow("password on the command line is not an option")
         << QStringList{"--password", "x", "127.0.0.1"} << 2 << "unknown option --password";
-    QTest::newRow("missing password file") << QStringList{"--password-file", "/nonexistent", "127.0.0.1"} << 2
-                                           << "cannot read the password file";
+    QTest::newRow("missing password file")
+        << QStringList{"--password-file", "/nonexistent", "127.0.0.1"} << 2 << "cannot read the password file";
 }
 
 void ProbeTest::errorsExitOneAndUsageExitsTwo()

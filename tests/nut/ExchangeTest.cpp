@@ -1,14 +1,13 @@
 #include "ExchangeTest.h"
 
 #include "AsyncTest.h"
-#include "ScriptedNutServer.h"
 #include "core/Log.h"
 #include "nut/NUTClient.h"
-
-#include <QElapsedTimer>
-#include <QTest>
+#include "ScriptedNutServer.h"
 
 #include <memory>
+#include <QElapsedTimer>
+#include <QTest>
 
 namespace {
 
@@ -24,7 +23,6 @@ std::unique_ptr<NUTClient> connectedClient(const QString& upsName = "ups1")
     }
     return client;
 }
-
 
 } // namespace
 
@@ -107,7 +105,8 @@ void ExchangeTest::listReplyThatKeepsComingStopsAfterTwentyReads()
 
 void ExchangeTest::listReplyThatStallsTimesOut()
 {
-    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("BEGIN LIST VAR ups1\nVAR ups1 a.b \"1\"\n"); });
+    server->respond(
+        [](QTcpSocket* peer, const QByteArray&) { peer->write("BEGIN LIST VAR ups1\nVAR ups1 a.b \"1\"\n"); });
     auto client = connectedClient();
     QElapsedTimer timer;
     timer.start();
@@ -119,7 +118,9 @@ void ExchangeTest::listReplyThatStallsTimesOut()
 
 void ExchangeTest::singleExchangeWaitsForTheWholeLine()
 {
-    server->respond([](QTcpSocket* peer, const QByteArray&) { ScriptedNutServer::sendChunks(peer, {"OK", " Goodbye\n"}, 100); });
+    server->respond([](QTcpSocket* peer, const QByteArray&) {
+        ScriptedNutServer::sendChunks(peer, {"OK", " Goodbye\n"}, 100);
+    });
     auto client = connectedClient();
     const auto reply = awaitTask(client->sendCommand("LOGOUT"));
     QCOMPARE(reply.value, std::optional<QString>("OK Goodbye\n"));
@@ -151,7 +152,7 @@ void ExchangeTest::refusedPasswordFailsAuthentication()
     NUTClient client("127.0.0.1", server->port(), "ups1", QString("monitor"), QString("secret"));
     const auto outcome = awaitTask(client.connect());
     QCOMPARE(errorText(outcome.error), QString("Authentication failed for user 'monitor'. Server response: "
-                                                 "PASSWORD command failed: ERR ACCESS-DENIED"));
+                                               "PASSWORD command failed: ERR ACCESS-DENIED"));
     QVERIFY(client.isConnected()); // the connection itself is up
     QCOMPARE(server->received(), (QList<QByteArray>{"USERNAME monitor", "PASSWORD secret"}));
 }

@@ -4,11 +4,10 @@
 #include "nut/NutProtocol.h"
 #include "nut/UPSStatus.h"
 
+#include <cmath>
 #include <QJsonDocument>
 #include <QTest>
 #include <QThread>
-
-#include <cmath>
 
 using Table = QMap<QString, QString>;
 Q_DECLARE_METATYPE(Table)
@@ -28,16 +27,26 @@ void ProtocolTest::quotesArgumentsAsUpsdParsesThem_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("sent");
-    QTest::newRow("plain word goes bare") << "monitor" << "monitor";
-    QTest::newRow("dots and dashes stay bare") << "ups-1.main" << "ups-1.main";
-    QTest::newRow("space") << "my ups" << "\"my ups\"";
-    QTest::newRow("tab") << "a\tb" << "\"a\tb\"";
-    QTest::newRow("quote") << "pa\"ss" << "\"pa\\\"ss\"";
-    QTest::newRow("backslash") << "a\\b" << "\"a\\\\b\"";
-    QTest::newRow("hash would start a comment") << "pw#1" << "\"pw\\#1\"";
-    QTest::newRow("equals is a word of its own") << "a=b" << "\"a=b\"";
-    QTest::newRow("empty") << "" << "\"\"";
-    QTest::newRow("non-ASCII stays as it is") << "Zähler" << "Zähler";
+    QTest::newRow("plain word goes bare") << "monitor"
+                                          << "monitor";
+    QTest::newRow("dots and dashes stay bare") << "ups-1.main"
+                                               << "ups-1.main";
+    QTest::newRow("space") << "my ups"
+                           << "\"my ups\"";
+    QTest::newRow("tab") << "a\tb"
+                         << "\"a\tb\"";
+    QTest::newRow("quote") << "pa\"ss"
+                           << "\"pa\\\"ss\"";
+    QTest::newRow("backslash") << "a\\b"
+                               << "\"a\\\\b\"";
+    QTest::newRow("hash would start a comment") << "pw#1"
+                                                << "\"pw\\#1\"";
+    QTest::newRow("equals is a word of its own") << "a=b"
+                                                 << "\"a=b\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+    QTest::newRow("non-ASCII stays as it is") << "Zähler"
+                                              << "Zähler";
 }
 
 void ProtocolTest::quotesArgumentsAsUpsdParsesThem()
@@ -74,20 +83,19 @@ void ProtocolTest::parsesUpsLines_data()
     QTest::addColumn<Table>("expected");
     QTest::newRow("quoted description") << "UPS ups1 \"Back-UPS 1500\"\n" << table({{"ups1", "Back-UPS 1500"}});
     QTest::newRow("empty quotes") << "UPS ups1 \"\"\n" << table({{"ups1", ""}});
-    QTest::newRow("extra spaces keep description padding")
-        << "UPS  ups1   \"  padded \"\n" << table({{"ups1", "  padded "}});
+    QTest::newRow("extra spaces keep description padding") << "UPS  ups1   \"  padded \"\n"
+                                                           << table({{"ups1", "  padded "}});
     QTest::newRow("name only") << "UPS myups\n" << table({{"myups", ""}});
     QTest::newRow("unquoted words split at first space") << "UPS a b c\n" << table({{"a", "b c"}});
-    QTest::newRow("unquoted split at last ' UPS '") << "UPS myups Back UPS Pro\n"
-                                                     << table({{"myups Back", "Pro"}});
-    QTest::newRow("escaped quotes as upsd sends them")
-        << "UPS demo \"Acme \\\"Quoted\\\" Co\"\n" << table({{"demo", "Acme \"Quoted\" Co"}});
+    QTest::newRow("unquoted split at last ' UPS '") << "UPS myups Back UPS Pro\n" << table({{"myups Back", "Pro"}});
+    QTest::newRow("escaped quotes as upsd sends them") << "UPS demo \"Acme \\\"Quoted\\\" Co\"\n"
+                                                       << table({{"demo", "Acme \"Quoted\" Co"}});
     QTest::newRow("escaped backslash") << "UPS demo \"C:\\\\ups\"\n" << table({{"demo", "C:\\ups"}});
     QTest::newRow("unclosed quote takes the rest") << "UPS ups1 \"Smart UPS\n" << table({{"ups1", "Smart UPS"}});
     QTest::newRow("text after closing quote ignored") << "UPS ups1 \"desc\" trailing\n" << table({{"ups1", "desc"}});
     QTest::newRow("quote without name is skipped") << "UPS \"desc\"\n" << Table();
-    QTest::newRow("whole reply, BEGIN/END ignored")
-        << "BEGIN LIST UPS\nUPS a \"A\"\nUPS b \"B\"\nEND LIST UPS\n" << table({{"a", "A"}, {"b", "B"}});
+    QTest::newRow("whole reply, BEGIN/END ignored") << "BEGIN LIST UPS\nUPS a \"A\"\nUPS b \"B\"\nEND LIST UPS\n"
+                                                    << table({{"a", "A"}, {"b", "B"}});
     QTest::newRow("only BEGIN and END") << "BEGIN LIST UPS\nEND LIST UPS\n" << Table();
     QTest::newRow("later line wins") << "UPS a \"one\"\nUPS a \"two\"\n" << table({{"a", "two"}});
     QTest::newRow("lower-case prefix ignored") << "ups a \"A\"\n" << Table();
@@ -108,12 +116,10 @@ void ProtocolTest::parsesVarLines_data()
     QTest::newRow("status with space") << "VAR ups1 ups.status \"OL CHRG\"\n" << table({{"ups.status", "OL CHRG"}});
     QTest::newRow("number") << "VAR ups1 battery.charge \"100\"\n" << table({{"battery.charge", "100"}});
     QTest::newRow("empty value skipped") << "VAR ups1 ups.test.result \"\"\n" << Table();
-    QTest::newRow("UPS name with a dot") << "VAR ups.main battery.charge \"87\"\n"
-                                         << table({{"battery.charge", "87"}});
-    QTest::newRow("quoted UPS name with a space") << "VAR \"my ups\" ups.load \"12\"\n"
-                                                  << table({{"ups.load", "12"}});
-    QTest::newRow("escaped quotes as upsd sends them")
-        << "VAR demo ups.mfr \"Acme \\\"Quoted\\\" Co\"\n" << table({{"ups.mfr", "Acme \"Quoted\" Co"}});
+    QTest::newRow("UPS name with a dot") << "VAR ups.main battery.charge \"87\"\n" << table({{"battery.charge", "87"}});
+    QTest::newRow("quoted UPS name with a space") << "VAR \"my ups\" ups.load \"12\"\n" << table({{"ups.load", "12"}});
+    QTest::newRow("escaped quotes as upsd sends them") << "VAR demo ups.mfr \"Acme \\\"Quoted\\\" Co\"\n"
+                                                       << table({{"ups.mfr", "Acme \"Quoted\" Co"}});
     QTest::newRow("escaped backslash") << "VAR demo ups.id \"a\\\\b\"\n" << table({{"ups.id", "a\\b"}});
     QTest::newRow("no dotted token: token 1 is the name") << "VAR ups1 load \"5\"\n" << table({{"load", "5"}});
     QTest::newRow("unquoted words joined") << "VAR ups1 ups.status OL  CHRG\n" << table({{"ups.status", "OL CHRG"}});
@@ -176,30 +182,48 @@ void ProtocolTest::buildsStatusFromVariables_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected"); // "absent" or the value as text
 
-    QTest::newRow("charge integer") << table({{"battery.charge", "100"}}) << "batteryCharge" << "100";
-    QTest::newRow("charge decimal") << table({{"battery.charge", "87.5"}}) << "batteryCharge" << "87.5";
-    QTest::newRow("charge decimal comma") << table({{"battery.charge", "87,5"}}) << "batteryCharge" << "absent";
-    QTest::newRow("charge leading space") << table({{"battery.charge", " 87"}}) << "batteryCharge" << "absent";
-    QTest::newRow("charge trailing space") << table({{"battery.charge", "87 "}}) << "batteryCharge" << "absent";
-    QTest::newRow("charge with unit") << table({{"battery.charge", "87%"}}) << "batteryCharge" << "absent";
-    QTest::newRow("charge empty") << table({{"battery.charge", ""}}) << "batteryCharge" << "absent";
-    QTest::newRow("voltage exponent") << table({{"battery.voltage", "1.36e1"}}) << "batteryVoltage" << "13.6";
-    QTest::newRow("load hex as strtod reads it") << table({{"ups.load", "0x10"}}) << "upsLoad" << "16";
-    QTest::newRow("runtime digits") << table({{"battery.runtime", "1800"}}) << "batteryRuntime" << "1800";
-    QTest::newRow("runtime plus sign") << table({{"battery.runtime", "+60"}}) << "batteryRuntime" << "60";
-    QTest::newRow("runtime minus sign") << table({{"battery.runtime", "-5"}}) << "batteryRuntime" << "-5";
-    QTest::newRow("runtime decimal") << table({{"battery.runtime", "1800.00"}}) << "batteryRuntime" << "absent";
-    QTest::newRow("runtime sign only") << table({{"battery.runtime", "+"}}) << "batteryRuntime" << "absent";
+    QTest::newRow("charge integer") << table({{"battery.charge", "100"}}) << "batteryCharge"
+                                    << "100";
+    QTest::newRow("charge decimal") << table({{"battery.charge", "87.5"}}) << "batteryCharge"
+                                    << "87.5";
+    QTest::newRow("charge decimal comma") << table({{"battery.charge", "87,5"}}) << "batteryCharge"
+                                          << "absent";
+    QTest::newRow("charge leading space") << table({{"battery.charge", " 87"}}) << "batteryCharge"
+                                          << "absent";
+    QTest::newRow("charge trailing space") << table({{"battery.charge", "87 "}}) << "batteryCharge"
+                                           << "absent";
+    QTest::newRow("charge with unit") << table({{"battery.charge", "87%"}}) << "batteryCharge"
+                                      << "absent";
+    QTest::newRow("charge empty") << table({{"battery.charge", ""}}) << "batteryCharge"
+                                  << "absent";
+    QTest::newRow("voltage exponent") << table({{"battery.voltage", "1.36e1"}}) << "batteryVoltage"
+                                      << "13.6";
+    QTest::newRow("load hex as strtod reads it") << table({{"ups.load", "0x10"}}) << "upsLoad"
+                                                 << "16";
+    QTest::newRow("runtime digits") << table({{"battery.runtime", "1800"}}) << "batteryRuntime"
+                                    << "1800";
+    QTest::newRow("runtime plus sign") << table({{"battery.runtime", "+60"}}) << "batteryRuntime"
+                                       << "60";
+    QTest::newRow("runtime minus sign") << table({{"battery.runtime", "-5"}}) << "batteryRuntime"
+                                        << "-5";
+    QTest::newRow("runtime decimal") << table({{"battery.runtime", "1800.00"}}) << "batteryRuntime"
+                                     << "absent";
+    QTest::newRow("runtime sign only") << table({{"battery.runtime", "+"}}) << "batteryRuntime"
+                                       << "absent";
     QTest::newRow("runtime too big") << table({{"battery.runtime", "99999999999999999999"}}) << "batteryRuntime"
                                      << "absent";
-    QTest::newRow("model fallback") << table({{"device.model", "Back-UPS XS"}}) << "upsModel" << "Back-UPS XS";
-    QTest::newRow("ups.model wins") << table({{"ups.model", "A"}, {"device.model", "B"}}) << "upsModel" << "A";
+    QTest::newRow("model fallback") << table({{"device.model", "Back-UPS XS"}}) << "upsModel"
+                                    << "Back-UPS XS";
+    QTest::newRow("ups.model wins") << table({{"ups.model", "A"}, {"device.model", "B"}}) << "upsModel"
+                                    << "A";
     QTest::newRow("empty ups.model still wins") << table({{"ups.model", ""}, {"device.model", "B"}}) << "upsModel"
                                                 << "";
     QTest::newRow("status text as reported") << table({{"ups.status", "OB DISCHRG LB"}}) << "upsStatus"
                                              << "OB DISCHRG LB";
-    QTest::newRow("description fallback") << table({{"device.description", "rack"}}) << "description" << "rack";
-    QTest::newRow("serverName never from variables") << table({{"ups.status", "OL"}}) << "serverName" << "absent";
+    QTest::newRow("description fallback") << table({{"device.description", "rack"}}) << "description"
+                                          << "rack";
+    QTest::newRow("serverName never from variables") << table({{"ups.status", "OL"}}) << "serverName"
+                                                     << "absent";
 }
 
 void ProtocolTest::buildsStatusFromVariables()
@@ -239,10 +263,13 @@ void ProtocolTest::statusEqualityIncludesLastUpdated()
 
 void ProtocolTest::statusJsonRoundTripKeepsEveryField()
 {
-    UPSStatus status = UPSStatus::fromVariables(
-        table({{"ups.status", "OB \"quoted\" \\ é"}, {"battery.charge", "18.7"}, {"battery.runtime", "125"},
-               {"ups.load", "nan"}, {"input.voltage", "inf"}, {"ups.mfr", ""}}),
-        "my ups");
+    UPSStatus status = UPSStatus::fromVariables(table({{"ups.status", "OB \"quoted\" \\ é"},
+                                                       {"battery.charge", "18.7"},
+                                                       {"battery.runtime", "125"},
+                                                       {"ups.load", "nan"},
+                                                       {"input.voltage", "inf"},
+                                                       {"ups.mfr", ""}}),
+                                                "my ups");
     status.serverName = "Basement";
     const QByteArray json = status.toJson();
 
@@ -270,8 +297,9 @@ void ProtocolTest::describesErrors_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("connectionFailed") << NUTClientError::connectionFailed("Invalid port number: 0").localizedDescription()
-                                      << "Connection failed: Invalid port number: 0";
+    QTest::newRow("connectionFailed")
+        << NUTClientError::connectionFailed("Invalid port number: 0").localizedDescription()
+        << "Connection failed: Invalid port number: 0";
     QTest::newRow("authenticationFailed")
         << NUTClientError::authenticationFailed("monitor", "PASSWORD command failed: ERR ACCESS-DENIED")
                .localizedDescription()
@@ -279,16 +307,14 @@ void ProtocolTest::describesErrors_data()
     QTest::newRow("listUPSFailed") << NUTClientError::listUPSFailed("ERR ACCESS-DENIED").localizedDescription()
                                    << "Failed to list UPS devices. Server response: ERR ACCESS-DENIED";
     QTest::newRow("timeout") << NUTClientError::timeout().localizedDescription() << "Connection timeout";
-    QTest::newRow("notConnected") << NUTClientError::notConnected().localizedDescription()
-                                  << "Not connected to server";
+    QTest::newRow("notConnected") << NUTClientError::notConnected().localizedDescription() << "Not connected to server";
     QTest::newRow("accessDenied") << NUTClientError::accessDenied().localizedDescription()
                                   << "Access denied - authentication may be required";
     QTest::newRow("dataStale") << NUTClientError::dataStale().localizedDescription() << "Data is stale";
     QTest::newRow("driverNotConnected") << NUTClientError::driverNotConnected().localizedDescription()
                                         << "Driver not connected";
-    QTest::newRow("type and case for reports")
-        << NUTClientError::connectionFailed("x \"y\"").debugDescription()
-        << "NUTClientError.connectionFailed(\"x \\\"y\\\"\")";
+    QTest::newRow("type and case for reports") << NUTClientError::connectionFailed("x \"y\"").debugDescription()
+                                               << "NUTClientError.connectionFailed(\"x \\\"y\\\"\")";
     QTest::newRow("case without payload") << NUTClientError::timeout().debugDescription() << "NUTClientError.timeout";
 }
 

@@ -1,9 +1,9 @@
 #include "UpsdTest.h"
 
 #include "AsyncTest.h"
-#include "UpsdFixture.h"
 #include "core/Log.h"
 #include "nut/NUTClient.h"
+#include "UpsdFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <exception>
+#include <memory>
+#include <optional>
 #include <QCoroTask>
 #include <QEventLoop>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-
-#include <exception>
-#include <memory>
-#include <optional>
 
 // Runs a coroutine to its end inside a nested event loop, with a hard time-out, so that a hung
 // await fails the test instead of hanging the run. The outcome records the value or the exception.
@@ -36,8 +35,7 @@ struct Outcome
 };
 
 struct Done
-{
-};
+{};
 
 namespace detail {
 template <typename T>

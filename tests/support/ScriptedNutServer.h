@@ -1,13 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include <functional>
 
 // An in-process NUT server on 127.0.0.1 whose answers a test scripts line by line: split replies,
 // silence, ERR lines, replies that never end. It records every line it receives.

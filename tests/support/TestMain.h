@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstring>
 #include <QCoreApplication>
 #include <QTest>
-
-#include <cstring>
 #include <vector>
 
 // One test program per subsystem runs each of its test classes in turn and fails if any failed.

@@ -81,9 +81,9 @@ bool UpsdFixture::run(const QStringList& arguments, QByteArray* output)
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(scriptPath(), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        error_ = QStringLiteral("%1 %2 failed: %3")
-                     .arg(scriptPath(), arguments.join(QLatin1Char(' ')),
-                          QString::fromUtf8(process.readAllStandardError()));
+        error_ =
+            QStringLiteral("%1 %2 failed: %3")
+                .arg(scriptPath(), arguments.join(QLatin1Char(' ')), QString::fromUtf8(process.readAllStandardError()));
         return false;
     }
     if (output) {
