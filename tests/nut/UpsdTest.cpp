@@ -5,6 +5,7 @@
 #include "nut/NUTClient.h"
 #include "UpsdFixture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,8 +94,11 @@ void UpsdTest::stoppedDriverFailsUpdateAndKeepsStatus()
 {
     NUTClient client(upsd_->host(), upsd_->port(), upsd_->upsName());
     QVERIFY(awaitTask(client.connect()).value);
+    // After a driver (re)start upsd briefly serves only ups.status "WAIT"; start from real readings.
+    QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus() && client.currentStatus()->batteryCharge, 15000);
 
     QVERIFY(upsd_->stopDriver());
+    auto restartDriver = qScopeGuard([this] { upsd_->startDriver(); });
     QString error;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -104,13 +108,15 @@ void UpsdTest::stoppedDriverFailsUpdateAndKeepsStatus()
         20000);
     QVERIFY2(error == "Data is stale" || error == "Driver not connected", qPrintable(error));
 
-    // Neither a direct update nor the client's own poll wipes the last status.
+    // Neither a direct update nor the client's own poll wipes the last status. (While a driver
+    // goes away upsd may briefly serve only ups.status "WAIT"; that is a status like any other.)
     const UPSStatus kept = *client.currentStatus();
-    QVERIFY(kept.batteryCharge && kept.upsStatus);
+    QVERIFY2(kept.upsStatus, kept.toJson().constData());
     QTest::qWait(int(NUTClient::updateInterval * 1000) + 500);
     QVERIFY(client.isConnected());
     QVERIFY(client.currentStatus() == kept);
 
+    restartDriver.dismiss();
     QVERIFY(upsd_->startDriver());
     QTRY_VERIFY_WITH_TIMEOUT(awaitTask(client.updateStatus()).value.has_value(), 20000);
     client.disconnect();
@@ -123,11 +129,13 @@ void UpsdTest::stoppedUpsdMarksClientLost()
     const UPSStatus before = *client.currentStatus();
 
     QVERIFY(upsd_->stopUpsd());
+    auto restartUpsd = qScopeGuard([this] { upsd_->startUpsd(); });
     QTRY_VERIFY_WITH_TIMEOUT(!client.isConnected(), 10000);
     QVERIFY(client.errorMessage());
     QVERIFY(!client.errorMessage()->isEmpty());
     QVERIFY(!client.isPolling());
     QVERIFY(client.currentStatus() == before);
 
+    restartUpsd.dismiss();
     QVERIFY2(upsd_->startUpsd(), qPrintable(upsd_->error()));
 }
