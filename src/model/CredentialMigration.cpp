@@ -1,0 +1,35 @@
+#include "model/CredentialMigration.h"
+
+#include "core/Log.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContext.h"
+
+void migrateCredentialsToKeychain(ModelContext& context, KeychainManager& keychain)
+{
+    const QList<NUTServer*> servers = context.fetch<NUTServer>();
+    if (servers.isEmpty()) {
+        logLine(QStringLiteral("No credentials found to migrate"));
+        return;
+    }
+    int count = 0;
+    for (NUTServer* server : servers) {
+        if (!server->username() && !server->password()) {
+            continue;
+        }
+        logLine(QStringLiteral("Migrating credentials for server: ") + server->name());
+        if (server->migrateCredentials(keychain)) {
+            server->clearLegacyCredentials();
+        }
+        ++count;
+    }
+    if (count == 0) {
+        logLine(QStringLiteral("No credentials found to migrate"));
+        return;
+    }
+    try {
+        context.save();
+        logLine(QStringLiteral("Successfully migrated %1 server credential(s) to Keychain").arg(count));
+    } catch (const StoreError& error) {
+        logLine(QStringLiteral("ERROR: Failed to migrate credentials: ") + error.localizedDescription());
+    }
+}

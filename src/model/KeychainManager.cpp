@@ -1,0 +1,127 @@
+#include "model/KeychainManager.h"
+
+#include "core/Log.h"
+#include "platform/LibsecretStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+KeychainError::KeychainError(Case errorCase, int status) : case_(errorCase), status_(status)
+{
+    what_ = localizedDescription().toUtf8();
+}
+
+QString KeychainError::localizedDescription() const
+{
+    switch (case_) {
+    case Case::saveFailed:
+        return QStringLiteral("Failed to save to Keychain (status: %1)").arg(status_);
+    case Case::deleteFailed:
+        return QStringLiteral("Failed to delete from Keychain (status: %1)").arg(status_);
+    case Case::retrievalFailed:
+        return QStringLiteral("Failed to retrieve from Keychain (status: %1)").arg(status_);
+    case Case::encodingFailed:
+        return QStringLiteral("Failed to encode credentials");
+    }
+    return {};
+}
+
+QByteArray KeychainManager::Credentials::toJson() const
+{
+    QJsonObject object;
+    if (username) {
+        object.insert(QStringLiteral("username"), *username);
+    }
+    if (password) {
+        object.insert(QStringLiteral("password"), *password);
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<KeychainManager::Credentials> KeychainManager::Credentials::fromJson(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    Credentials credentials;
+    for (auto [key, field] : {std::pair{QStringLiteral("username"), &credentials.username},
+                              std::pair{QStringLiteral("password"), &credentials.password}}) {
+        const QJsonValue value = document.object().value(key);
+        if (value.isString()) {
+            *field = value.toString();
+        } else if (!value.isUndefined() && !value.isNull()) {
+            return std::nullopt; // a key of the wrong type is not our record
+        }
+    }
+    return credentials;
+}
+
+KeychainManager& KeychainManager::shared()
+{
+    static LibsecretStore store;
+    static KeychainManager instance(store);
+    return instance;
+}
+
+namespace {
+void logPlatformMessage(const SecretStore::Result& result)
+{
+    if (!result.platformMessage.isEmpty()) {
+        logLine(QStringLiteral("  Secret Service: ") + result.platformMessage);
+    }
+}
+} // namespace
+
+void KeychainManager::saveCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
+                                      const QString& account)
+{
+    try {
+        deleteCredentials(account);
+    } catch (const KeychainError&) {
+        // The add below reports its own status.
+    }
+    const QByteArray json = Credentials{username, password}.toJson();
+    const SecretStore::Result result = store_.add(service, account, json);
+    if (result.status == SecretStore::success) {
+        logLine(QStringLiteral("Successfully saved credentials to Keychain for account: ") + account);
+        return;
+    }
+    logLine(QStringLiteral("ERROR: Failed to save credentials to Keychain: %1").arg(result.status));
+    logPlatformMessage(result);
+    throw KeychainError::saveFailed(result.status);
+}
+
+std::optional<KeychainManager::Credentials> KeychainManager::retrieveCredentials(const QString& account)
+{
+    const SecretStore::Lookup lookup = store_.find(service, account);
+    if (lookup.status == SecretStore::itemNotFound) {
+        return std::nullopt;
+    }
+    if (lookup.status != SecretStore::success || !lookup.secret) {
+        logLine(QStringLiteral("ERROR: Failed to retrieve credentials from Keychain: %1").arg(lookup.status));
+        logPlatformMessage(lookup);
+        return std::nullopt;
+    }
+    std::optional<Credentials> credentials = Credentials::fromJson(*lookup.secret);
+    if (!credentials) {
+        logLine(QStringLiteral("ERROR: Failed to decode credentials from Keychain"));
+    }
+    return credentials;
+}
+
+void KeychainManager::deleteCredentials(const QString& account)
+{
+    const SecretStore::Result result = store_.remove(service, account);
+    if (result.status == SecretStore::itemNotFound) {
+        return;
+    }
+    if (result.status == SecretStore::success) {
+        logLine(QStringLiteral("Successfully deleted credentials from Keychain for account: ") + account);
+        return;
+    }
+    logLine(QStringLiteral("ERROR: Failed to delete credentials from Keychain: %1").arg(result.status));
+    logPlatformMessage(result);
+    throw KeychainError::deleteFailed(result.status);
+}

@@ -1,0 +1,173 @@
+#include "model/ModelContainerManager.h"
+
+#include "core/Log.h"
+#include "model/StoreSchema.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+#include <system_error>
+
+namespace {
+
+QString sqlErrorText(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+void runPragma(QSqlDatabase& database, const QString& statement)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement)) {
+        throw StoreError(sqlErrorText(query.lastError()));
+    }
+}
+
+} // namespace
+
+ModelContainerManager& ModelContainerManager::shared()
+{
+    static ModelContainerManager* instance = [] {
+        const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        return new ModelContainerManager(location.isEmpty() ? std::nullopt : std::optional<QString>(location));
+    }();
+    return *instance;
+}
+
+ModelContainerManager::ModelContainerManager(const std::optional<QString>& supportDirectory)
+    : connectionName_(QStringLiteral("orvik-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    if (!supportDirectory) {
+        logLine(QStringLiteral("⚠️ Could not find Application Support directory, using in-memory storage"));
+        openInMemory();
+        return;
+    }
+    const QString dataDirectory = QDir(*supportDirectory).filePath(dataDirectoryName());
+    std::error_code error;
+    std::filesystem::create_directories(dataDirectory.toStdString(), error);
+    if (!error && !QFileInfo(dataDirectory).isDir()) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) {
+        logLine(QStringLiteral("⚠️ Could not create Orvik directory: %1, using in-memory storage")
+                    .arg(QString::fromStdString(error.message())));
+        storePath_ = QDir(dataDirectory).filePath(storeFileName());
+        openInMemory();
+        return;
+    }
+    logLine(QStringLiteral("✓ Database directory created/verified at: ") + dataDirectory);
+
+    storePath_ = QDir(dataDirectory).filePath(storeFileName());
+    const QString olderStore = QDir(*supportDirectory).filePath(olderStoreFileName());
+    if (!QFileInfo::exists(storePath_) && QFileInfo::exists(olderStore)) {
+        migrateOlderStore(*supportDirectory, dataDirectory);
+    } else if (QFileInfo::exists(storePath_)) {
+        logLine(QStringLiteral("✓ Using existing database at: ") + storePath_);
+    } else {
+        logLine(QStringLiteral("✓ Creating new database at: ") + storePath_);
+    }
+
+    if (!openOnDisk()) {
+        openInMemory();
+        logLine(QStringLiteral("✓ Using in-memory ModelContainer (data will not persist between launches)"));
+    }
+}
+
+ModelContainerManager::~ModelContainerManager()
+{
+    context_.reset();
+    QSqlDatabase::database(connectionName_, false).close();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void ModelContainerManager::migrateOlderStore(const QString& supportDirectory, const QString& dataDirectory)
+{
+    logLine(QStringLiteral("🔄 Migration: Found old database at default.store, migrating to Orvik.sqlite..."));
+    const QString suffixes[] = {QString(), QStringLiteral("-shm"), QStringLiteral("-wal")};
+    int copied = 0;
+    for (const QString& suffix : suffixes) {
+        const QString oldName = olderStoreFileName() + suffix;
+        const QString newName = storeFileName() + suffix;
+        const QString from = QDir(supportDirectory).filePath(oldName);
+        if (!QFileInfo::exists(from)) {
+            continue;
+        }
+        QFile source(from);
+        if (source.copy(QDir(dataDirectory).filePath(newName))) {
+            ++copied;
+            logLine(QStringLiteral("✓ Migrated: %1 → %2").arg(oldName, newName));
+        } else {
+            logLine(QStringLiteral("⚠️ Warning: Failed to migrate %1: %2").arg(oldName, source.errorString()));
+        }
+    }
+    if (copied > 0) {
+        logLine(
+            QStringLiteral("✓ Migration complete: Copied %1 file(s) from default.store to Orvik.sqlite").arg(copied));
+        logLine(QStringLiteral("  Old data location preserved at: ") +
+                QDir(supportDirectory).filePath(olderStoreFileName()));
+    }
+}
+
+bool ModelContainerManager::openOnDisk()
+{
+    try {
+        openConnection(storePath_, false);
+        context_ = std::make_unique<ModelContext>(connectionName_);
+        logLine(QStringLiteral("✓ ModelContainer successfully created at: ") + storePath_);
+        return true;
+    } catch (const StoreError& error) {
+        logLine(
+            QStringLiteral("⚠️ Could not create ModelContainer from disk: %1. Falling back to in-memory storage.")
+                .arg(error.localizedDescription()));
+        QSqlDatabase::database(connectionName_, false).close();
+        QSqlDatabase::removeDatabase(connectionName_);
+        return false;
+    }
+}
+
+void ModelContainerManager::openInMemory()
+{
+    inMemory_ = true;
+    try {
+        openConnection(QStringLiteral(":memory:"), true);
+        context_ = std::make_unique<ModelContext>(connectionName_);
+    } catch (const StoreError& error) {
+        // There is no way to run without a store.
+        std::fprintf(stderr, "Could not create even in-memory ModelContainer: %s\n", error.what());
+        std::abort();
+    }
+}
+
+void ModelContainerManager::openConnection(const QString& databaseName, bool inMemory)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    database.setDatabaseName(databaseName);
+    if (!database.open()) {
+        throw StoreError(sqlErrorText(database.lastError()));
+    }
+    // The first statement is the first read: a file that is not a database fails here, before
+    // anything has been written to it.
+    runPragma(database, QStringLiteral("PRAGMA foreign_keys = ON"));
+    QSqlQuery version(database);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
+        throw StoreError(sqlErrorText(version.lastError()));
+    }
+    const int storedVersion = version.value(0).toInt();
+    version.finish(); // an open statement would keep a read transaction going
+    if (!inMemory) {
+        runPragma(database, QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    for (const QString& statement : StoreSchema::createStatements()) {
+        runPragma(database, statement);
+    }
+    if (storedVersion == 0) {
+        runPragma(database, QStringLiteral("PRAGMA user_version = %1").arg(StoreSchema::version));
+    }
+}

@@ -1,0 +1,253 @@
+#include "model/ModelContext.h"
+
+#include "core/Log.h"
+#include "model/StoreSchema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString errorText(const QSqlQuery& query)
+{
+    const QSqlError error = query.lastError();
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+} // namespace
+
+ModelContext::ModelContext(const QString& connectionName, QObject* parent)
+    : QObject(parent), connectionName_(connectionName)
+{
+    QHash<QString, NUTServer*> servers;
+    loadTable<NUTServer>(servers);
+    for (NUTServer* server : std::as_const(servers_)) {
+        servers.insert(server->idText(), server);
+    }
+    loadTable<ShutdownRule>(servers);
+    loadTable<AppSettings>(servers);
+    dirty_.clear(); // what was just read needs no writing
+}
+
+ModelContext::~ModelContext()
+{
+    // Rules first: each one detaches from its server as it goes.
+    qDeleteAll(rules_);
+    qDeleteAll(servers_);
+    qDeleteAll(settings_);
+}
+
+template <>
+QList<NUTServer*>& ModelContext::listOf<NUTServer>()
+{
+    return servers_;
+}
+template <>
+QList<ShutdownRule*>& ModelContext::listOf<ShutdownRule>()
+{
+    return rules_;
+}
+template <>
+QList<AppSettings*>& ModelContext::listOf<AppSettings>()
+{
+    return settings_;
+}
+template <>
+const QList<NUTServer*>& ModelContext::listOf<NUTServer>() const
+{
+    return servers_;
+}
+template <>
+const QList<ShutdownRule*>& ModelContext::listOf<ShutdownRule>() const
+{
+    return rules_;
+}
+template <>
+const QList<AppSettings*>& ModelContext::listOf<AppSettings>() const
+{
+    return settings_;
+}
+
+template <typename T>
+void ModelContext::loadTable(const QHash<QString, NUTServer*>& servers)
+{
+    const QString table = StoreSchema::tableName<T>();
+    QSqlQuery query(QSqlDatabase::database(connectionName_));
+    // Rows come back in creation order, so fetches without an order are stable across runs.
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
+        throw StoreError(errorText(query));
+    }
+    while (query.next()) {
+        const QSqlRecord row = query.record();
+        const QString idText = row.value(QStringLiteral("id")).toString();
+        const QUuid id = QUuid::fromString(idText);
+        auto record = std::make_unique<T>(RestoreTag{}, id);
+        QString badColumn = id.isNull() ? QStringLiteral("id") : QString();
+        for (const Column<T>& column : StoreSchema::columns<T>()) {
+            if (badColumn.isEmpty() && !column.write(*record, row.value(column.name))) {
+                badColumn = column.name;
+            }
+        }
+        if (!badColumn.isEmpty()) {
+            // A row another program wrote with a value this version cannot read: skip it whole
+            // rather than load half of it.
+            logLine(QStringLiteral("⚠️ Skipped %1 row '%2': unreadable value '%3' in column %4")
+                        .arg(table, idText, row.value(badColumn).toString(), badColumn));
+            continue;
+        }
+        if constexpr (std::is_same_v<T, ShutdownRule>) {
+            const QVariant server = row.value(QStringLiteral("server"));
+            if (!server.isNull()) {
+                record->setServer(servers.value(Record::uuidText(QUuid::fromString(server.toString()))));
+            }
+        }
+        T* loaded = record.release();
+        listOf<T>().append(loaded);
+        track(loaded);
+    }
+}
+
+void ModelContext::track(Record* record)
+{
+    record->setParent(this);
+    connect(record, &Record::changed, this, [this, record] { dirty_.insert(record); });
+}
+
+void ModelContext::insert(Record* record)
+{
+    if (auto* server = qobject_cast<NUTServer*>(record)) {
+        servers_.append(server);
+    } else if (auto* rule = qobject_cast<ShutdownRule*>(record)) {
+        rules_.append(rule);
+    } else if (auto* settings = qobject_cast<AppSettings*>(record)) {
+        settings_.append(settings);
+    } else {
+        return;
+    }
+    track(record);
+    dirty_.insert(record);
+    Q_EMIT recordsChanged();
+}
+
+void ModelContext::deleteRecord(Record* record)
+{
+    QString table;
+    if (auto* server = qobject_cast<NUTServer*>(record)) {
+        // Cascade: the server's rules go with it.
+        for (ShutdownRule* rule : server->shutdownRules()) {
+            deleteRecord(rule);
+        }
+        if (servers_.removeAll(server) == 0) {
+            return;
+        }
+        table = StoreSchema::tableName<NUTServer>();
+    } else if (auto* rule = qobject_cast<ShutdownRule*>(record)) {
+        if (rules_.removeAll(rule) == 0) {
+            return;
+        }
+        rule->setServer(nullptr);
+        table = StoreSchema::tableName<ShutdownRule>();
+    } else if (auto* settings = qobject_cast<AppSettings*>(record)) {
+        if (settings_.removeAll(settings) == 0) {
+            return;
+        }
+        table = StoreSchema::tableName<AppSettings>();
+    } else {
+        return;
+    }
+    dirty_.remove(record);
+    deleted_.append({table, record->idText()});
+    record->disconnect(this);
+    record->deleteLater();
+    Q_EMIT recordsChanged();
+}
+
+AppSettings* ModelContext::currentSettings()
+{
+    if (settings_.isEmpty()) {
+        insert(new AppSettings);
+    }
+    return settings_.first();
+}
+
+void ModelContext::execute(const QString& statement, const QVariantList& values)
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName_));
+    if (!query.prepare(statement)) {
+        throw StoreError(errorText(query));
+    }
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        throw StoreError(errorText(query));
+    }
+}
+
+template <typename T>
+void ModelContext::writeRecord(T* record)
+{
+    QStringList names{QStringLiteral("id")};
+    QVariantList values{record->idText()};
+    if constexpr (std::is_same_v<T, ShutdownRule>) {
+        names.append(QStringLiteral("server"));
+        values.append(record->server() ? QVariant(record->server()->idText()) : QVariant());
+    }
+    for (const Column<T>& column : StoreSchema::columns<T>()) {
+        names.append(column.name);
+        values.append(column.read(*record));
+    }
+    QStringList updates;
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        updates.append(QStringLiteral("%1 = excluded.%1").arg(names[i]));
+    }
+    // An upsert, never INSERT OR REPLACE: replacing a server row would cascade-delete its rules.
+    execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(id) DO UPDATE SET %4")
+                .arg(StoreSchema::tableName<T>(), names.join(QLatin1String(", ")),
+                     QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")),
+                     updates.join(QLatin1String(", "))),
+            values);
+}
+
+void ModelContext::save()
+{
+    if (!hasChanges()) {
+        return;
+    }
+    QSqlDatabase database = QSqlDatabase::database(connectionName_);
+    if (!database.transaction()) {
+        throw StoreError(database.lastError().databaseText().isEmpty() ? database.lastError().text()
+                                                                       : database.lastError().databaseText());
+    }
+    try {
+        for (const auto& [table, id] : std::as_const(deleted_)) {
+            execute(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table), {id});
+        }
+        // Servers before rules: a rule's row refers to its server's row.
+        for (NUTServer* server : std::as_const(servers_)) {
+            if (dirty_.contains(server)) {
+                writeRecord(server);
+            }
+        }
+        for (ShutdownRule* rule : std::as_const(rules_)) {
+            if (dirty_.contains(rule)) {
+                writeRecord(rule);
+            }
+        }
+        for (AppSettings* settings : std::as_const(settings_)) {
+            if (dirty_.contains(settings)) {
+                writeRecord(settings);
+            }
+        }
+        if (!database.commit()) {
+            throw StoreError(database.lastError().databaseText().isEmpty() ? database.lastError().text()
+                                                                           : database.lastError().databaseText());
+        }
+    } catch (const StoreError&) {
+        database.rollback();
+        throw;
+    }
+    dirty_.clear();
+    deleted_.clear();
+}

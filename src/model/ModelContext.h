@@ -1,0 +1,110 @@
+#pragma once
+
+#include "model/AppSettings.h"
+#include "model/NUTServer.h"
+#include "model/ShutdownRule.h"
+
+#include <exception>
+#include <functional>
+#include <QCollator>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+
+// A failed store operation; the description is SQLite's own text.
+class StoreError : public std::exception
+{
+public:
+    explicit StoreError(QString description) : description_(std::move(description)), what_(description_.toUtf8()) {}
+    QString localizedDescription() const { return description_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString description_;
+    QByteArray what_;
+};
+
+// The one store context of the process: it holds every record as one object (so a change made
+// in one window is seen by all, and in-memory fields such as conditionMetSince live in one place),
+// and writes what changed to SQLite in one transaction on save().
+class ModelContext : public QObject
+{
+    Q_OBJECT
+public:
+    template <typename T>
+    using Filter = std::function<bool(const T&)>;
+    template <typename T>
+    using Order = std::function<bool(const T&, const T&)>;
+
+    // Loads every record from an open database that has the schema. Throws StoreError.
+    ModelContext(const QString& connectionName, QObject* parent = nullptr);
+    ~ModelContext() override;
+
+    // Records of one type: all of them (in load/insert order), or those passing `filter`, sorted by `order`.
+    template <typename T>
+    QList<T*> fetch(Filter<T> filter = {}, Order<T> order = {}) const;
+
+    // Takes ownership of a new record; it is written at the next save().
+    void insert(Record* record);
+    // Deletes a record at the next save(); a server takes its rules with it.
+    void deleteRecord(Record* record);
+    // Writes every insertion, change and deletion in one transaction. On failure nothing is
+    // written, the changes stay pending, and StoreError is thrown.
+    void save();
+    bool hasChanges() const { return !dirty_.isEmpty() || !deleted_.isEmpty(); }
+
+    // The settings record in use: the first one, or a new one with defaults (inserted, not saved).
+    AppSettings* currentSettings();
+
+    // Orders by `name` as people read it in the user's language ("Server 10" after "server 9"
+    // only when asked: `numeric`).
+    template <typename T>
+    static Order<T> byName(bool numeric = false);
+
+Q_SIGNALS:
+    // A record was inserted or deleted (field changes come from each record's own `changed`).
+    void recordsChanged();
+
+private:
+    template <typename T>
+    QList<T*>& listOf();
+    template <typename T>
+    const QList<T*>& listOf() const;
+    template <typename T>
+    void loadTable(const QHash<QString, NUTServer*>& servers);
+    template <typename T>
+    void writeRecord(T* record);
+    void track(Record* record);
+    void execute(const QString& statement, const QVariantList& values = {});
+
+    QString connectionName_;
+    QList<NUTServer*> servers_;
+    QList<ShutdownRule*> rules_;
+    QList<AppSettings*> settings_;
+    QSet<Record*> dirty_;
+    QList<QPair<QString, QString>> deleted_; // table, id
+};
+
+template <typename T>
+QList<T*> ModelContext::fetch(Filter<T> filter, Order<T> order) const
+{
+    QList<T*> result;
+    for (T* record : listOf<T>()) {
+        if (!filter || filter(*record)) {
+            result.append(record);
+        }
+    }
+    if (order) {
+        std::stable_sort(result.begin(), result.end(), [&](const T* a, const T* b) { return order(*a, *b); });
+    }
+    return result;
+}
+
+template <typename T>
+ModelContext::Order<T> ModelContext::byName(bool numeric)
+{
+    auto collator = std::make_shared<QCollator>();
+    collator->setNumericMode(numeric);
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    return [collator](const T& a, const T& b) { return collator->compare(a.name(), b.name()) < 0; };
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/KeychainManager.h"
+#include "model/Record.h"
+
+#include <optional>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+
+class ShutdownRule;
+
+// One NUT server and the one UPS on it that is watched.
+class NUTServer : public Record
+{
+    Q_OBJECT
+public:
+    NUTServer(QString name, QString host, int port, QString upsName);
+    NUTServer(RestoreTag, QUuid id);
+
+    QString name() const { return name_; }
+    void setName(const QString& value) { assign(name_, value); }
+    QString host() const { return host_; }
+    void setHost(const QString& value) { assign(host_, value); }
+    int port() const { return port_; }
+    void setPort(const int& value) { assign(port_, value); }
+    QString upsName() const { return upsName_; }
+    void setUpsName(const QString& value) { assign(upsName_, value); }
+    // Legacy places of the credentials; they live in the system keyring now.
+    std::optional<QString> username() const { return username_; }
+    void setUsername(const std::optional<QString>& value) { assign(username_, value); }
+    std::optional<QString> password() const { return password_; }
+    void setPassword(const std::optional<QString>& value) { assign(password_, value); }
+    bool isEnabled() const { return isEnabled_; }
+    void setIsEnabled(const bool& value) { assign(isEnabled_, value); }
+    // The server's rules, oldest first. Changed through ShutdownRule::setServer.
+    QList<ShutdownRule*> shutdownRules() const;
+    QDateTime createdAt() const { return createdAt_; }
+    void setCreatedAt(const QDateTime& value) { assign(createdAt_, value); }
+    QDateTime modifiedAt() const { return modifiedAt_; }
+    void setModifiedAt(const QDateTime& value) { assign(modifiedAt_, value); }
+
+    void clearLegacyCredentials();
+
+    // Saves the credentials in the keyring under this server's id; throws KeychainError.
+    void storeCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
+                          KeychainManager& keychain = KeychainManager::shared()) const;
+    // Copies the legacy credentials of this record into the keyring (the record keeps them; the
+    // caller clears them). Logs the outcome and never throws. Returns whether they are safe in the
+    // keyring (true too when there was nothing to copy).
+    bool migrateCredentials(KeychainManager& keychain = KeychainManager::shared()) const;
+
+private:
+    friend class ShutdownRule;
+    void attachRule(ShutdownRule* rule);
+    void detachRule(ShutdownRule* rule);
+
+    QString name_;
+    QString host_;
+    int port_ = 3493;
+    QString upsName_;
+    std::optional<QString> username_;
+    std::optional<QString> password_;
+    bool isEnabled_ = true;
+    QList<QPointer<ShutdownRule>> shutdownRules_;
+    QDateTime createdAt_;
+    QDateTime modifiedAt_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
+// The system's secret store, as the keyring manager needs it: one secret per (service, account).
+// Results carry the classic keychain status numbers: 0 success, -25300 no such item, -25291 no
+// keyring service, -25293 keyring locked or access refused, -25308 user interaction not allowed.
+class SecretStore
+{
+public:
+    static constexpr int success = 0;
+    static constexpr int itemNotFound = -25300;
+    static constexpr int notAvailable = -25291;
+    static constexpr int authFailed = -25293;
+    static constexpr int interactionNotAllowed = -25308;
+
+    struct Result
+    {
+        int status = success;
+        QString platformMessage; // the store's own words, for the log; empty on success
+    };
+    struct Lookup : Result
+    {
+        std::optional<QByteArray> secret;
+    };
+
+    virtual ~SecretStore() = default;
+    virtual Result add(const QString& service, const QString& account, const QByteArray& secret) = 0;
+    virtual Lookup find(const QString& service, const QString& account) = 0;
+    virtual Result remove(const QString& service, const QString& account) = 0;
+};

@@ -1,0 +1,116 @@
+#include "platform/LibsecretStore.h"
+
+#include <libsecret/secret.h>
+
+namespace {
+
+const SecretSchema* schema()
+{
+    static const SecretSchema definition = {
+        "com.tarnel.Orvik",
+        SECRET_SCHEMA_NONE,
+        {
+            {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+            {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+            {nullptr, SecretSchemaAttributeType(0)},
+        },
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+    };
+    return &definition;
+}
+
+// libsecret reports GLib errors; callers speak in classic keychain status numbers.
+SecretStore::Result resultOf(GError* error)
+{
+    if (!error) {
+        return {};
+    }
+    int status = SecretStore::notAvailable; // no bus, no service, no collection, anything unforeseen
+    if (error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED) {
+        status = SecretStore::authFailed;
+    } else if (error->domain == G_DBUS_ERROR &&
+               (error->code == G_DBUS_ERROR_ACCESS_DENIED || error->code == G_DBUS_ERROR_AUTH_FAILED)) {
+        status = SecretStore::authFailed;
+    } else if (error->domain == G_IO_ERROR && error->code == G_IO_ERROR_CANCELLED) {
+        status = SecretStore::interactionNotAllowed; // a prompt that was dismissed or could not be shown
+    }
+    SecretStore::Result result{status, QString::fromUtf8(error->message)};
+    g_error_free(error);
+    return result;
+}
+
+// A lookup in a locked collection finds nothing and reports no error: tell that apart from
+// "no such item" by asking whether the default collection is locked.
+bool defaultCollectionIsLocked()
+{
+    GError* error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (!service) {
+        g_clear_error(&error);
+        return false;
+    }
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    g_clear_error(&error);
+    const bool locked = collection && secret_collection_get_locked(collection);
+    if (collection) {
+        g_object_unref(collection);
+    }
+    g_object_unref(service);
+    return locked;
+}
+
+} // namespace
+
+SecretStore::Result LibsecretStore::add(const QString& service, const QString& account, const QByteArray& secret)
+{
+    GError* error = nullptr;
+    const QByteArray label = QStringLiteral("Orvik NUT server credentials (%1)").arg(account).toUtf8();
+    secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(), nullptr,
+                               &error, "service", service.toUtf8().constData(), "account", account.toUtf8().constData(),
+                               nullptr);
+    return resultOf(error);
+}
+
+SecretStore::Lookup LibsecretStore::find(const QString& service, const QString& account)
+{
+    GError* error = nullptr;
+    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &error, "service", service.toUtf8().constData(),
+                                                "account", account.toUtf8().constData(), nullptr);
+    Lookup lookup;
+    if (error) {
+        static_cast<Result&>(lookup) = resultOf(error);
+        return lookup;
+    }
+    if (!secret) {
+        if (defaultCollectionIsLocked()) {
+            lookup.status = authFailed;
+            lookup.platformMessage = QStringLiteral("the default keyring is locked");
+        } else {
+            lookup.status = itemNotFound;
+        }
+        return lookup;
+    }
+    lookup.secret = QByteArray(secret);
+    secret_password_free(secret);
+    return lookup;
+}
+
+SecretStore::Result LibsecretStore::remove(const QString& service, const QString& account)
+{
+    GError* error = nullptr;
+    const gboolean removed =
+        secret_password_clear_sync(schema(), nullptr, &error, "service", service.toUtf8().constData(), "account",
+                                   account.toUtf8().constData(), nullptr);
+    if (error) {
+        return resultOf(error);
+    }
+    return removed ? Result{} : Result{itemNotFound, {}};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/SecretStore.h"
+
+// The secret store on the Secret Service (GNOME Keyring, KWallet, KeePassXC) through libsecret.
+// Items live in the default collection with the string attributes `service` and `account`.
+// Calls are synchronous D-Bus round trips: short, but made on the calling thread.
+class LibsecretStore : public SecretStore
+{
+public:
+    Result add(const QString& service, const QString& account, const QByteArray& secret) override;
+    Lookup find(const QString& service, const QString& account) override;
+    Result remove(const QString& service, const QString& account) override;
+};

@@ -1,0 +1,212 @@
+#include "KeychainTest.h"
+
+#include "core/Log.h"
+#include "model/CredentialMigration.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContainerManager.h"
+#include "platform/LibsecretStore.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What `secret-tool` (a separate client of the same service) finds for an account.
+QStringList itemsFor(const QString& account)
+{
+    QProcess tool;
+    tool.start("secret-tool", {"search", "--all", "service", KeychainManager::service, "account", account});
+    tool.waitForFinished(10000);
+    QStringList secrets;
+    for (const QString& line :
+         QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError()).split('\n')) {
+        if (line.startsWith("secret = ")) {
+            secrets << line.mid(9);
+        }
+    }
+    return secrets;
+}
+
+QString newAccount()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+void KeychainTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_KEYRING_SESSION"),
+             "run through tests/support/with-keyring: these tests need a real Secret Service");
+}
+
+void KeychainTest::init()
+{
+    log_.clear();
+    setLogSink([this](const QString& line) { log_.append(line); });
+}
+
+void KeychainTest::cleanup()
+{
+    setLogSink({});
+}
+
+void KeychainTest::savesAndRetrieves()
+{
+    KeychainManager& keychain = KeychainManager::shared();
+    const QString account = newAccount();
+    QVERIFY(!keychain.retrieveCredentials(account));
+    QVERIFY(log_.isEmpty()); // not found is silent
+
+    keychain.saveCredentials(QString("mon itor"), QString("pa\"ss"), account);
+    QCOMPARE(log_, QStringList{"Successfully saved credentials to Keychain for account: " + account});
+    const auto credentials = keychain.retrieveCredentials(account);
+    QVERIFY(credentials);
+    QCOMPARE(credentials->username, std::optional<QString>("mon itor"));
+    QCOMPARE(credentials->password, std::optional<QString>("pa\"ss"));
+    QCOMPARE(itemsFor(account), QStringList{R"({"password":"pa\"ss","username":"mon itor"})"});
+}
+
+void KeychainTest::savingTwiceLeavesOneItemWithTheSecondValues()
+{
+    KeychainManager& keychain = KeychainManager::shared();
+    const QString account = newAccount();
+    keychain.saveCredentials(QString("first"), QString("one"), account);
+    log_.clear();
+    keychain.saveCredentials(QString("second"), std::nullopt, account);
+    QCOMPARE(log_, (QStringList{"Successfully deleted credentials from Keychain for account: " + account,
+                                "Successfully saved credentials to Keychain for account: " + account}));
+    QCOMPARE(itemsFor(account), QStringList{R"({"username":"second"})"});
+    QCOMPARE(keychain.retrieveCredentials(account), (KeychainManager::Credentials{QString("second"), std::nullopt}));
+}
+
+void KeychainTest::absentValuesAreAnEmptyObject()
+{
+    KeychainManager& keychain = KeychainManager::shared();
+    const QString account = newAccount();
+    keychain.saveCredentials(std::nullopt, std::nullopt, account);
+    QCOMPARE(itemsFor(account), QStringList{"{}"});
+    const auto credentials = keychain.retrieveCredentials(account);
+    QVERIFY(credentials); // present, with both fields absent
+    QVERIFY(!credentials->username && !credentials->password);
+}
+
+void KeychainTest::unreadableItemGivesAbsentAndTheDecodeLine()
+{
+    LibsecretStore store;
+    const QString account = newAccount();
+    QCOMPARE(store.add(KeychainManager::service, account, "not json {").status, 0);
+    QVERIFY(!KeychainManager::shared().retrieveCredentials(account));
+    QCOMPARE(log_, QStringList{"ERROR: Failed to decode credentials from Keychain"});
+}
+
+void KeychainTest::accountsAreComparedExactly()
+{
+    KeychainManager& keychain = KeychainManager::shared();
+    const QString account = newAccount();
+    keychain.saveCredentials(QString("u"), QString("p"), account);
+    QVERIFY(!keychain.retrieveCredentials(account.toLower()));
+    QVERIFY(keychain.retrieveCredentials(account));
+}
+
+void KeychainTest::deletingAMissingItemIsSilent()
+{
+    KeychainManager::shared().deleteCredentials(newAccount());
+    QVERIFY(log_.isEmpty());
+}
+
+void KeychainTest::migrationMovesCredentialsOutOfTheRecords()
+{
+    QTemporaryDir support;
+    ModelContainerManager manager(support.path());
+    ModelContext& context = manager.mainContext();
+    auto* passwordOnly = new NUTServer("Password only", "a", 3493, "ups");
+    passwordOnly->setPassword(QString("secret"));
+    auto* userOnly = new NUTServer("User only", "b", 3493, "ups");
+    userOnly->setUsername(QString("monitor"));
+    auto* neither = new NUTServer("Neither", "c", 3493, "ups");
+    for (NUTServer* server : {passwordOnly, userOnly, neither}) {
+        context.insert(server);
+    }
+    context.save();
+    log_.clear();
+
+    migrateCredentialsToKeychain(context, KeychainManager::shared());
+    QCOMPARE(log_, (QStringList{
+                       "Migrating credentials for server: Password only",
+                       "Successfully saved credentials to Keychain for account: " + passwordOnly->idText(),
+                       "Migrated credentials for server 'Password only' to Keychain",
+                       "Migrating credentials for server: User only",
+                       "Successfully saved credentials to Keychain for account: " + userOnly->idText(),
+                       "Migrated credentials for server 'User only' to Keychain",
+                       "Successfully migrated 2 server credential(s) to Keychain",
+                   }));
+    QVERIFY(!passwordOnly->password() && !userOnly->username());
+    QVERIFY(!context.hasChanges());
+    QCOMPARE(KeychainManager::shared().retrieveCredentials(passwordOnly->idText()),
+             (KeychainManager::Credentials{std::nullopt, QString("secret")}));
+    QVERIFY(!KeychainManager::shared().retrieveCredentials(neither->idText()));
+
+    log_.clear();
+    migrateCredentialsToKeychain(context, KeychainManager::shared());
+    QCOMPARE(log_, QStringList{"No credentials found to migrate"});
+}
+
+void KeychainTest::lockedKeyringFailsSavingAndGivesAbsent()
+{
+    KeychainManager& keychain = KeychainManager::shared();
+    const QString account = newAccount();
+    keychain.saveCredentials(QString("u"), QString("p"), account);
+
+    QProcess lock;
+    lock.start("gdbus",
+               {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", "/org/freedesktop/secrets",
+                "--method", "org.freedesktop.Secret.Service.Lock", "['/org/freedesktop/secrets/aliases/default']"});
+    QVERIFY(lock.waitForFinished(10000) && lock.exitCode() == 0);
+    log_.clear();
+
+    QVERIFY(!keychain.retrieveCredentials(account));
+    QVERIFY2(log_.contains("ERROR: Failed to retrieve credentials from Keychain: -25293"), qPrintable(log_.join('\n')));
+    log_.clear();
+    try {
+        keychain.saveCredentials(QString("u2"), QString("p2"), newAccount());
+        QFAIL("saving into a locked keyring should fail");
+    } catch (const KeychainError& error) {
+        QCOMPARE(error.errorCase(), KeychainError::Case::saveFailed);
+        QVERIFY2(error.status() == SecretStore::authFailed, qPrintable(error.localizedDescription()));
+    }
+    QVERIFY(log_.join('\n').contains("  Secret Service: "));
+}
+
+void KeychainUnavailableTest::savingFailsCleanlyAndKeepsTheRecordsCredentials()
+{
+    QStringList log;
+    setLogSink([&log](const QString& line) { log.append(line); });
+    QTemporaryDir support;
+    ModelContainerManager manager(support.path());
+    ModelContext& context = manager.mainContext();
+    auto* server = new NUTServer("Rack", "a", 3493, "ups");
+    server->setUsername(QString("monitor"));
+    server->setPassword(QString("secret"));
+    context.insert(server);
+    context.save();
+
+    try {
+        server->storeCredentials(QString("monitor"), QString("secret"));
+        QFAIL("saving should fail without a Secret Service");
+    } catch (const KeychainError& error) {
+        QCOMPARE(error.localizedDescription(), QString("Failed to save to Keychain (status: -25291)"));
+    }
+    QVERIFY(log.contains("ERROR: Failed to save credentials to Keychain: -25291"));
+    QVERIFY(log.join('\n').contains("  Secret Service: ")); // libsecret's own words beside ours
+    QVERIFY(!KeychainManager::shared().retrieveCredentials(server->idText()));
+
+    log.clear();
+    migrateCredentialsToKeychain(context, KeychainManager::shared());
+    QVERIFY(log.contains("ERROR: Failed to migrate credentials for server 'Rack': Failed to save to Keychain "
+                         "(status: -25291)"));
+    QCOMPARE(server->username(), std::optional<QString>("monitor")); // kept: nothing is lost
+    QCOMPARE(server->password(), std::optional<QString>("secret"));
+    setLogSink({});
+}
