@@ -17,11 +17,6 @@
 
 namespace {
 
-QString sqlErrorText(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
 void runPragma(QSqlDatabase& database, const QString& statement)
 {
     QSqlQuery query(database);

@@ -7,15 +7,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace {
-
-QString errorText(const QSqlQuery& query)
+QString sqlErrorText(const QSqlError& error)
 {
-    const QSqlError error = query.lastError();
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
-
-} // namespace
 
 ModelContext::ModelContext(const QString& connectionName, QObject* parent)
     : QObject(parent), connectionName_(connectionName)
@@ -76,7 +71,7 @@ void ModelContext::loadTable(const QHash<QString, NUTServer*>& servers)
     QSqlQuery query(QSqlDatabase::database(connectionName_));
     // Rows come back in creation order, so fetches without an order are stable across runs.
     if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
-        throw StoreError(errorText(query));
+        throw StoreError(sqlErrorText(query.lastError()));
     }
     while (query.next()) {
         const QSqlRecord row = query.record();
@@ -175,13 +170,13 @@ void ModelContext::execute(const QString& statement, const QVariantList& values)
 {
     QSqlQuery query(QSqlDatabase::database(connectionName_));
     if (!query.prepare(statement)) {
-        throw StoreError(errorText(query));
+        throw StoreError(sqlErrorText(query.lastError()));
     }
     for (const QVariant& value : values) {
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw StoreError(errorText(query));
+        throw StoreError(sqlErrorText(query.lastError()));
     }
 }
 
@@ -217,8 +212,7 @@ void ModelContext::save()
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_);
     if (!database.transaction()) {
-        throw StoreError(database.lastError().databaseText().isEmpty() ? database.lastError().text()
-                                                                       : database.lastError().databaseText());
+        throw StoreError(sqlErrorText(database.lastError()));
     }
     try {
         for (const auto& [table, id] : std::as_const(deleted_)) {
@@ -241,8 +235,7 @@ void ModelContext::save()
             }
         }
         if (!database.commit()) {
-            throw StoreError(database.lastError().databaseText().isEmpty() ? database.lastError().text()
-                                                                           : database.lastError().databaseText());
+            throw StoreError(sqlErrorText(database.lastError()));
         }
     } catch (const StoreError&) {
         database.rollback();

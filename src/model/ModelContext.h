@@ -24,6 +24,10 @@ private:
     QByteArray what_;
 };
 
+class QSqlError;
+// SQLite's own words for an error when it has them, Qt's otherwise.
+QString sqlErrorText(const QSqlError& error);
+
 // The one store context of the process: it holds every record as one object (so a change made
 // in one window is seen by all, and in-memory fields such as conditionMetSince live in one place),
 // and writes what changed to SQLite in one transaction on save().
