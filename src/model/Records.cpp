@@ -96,6 +96,11 @@ ShutdownRule::~ShutdownRule()
     }
 }
 
+NUTServer* ShutdownRule::server() const
+{
+    return server_;
+}
+
 void ShutdownRule::setServer(NUTServer* server)
 {
     if (server_ == server) {

@@ -22,7 +22,7 @@ public:
     QString name() const { return name_; }
     void setName(const QString& value) { assign(name_, value); }
     // The owning server; a rule without one is unassigned and never evaluated.
-    NUTServer* server() const { return server_; }
+    NUTServer* server() const;
     void setServer(NUTServer* server);
     bool isEnabled() const { return isEnabled_; }
     void setIsEnabled(const bool& value) { assign(isEnabled_, value); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+
+// Time as the application sees it: `now()` and waits. Long waits (hold times, cooldowns,
+// shutdown delays) go through here, so tests can move time forward instead of sleeping.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    // Resumes on the main thread once `duration` has passed on this clock.
+    virtual QCoro::Task<void> sleep(std::chrono::milliseconds duration) = 0;
+
+    // The real clock of the process.
+    static Clock& system();
+};
+
+// A clock that only moves when told to: sleepers wake when advance() passes their deadline.
+class ManualClock : public QObject, public Clock
+{
+    Q_OBJECT
+public:
+    explicit ManualClock(QDateTime start = QDateTime::fromMSecsSinceEpoch(1767225600000, Qt::UTC))
+        : now_(std::move(start))
+    {}
+    QDateTime now() const override { return now_; }
+    QCoro::Task<void> sleep(std::chrono::milliseconds duration) override;
+    // Moves time forward; every sleep whose end is reached resumes (in a later turn of the loop).
+    void advance(std::chrono::milliseconds duration);
+    int sleepers() const { return sleepers_; }
+
+Q_SIGNALS:
+    void advanced();
+
+private:
+    QDateTime now_;
+    int sleepers_ = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The few words of user-visible texts that depend on the platform. Every text that would name
+// another system takes its words from here, so they are changed in one place.
+namespace PlatformTexts {
+
+// The machine being protected, as in "Your computer will shut down in 60 seconds."
+inline QString computer()
+{
+    return QStringLiteral("computer");
+}
+inline QString computerCapitalized()
+{
+    return QStringLiteral("Computer");
+}
+// The service that powers the machine off or suspends it, and one request to it.
+inline QString powerService()
+{
+    return QStringLiteral("systemd-logind");
+}
+inline QString powerRequest()
+{
+    return QStringLiteral("logind request");
+}
+// Where credentials are kept.
+inline QString keyringName()
+{
+    return QStringLiteral("the system keyring (Secret Service)");
+}
+inline QString keyringHint()
+{
+    return QStringLiteral("that a Secret Service keyring is running and unlocked");
+}
+
+} // namespace PlatformTexts

@@ -1,0 +1,86 @@
+#include "platform/DBusNotificationService.h"
+
+#include "core/Log.h"
+
+#include <QCoroDBusPendingCall>
+#include <QDBusMessage>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+namespace {
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+constexpr int callTimeoutMs = 10000;
+} // namespace
+
+DBusNotificationService::DBusNotificationService(QDBusConnection bus, QObject* parent)
+    : NotificationService(parent), bus_(std::move(bus))
+{
+    bus_.connect(service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+    bus_.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(onNotificationClosed(uint, uint)));
+}
+
+QCoro::Task<NotificationPermission> DBusNotificationService::requestPermission()
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetServerInformation"));
+    const QDBusMessage reply = co_await bus_.asyncCall(call, callTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        co_return NotificationPermission{false, reply.errorMessage()};
+    }
+    co_return NotificationPermission{true, std::nullopt};
+}
+
+void DBusNotificationService::setCategories(const QList<NotificationCategory>& categories)
+{
+    categories_ = categories;
+}
+
+QCoro::Task<std::optional<QString>> DBusNotificationService::post(LocalNotification notification)
+{
+    QStringList actions;
+    for (const NotificationCategory& category : std::as_const(categories_)) {
+        if (category.identifier == notification.categoryIdentifier) {
+            for (const NotificationAction& action : category.actions) {
+                actions << action.identifier << action.title;
+            }
+        }
+    }
+    // Clicking the notification itself reports the "default" action.
+    actions << defaultAction << QString();
+
+    QVariantMap hints;
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.criticalSound ? 2 : 1)));
+    if (!notification.categoryIdentifier.isEmpty()) {
+        hints.insert(QStringLiteral("category"), notification.categoryIdentifier);
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    call << QStringLiteral("Orvik") << uint(0) << QString() << notification.title << notification.body << actions
+         << hints << int(-1);
+    const QDBusMessage reply = co_await bus_.asyncCall(call, callTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty()) {
+        // Nobody shows notifications here: at least the log has them.
+        logLine(QStringLiteral("Notification: %1 — %2").arg(notification.title, notification.body));
+        co_return reply.errorMessage().isEmpty() ? QStringLiteral("The notification service did not answer")
+                                                 : reply.errorMessage();
+    }
+    shown_.insert(reply.arguments().first().toUInt(), Shown{notification.identifier, notification.userInfo});
+    co_return std::nullopt;
+}
+
+void DBusNotificationService::onActionInvoked(uint id, const QString& actionKey)
+{
+    const auto it = shown_.constFind(id);
+    if (it == shown_.constEnd()) {
+        return; // another application's notification
+    }
+    const Shown shown = it.value();
+    Q_EMIT actionInvoked(shown.identifier, actionKey, shown.userInfo);
+}
+
+void DBusNotificationService::onNotificationClosed(uint id, uint)
+{
+    shown_.remove(id);
+}

@@ -1,0 +1,131 @@
+#include "rules/PowerActions.h"
+
+#include "core/Log.h"
+#include "core/PlatformTexts.h"
+
+#include <QCoroProcess>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QUuid>
+
+AppleEventError::AppleEventError(Case errorCase, QString text) : case_(errorCase), text_(std::move(text))
+{
+    what_ = localizedDescription().toUtf8();
+}
+
+QString AppleEventError::localizedDescription() const
+{
+    switch (case_) {
+    case Case::createDescriptor:
+        return QStringLiteral("Failed to create app descriptor: ") + text_;
+    case Case::createEvent:
+        return QStringLiteral("Failed to create Apple Event: ") + text_;
+    case Case::sendEvent:
+        return QStringLiteral("Failed to send event: ") + text_;
+    }
+    return text_;
+}
+
+namespace {
+
+std::optional<QString> strictUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? std::nullopt : std::optional<QString>(text);
+}
+
+QString expandTilde(const QString& path)
+{
+    if (path == QLatin1String("~")) {
+        return QDir::homePath();
+    }
+    if (path.startsWith(QLatin1String("~/"))) {
+        return QDir::homePath() + path.mid(1);
+    }
+    return path;
+}
+
+} // namespace
+
+QCoro::Task<void> PowerActions::performShutdown()
+{
+    logLine(
+        QStringLiteral("Shutting down %1 using %2...").arg(PlatformTexts::computer(), PlatformTexts::powerService()));
+    logLine(QStringLiteral("Sending shutdown %1 to system...").arg(PlatformTexts::powerRequest()));
+    const PowerRequestResult result = co_await power_.powerOff();
+    if (result.code == 0) {
+        logLine(QStringLiteral("✓ Shutdown initiated successfully via ") + PlatformTexts::powerService());
+        co_return;
+    }
+    const AppleEventError error(AppleEventError::Case::sendEvent, QStringLiteral("OSErr %1").arg(result.code));
+    logLine(QStringLiteral("✗ Shutdown failed: ") + error.localizedDescription());
+    logLine(QStringLiteral("  %1: %2").arg(PlatformTexts::powerService(), result.message));
+    co_await sendErrorNotification(QStringLiteral("Shutdown failed: ") + error.localizedDescription());
+}
+
+QCoro::Task<void> PowerActions::performSleep()
+{
+    logLine(QStringLiteral("Putting %1 to sleep using %2...")
+                .arg(PlatformTexts::computer(), PlatformTexts::powerService()));
+    logLine(QStringLiteral("Sending sleep %1 to system...").arg(PlatformTexts::powerRequest()));
+    const PowerRequestResult result = co_await power_.suspend();
+    if (result.code == 0) {
+        logLine(QStringLiteral("✓ Sleep initiated successfully via ") + PlatformTexts::powerService());
+        co_return;
+    }
+    const AppleEventError error(AppleEventError::Case::sendEvent, QStringLiteral("OSErr %1").arg(result.code));
+    logLine(QStringLiteral("✗ Sleep failed: ") + error.localizedDescription());
+    logLine(QStringLiteral("  %1: %2").arg(PlatformTexts::powerService(), result.message));
+    co_await sendErrorNotification(QStringLiteral("Failed to sleep: ") + error.localizedDescription());
+}
+
+QCoro::Task<void> PowerActions::runScript(QString path)
+{
+    logLine(QStringLiteral("Executing script: ") + path);
+    const QString expanded = expandTilde(path);
+    if (!QFileInfo::exists(expanded)) {
+        logLine(QStringLiteral("Error: Script not found at path: ") + expanded);
+        co_await sendErrorNotification(QStringLiteral("Script not found: ") + path);
+        co_return;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    // QProcess drains both pipes into its own buffers as data arrives, so a noisy script never
+    // blocks on a full pipe while we wait.
+    const QStringList arguments{expanded};
+    const bool started = co_await qCoro(process).start(QStringLiteral("/bin/bash"), arguments);
+    if (!started) {
+        logLine(QStringLiteral("Error executing script: ") + process.errorString());
+        co_await sendErrorNotification(QStringLiteral("Failed to execute script: ") + process.errorString());
+        co_return;
+    }
+    co_await qCoro(process).waitForFinished(-1);
+    const std::optional<QString> output = strictUtf8(process.readAllStandardOutput());
+    const std::optional<QString> errors = strictUtf8(process.readAllStandardError());
+    if (output && !output->isEmpty()) {
+        logLine(QStringLiteral("Script output: ") + *output);
+    }
+    if (errors && !errors->isEmpty()) {
+        logLine(QStringLiteral("Script error: ") + *errors);
+    }
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (status == 0) {
+        logLine(QStringLiteral("Script executed successfully"));
+        co_return;
+    }
+    logLine(QStringLiteral("Script exited with code: %1").arg(status));
+    co_await sendErrorNotification(QStringLiteral("Script failed with exit code %1").arg(status));
+}
+
+QCoro::Task<void> PowerActions::sendErrorNotification(QString message)
+{
+    LocalNotification notification;
+    notification.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    notification.title = QStringLiteral("Orvik: Error");
+    notification.body = message;
+    co_await notifications_.post(notification); // a refusal is ignored
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rules/NotificationService.h"
+#include "rules/PowerControl.h"
+
+#include <exception>
+#include <QCoroTask>
+#include <QString>
+
+// A refused power request. The text is "OSErr " and the request's negative code.
+class AppleEventError : public std::exception
+{
+public:
+    enum class Case { createDescriptor, createEvent, sendEvent };
+    AppleEventError(Case errorCase, QString text);
+    Case errorCase() const { return case_; }
+    QString localizedDescription() const;
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    Case case_;
+    QString text_;
+    QByteArray what_;
+};
+
+// The local effects of rule actions: power off, suspend, a user's script, and the error notice
+// that reports any of them failing. None of them throws; failures are logged and notified.
+class PowerActions
+{
+public:
+    PowerActions(PowerControl& power, NotificationService& notifications) : power_(power), notifications_(notifications)
+    {}
+
+    QCoro::Task<void> performShutdown();
+    QCoro::Task<void> performSleep();
+    // Runs `/bin/bash <path>` (a leading ~ is the home directory) and waits for it to end.
+    QCoro::Task<void> runScript(QString path);
+    QCoro::Task<void> sendErrorNotification(QString message);
+
+private:
+    PowerControl& power_;
+    NotificationService& notifications_;
+};

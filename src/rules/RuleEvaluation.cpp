@@ -1,0 +1,221 @@
+#include "rules/RuleEvaluation.h"
+
+#include "core/Log.h"
+#include "core/PlatformTexts.h"
+#include "core/Readings.h"
+#include "model/NUTServer.h"
+
+#include <cmath>
+
+namespace {
+
+bool compare(ComparisonOperator op, double value, double threshold)
+{
+    switch (op) {
+    case ComparisonOperator::lessThan:
+        return value < threshold;
+    case ComparisonOperator::lessThanOrEqual:
+        return value <= threshold;
+    case ComparisonOperator::greaterThan:
+        return value > threshold;
+    case ComparisonOperator::greaterThanOrEqual:
+        return value >= threshold;
+    case ComparisonOperator::equal:
+        // "Closer than 0.01". In binary floating point 50.01 - 50 comes out just below 0.01, so
+        // a reading exactly 0.01 away would pass; the small margin keeps it out.
+        return std::fabs(value - threshold) < 0.01 - 1e-9;
+    }
+    return false;
+}
+
+bool notEvaluable(const ShutdownRule& rule, const QString& reason)
+{
+    logLine(QStringLiteral("Rule '") + rule.name() + reason);
+    return false;
+}
+
+const QString noStatus = QStringLiteral("': UPS not reporting status — condition cannot be evaluated");
+const QString noCharge = QStringLiteral("': UPS not reporting battery charge — condition cannot be evaluated");
+const QString noRuntime = QStringLiteral("': UPS not reporting battery runtime — condition cannot be evaluated");
+const QString noLoad = QStringLiteral("': UPS not reporting load — condition cannot be evaluated");
+const QString noThreshold = QStringLiteral("': No threshold configured");
+
+double minutes(qint64 seconds)
+{
+    return double(seconds) / 60.0;
+}
+
+} // namespace
+
+bool evaluate(const ShutdownRule& rule, const UPSStatus& status)
+{
+    if (!rule.isEnabled()) {
+        return false;
+    }
+    const ComparisonOperator op = rule.comparisonOperator();
+    const std::optional<double> threshold = rule.thresholdValue();
+    switch (rule.conditionType()) {
+    case ShutdownConditionType::onBattery:
+    case ShutdownConditionType::lowBattery: {
+        if (!status.upsStatus) {
+            return notEvaluable(rule, noStatus);
+        }
+        const bool onBattery = rule.conditionType() == ShutdownConditionType::onBattery;
+        return status.upsStatus->contains(onBattery ? QLatin1String("OB") : QLatin1String("LB"));
+    }
+    case ShutdownConditionType::batteryCharge:
+        if (!status.batteryCharge) {
+            return notEvaluable(rule, noCharge);
+        }
+        if (!threshold) {
+            return notEvaluable(rule, noThreshold);
+        }
+        return compare(op, *status.batteryCharge, *threshold);
+    case ShutdownConditionType::upsLoad:
+        if (!status.upsLoad) {
+            return notEvaluable(rule, noLoad);
+        }
+        if (!threshold) {
+            return notEvaluable(rule, noThreshold);
+        }
+        return compare(op, *status.upsLoad, *threshold);
+    case ShutdownConditionType::batteryRuntime:
+        if (!status.batteryRuntime) {
+            return notEvaluable(rule, noRuntime);
+        }
+        if (!threshold) {
+            return notEvaluable(rule, noThreshold);
+        }
+        return compare(op, minutes(*status.batteryRuntime), *threshold);
+    case ShutdownConditionType::batteryChargeAndRuntime:
+        if (!status.batteryCharge) {
+            return notEvaluable(rule, noCharge);
+        }
+        if (!status.batteryRuntime) {
+            return notEvaluable(rule, noRuntime);
+        }
+        if (!threshold || !rule.secondaryThresholdValue()) {
+            return notEvaluable(rule, QStringLiteral("': Missing threshold values"));
+        }
+        return compare(op, *status.batteryCharge, *threshold) &&
+               compare(op, minutes(*status.batteryRuntime), *rule.secondaryThresholdValue());
+    }
+    return false;
+}
+
+bool holdTimeStep(ShutdownRule& rule, const UPSStatus& status, const QDateTime& now)
+{
+    if (!rule.isEnabled()) {
+        return false;
+    }
+    if (!evaluate(rule, status)) {
+        rule.setConditionMetSince(std::nullopt);
+        return false;
+    }
+    if (!rule.conditionMetSince()) {
+        rule.setConditionMetSince(now);
+        return false;
+    }
+    if (rule.conditionMetSince()->msecsTo(now) < qint64(rule.minimumDuration()) * 1000) {
+        return false;
+    }
+    const QString serverName = rule.server() ? rule.server()->name() : QString();
+    logLine(QStringLiteral("Rule '%1' triggered for server '%2'").arg(rule.name(), serverName));
+    return true;
+}
+
+void markTriggered(ShutdownRule& rule, const QDateTime& now)
+{
+    rule.setConditionMetSince(std::nullopt);
+    rule.setLastTriggeredAt(now);
+}
+
+QString ruleSummary(const ShutdownRule& rule)
+{
+    const QString op = rawValue(rule.comparisonOperator());
+    const std::optional<double> first = rule.thresholdValue();
+    const std::optional<double> second = rule.secondaryThresholdValue();
+    QString condition;
+    switch (rule.conditionType()) {
+    case ShutdownConditionType::batteryCharge:
+        if (first) {
+            condition = QStringLiteral("Battery charge %1 %2%").arg(op, wholeNumberText(*first));
+        }
+        break;
+    case ShutdownConditionType::batteryRuntime:
+        if (first) {
+            condition = QStringLiteral("Battery runtime %1 %2 minutes").arg(op, wholeNumberText(*first));
+        }
+        break;
+    case ShutdownConditionType::onBattery:
+        condition = QStringLiteral("UPS is on battery power");
+        break;
+    case ShutdownConditionType::lowBattery:
+        condition = QStringLiteral("UPS reports low battery");
+        break;
+    case ShutdownConditionType::upsLoad:
+        if (first) {
+            condition = QStringLiteral("UPS load %1 %2%").arg(op, wholeNumberText(*first));
+        }
+        break;
+    case ShutdownConditionType::batteryChargeAndRuntime:
+        if (first && second) {
+            condition = QStringLiteral("Battery charge %1 %2% AND runtime %1 %3 minutes")
+                            .arg(op, wholeNumberText(*first), wholeNumberText(*second));
+        }
+        break;
+    }
+    QString summary = condition + QStringLiteral(" → ") + rawValue(rule.action());
+    if (rule.action() == ShutdownAction::shutdownDelayed) {
+        summary += QStringLiteral(" (%1s)").arg(rule.delaySeconds());
+    }
+    return summary;
+}
+
+QString defaultRuleMessage(const ShutdownRule& rule, const UPSStatus& status)
+{
+    auto wholeMinutes = [](qint64 seconds) { return QString::number(seconds / 60); };
+    QString condition;
+    switch (rule.conditionType()) {
+    case ShutdownConditionType::batteryCharge:
+        if (status.batteryCharge) {
+            condition = QStringLiteral("Battery charge is %1%").arg(wholeNumberText(*status.batteryCharge));
+        }
+        break;
+    case ShutdownConditionType::batteryRuntime:
+        if (status.batteryRuntime) {
+            condition = QStringLiteral("Battery runtime is %1 minutes").arg(wholeMinutes(*status.batteryRuntime));
+        }
+        break;
+    case ShutdownConditionType::onBattery:
+        condition = QStringLiteral("UPS is running on battery power");
+        break;
+    case ShutdownConditionType::lowBattery:
+        condition = QStringLiteral("UPS battery is critically low");
+        break;
+    case ShutdownConditionType::upsLoad:
+        if (status.upsLoad) {
+            condition = QStringLiteral("UPS load is %1%").arg(wholeNumberText(*status.upsLoad));
+        }
+        break;
+    case ShutdownConditionType::batteryChargeAndRuntime:
+        if (status.batteryCharge && status.batteryRuntime) {
+            condition = QStringLiteral("Battery at %1% with %2 minutes remaining")
+                            .arg(wholeNumberText(*status.batteryCharge), wholeMinutes(*status.batteryRuntime));
+        }
+        break;
+    }
+    switch (rule.action()) {
+    case ShutdownAction::notifyOnly:
+        return condition + QStringLiteral(".");
+    case ShutdownAction::executeScript:
+        return condition + QStringLiteral(". Executing custom script.");
+    case ShutdownAction::shutdownImmediate:
+        return condition + QStringLiteral(". Shutting down now!");
+    case ShutdownAction::shutdownDelayed:
+        return condition + QStringLiteral(". Shutting down in %1 seconds.").arg(rule.delaySeconds());
+    case ShutdownAction::sleep:
+        return condition + QStringLiteral(". Putting %1 to sleep.").arg(PlatformTexts::computer());
+    }
+    return condition;
+}

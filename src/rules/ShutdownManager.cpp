@@ -1,0 +1,213 @@
+#include "rules/ShutdownManager.h"
+
+#include "core/Log.h"
+#include "core/PlatformTexts.h"
+#include "rules/RuleEvaluation.h"
+
+#include <QPointer>
+
+namespace {
+QString newIdentifier()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString idText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::chrono::milliseconds seconds(double value)
+{
+    return std::chrono::milliseconds(qint64(value * 1000));
+}
+} // namespace
+
+ShutdownManager::ShutdownManager(NotificationService& notifications, PowerControl& power, Clock& clock,
+                                 std::function<void()> beep, QObject* parent)
+    : QObject(parent), notifications_(notifications), clock_(clock), beep_(std::move(beep)),
+      powerActions_(power, notifications)
+{
+    connect(&notifications_, &NotificationService::actionInvoked, this, &ShutdownManager::onNotificationAction);
+}
+
+QCoro::Task<void> ShutdownManager::requestNotificationPermission()
+{
+    const NotificationPermission permission = co_await notifications_.requestPermission();
+    if (permission.error) {
+        logLine(QStringLiteral("Error requesting notification permission: ") + *permission.error);
+    }
+    logLine(permission.granted ? QStringLiteral("Notification permission granted")
+                               : QStringLiteral("Notification permission denied"));
+}
+
+QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSStatus status, bool playSound)
+{
+    QPointer<ShutdownRule> rule(rulePointer);
+    QPointer<ShutdownManager> self(this);
+    if (!rule) {
+        co_return;
+    }
+    // What the action needs, taken now: the record may change or go while we wait.
+    const QUuid id = rule->id();
+    const QString name = rule->name();
+    const ShutdownAction action = rule->action();
+    const int delaySeconds = rule->delaySeconds();
+    const std::optional<QString> scriptPath = rule->scriptPath();
+
+    if (triggeredRules_.contains(id)) {
+        logLine(QStringLiteral("Rule '%1' is in cooldown, skipping execution").arg(name));
+        co_return;
+    }
+    triggeredRules_.insert(id);
+    markTriggered(*rule, clock_.now());
+    logLine(QStringLiteral("Executing rule: ") + name);
+
+    if (rule->showNotification()) {
+        co_await sendRuleNotification(*rule, status);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (playSound && beep_) {
+        beep_();
+    }
+    switch (action) {
+    case ShutdownAction::notifyOnly:
+        break;
+    case ShutdownAction::executeScript:
+        if (!scriptPath) {
+            logLine(QStringLiteral("Warning: No script path specified for rule '%1'").arg(name));
+        } else {
+            co_await powerActions_.runScript(*scriptPath);
+        }
+        break;
+    case ShutdownAction::shutdownImmediate:
+        co_await powerActions_.performShutdown();
+        break;
+    case ShutdownAction::shutdownDelayed: {
+        const QDateTime due = clock_.now().addSecs(delaySeconds);
+        pendingShutdowns_.insert(id, due);
+        pendingRuleNames_.insert(id, name);
+        Q_EMIT pendingShutdownsChanged();
+        co_await notifyDelayedShutdown(delaySeconds, id);
+        if (!self) {
+            co_return;
+        }
+        runDelayedShutdown(id, name, due);
+        break;
+    }
+    case ShutdownAction::sleep:
+        co_await powerActions_.performSleep();
+        break;
+    }
+    if (self) {
+        runCooldown(id, name);
+    }
+}
+
+QCoro::Task<void> ShutdownManager::sendRuleNotification(const ShutdownRule& rule, const UPSStatus& status)
+{
+    LocalNotification notification;
+    notification.identifier = newIdentifier();
+    notification.title = QStringLiteral("Orvik: ") + rule.name();
+    const std::optional<QString> message = rule.notificationMessage();
+    notification.body = message && !message->isEmpty() ? *message : defaultRuleMessage(rule, status);
+    if (rule.action() == ShutdownAction::shutdownDelayed) {
+        notifications_.setCategories({NotificationCategory{
+            shutdownCategory, {NotificationAction{cancelShutdownAction, "Cancel Shutdown", true}}}});
+        notification.categoryIdentifier = shutdownCategory;
+        notification.userInfo.insert(QStringLiteral("ruleId"), rule.idText());
+    }
+    const QString name = rule.name();
+    const std::optional<QString> error = co_await notifications_.post(notification);
+    if (error) {
+        logLine(QStringLiteral("Error sending notification: ") + *error);
+    } else {
+        logLine(QStringLiteral("Notification sent for rule: ") + name);
+    }
+}
+
+QCoro::Task<void> ShutdownManager::notifyDelayedShutdown(int delaySeconds, QUuid ruleId)
+{
+    LocalNotification notification;
+    notification.identifier = delayedShutdownIdentifier;
+    notification.title = QStringLiteral("Orvik: Shutdown Scheduled");
+    notification.body = QStringLiteral("Your %1 will shut down in %2 seconds. Click to cancel.")
+                            .arg(PlatformTexts::computer())
+                            .arg(delaySeconds);
+    notification.criticalSound = true;
+    // Not shown: lets a click on this notice cancel the shutdown it announces.
+    notification.userInfo.insert(QStringLiteral("ruleId"), idText(ruleId));
+    co_await notifications_.post(notification); // a refusal is ignored
+}
+
+QCoro::Task<void> ShutdownManager::runDelayedShutdown(QUuid ruleId, QString ruleName, QDateTime due)
+{
+    QPointer<ShutdownManager> self(this);
+    co_await clock_.sleep(std::chrono::milliseconds(std::max<qint64>(0, clock_.now().msecsTo(due))));
+    // Cancelled meanwhile (or replaced by a newer schedule of the same rule): nothing to do.
+    if (!self || pendingShutdowns_.value(ruleId) != due) {
+        co_return;
+    }
+    pendingShutdowns_.remove(ruleId);
+    pendingRuleNames_.remove(ruleId);
+    Q_EMIT pendingShutdownsChanged();
+    logLine(QStringLiteral("Delayed shutdown for rule '%1' is due").arg(ruleName));
+    co_await powerActions_.performShutdown();
+}
+
+QCoro::Task<void> ShutdownManager::runCooldown(QUuid ruleId, QString ruleName)
+{
+    QPointer<ShutdownManager> self(this);
+    co_await clock_.sleep(seconds(cooldownPeriod));
+    if (!self) {
+        co_return;
+    }
+    triggeredRules_.remove(ruleId);
+    logLine(QStringLiteral("Rule '%1' cooldown expired").arg(ruleName));
+}
+
+bool ShutdownManager::cancelPendingShutdown(const QUuid& ruleId)
+{
+    if (!pendingShutdowns_.remove(ruleId)) {
+        return false;
+    }
+    const QString name = pendingRuleNames_.take(ruleId);
+    Q_EMIT pendingShutdownsChanged();
+    logLine(QStringLiteral("✓ Delayed shutdown cancelled for rule '%1'").arg(name));
+    return true;
+}
+
+void ShutdownManager::onNotificationAction(const QString& identifier, const QString& action,
+                                           const QMap<QString, QString>& userInfo)
+{
+    const bool cancelAction = action == cancelShutdownAction;
+    const bool clickedNotice = identifier == delayedShutdownIdentifier && action == NotificationService::defaultAction;
+    if (!cancelAction && !clickedNotice) {
+        return;
+    }
+    const QUuid ruleId = QUuid::fromString(userInfo.value(QStringLiteral("ruleId")));
+    if (!ruleId.isNull()) {
+        cancelPendingShutdown(ruleId);
+    }
+}
+
+QCoro::Task<void> ShutdownManager::testShutdown()
+{
+    logLine(QStringLiteral("🧪 Testing shutdown sequence..."));
+    bool confirmed = false;
+    if (testDialog_) {
+        confirmed = co_await testDialog_->confirmShutdown(
+            QStringLiteral("🧪 Shutdown Test"),
+            QStringLiteral("This will test the shutdown functionality using %1.\n\n✅ Ready to perform automatic "
+                           "shutdowns\n\nWould you like to perform an actual shutdown now?")
+                .arg(PlatformTexts::powerService()));
+    }
+    if (confirmed) {
+        logLine(QStringLiteral("🧪 User requested actual shutdown"));
+        co_await powerActions_.performShutdown();
+    } else {
+        logLine(QStringLiteral("🧪 Test completed - shutdown cancelled"));
+    }
+}

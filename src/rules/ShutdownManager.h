@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "model/ShutdownRule.h"
+#include "nut/UPSStatus.h"
+#include "rules/NotificationService.h"
+#include "rules/PowerActions.h"
+
+#include <functional>
+#include <QCoroTask>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+
+// Asks the user the one question of the shutdown test; the application layer shows the dialog.
+class ShutdownTestDialog
+{
+public:
+    virtual ~ShutdownTestDialog() = default;
+    // True when the user chose "Shutdown Now".
+    virtual QCoro::Task<bool> confirmShutdown(QString message, QString informativeText) = 0;
+};
+
+// Carries out rules that triggered: once per 300-second cooldown per rule, it posts the rule's
+// notification, beeps, and performs the action, including a shutdown after a delay that the
+// user can cancel from the notification.
+class ShutdownManager : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr double cooldownPeriod = 300; // seconds
+    static inline const QString shutdownCategory = QStringLiteral("SHUTDOWN_CATEGORY");
+    static inline const QString cancelShutdownAction = QStringLiteral("CANCEL_SHUTDOWN");
+    static inline const QString delayedShutdownIdentifier = QStringLiteral("delayed_shutdown");
+
+    // The instance of the process, on the desktop's notification service and systemd-logind.
+    static ShutdownManager& shared();
+
+    ShutdownManager(NotificationService& notifications, PowerControl& power, Clock& clock, std::function<void()> beep,
+                    QObject* parent = nullptr);
+
+    // Rules in cooldown, by id.
+    const QSet<QUuid>& triggeredRules() const { return triggeredRules_; }
+    // When each scheduled delayed shutdown is due, by rule id.
+    const QHash<QUuid, QDateTime>& pendingShutdowns() const { return pendingShutdowns_; }
+
+    // Asks the notification service for permission and logs the answer.
+    QCoro::Task<void> requestNotificationPermission();
+
+    // Runs a rule that triggered. Returns once the action is done (a delayed shutdown: scheduled).
+    // Never throws.
+    QCoro::Task<void> executeRule(ShutdownRule* rule, UPSStatus status, bool playSound);
+
+    // Cancels the rule's pending delayed shutdown, if any; true when there was one.
+    bool cancelPendingShutdown(const QUuid& ruleId);
+
+    void setTestDialog(ShutdownTestDialog* dialog) { testDialog_ = dialog; }
+    QCoro::Task<void> testShutdown();
+
+    PowerActions& powerActions() { return powerActions_; }
+
+Q_SIGNALS:
+    void pendingShutdownsChanged();
+
+private:
+    QCoro::Task<void> sendRuleNotification(const ShutdownRule& rule, const UPSStatus& status);
+    QCoro::Task<void> notifyDelayedShutdown(int delaySeconds, QUuid ruleId);
+    QCoro::Task<void> runDelayedShutdown(QUuid ruleId, QString ruleName, QDateTime due);
+    QCoro::Task<void> runCooldown(QUuid ruleId, QString ruleName);
+    void onNotificationAction(const QString& identifier, const QString& action, const QMap<QString, QString>& userInfo);
+
+    NotificationService& notifications_;
+    Clock& clock_;
+    std::function<void()> beep_;
+    PowerActions powerActions_;
+    ShutdownTestDialog* testDialog_ = nullptr;
+    QHash<QUuid, QDateTime> pendingShutdowns_;
+    QHash<QUuid, QString> pendingRuleNames_;
+    QSet<QUuid> triggeredRules_;
+};

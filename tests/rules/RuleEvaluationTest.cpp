@@ -1,0 +1,236 @@
+#include "RuleEvaluationTest.h"
+
+#include "core/Log.h"
+#include "model/NUTServer.h"
+#include "rules/RuleEvaluation.h"
+
+#include <cmath>
+#include <limits>
+#include <QTest>
+
+namespace {
+
+constexpr double absent = std::numeric_limits<double>::quiet_NaN();
+
+std::optional<double> opt(double value)
+{
+    return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+}
+
+struct RuleSpec
+{
+    ShutdownConditionType condition;
+    ComparisonOperator op;
+    double threshold = absent;
+    double secondary = absent;
+    ShutdownAction action = ShutdownAction::notifyOnly;
+    int delay = 60;
+};
+
+std::unique_ptr<ShutdownRule> makeRule(const RuleSpec& spec)
+{
+    auto rule = std::make_unique<ShutdownRule>("R", spec.condition, spec.action, spec.op);
+    rule->setThresholdValue(opt(spec.threshold));
+    rule->setSecondaryThresholdValue(opt(spec.secondary));
+    rule->setDelaySeconds(spec.delay);
+    return rule;
+}
+
+UPSStatus makeStatus(double charge, qint64 runtime, const char* flags, double load = absent)
+{
+    UPSStatus status;
+    status.name = "ups";
+    status.batteryCharge = opt(charge);
+    if (runtime >= 0) {
+        status.batteryRuntime = runtime;
+    }
+    if (flags) {
+        status.upsStatus = QString::fromLatin1(flags);
+    }
+    status.upsLoad = opt(load);
+    return status;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RuleSpec)
+Q_DECLARE_METATYPE(UPSStatus)
+
+void RuleEvaluationTest::evaluates_data()
+{
+    using C = ShutdownConditionType;
+    using O = ComparisonOperator;
+    QTest::addColumn<RuleSpec>("rule");
+    QTest::addColumn<UPSStatus>("status");
+    QTest::addColumn<bool>("met");
+    QTest::addColumn<QString>("logged"); // the one log line, or empty
+
+    const QString noCharge = "Rule 'R': UPS not reporting battery charge — condition cannot be evaluated";
+    QTest::newRow("runtime 300 s <= 5 min")
+        << RuleSpec{C::batteryRuntime, O::lessThanOrEqual, 5} << makeStatus(50, 300, "OB") << true << "";
+    QTest::newRow("runtime 301 s <= 5 min")
+        << RuleSpec{C::batteryRuntime, O::lessThanOrEqual, 5} << makeStatus(50, 301, "OB") << false << "";
+    QTest::newRow("equal within 0.01") << RuleSpec{C::batteryCharge, O::equal, 50} << makeStatus(50.005, 10, "OL")
+                                       << true << "";
+    QTest::newRow("equal at 0.01") << RuleSpec{C::batteryCharge, O::equal, 50} << makeStatus(50.01, 10, "OL") << false
+                                   << "";
+    QTest::newRow("on battery") << RuleSpec{C::onBattery, O::equal} << makeStatus(90, 10, "OB DISCHRG") << true << "";
+    QTest::newRow("on line") << RuleSpec{C::onBattery, O::equal} << makeStatus(90, 10, "OL") << false << "";
+    QTest::newRow("low battery in OB LB")
+        << RuleSpec{C::lowBattery, O::equal} << makeStatus(9, 10, "OB LB") << true << "";
+    QTest::newRow("flags are case-sensitive")
+        << RuleSpec{C::onBattery, O::equal} << makeStatus(9, 10, "ob") << false << "";
+    QTest::newRow("no status text") << RuleSpec{C::onBattery, O::equal} << makeStatus(9, 10, nullptr) << false
+                                    << "Rule 'R': UPS not reporting status — condition cannot be evaluated";
+    QTest::newRow("charge and runtime both above")
+        << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90, 30} << makeStatus(95, 1860, "OL") << true << "";
+    QTest::newRow("charge above, runtime not")
+        << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90, 30} << makeStatus(95, 1800, "OL") << false << "";
+    QTest::newRow("charge missing") << RuleSpec{C::batteryCharge, O::lessThan, 20} << makeStatus(absent, 10, "OB")
+                                    << false << noCharge;
+    QTest::newRow("threshold missing") << RuleSpec{C::upsLoad, O::greaterThan} << makeStatus(50, 10, "OL", 80) << false
+                                       << "Rule 'R': No threshold configured";
+    QTest::newRow("runtime missing") << RuleSpec{C::batteryRuntime, O::lessThan, 5} << makeStatus(50, -1, "OB") << false
+                                     << "Rule 'R': UPS not reporting battery runtime — condition cannot be evaluated";
+    QTest::newRow("both thresholds needed")
+        << RuleSpec{C::batteryChargeAndRuntime, O::lessThan, 20} << makeStatus(10, 60, "OB") << false
+        << "Rule 'R': Missing threshold values";
+    QTest::newRow("load missing") << RuleSpec{C::upsLoad, O::greaterThan, 80} << makeStatus(50, 10, "OL") << false
+                                  << "Rule 'R': UPS not reporting load — condition cannot be evaluated";
+    QTest::newRow("load over") << RuleSpec{C::upsLoad, O::greaterThanOrEqual, 80} << makeStatus(50, 10, "OL", 80)
+                               << true << "";
+}
+
+void RuleEvaluationTest::evaluates()
+{
+    QFETCH(RuleSpec, rule);
+    QFETCH(UPSStatus, status);
+    QFETCH(bool, met);
+    QFETCH(QString, logged);
+    QStringList lines;
+    setLogSink([&lines](const QString& line) { lines << line; });
+    const auto made = makeRule(rule);
+    QCOMPARE(evaluate(*made, status), met);
+    QCOMPARE(lines, logged.isEmpty() ? QStringList() : QStringList{logged});
+
+    lines.clear();
+    made->setIsEnabled(false);
+    QVERIFY(!evaluate(*made, status)); // a disabled rule is never met and says nothing
+    QVERIFY(lines.isEmpty());
+    setLogSink({});
+}
+
+void RuleEvaluationTest::holdTimeStartsOverAfterAFalseRefresh()
+{
+    QStringList lines;
+    setLogSink([&lines](const QString& line) { lines << line; });
+    NUTServer server("Rack", "h", 3493, "ups");
+    auto rule = makeRule({ShutdownConditionType::onBattery, ComparisonOperator::equal});
+    rule->setServer(&server);
+    const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    const UPSStatus onBattery = makeStatus(80, 600, "OB");
+    const UPSStatus online = makeStatus(80, 600, "OL");
+
+    QVERIFY(!holdTimeStep(*rule, onBattery, t0));
+    QCOMPARE(rule->conditionMetSince(), std::optional<QDateTime>(t0));
+    QVERIFY(!holdTimeStep(*rule, onBattery, t0.addSecs(25)));
+    QVERIFY(!holdTimeStep(*rule, online, t0.addSecs(30))); // one false refresh
+    QVERIFY(!rule->conditionMetSince());
+    QVERIFY(!holdTimeStep(*rule, onBattery, t0.addSecs(35)));
+    QVERIFY(!holdTimeStep(*rule, onBattery, t0.addSecs(60)));
+    QVERIFY(holdTimeStep(*rule, onBattery, t0.addSecs(65))); // 30 s after the wait started again
+    QCOMPARE(lines, QStringList{"Rule 'R' triggered for server 'Rack'"});
+
+    markTriggered(*rule, t0.addSecs(66));
+    QVERIFY(!rule->conditionMetSince());
+    QCOMPARE(rule->lastTriggeredAt(), std::optional<QDateTime>(t0.addSecs(66)));
+
+    rule->setIsEnabled(false); // a disabled rule freezes its bookkeeping
+    rule->setConditionMetSince(t0);
+    QVERIFY(!holdTimeStep(*rule, online, t0.addSecs(100)));
+    QCOMPARE(rule->conditionMetSince(), std::optional<QDateTime>(t0));
+    rule->setServer(nullptr);
+    setLogSink({});
+}
+
+void RuleEvaluationTest::zeroHoldTimeTriggersOnTheSecondRefresh()
+{
+    setLogSink([](const QString&) {});
+    auto rule = makeRule({ShutdownConditionType::onBattery, ComparisonOperator::equal});
+    rule->setMinimumDuration(0);
+    const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    QVERIFY(!holdTimeStep(*rule, makeStatus(80, 600, "OB"), t0));
+    QVERIFY(holdTimeStep(*rule, makeStatus(80, 600, "OB"), t0));
+    setLogSink({});
+}
+
+void RuleEvaluationTest::summarizes_data()
+{
+    using C = ShutdownConditionType;
+    using O = ComparisonOperator;
+    using A = ShutdownAction;
+    QTest::addColumn<RuleSpec>("rule");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("charge, truncated, delayed")
+        << RuleSpec{C::batteryCharge, O::lessThan, 20.7, absent, A::shutdownDelayed, 60}
+        << "Battery charge < 20% → Shutdown After Delay (60s)";
+    QTest::newRow("no threshold") << RuleSpec{C::batteryCharge, O::lessThan, absent, absent, A::shutdownDelayed, 60}
+                                  << " → Shutdown After Delay (60s)";
+    QTest::newRow("runtime") << RuleSpec{C::batteryRuntime, O::lessThanOrEqual, 5.9, absent, A::sleep}
+                             << "Battery runtime ≤ 5 minutes → Sleep";
+    QTest::newRow("on battery") << RuleSpec{C::onBattery, O::equal, absent, absent, A::executeScript}
+                                << "UPS is on battery power → Execute Script";
+    QTest::newRow("low battery") << RuleSpec{C::lowBattery, O::equal, absent, absent, A::shutdownImmediate}
+                                 << "UPS reports low battery → Shutdown Immediately";
+    QTest::newRow("load") << RuleSpec{C::upsLoad, O::greaterThanOrEqual, 80, absent, A::notifyOnly}
+                          << "UPS load ≥ 80% → Notify Only";
+    QTest::newRow("charge and runtime") << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90, 30.5}
+                                        << "Battery charge > 90% AND runtime > 30 minutes → Notify Only";
+    QTest::newRow("charge and runtime, one missing")
+        << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90} << " → Notify Only";
+}
+
+void RuleEvaluationTest::summarizes()
+{
+    QFETCH(RuleSpec, rule);
+    QFETCH(QString, summary);
+    QCOMPARE(ruleSummary(*makeRule(rule)), summary);
+}
+
+void RuleEvaluationTest::defaultMessages_data()
+{
+    using C = ShutdownConditionType;
+    using O = ComparisonOperator;
+    using A = ShutdownAction;
+    QTest::addColumn<RuleSpec>("rule");
+    QTest::addColumn<UPSStatus>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("charge and runtime, sleep")
+        << RuleSpec{C::batteryChargeAndRuntime, O::lessThan, 50, 20, A::sleep} << makeStatus(42.9, 754, "OB")
+        << "Battery at 42% with 12 minutes remaining. Putting computer to sleep.";
+    QTest::newRow("runtime 119 s is 1 minute")
+        << RuleSpec{C::batteryRuntime, O::lessThan, 5} << makeStatus(50, 119, "OB") << "Battery runtime is 1 minutes.";
+    QTest::newRow("charge, delayed") << RuleSpec{C::batteryCharge, O::lessThan, 20, absent, A::shutdownDelayed, 90}
+                                     << makeStatus(19.99, 60, "OB")
+                                     << "Battery charge is 19%. Shutting down in 90 seconds.";
+    QTest::newRow("charge missing") << RuleSpec{C::batteryCharge, O::lessThan, 20, absent, A::shutdownImmediate}
+                                    << makeStatus(absent, 60, "OB") << ". Shutting down now!";
+    QTest::newRow("charge not finite") << RuleSpec{C::batteryCharge, O::lessThan, 20}
+                                       << makeStatus(std::numeric_limits<double>::infinity(), 60, "OB")
+                                       << "Battery charge is N/A%.";
+    QTest::newRow("on battery, script") << RuleSpec{C::onBattery, O::equal, absent, absent, A::executeScript}
+                                        << makeStatus(50, 60, "OB")
+                                        << "UPS is running on battery power. Executing custom script.";
+    QTest::newRow("low battery") << RuleSpec{C::lowBattery, O::equal} << makeStatus(5, 60, "OB LB")
+                                 << "UPS battery is critically low.";
+    QTest::newRow("load") << RuleSpec{C::upsLoad, O::greaterThan, 80} << makeStatus(5, 60, "OL", 91.6)
+                          << "UPS load is 91%.";
+}
+
+void RuleEvaluationTest::defaultMessages()
+{
+    QFETCH(RuleSpec, rule);
+    QFETCH(UPSStatus, status);
+    QFETCH(QString, message);
+    QCOMPARE(defaultRuleMessage(*makeRule(rule), status), message);
+}
