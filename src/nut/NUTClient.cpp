@@ -2,10 +2,10 @@
 
 #include "core/Log.h"
 #include "core/SignalWait.h"
+#include "core/Utf8.h"
 
 #include <QCoroTimer>
 #include <QDeadlineTimer>
-#include <QStringDecoder>
 
 using namespace std::chrono_literals;
 
@@ -14,16 +14,6 @@ namespace {
 std::chrono::milliseconds remaining(const QDeadlineTimer& deadline)
 {
     return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
-}
-
-std::optional<QString> decodeStrictUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
 }
 
 // A list reply is complete once its END LIST line, or an ERR line in its place, has arrived whole.

@@ -2,12 +2,12 @@
 
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
+#include "core/Utf8.h"
 
 #include <QCoroProcess>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStringDecoder>
 #include <QUuid>
 
 AppleEventError::AppleEventError(Case errorCase, QString text) : case_(errorCase), text_(std::move(text))
@@ -30,13 +30,6 @@ QString AppleEventError::localizedDescription() const
 
 namespace {
 
-std::optional<QString> strictUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    return decoder.hasError() ? std::nullopt : std::optional<QString>(text);
-}
-
 QString expandTilde(const QString& path)
 {
     if (path == QLatin1String("~")) {
@@ -52,34 +45,31 @@ QString expandTilde(const QString& path)
 
 QCoro::Task<void> PowerActions::performShutdown()
 {
-    logLine(
-        QStringLiteral("Shutting down %1 using %2...").arg(PlatformTexts::computer(), PlatformTexts::powerService()));
-    logLine(QStringLiteral("Sending shutdown %1 to system...").arg(PlatformTexts::powerRequest()));
-    const PowerRequestResult result = co_await power_.powerOff();
-    if (result.code == 0) {
-        logLine(QStringLiteral("✓ Shutdown initiated successfully via ") + PlatformTexts::powerService());
-        co_return;
-    }
-    const AppleEventError error(AppleEventError::Case::sendEvent, QStringLiteral("OSErr %1").arg(result.code));
-    logLine(QStringLiteral("✗ Shutdown failed: ") + error.localizedDescription());
-    logLine(QStringLiteral("  %1: %2").arg(PlatformTexts::powerService(), result.message));
-    co_await sendErrorNotification(QStringLiteral("Shutdown failed: ") + error.localizedDescription());
+    co_await requestPower({QStringLiteral("Shutting down %1 using %2..."), QStringLiteral("shutdown"),
+                           QStringLiteral("Shutdown"), QStringLiteral("Shutdown failed: ")},
+                          &PowerControl::powerOff);
 }
 
 QCoro::Task<void> PowerActions::performSleep()
 {
-    logLine(QStringLiteral("Putting %1 to sleep using %2...")
-                .arg(PlatformTexts::computer(), PlatformTexts::powerService()));
-    logLine(QStringLiteral("Sending sleep %1 to system...").arg(PlatformTexts::powerRequest()));
-    const PowerRequestResult result = co_await power_.suspend();
+    co_await requestPower({QStringLiteral("Putting %1 to sleep using %2..."), QStringLiteral("sleep"),
+                           QStringLiteral("Sleep"), QStringLiteral("Failed to sleep: ")},
+                          &PowerControl::suspend);
+}
+
+QCoro::Task<void> PowerActions::requestPower(PowerRequestTexts texts, PowerRequest request)
+{
+    logLine(texts.starting.arg(PlatformTexts::computer(), PlatformTexts::powerService()));
+    logLine(QStringLiteral("Sending %1 %2 to system...").arg(texts.request, PlatformTexts::powerRequest()));
+    const PowerRequestResult result = co_await (power_.*request)();
     if (result.code == 0) {
-        logLine(QStringLiteral("✓ Sleep initiated successfully via ") + PlatformTexts::powerService());
+        logLine(QStringLiteral("✓ %1 initiated successfully via %2").arg(texts.outcome, PlatformTexts::powerService()));
         co_return;
     }
     const AppleEventError error(AppleEventError::Case::sendEvent, QStringLiteral("OSErr %1").arg(result.code));
-    logLine(QStringLiteral("✗ Sleep failed: ") + error.localizedDescription());
+    logLine(QStringLiteral("✗ %1 failed: %2").arg(texts.outcome, error.localizedDescription()));
     logLine(QStringLiteral("  %1: %2").arg(PlatformTexts::powerService(), result.message));
-    co_await sendErrorNotification(QStringLiteral("Failed to sleep: ") + error.localizedDescription());
+    co_await sendErrorNotification(texts.notificationPrefix + error.localizedDescription());
 }
 
 QCoro::Task<void> PowerActions::runScript(QString path)
@@ -104,8 +94,8 @@ QCoro::Task<void> PowerActions::runScript(QString path)
         co_return;
     }
     co_await qCoro(process).waitForFinished(-1);
-    const std::optional<QString> output = strictUtf8(process.readAllStandardOutput());
-    const std::optional<QString> errors = strictUtf8(process.readAllStandardError());
+    const std::optional<QString> output = decodeStrictUtf8(process.readAllStandardOutput());
+    const std::optional<QString> errors = decodeStrictUtf8(process.readAllStandardError());
     if (output && !output->isEmpty()) {
         logLine(QStringLiteral("Script output: ") + *output);
     }

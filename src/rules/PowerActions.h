@@ -38,6 +38,16 @@ public:
     QCoro::Task<void> sendErrorNotification(QString message);
 
 private:
+    struct PowerRequestTexts
+    {
+        QString starting;           // "Shutting down %1 using %2..."
+        QString request;            // "shutdown", as in "Sending shutdown logind request to system..."
+        QString outcome;            // "Shutdown", as in "✓ Shutdown initiated successfully via ..."
+        QString notificationPrefix; // "Shutdown failed: "
+    };
+    using PowerRequest = QCoro::Task<PowerRequestResult> (PowerControl::*)();
+    QCoro::Task<void> requestPower(PowerRequestTexts texts, PowerRequest request);
+
     PowerControl& power_;
     NotificationService& notifications_;
 };
