@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <exception>
+#include <optional>
+
+// The outgoing web requests of the application go through one shared client.
+struct HttpRequest
+{
+    QByteArray method = "GET";
+    QUrl url;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    int timeoutMs = 60000;
+};
+
+struct HttpResponse
+{
+    // Absent when the answer was not an HTTP response.
+    std::optional<int> statusCode;
+    QByteArray body;
+};
+
+// A transport failure: no connection, time-out, TLS failure, bad host. The description is the
+// client's own words with any secret of the URL already taken out.
+class HttpTransportError : public std::exception
+{
+public:
+    explicit HttpTransportError(QString description) : description_(std::move(description)), what_(description_.toUtf8())
+    {
+    }
+    QString localizedDescription() const { return description_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString description_;
+    QByteArray what_;
+};
+
+class HttpClient
+{
+public:
+    virtual ~HttpClient() = default;
+    // Throws HttpTransportError. `secrets` are texts (tokens) to redact from any error text.
+    virtual QCoro::Task<HttpResponse> send(HttpRequest request, QStringList secrets = {}) = 0;
+
+    // The client of the process, on QNetworkAccessManager.
+    static HttpClient& shared();
+};
+
+// Replaces every secret in `text` (also in its URL-encoded forms) by "***REDACTED***".
+QString redactSecrets(QString text, const QStringList& secrets);
