@@ -1,17 +1,24 @@
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
 #include "model/CredentialMigration.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContainerManager.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "platform/DBusNotificationService.h"
+#include "rules/ShutdownManager.h"
+#include "services/TolvexPushManager.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
+// Orvik without its tray yet: the store, the credential migration, and the monitor with its
+// events, rules and pushes, until SIGINT or SIGTERM.
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
-    handleTerminationSignals([](int) { QCoreApplication::quit(); });
 
     ModelContext& context = ModelContainerManager::shared().mainContext();
     // The settings record is made on the first run, so the store holds what the user will edit.
@@ -23,5 +30,15 @@ int main(int argc, char* argv[])
     }
     migrateCredentialsToKeychain(context, KeychainManager::shared());
 
+    DBusNotificationService notifications;
+    MonitoringCoordinator coordinator(context, nullptr,
+                                      {notifications, ShutdownManager::shared(), KeychainManager::shared(),
+                                       TolvexPushManager::shared(), Clock::system()});
+    handleTerminationSignals([&coordinator](int) {
+        coordinator.stopMonitoring();
+        // One more turn of the loop lets the clients say LOGOUT before we go.
+        QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+    });
+    QTimer::singleShot(0, &coordinator, [&coordinator] { coordinator.startMonitoring(); });
     return QCoreApplication::exec();
 }

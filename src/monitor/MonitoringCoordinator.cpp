@@ -151,7 +151,13 @@ QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
     if (!server) {
         co_return false;
     }
-    const std::optional<KeychainManager::Credentials> credentials = services_.keychain.retrieveCredentials(server->idText());
+    const bool retrying = outages_.contains(serverId) && outages_.value(serverId).failureLogged;
+    std::optional<KeychainManager::Credentials> credentials;
+    if (retrying && outages_.value(serverId).credentials) {
+        credentials = *outages_.value(serverId).credentials;
+    } else {
+        credentials = services_.keychain.retrieveCredentials(server->idText());
+    }
     const int port = server->port();
     const QString name = server->name();
     if (port < 1 || port > 65535) {
@@ -161,6 +167,11 @@ QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
     auto* client = new NUTClient(server->host(), quint16(port), server->upsName(),
                                  credentials ? credentials->username : std::nullopt,
                                  credentials ? credentials->password : std::nullopt, this);
+    if (tickInterval_.count() < monitoringInterval * 1000) {
+        client->setUpdateIntervalForTesting(tickInterval_);
+    }
+    // The attempts after the first of an outage are quiet; their failures were said once.
+    client->setLogsConnectionStates(!retrying);
     QPointer<NUTClient> guard(client);
     try {
         co_await client->connect();
@@ -175,6 +186,7 @@ QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
             if (!outage.since.isValid()) {
                 outage.since = services_.clock.now();
             }
+            outage.credentials = credentials;
         }
         delete guard.data(); // releases its connection and timer
         co_return false;
@@ -192,6 +204,7 @@ QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
         old->disconnect();
         old->deleteLater();
     }
+    guard->setLogsConnectionStates(true);
     activeClients_.insert(serverId, guard);
     outages_.remove(serverId);
     if (guard->currentStatus()) {

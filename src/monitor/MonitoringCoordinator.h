@@ -43,7 +43,7 @@ public:
     MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services, QObject* parent = nullptr);
     ~MonitoringCoordinator() override;
 
-    // Tests only: a shorter tick. The application always ticks every 5 seconds.
+    // Tests only: a shorter tick (and client poll). The application always ticks every 5 seconds.
     void setTickIntervalForTesting(std::chrono::milliseconds interval) { tickInterval_ = interval; }
 
     bool isMonitoring() const { return isMonitoring_; }
@@ -78,6 +78,8 @@ private:
         QDateTime lastAttempt;
         bool attemptInFlight = false;
         bool failureLogged = false;
+        // Read from the keyring once per outage, not at every attempt.
+        std::optional<std::optional<KeychainManager::Credentials>> credentials;
     };
 
     QCoro::Task<bool> connectToServer(QUuid serverId);

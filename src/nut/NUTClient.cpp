@@ -131,11 +131,12 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         return;
     }
     const bool logging = variant == StateHandler::Logging;
+    const bool quiet = !logsConnectionStates_;
     switch (state) {
     case TcpConnection::State::Ready:
         setConnected(true);
         setErrorMessage(std::nullopt);
-        if (logging) {
+        if (logging && !quiet) {
             logLine(QStringLiteral("Connected to NUT server"));
         }
         break;
@@ -144,14 +145,18 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         setErrorMessage(error);
         if (logging) {
             stopUpdates();
-            logLine(QStringLiteral("Connection failed: ") + error);
+            if (!quiet) {
+                logLine(QStringLiteral("Connection failed: ") + error);
+            }
         }
         break;
     case TcpConnection::State::Cancelled:
         setConnected(false);
         if (logging) {
             stopUpdates();
-            logLine(QStringLiteral("Connection cancelled"));
+            if (!quiet) {
+                logLine(QStringLiteral("Connection cancelled"));
+            }
         }
         break;
     case TcpConnection::State::Setup:
@@ -188,6 +193,11 @@ QCoro::Task<void> NUTClient::updateStatus()
         if (!self) {
             throw NUTClientError::notConnected();
         }
+        // upsd says WAIT while it has no data from the driver yet (just started, driver restarting):
+        // no fresh data, like DATA-STALE, and not a status to replace the last real one with.
+        if (variables.value(QStringLiteral("ups.status")) == QLatin1String("WAIT")) {
+            throw NUTClientError::dataStale();
+        }
         updateInFlight_ = false;
         setCurrentStatus(UPSStatus::fromVariables(variables, upsName_));
     } catch (...) {
@@ -202,7 +212,7 @@ void NUTClient::startUpdates()
 {
     stopUpdates();
     updateTimer_ = new QTimer(this);
-    updateTimer_->setInterval(int(updateInterval * 1000));
+    updateTimer_->setInterval(pollInterval_);
     QObject::connect(updateTimer_, &QTimer::timeout, this, [this] { pollTick(); });
     updateTimer_->start();
 }

@@ -5,6 +5,7 @@
 #include "nut/TcpConnection.h"
 #include "nut/UPSStatus.h"
 
+#include <chrono>
 #include <optional>
 #include <QCoroTask>
 #include <QObject>
@@ -44,6 +45,11 @@ public:
     const std::optional<QString>& password() const { return password_; }
     const std::optional<QString>& lastListUPSResponse() const { return lastListUPSResponse_; }
     bool hasConnection() const { return connection_ != nullptr; }
+    // Whether the connection's state changes are logged ("Connected to NUT server", "Connection
+    // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
+    void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }
+    // Tests only: a shorter poll. The application always polls every 5 seconds.
+    void setUpdateIntervalForTesting(std::chrono::milliseconds interval) { pollInterval_ = interval; }
     bool isPolling() const { return updateTimer_ != nullptr; }
 
     // Opens the connection (up to 5 s), logs in when both credentials are given, starts polling
@@ -102,4 +108,6 @@ private:
     std::optional<QString> lastListUPSResponse_;
     bool exchangeBusy_ = false;
     bool updateInFlight_ = false;
+    bool logsConnectionStates_ = true;
+    std::chrono::milliseconds pollInterval_{int(updateInterval * 1000)};
 };

@@ -195,6 +195,8 @@ void ExchangeTest::staleAndMissingDriverFailTheUpdate_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("stale") << QByteArray("ERR DATA-STALE\n") << "Data is stale";
     QTest::newRow("no driver") << QByteArray("ERR DRIVER-NOT-CONNECTED\n") << "Driver not connected";
+    QTest::newRow("upsd still waiting for its driver")
+        << QByteArray("BEGIN LIST VAR ups1\nVAR ups1 ups.status \"WAIT\"\nEND LIST VAR ups1\n") << "Data is stale";
 }
 
 void ExchangeTest::staleAndMissingDriverFailTheUpdate()
