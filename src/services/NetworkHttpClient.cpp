@@ -3,6 +3,7 @@
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 QString redactSecrets(QString text, const QStringList& secrets)
@@ -16,6 +17,9 @@ QString redactSecrets(QString text, const QStringList& secrets)
             text.replace(form, QStringLiteral("***REDACTED***"));
         }
     }
+    // However a URL was rendered (decoded in part, or not at all), its token value goes too.
+    static const QRegularExpression tokenValue(QStringLiteral("([?&]token=)[^&#\\s\"']*"));
+    text.replace(tokenValue, QStringLiteral("\\1***REDACTED***"));
     return text;
 }
 

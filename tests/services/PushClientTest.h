@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+// The push client against a loopback HTTP server standing in for the push service.
+class PushClientTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void checksTokenThenTarget();
+    void sendsTheRequestAsSpecified();
+    void judgesResponses_data();
+    void judgesResponses();
+    void transportErrorNeverShowsTheToken();
+};

@@ -1,0 +1,4 @@
+#include "PushClientTest.h"
+#include "TestMain.h"
+
+ORVIK_TEST_MAIN(PushClientTest)
