@@ -104,17 +104,18 @@ QCoro::Task<void> MonitoringCoordinator::handleStatusChange(QUuid serverId, UPSS
         if (current.batteryCharge) {
             body += QStringLiteral(" (%1% remaining)").arg(chargeText(*current.batteryCharge));
         }
-        co_await postEvent(QStringLiteral("power-failure-"), serverId, QStringLiteral("⚠️ Power Failure"), body, false,
-                           statusCategory, failed);
+        co_await postEvent(QStringLiteral("power-failure-"), serverId, QStringLiteral("⚠️ Power Failure"), body,
+                           false, statusCategory, failed);
     }
     if (powerRestored(previous, current)) {
         co_await postEvent(QStringLiteral("power-restored-"), serverId, QStringLiteral("✓ Power Restored"),
                            name + QStringLiteral(" is back on utility power"), false, statusCategory, failed);
     }
     if (becomes(previous, current, "LB")) {
-        QString body = current.batteryCharge
-                           ? QStringLiteral("%1 battery is critically low at %2%").arg(name, chargeText(*current.batteryCharge))
-                           : name + QStringLiteral(" battery is critically low");
+        QString body =
+            current.batteryCharge
+                ? QStringLiteral("%1 battery is critically low at %2%").arg(name, chargeText(*current.batteryCharge))
+                : name + QStringLiteral(" battery is critically low");
         if (current.batteryRuntime) {
             body += QStringLiteral(" (approximately %1 minutes remaining)").arg(*current.batteryRuntime / 60);
         }
@@ -122,9 +123,9 @@ QCoro::Task<void> MonitoringCoordinator::handleStatusChange(QUuid serverId, UPSS
                            true, statusCategory, failed);
     }
     if (becomes(previous, current, "RB")) {
-        co_await postEvent(QStringLiteral("replace-battery-"), serverId, QStringLiteral("⚠️ Battery Replacement Needed"),
-                           name + QStringLiteral(" reports that the battery needs replacement"), false, statusCategory,
-                           failed);
+        co_await postEvent(
+            QStringLiteral("replace-battery-"), serverId, QStringLiteral("⚠️ Battery Replacement Needed"),
+            name + QStringLiteral(" reports that the battery needs replacement"), false, statusCategory, failed);
     }
     if (becomes(previous, current, "OVER")) {
         co_await postEvent(QStringLiteral("overload-"), serverId, QStringLiteral("🔴 UPS Overload"),
@@ -151,13 +152,14 @@ QCoro::Task<void> MonitoringCoordinator::handleStatusChange(QUuid serverId, UPSS
                            .arg(*current.batteryRuntime % 60);
         }
         co_await sendPush(*push, QStringLiteral("⚠️ Power Failure Detected"), message,
-                          QStringLiteral("orvik-power-alerts"), QStringLiteral("Failed to send power failure notification: "));
+                          QStringLiteral("orvik-power-alerts"),
+                          QStringLiteral("Failed to send power failure notification: "));
     }
     if (powerRestored(previous, current) && push->onPowerRestored) {
         logLine(QStringLiteral("Power restored, sending Tolvex push notification"));
-        co_await sendPush(*push, QStringLiteral("✅ Power Restored"),
-                          QStringLiteral("UPS '%1' is back on AC power.").arg(name), QStringLiteral("orvik-power-alerts"),
-                          QStringLiteral("Failed to send power restored notification: "));
+        co_await sendPush(
+            *push, QStringLiteral("✅ Power Restored"), QStringLiteral("UPS '%1' is back on AC power.").arg(name),
+            QStringLiteral("orvik-power-alerts"), QStringLiteral("Failed to send power restored notification: "));
     }
     if (becomes(previous, current, "LB") && push->onLowBattery) {
         logLine(QStringLiteral("Low battery detected, sending Tolvex push notification"));
@@ -197,16 +199,15 @@ QCoro::Task<void> MonitoringCoordinator::handleConnectionChange(QUuid serverId, 
     }
     if (connected) {
         logLine(QStringLiteral("Server reconnected, sending Tolvex push notification"));
-        co_await sendPush(*push, QStringLiteral("✅ Server Reconnected"),
-                          QStringLiteral("Connection restored to NUT server '%1'. UPS monitoring has resumed.").arg(name),
-                          QStringLiteral("orvik-server-alerts"),
-                          QStringLiteral("Failed to send server reconnected notification: "));
+        co_await sendPush(
+            *push, QStringLiteral("✅ Server Reconnected"),
+            QStringLiteral("Connection restored to NUT server '%1'. UPS monitoring has resumed.").arg(name),
+            QStringLiteral("orvik-server-alerts"), QStringLiteral("Failed to send server reconnected notification: "));
     } else {
         logLine(QStringLiteral("Server disconnected, sending Tolvex push notification"));
-        co_await sendPush(*push, QStringLiteral("🔌 Server Disconnected"),
-                          QStringLiteral("Lost connection to NUT server '%1'. UPS monitoring is temporarily unavailable.")
-                              .arg(name),
-                          QStringLiteral("orvik-server-alerts"),
-                          QStringLiteral("Failed to send server disconnected notification: "));
+        co_await sendPush(
+            *push, QStringLiteral("🔌 Server Disconnected"),
+            QStringLiteral("Lost connection to NUT server '%1'. UPS monitoring is temporarily unavailable.").arg(name),
+            QStringLiteral("orvik-server-alerts"), QStringLiteral("Failed to send server disconnected notification: "));
     }
 }

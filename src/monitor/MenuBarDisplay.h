@@ -3,11 +3,10 @@
 #include "model/NUTServer.h"
 #include "nut/UPSStatus.h"
 
+#include <optional>
 #include <QHash>
 #include <QList>
 #include <QUuid>
-
-#include <optional>
 
 // What the monitor needs of the tray menu; the tray application provides it.
 class MenuBarDisplay

@@ -13,8 +13,7 @@ QString idText(const QUuid& id)
 MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services,
                                              QObject* parent)
     : QObject(parent), context_(context), menuBar_(menuBar), services_(services)
-{
-}
+{}
 
 MonitoringCoordinator::~MonitoringCoordinator()
 {
@@ -40,7 +39,8 @@ QList<NUTServer*> MonitoringCoordinator::fetchAllServers() const
 
 NUTServer* MonitoringCoordinator::fetchServer(const QUuid& id) const
 {
-    const QList<NUTServer*> found = context_.fetch<NUTServer>([&id](const NUTServer& server) { return server.id() == id; });
+    const QList<NUTServer*> found =
+        context_.fetch<NUTServer>([&id](const NUTServer& server) { return server.id() == id; });
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -367,8 +367,8 @@ void MonitoringCoordinator::updateMenuBar()
     }
     if (!chosen) {
         for (const UPSStatus& status : std::as_const(currentStatuses_)) {
-            if (status.upsStatus && (status.upsStatus->contains(QLatin1String("LB")) ||
-                                     status.upsStatus->contains(QLatin1String("OB")))) {
+            if (status.upsStatus &&
+                (status.upsStatus->contains(QLatin1String("LB")) || status.upsStatus->contains(QLatin1String("OB")))) {
                 chosen = status;
                 break;
             }
@@ -458,7 +458,7 @@ void MonitoringCoordinator::setPreferredServer(const QUuid& serverId)
 }
 
 QCoro::Task<UPSTable> MonitoringCoordinator::discoverUPS(QString host, int port, std::optional<QString> username,
-                                                          std::optional<QString> password)
+                                                         std::optional<QString> password)
 {
     if (port < 1 || port > 65535) {
         throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: %1").arg(port));

@@ -9,15 +9,14 @@
 #include "rules/ShutdownManager.h"
 #include "services/TolvexPushManager.h"
 
+#include <chrono>
+#include <optional>
 #include <QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QUuid>
-
-#include <chrono>
-#include <optional>
 
 // The running monitor: one NUT client per enabled server, a tick every 5 seconds that collects
 // their statuses, turns changes into power and connection events, tells the tray what to show,
@@ -65,7 +64,7 @@ public:
 
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
     static QCoro::Task<UPSTable> discoverUPS(QString host, int port, std::optional<QString> username,
-                                              std::optional<QString> password);
+                                             std::optional<QString> password);
 
 Q_SIGNALS:
     void currentStatusesChanged();

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrl>
-
-#include <exception>
-#include <optional>
 
 // The outgoing web requests of the application go through one shared client.
 struct HttpRequest
@@ -32,9 +31,9 @@ struct HttpResponse
 class HttpTransportError : public std::exception
 {
 public:
-    explicit HttpTransportError(QString description) : description_(std::move(description)), what_(description_.toUtf8())
-    {
-    }
+    explicit HttpTransportError(QString description)
+        : description_(std::move(description)), what_(description_.toUtf8())
+    {}
     QString localizedDescription() const { return description_; }
     const char* what() const noexcept override { return what_.constData(); }
 

@@ -36,8 +36,7 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringLi
         networkRequest.setRawHeader(name, value);
     }
     networkRequest.setTransferTimeout(request.timeoutMs);
-    std::unique_ptr<QNetworkReply> reply(
-        manager_.sendCustomRequest(networkRequest, request.method, request.body));
+    std::unique_ptr<QNetworkReply> reply(manager_.sendCustomRequest(networkRequest, request.method, request.body));
     co_await qCoro(reply.get()).waitForFinished();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

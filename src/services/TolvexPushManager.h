@@ -2,18 +2,28 @@
 
 #include "services/HttpClient.h"
 
-#include <QCoroTask>
-#include <QString>
-
 #include <exception>
 #include <optional>
+#include <QCoroTask>
+#include <QString>
 
 class TolvexError : public std::exception
 {
 public:
-    enum class Case { serializationFailed, httpError, apiError, missingTarget, missingToken, invalidURL, invalidResponse };
+    enum class Case {
+        serializationFailed,
+        httpError,
+        apiError,
+        missingTarget,
+        missingToken,
+        invalidURL,
+        invalidResponse
+    };
 
-    static TolvexError serializationFailed(const QString& underlying) { return {Case::serializationFailed, 0, underlying}; }
+    static TolvexError serializationFailed(const QString& underlying)
+    {
+        return {Case::serializationFailed, 0, underlying};
+    }
     static TolvexError httpError(int status) { return {Case::httpError, status, {}}; }
     static TolvexError apiError(int status, const QString& message) { return {Case::apiError, status, message}; }
     static TolvexError missingTarget() { return {Case::missingTarget, 0, {}}; }

@@ -64,10 +64,10 @@ void PushClientTest::judgesResponses_data()
                                             << QByteArray("application/json") << "Tolvex API error (401): bad token";
     QTest::newRow("500 with HTML") << 500 << QByteArray("<html>oops</html>") << QByteArray("text/html")
                                    << "HTTP error: 500";
-    QTest::newRow("400 with a numeric error") << 400 << QByteArray("{\"error\":42}") << QByteArray("application/json")
-                                              << "HTTP error: 400";
-    QTest::newRow("404 with a JSON array") << 404 << QByteArray("[\"error\"]") << QByteArray("application/json")
-                                           << "HTTP error: 404";
+    QTest::newRow("400 with a numeric error")
+        << 400 << QByteArray("{\"error\":42}") << QByteArray("application/json") << "HTTP error: 400";
+    QTest::newRow("404 with a JSON array")
+        << 404 << QByteArray("[\"error\"]") << QByteArray("application/json") << "HTTP error: 404";
 }
 
 void PushClientTest::judgesResponses()

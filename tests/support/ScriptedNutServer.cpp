@@ -2,9 +2,9 @@
 
 #include <QTimer>
 
-ScriptedNutServer::ScriptedNutServer(QObject* parent) : QObject(parent)
+ScriptedNutServer::ScriptedNutServer(quint16 port, QObject* parent) : QObject(parent)
 {
-    server_.listen(QHostAddress::LocalHost, 0);
+    server_.listen(QHostAddress::LocalHost, port);
     QObject::connect(&server_, &QTcpServer::newConnection, this, &ScriptedNutServer::onNewConnection);
 }
 
@@ -58,4 +58,13 @@ void ScriptedNutServer::sendChunks(QTcpSocket* peer, const QList<QByteArray>& ch
             }
         });
     }
+}
+
+QByteArray ScriptedNutServer::listVarReply(const QByteArray& ups, const QList<QPair<QByteArray, QByteArray>>& variables)
+{
+    QByteArray reply = "BEGIN LIST VAR " + ups + "\n";
+    for (const auto& [name, value] : variables) {
+        reply += "VAR " + ups + " " + name + " \"" + value + "\"\n";
+    }
+    return reply + "END LIST VAR " + ups + "\n";
 }

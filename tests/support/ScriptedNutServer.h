@@ -17,7 +17,11 @@ public:
     // What the server does with one received line (without its line feed).
     using Responder = std::function<void(QTcpSocket* peer, const QByteArray& line)>;
 
-    explicit ScriptedNutServer(QObject* parent = nullptr);
+    // Listens on `port`, or on a free one when it is 0.
+    explicit ScriptedNutServer(quint16 port = 0, QObject* parent = nullptr);
+    bool isListening() const { return server_.isListening(); }
+    // A reply to LIST VAR with these variables, as upsd would send it.
+    static QByteArray listVarReply(const QByteArray& ups, const QList<QPair<QByteArray, QByteArray>>& variables);
     quint16 port() const { return server_.serverPort(); }
     void respond(Responder responder) { responder_ = std::move(responder); }
 

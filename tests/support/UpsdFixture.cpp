@@ -50,11 +50,6 @@ QString UpsdFixture::password() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-bool UpsdFixture::set(const QString& variable, const QString& value)
-{
-    return run({QStringLiteral("set"), directory_, variable, value});
-}
-
 bool UpsdFixture::stopDriver()
 {
     return run({QStringLiteral("stop-driver"), directory_});

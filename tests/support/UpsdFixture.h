@@ -25,8 +25,13 @@ public:
     QString passwordFile() const { return passwordFile_; }
     QString directory() const { return directory_; }
 
-    // Changes a UPS variable; clients see it within about two seconds.
-    bool set(const QString& variable, const QString& value);
+    // Changes UPS variables (name, value, name, value...) in one go; clients see the change within
+    // about two seconds.
+    template <typename... Texts>
+    bool set(const QString& variable, const QString& value, const Texts&... more)
+    {
+        return run(QStringList{QStringLiteral("set"), directory_, variable, value, QString(more)...});
+    }
     bool stopDriver();
     bool startDriver();
     bool stopUpsd();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+// The coordinator's own rules, against scripted NUT servers.
+class CoordinatorTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void startingTwiceKeepsOneTimerAndOneClient();
+    void invalidPortsGetNoClientAndNoRetry();
+    void serverThatFailsFirstGetsItsClientOnceItAnswers();
+    void ruleWithoutHoldTimeTriggersOnTheSecondTick();
+    void preferredServerWithoutStatusDoesNotBlockTheChoice();
+    void settingPreferredServerCreatesTheSettingsRecord();
+    void removingAServerWithoutClientDoesNothing();
+};

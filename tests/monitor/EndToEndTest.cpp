@@ -1,0 +1,138 @@
+#include "EndToEndTest.h"
+
+#include "AsyncTest.h"
+#include "MonitorFixture.h"
+#include "UpsdFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+constexpr int eventTimeoutMs = 15000;
+
+QJsonObject pushBody(const MonitorFixture& fixture, qsizetype index)
+{
+    return QJsonDocument::fromJson(fixture.pushService.requests().value(index).body).object();
+}
+
+int scriptRuns(const QString& marker)
+{
+    QFile file(marker);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+}
+} // namespace
+
+void EndToEndTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300);
+
+    NUTServer* server = fixture.addServer("Demo", upsd.port(), upsd.upsName());
+    server->storeCredentials(upsd.username(), upsd.password());
+    AppSettings* settings = fixture.store->mainContext().currentSettings();
+    settings->setEnableTolvexPush(true);
+    settings->setTolvexToken(QString("secret-token-1"));
+    settings->setTolvexDeviceId(QString("phone 1"));
+    QTemporaryDir scripts;
+    const QString marker = QDir(scripts.path()).filePath("runs");
+    const QString script = QDir(scripts.path()).filePath("on-battery.sh");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("echo ran >> '" + marker.toUtf8() + "'\n");
+    file.close();
+    auto* rule = new ShutdownRule("On battery", ShutdownConditionType::onBattery, ShutdownAction::executeScript,
+                                  ComparisonOperator::equal);
+    rule->setMinimumDuration(0);
+    rule->setShowNotification(false);
+    rule->setScriptPath(script);
+    rule->setServer(server);
+    fixture.store->mainContext().insert(rule);
+    fixture.store->mainContext().save();
+    const QUuid id = server->id();
+
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(id));
+    QTest::qWait(1000);
+    QVERIFY2(fixture.notifications().isEmpty(), "the first ticks raise no event");
+
+    // OL -> OB: one local notification, one push with exactly the specified body.
+    QVERIFY(upsd.set("ups.status", "OB DISCHRG"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("⚠️ Power Failure"), 1, eventTimeoutMs);
+    QTRY_COMPARE(fixture.pushService.requests().size(), 1);
+    QCOMPARE(fixture.notifications().first().second, QString("Demo is now running on battery power (100% remaining)"));
+    QCOMPARE(fixture.pushService.requests().first().target, QByteArray("/tolvex-json/phone%201?token=secret-token-1"));
+    QCOMPARE(pushBody(fixture, 0),
+             (QJsonObject{{"title", "⚠️ Power Failure Detected"},
+                          {"text", "UPS 'Demo' is running on battery power.\nBattery: 100% (30m 0s remaining)"},
+                          {"groupType", "orvik-power-alerts"}}));
+    // The rule's script ran once (hold time 0: on the second tick with the condition).
+    QTRY_COMPARE(scriptRuns(marker), 1);
+
+    // OB -> OB: nothing more.
+    QTest::qWait(1500);
+    QCOMPARE(fixture.notifications().size(), 1);
+    QCOMPARE(scriptRuns(marker), 1); // the cooldown holds it
+
+    // OB -> OL: power restored.
+    QVERIFY(upsd.set("ups.status", "OL CHRG"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("✓ Power Restored"), 1, eventTimeoutMs);
+    QCOMPARE(fixture.notifications().last().second, QString("Demo is back on utility power"));
+    QTRY_COMPARE(fixture.pushService.requests().size(), 2);
+    QCOMPARE(pushBody(fixture, 1).value("text").toString(), QString("UPS 'Demo' is back on AC power."));
+
+    // OL -> OB LB at 18.7 % and 125 s.
+    QVERIFY(upsd.set("battery.charge", "18.7", "battery.runtime", "125", "ups.status", "OB LB"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("🔴 Low Battery Warning"), 1, eventTimeoutMs);
+    QCOMPARE(fixture.countTitle("⚠️ Power Failure"), 2);
+    const auto posted = fixture.notifications();
+    QCOMPARE(posted.at(posted.size() - 2).second, QString("Demo is now running on battery power (18% remaining)"));
+    QCOMPARE(posted.last().second,
+             QString("Demo battery is critically low at 18% (approximately 2 minutes remaining)"));
+    QTRY_COMPARE(fixture.pushService.requests().size(), 4);
+    QCOMPARE(pushBody(fixture, 2).value("text").toString(),
+             QString("UPS 'Demo' is running on battery power.\nBattery: 18% (2m 5s remaining)"));
+    QCOMPARE(pushBody(fixture, 3).value("text").toString(),
+             QString("UPS 'Demo' battery is at 18%. Consider shutting down soon."));
+    QCOMPARE(pushBody(fixture, 3).value("groupType").toString(), QString("orvik-battery-alerts"));
+    const qsizetype eventsBeforeOutage = fixture.notifications().size();
+
+    // upsd goes away: one disconnection event, and one log line for all the failed retries.
+    QVERIFY(upsd.stopUpsd());
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("🔌 Server Disconnected"), 1, eventTimeoutMs);
+    QCOMPARE(fixture.notifications().last().second, QString("Lost connection to NUT server 'Demo'"));
+    QTest::qWait(2000); // several ticks and retries
+    QCOMPARE(fixture.countTitle("🔌 Server Disconnected"), 1);
+    QCOMPARE(fixture.notifications().size(), eventsBeforeOutage + 1);
+    QCOMPARE(fixture.log.filter("Failed to connect to Demo").size(), 1);
+    QVERIFY(fixture.coordinator->currentStatuses().contains(id)); // the last status stays
+    QTRY_COMPARE(fixture.pushService.requests().size(), 5);
+
+    // upsd is back: reconnected by itself, statuses flow again.
+    QVERIFY(upsd.startUpsd());
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("✅ Server Reconnected"), 1, eventTimeoutMs);
+    QCOMPARE(fixture.notifications().last().second, QString("Connection restored to NUT server 'Demo'"));
+    const QDateTime seen = fixture.coordinator->currentStatuses().value(id).lastUpdated;
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().value(id).lastUpdated > seen);
+
+    // The driver alone stops: the last status stays and no power event follows.
+    const qsizetype eventsBeforeDriverStop = fixture.notifications().size();
+    const UPSStatus before = fixture.coordinator->currentStatuses().value(id);
+    QVERIFY(upsd.stopDriver());
+    QTest::qWait(2500);
+    QCOMPARE(fixture.notifications().size(), eventsBeforeDriverStop);
+    QCOMPARE(fixture.coordinator->currentStatuses().value(id).upsStatus, before.upsStatus);
+    QCOMPARE(fixture.coordinator->currentStatuses().value(id).batteryCharge, before.batteryCharge);
+    QVERIFY(upsd.startDriver());
+
+    // The token never reached the log.
+    QVERIFY(!fixture.log.join('\n').contains("secret-token-1"));
+}

@@ -1,0 +1,54 @@
+#include "MonitorFixture.h"
+
+#include "core/Log.h"
+#include "DBusMock.h"
+
+MonitorFixture::MonitorFixture(int tickMs)
+    : shutdownManager(notificationService, power, Clock::system(), [] {}),
+      push(HttpClient::shared(), pushService.origin())
+{
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    setLogSink([this](const QString& line) { log << line; });
+    store = std::make_unique<ModelContainerManager>(dataHome.path());
+    coordinator = std::make_unique<MonitoringCoordinator>(
+        store->mainContext(), &menuBar,
+        MonitoringCoordinator::Services{notificationService, shutdownManager, KeychainManager::shared(), push,
+                                        Clock::system()});
+    coordinator->setTickIntervalForTesting(std::chrono::milliseconds(tickMs));
+    notifyBase = DBusMock::notifications().calls("Notify").size();
+    pushService.answer(204);
+}
+
+MonitorFixture::~MonitorFixture()
+{
+    coordinator->stopMonitoring();
+    coordinator.reset();
+    store.reset();
+    setLogSink({});
+}
+
+NUTServer* MonitorFixture::addServer(const QString& name, quint16 port, const QString& upsName)
+{
+    auto* server = new NUTServer(name, "127.0.0.1", port, upsName);
+    store->mainContext().insert(server);
+    store->mainContext().save();
+    return server;
+}
+
+QList<QPair<QString, QString>> MonitorFixture::notifications() const
+{
+    QList<QPair<QString, QString>> result;
+    for (const QVariantList& call : DBusMock::notifications().calls("Notify").mid(notifyBase)) {
+        result.append({call.at(3).toString(), call.at(4).toString()});
+    }
+    return result;
+}
+
+int MonitorFixture::countTitle(const QString& title) const
+{
+    int count = 0;
+    for (const auto& [t, body] : notifications()) {
+        count += t == title ? 1 : 0;
+    }
+    return count;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "LoopbackHttpServer.h"
+#include "model/ModelContainerManager.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "platform/DBusNotificationService.h"
+#include "platform/LogindPowerControl.h"
+
+#include <memory>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Records what the monitor hands to the tray.
+class RecordingMenuBar : public MenuBarDisplay
+{
+public:
+    void showStatus(const std::optional<UPSStatus>& status) override { shown.append(status); }
+    void updateServerList(const QHash<QUuid, UPSStatus>&, const QList<NUTServer*>& servers,
+                          const std::optional<QUuid>&) override
+    {
+        serverLists.append(int(servers.size()));
+    }
+    QList<std::optional<UPSStatus>> shown;
+    QList<int> serverLists;
+};
+
+// A coordinator wired to real peers: a store in a temporary XDG_DATA_HOME, the keyring and the
+// notification daemon on the private session bus, logind on the private system bus, and a
+// loopback HTTP server as the push service. Ticks (and client polls) every `tickMs`.
+struct MonitorFixture
+{
+    explicit MonitorFixture(int tickMs = 300);
+    ~MonitorFixture();
+
+    NUTServer* addServer(const QString& name, quint16 port, const QString& upsName = "ups1");
+    // The Notify calls posted since the fixture was made: title and body of each.
+    QList<QPair<QString, QString>> notifications() const;
+    int countTitle(const QString& title) const;
+
+    QTemporaryDir dataHome;
+    std::unique_ptr<ModelContainerManager> store;
+    DBusNotificationService notificationService;
+    LogindPowerControl power;
+    ShutdownManager shutdownManager;
+    LoopbackHttpServer pushService;
+    TolvexPushManager push;
+    RecordingMenuBar menuBar;
+    std::unique_ptr<MonitoringCoordinator> coordinator;
+    QStringList log;
+    qsizetype notifyBase = 0;
+};

@@ -1,0 +1,5 @@
+#include "CoordinatorTest.h"
+#include "EndToEndTest.h"
+#include "TestMain.h"
+
+ORVIK_TEST_MAIN(CoordinatorTest, EndToEndTest)
