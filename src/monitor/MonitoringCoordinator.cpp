@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "rules/RuleEvaluation.h"
 
+#include <QScopeGuard>
+
 namespace {
 QString idText(const QUuid& id)
 {
@@ -148,9 +150,15 @@ QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
 {
     QPointer<MonitoringCoordinator> self(this);
     NUTServer* server = fetchServer(serverId);
-    if (!server) {
+    if (!server || connecting_.contains(serverId)) {
         co_return false;
     }
+    connecting_.insert(serverId);
+    const auto done = qScopeGuard([self, serverId] {
+        if (self) {
+            self->connecting_.remove(serverId);
+        }
+    });
     const bool retrying = outages_.contains(serverId) && outages_.value(serverId).failureLogged;
     std::optional<KeychainManager::Credentials> credentials;
     if (retrying && outages_.value(serverId).credentials) {
@@ -248,7 +256,7 @@ void MonitoringCoordinator::retryLostServers()
         if (!outage.since.isValid()) {
             outage.since = now;
         }
-        if (outage.attemptInFlight) {
+        if (connecting_.contains(id)) {
             continue;
         }
         // Every tick during the first minute of an outage, then once a minute.
@@ -258,17 +266,7 @@ void MonitoringCoordinator::retryLostServers()
             continue;
         }
         outage.lastAttempt = now;
-        outage.attemptInFlight = true;
-        retryServer(id);
-    }
-}
-
-QCoro::Task<void> MonitoringCoordinator::retryServer(QUuid serverId)
-{
-    QPointer<MonitoringCoordinator> self(this);
-    co_await connectToServer(serverId);
-    if (self && outages_.contains(serverId)) {
-        outages_[serverId].attemptInFlight = false;
+        connectToServer(id); // not awaited: a dead server must not hold up the tick
     }
 }
 
@@ -426,8 +424,10 @@ QCoro::Task<void> MonitoringCoordinator::reconnectServer(NUTServer* server)
     if (!self) {
         co_return;
     }
+    // A tick may have connected the edited server meanwhile; one fresh client is enough.
+    const NUTClient* client = activeClients_.value(id);
     NUTServer* current = fetchServer(id);
-    if (isMonitoring_ && current && current->isEnabled()) {
+    if (isMonitoring_ && current && current->isEnabled() && !(client && client->isConnected())) {
         co_await connectToServer(id);
     }
 }

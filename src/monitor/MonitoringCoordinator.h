@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QUuid>
 
@@ -75,7 +76,6 @@ private:
     {
         QDateTime since;
         QDateTime lastAttempt;
-        bool attemptInFlight = false;
         bool failureLogged = false;
         // Read from the keyring once per outage, not at every attempt.
         std::optional<std::optional<KeychainManager::Credentials>> credentials;
@@ -85,7 +85,6 @@ private:
     void disconnectServer(const QUuid& serverId);
     void startMonitoringTimer();
     void retryLostServers();
-    QCoro::Task<void> retryServer(QUuid serverId);
     QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status);
     void updateMenuBar();
     QList<NUTServer*> fetchEnabledServers() const;
@@ -121,4 +120,6 @@ private:
     QTimer* monitoringTimer_ = nullptr;
     std::chrono::milliseconds tickInterval_{int(monitoringInterval * 1000)};
     QHash<QUuid, Outage> outages_;
+    // Servers with a connection attempt under way: never two at once for one server.
+    QSet<QUuid> connecting_;
 };

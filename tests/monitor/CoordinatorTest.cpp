@@ -156,3 +156,53 @@ void CoordinatorTest::removingAServerWithoutClientDoesNothing()
     fixture.coordinator->removeServer(QUuid::createUuid());
     QCOMPARE(fixture.menuBar.shown.size(), before);
 }
+
+void CoordinatorTest::enablingEditingAndDisablingMoveTheClient()
+{
+    MonitorFixture fixture;
+    auto first = upsReporting("OL");
+    auto second = upsReporting("OB");
+    NUTServer* server = fixture.addServer("Moving", first->port());
+    server->setIsEnabled(false);
+    fixture.store->mainContext().save();
+
+    // While stopped, enabling only changes the record.
+    QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, true)).value);
+    QCOMPARE(fixture.coordinator->activeClientCount(), 0);
+    QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, false)).value);
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QCOMPARE(fixture.coordinator->activeClientCount(), 0);
+
+    QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, true)).value);
+    QVERIFY(fixture.coordinator->activeClient(server->id()));
+    QCOMPARE(first->connectionCount(), 1);
+
+    // An edit takes effect through a fresh client.
+    server->setPort(second->port());
+    fixture.store->mainContext().save();
+    QVERIFY(awaitTask(fixture.coordinator->reconnectServer(server)).value);
+    QCOMPARE(second->connectionCount(), 1);
+    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).upsStatus, std::optional<QString>("OB"));
+    QTRY_COMPARE(first->openConnectionCount(), 0); // the old client said goodbye
+
+    QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, false)).value);
+    QCOMPARE(fixture.coordinator->activeClientCount(), 0);
+    QVERIFY(!fixture.coordinator->currentStatuses().contains(server->id()));
+}
+
+void CoordinatorTest::discoversTheUpsOfAServer()
+{
+    ScriptedNutServer server;
+    server.respond([](QTcpSocket* peer, const QByteArray& line) {
+        peer->write(line == "LIST UPS" ? "BEGIN LIST UPS\nUPS rack \"Rack UPS\"\nEND LIST UPS\n" : "OK\n");
+    });
+    const auto found =
+        awaitTask(MonitoringCoordinator::discoverUPS("127.0.0.1", server.port(), QString("u"), QString("p")));
+    QVERIFY2(found.value, qPrintable(errorText(found.error)));
+    QCOMPARE(*found.value, (UPSTable{{"rack", "Rack UPS"}}));
+    QCOMPARE(server.received(), (QList<QByteArray>{"USERNAME u", "PASSWORD p", "LIST UPS"}));
+    QTRY_COMPARE(server.openConnectionCount(), 0);
+
+    const auto refused = awaitTask(MonitoringCoordinator::discoverUPS("127.0.0.1", 70000, std::nullopt, std::nullopt));
+    QCOMPARE(errorText(refused.error), QString("Connection failed: Invalid port number: 70000"));
+}

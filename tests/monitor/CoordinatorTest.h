@@ -15,4 +15,6 @@ private Q_SLOTS:
     void preferredServerWithoutStatusDoesNotBlockTheChoice();
     void settingPreferredServerCreatesTheSettingsRecord();
     void removingAServerWithoutClientDoesNothing();
+    void enablingEditingAndDisablingMoveTheClient();
+    void discoversTheUpsOfAServer();
 };
