@@ -97,27 +97,13 @@ void CoordinatorTest::ruleWithoutHoldTimeTriggersOnTheSecondTick()
     MonitorFixture fixture(3600 * 1000); // ticks only when asked (besides the first)
     auto ups = upsReporting("OB DISCHRG");
     NUTServer* server = fixture.addServer("Rack", ups->port());
-    QTemporaryDir scripts;
-    const QString marker = QDir(scripts.path()).filePath("ran");
-    const QString script = QDir(scripts.path()).filePath("on-battery.sh");
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("echo tick >> '" + marker.toUtf8() + "'\n");
-    file.close();
-    auto* rule = new ShutdownRule("Battery script", ShutdownConditionType::onBattery, ShutdownAction::executeScript,
-                                  ComparisonOperator::equal);
-    rule->setMinimumDuration(0);
-    rule->setShowNotification(false);
-    rule->setScriptPath(script);
-    rule->setServer(server);
-    fixture.store->mainContext().insert(rule);
-    fixture.store->mainContext().save();
+    ShutdownRule* rule = fixture.addOnBatteryScriptRule(server, "Battery script");
 
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     QTRY_VERIFY(rule->conditionMetSince()); // the first tick saw the condition
-    QVERIFY(!QFile::exists(marker));
+    QCOMPARE(fixture.scriptRuns(), 0);
     QVERIFY(awaitTask(fixture.coordinator->refresh()).value); // the second tick
-    QVERIFY(QFile::exists(marker));
+    QCOMPARE(fixture.scriptRuns(), 1);
     QVERIFY(fixture.log.contains("Rule 'Battery script' triggered for server 'Rack'"));
     QVERIFY(rule->lastTriggeredAt());
 }

@@ -18,11 +18,6 @@ QJsonObject pushBody(const MonitorFixture& fixture, qsizetype index)
     return QJsonDocument::fromJson(fixture.pushService.requests().value(index).body).object();
 }
 
-int scriptRuns(const QString& marker)
-{
-    QFile file(marker);
-    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-}
 } // namespace
 
 void EndToEndTest::initTestCase()
@@ -42,21 +37,7 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     settings->setEnableTolvexPush(true);
     settings->setTolvexToken(QString("secret-token-1"));
     settings->setTolvexDeviceId(QString("phone 1"));
-    QTemporaryDir scripts;
-    const QString marker = QDir(scripts.path()).filePath("runs");
-    const QString script = QDir(scripts.path()).filePath("on-battery.sh");
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("echo ran >> '" + marker.toUtf8() + "'\n");
-    file.close();
-    auto* rule = new ShutdownRule("On battery", ShutdownConditionType::onBattery, ShutdownAction::executeScript,
-                                  ComparisonOperator::equal);
-    rule->setMinimumDuration(0);
-    rule->setShowNotification(false);
-    rule->setScriptPath(script);
-    rule->setServer(server);
-    fixture.store->mainContext().insert(rule);
-    fixture.store->mainContext().save();
+    fixture.addOnBatteryScriptRule(server, "On battery");
     const QUuid id = server->id();
 
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
@@ -75,12 +56,12 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
                           {"text", "UPS 'Demo' is running on battery power.\nBattery: 100% (30m 0s remaining)"},
                           {"groupType", "orvik-power-alerts"}}));
     // The rule's script ran once (hold time 0: on the second tick with the condition).
-    QTRY_COMPARE(scriptRuns(marker), 1);
+    QTRY_COMPARE(fixture.scriptRuns(), 1);
 
     // OB -> OB: nothing more.
     QTest::qWait(1500);
     QCOMPARE(fixture.notifications().size(), 1);
-    QCOMPARE(scriptRuns(marker), 1); // the cooldown holds it
+    QCOMPARE(fixture.scriptRuns(), 1); // the cooldown holds it
 
     // OB -> OL: power restored.
     QVERIFY(upsd.set("ups.status", "OL CHRG"));

@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "DBusMock.h"
 
+#include <QFile>
+
 MonitorFixture::MonitorFixture(int tickMs)
     : shutdownManager(notificationService, power, Clock::system(), [] {}),
       push(HttpClient::shared(), pushService.origin())
@@ -33,6 +35,30 @@ NUTServer* MonitorFixture::addServer(const QString& name, quint16 port, const QS
     store->mainContext().insert(server);
     store->mainContext().save();
     return server;
+}
+
+ShutdownRule* MonitorFixture::addOnBatteryScriptRule(NUTServer* server, const QString& name)
+{
+    const QString script = dataHome.filePath("on-battery.sh");
+    QFile file(script);
+    file.open(QIODevice::WriteOnly);
+    file.write("echo ran >> '" + runsFile().toUtf8() + "'\n");
+    file.close();
+    auto* rule = new ShutdownRule(name, ShutdownConditionType::onBattery, ShutdownAction::executeScript,
+                                  ComparisonOperator::equal);
+    rule->setMinimumDuration(0);
+    rule->setShowNotification(false);
+    rule->setScriptPath(script);
+    rule->setServer(server);
+    store->mainContext().insert(rule);
+    store->mainContext().save();
+    return rule;
+}
+
+int MonitorFixture::scriptRuns() const
+{
+    QFile file(runsFile());
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
 }
 
 QList<QPair<QString, QString>> MonitorFixture::notifications() const

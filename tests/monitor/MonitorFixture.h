@@ -33,6 +33,11 @@ struct MonitorFixture
     ~MonitorFixture();
 
     NUTServer* addServer(const QString& name, quint16 port, const QString& upsName = "ups1");
+    // An on-battery rule of `server` (hold time 0, no notification) whose script appends a line
+    // to `runsFile()` each time it runs.
+    ShutdownRule* addOnBatteryScriptRule(NUTServer* server, const QString& name);
+    QString runsFile() const { return dataHome.filePath("script-runs"); }
+    int scriptRuns() const;
     // The Notify calls posted since the fixture was made: title and body of each.
     QList<QPair<QString, QString>> notifications() const;
     int countTitle(const QString& title) const;
