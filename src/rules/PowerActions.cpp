@@ -21,7 +21,7 @@ QString AppleEventError::localizedDescription() const
     case Case::createDescriptor:
         return QStringLiteral("Failed to create app descriptor: ") + text_;
     case Case::createEvent:
-        return QStringLiteral("Failed to create Apple Event: ") + text_;
+        return QStringLiteral("Failed to create %1: ").arg(PlatformTexts::powerRequest()) + text_;
     case Case::sendEvent:
         return QStringLiteral("Failed to send event: ") + text_;
     }
