@@ -26,12 +26,8 @@ QCoro::Task<void> ManualClock::sleep(std::chrono::milliseconds duration)
 {
     const QDateTime end = now_.addMSecs(duration.count());
     QPointer<ManualClock> self(this);
-    ++sleepers_;
     while (self && now_ < end) {
         co_await waitForSignal(self, &ManualClock::advanced, std::chrono::hours(24 * 365));
-    }
-    if (self) {
-        --sleepers_;
     }
 }
 

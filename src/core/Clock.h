@@ -31,12 +31,10 @@ public:
     QCoro::Task<void> sleep(std::chrono::milliseconds duration) override;
     // Moves time forward; every sleep whose end is reached resumes (in a later turn of the loop).
     void advance(std::chrono::milliseconds duration);
-    int sleepers() const { return sleepers_; }
 
 Q_SIGNALS:
     void advanced();
 
 private:
     QDateTime now_;
-    int sleepers_ = 0;
 };

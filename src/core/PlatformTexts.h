@@ -11,10 +11,6 @@ inline QString computer()
 {
     return QStringLiteral("computer");
 }
-inline QString computerCapitalized()
-{
-    return QStringLiteral("Computer");
-}
 // The service that powers the machine off or suspends it, and one request to it.
 inline QString powerService()
 {

@@ -4,6 +4,8 @@
 
 namespace StoreSchema {
 
+namespace {
+
 QVariant dateToSql(const QDateTime& date)
 {
     return date.isValid() ? QVariant(double(date.toMSecsSinceEpoch()) / 1000.0) : QVariant();
@@ -13,8 +15,6 @@ QDateTime dateFromSql(const QVariant& value)
 {
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(value.toDouble() * 1000.0)), Qt::UTC);
 }
-
-namespace {
 
 // Conversions between one field type and its SQL value. `decode` returns false for a value that
 // the field cannot take.

@@ -69,7 +69,4 @@ inline QString tableName<AppSettings>()
     return QStringLiteral("AppSettings");
 }
 
-QVariant dateToSql(const QDateTime& date);
-QDateTime dateFromSql(const QVariant& value);
-
 } // namespace StoreSchema

@@ -44,7 +44,6 @@ public:
     const std::optional<QString>& username() const { return username_; }
     const std::optional<QString>& password() const { return password_; }
     const std::optional<QString>& lastListUPSResponse() const { return lastListUPSResponse_; }
-    bool hasConnection() const { return connection_ != nullptr; }
     // Whether the connection's state changes are logged ("Connected to NUT server", "Connection
     // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
     void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }

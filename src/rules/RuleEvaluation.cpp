@@ -45,6 +45,18 @@ double minutes(qint64 seconds)
     return double(seconds) / 60.0;
 }
 
+// One reading against the rule's threshold, or false and the line for whichever is missing.
+bool compareReading(const ShutdownRule& rule, std::optional<double> reading, const QString& missingReading)
+{
+    if (!reading) {
+        return notEvaluable(rule, missingReading);
+    }
+    if (!rule.thresholdValue()) {
+        return notEvaluable(rule, noThreshold);
+    }
+    return compare(rule.comparisonOperator(), *reading, *rule.thresholdValue());
+}
+
 } // namespace
 
 bool evaluate(const ShutdownRule& rule, const UPSStatus& status)
@@ -64,29 +76,16 @@ bool evaluate(const ShutdownRule& rule, const UPSStatus& status)
         return status.upsStatus->contains(onBattery ? QLatin1String("OB") : QLatin1String("LB"));
     }
     case ShutdownConditionType::batteryCharge:
-        if (!status.batteryCharge) {
-            return notEvaluable(rule, noCharge);
-        }
-        if (!threshold) {
-            return notEvaluable(rule, noThreshold);
-        }
-        return compare(op, *status.batteryCharge, *threshold);
+        return compareReading(rule, status.batteryCharge, noCharge);
     case ShutdownConditionType::upsLoad:
-        if (!status.upsLoad) {
-            return notEvaluable(rule, noLoad);
+        return compareReading(rule, status.upsLoad, noLoad);
+    case ShutdownConditionType::batteryRuntime: {
+        std::optional<double> runtime;
+        if (status.batteryRuntime) {
+            runtime = minutes(*status.batteryRuntime);
         }
-        if (!threshold) {
-            return notEvaluable(rule, noThreshold);
-        }
-        return compare(op, *status.upsLoad, *threshold);
-    case ShutdownConditionType::batteryRuntime:
-        if (!status.batteryRuntime) {
-            return notEvaluable(rule, noRuntime);
-        }
-        if (!threshold) {
-            return notEvaluable(rule, noThreshold);
-        }
-        return compare(op, minutes(*status.batteryRuntime), *threshold);
+        return compareReading(rule, runtime, noRuntime);
+    }
     case ShutdownConditionType::batteryChargeAndRuntime:
         if (!status.batteryCharge) {
             return notEvaluable(rule, noCharge);
