@@ -144,18 +144,23 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
         }
         co_await client.connect();
         out << QString::fromUtf8(client.currentStatus()->toJson()) << Qt::endl;
-        // Each poll publishes a status; a lost connection ends the watch.
+        // Each poll publishes a status; a lost connection ends the watch. The state is checked
+        // before every wait, so news that comes while a line is printed is never missed.
         WakeRelay news;
-        QObject::connect(&client, &NUTClient::currentStatusChanged, &news, &WakeRelay::wake);
+        int published = 0;
+        QObject::connect(&client, &NUTClient::currentStatusChanged, &news, [&] {
+            ++published;
+            news.wake();
+        });
         QObject::connect(&client, &NUTClient::isConnectedChanged, &news, &WakeRelay::wake);
-        while (options.watch) {
-            co_await qCoro(&news, &WakeRelay::woken);
-            if (!client.isConnected()) {
-                break;
-            }
-            if (client.currentStatus()) {
+        int printed = 0;
+        while (options.watch && client.isConnected()) {
+            if (printed != published && client.currentStatus()) {
+                printed = published;
                 out << QString::fromUtf8(client.currentStatus()->toJson()) << Qt::endl;
+                continue;
             }
+            co_await waitForSignal(QPointer<WakeRelay>(&news), &WakeRelay::woken, std::chrono::seconds(1));
         }
         if (options.watch) {
             err << "orvik-probe: " << client.errorMessage().value_or(QStringLiteral("Not connected to server"))

@@ -99,6 +99,9 @@ void ModelContext::loadTable(const QHash<QString, NUTServer*>& servers)
         }
         T* loaded = record.release();
         listOf<T>().append(loaded);
+        if constexpr (std::is_same_v<T, NUTServer>) {
+            serversById_.insert(loaded->id(), loaded);
+        }
         track(loaded);
     }
 }
@@ -113,6 +116,7 @@ void ModelContext::insert(Record* record)
 {
     if (auto* server = qobject_cast<NUTServer*>(record)) {
         servers_.append(server);
+        serversById_.insert(server->id(), server);
     } else if (auto* rule = qobject_cast<ShutdownRule*>(record)) {
         rules_.append(rule);
     } else if (auto* settings = qobject_cast<AppSettings*>(record)) {
@@ -136,6 +140,7 @@ void ModelContext::deleteRecord(Record* record)
         if (servers_.removeAll(server) == 0) {
             return;
         }
+        serversById_.remove(server->id());
         table = StoreSchema::tableName<NUTServer>();
     } else if (auto* rule = qobject_cast<ShutdownRule*>(record)) {
         if (rules_.removeAll(rule) == 0) {
@@ -156,6 +161,25 @@ void ModelContext::deleteRecord(Record* record)
     record->disconnect(this);
     record->deleteLater();
     Q_EMIT recordsChanged();
+}
+
+bool ModelContext::saveLoggingFailure(const QDateTime& now)
+{
+    try {
+        save();
+        lastSaveFailure_.clear();
+        return true;
+    } catch (const StoreError& error) {
+        const QString reason = error.localizedDescription();
+        const bool repeated = reason == lastSaveFailure_ && lastSaveFailureLoggedAt_.isValid() &&
+                              lastSaveFailureLoggedAt_.secsTo(now) < 60;
+        if (!repeated) {
+            logLine(QStringLiteral("ERROR: Failed to save changes: ") + reason);
+            lastSaveFailure_ = reason;
+            lastSaveFailureLoggedAt_ = now;
+        }
+        return false;
+    }
 }
 
 AppSettings* ModelContext::currentSettings()

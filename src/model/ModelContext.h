@@ -56,6 +56,13 @@ public:
     // written, the changes stay pending, and StoreError is thrown.
     void save();
     bool hasChanges() const { return !dirty_.isEmpty() || !deleted_.isEmpty(); }
+    // save() for the paths that must go on when the store fails (monitoring, rules): a failure is
+    // logged with its reason, the same reason at most once a minute, and the changes stay pending
+    // for the next save. `now` comes from the caller's clock. Returns whether everything was written.
+    bool saveLoggingFailure(const QDateTime& now);
+
+    // The server with this id, without scanning them all.
+    NUTServer* server(const QUuid& id) const { return serversById_.value(id); }
 
     // The settings record in use: the first one, or a new one with defaults (inserted, not saved).
     AppSettings* currentSettings();
@@ -85,7 +92,10 @@ private:
     QList<NUTServer*> servers_;
     QList<ShutdownRule*> rules_;
     QList<AppSettings*> settings_;
+    QHash<QUuid, NUTServer*> serversById_;
     QSet<Record*> dirty_;
+    QString lastSaveFailure_;
+    QDateTime lastSaveFailureLoggedAt_;
     QList<QPair<QString, QString>> deleted_; // table, id
 };
 

@@ -10,6 +10,11 @@ QString idText(const QUuid& id)
 {
     return Record::uuidText(id);
 }
+
+QString localTimeText(const QDateTime& time)
+{
+    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("start");
+}
 } // namespace
 
 MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services,
@@ -17,12 +22,23 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
     : QObject(parent), context_(context), menuBar_(menuBar), services_(services)
 {}
 
+void MonitoringCoordinator::setTickIntervalForTesting(std::chrono::milliseconds interval)
+{
+    tickInterval_ = interval;
+    clientTiming_.pollInterval = std::min(clientTiming_.pollInterval, interval);
+}
+
 MonitoringCoordinator::~MonitoringCoordinator()
 {
     for (const auto& client : std::as_const(activeClients_)) {
         if (client) {
             client->disconnect();
         }
+    }
+    // Clients still alive (as children, or waiting for deletion) must let go of the probe budget,
+    // which goes before them.
+    for (NUTClient* client : findChildren<NUTClient*>(Qt::FindDirectChildrenOnly)) {
+        client->setProbeBudget(nullptr);
     }
 }
 
@@ -41,9 +57,13 @@ QList<NUTServer*> MonitoringCoordinator::fetchAllServers() const
 
 NUTServer* MonitoringCoordinator::fetchServer(const QUuid& id) const
 {
-    const QList<NUTServer*> found =
-        context_.fetch<NUTServer>([&id](const NUTServer& server) { return server.id() == id; });
-    return found.isEmpty() ? nullptr : found.first();
+    return context_.server(id);
+}
+
+QString MonitoringCoordinator::serverName(const QUuid& serverId) const
+{
+    const NUTServer* server = fetchServer(serverId);
+    return server ? server->name() : idText(serverId);
 }
 
 AppSettings* MonitoringCoordinator::settingsRecord() const
@@ -81,22 +101,45 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
     }
     setMonitoring(true);
     const QList<NUTServer*> servers = fetchEnabledServers();
-    QList<QUuid> ids;
+    auto queue = std::make_shared<QList<QUuid>>();
     for (const NUTServer* server : servers) {
-        ids << server->id();
+        queue->append(server->id());
+        waitingToConnect_.insert(server->id());
     }
     if (menuBar_) {
         const AppSettings* settings = settingsRecord();
         menuBar_->updateServerList({}, servers, settings ? settings->preferredServerId() : std::nullopt);
     }
-    for (const QUuid& id : std::as_const(ids)) {
-        co_await connectToServer(id);
+    // The tick runs from the start: a server already connected is watched while the others connect.
+    startMonitoringTimer();
+    // Servers connect side by side, a bounded number at a time, in name order.
+    std::vector<QCoro::Task<void>> workers;
+    for (qsizetype i = 0; i < std::min<qsizetype>(queue->size(), maxConcurrentConnections); ++i) {
+        workers.push_back(connectQueuedServers(queue));
+    }
+    for (QCoro::Task<void>& worker : workers) {
+        co_await worker;
         if (!self) {
             co_return;
         }
     }
-    if (isMonitoring_) {
-        startMonitoringTimer();
+}
+
+QCoro::Task<void> MonitoringCoordinator::connectQueuedServers(std::shared_ptr<QList<QUuid>> queue)
+{
+    QPointer<MonitoringCoordinator> self(this);
+    while (self && !queue->isEmpty()) {
+        const QUuid id = queue->takeFirst();
+        waitingToConnect_.remove(id);
+        // Monitoring stopped meanwhile: the rest of this start-up is dropped.
+        if (!isMonitoring_) {
+            for (const QUuid& rest : std::as_const(*queue)) {
+                waitingToConnect_.remove(rest);
+            }
+            queue->clear();
+            co_return;
+        }
+        co_await connectToServer(id);
     }
 }
 
@@ -120,6 +163,9 @@ void MonitoringCoordinator::stopMonitoring()
     activeClients_.clear();
     currentStatuses_.clear();
     outages_.clear();
+    waitingToConnect_.clear();
+    lastFreshAt_.clear();
+    staleReasons_.clear();
     Q_EMIT currentStatusesChanged();
     if (menuBar_) {
         menuBar_->showStatus(std::nullopt);
@@ -174,10 +220,7 @@ QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
     }
     auto* client = new NUTClient(server->host(), quint16(port), server->upsName(),
                                  credentials ? credentials->username : std::nullopt,
-                                 credentials ? credentials->password : std::nullopt, this);
-    if (tickInterval_.count() < monitoringInterval * 1000) {
-        client->setUpdateIntervalForTesting(tickInterval_);
-    }
+                                 credentials ? credentials->password : std::nullopt, clientTiming_, this);
     // The attempts after the first of an outage are quiet; their failures were said once.
     client->setLogsConnectionStates(!retrying);
     QPointer<NUTClient> guard(client);
@@ -208,23 +251,61 @@ QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
         guard->deleteLater();
         co_return false;
     }
+    adoptClient(serverId, guard);
+    co_return true;
+}
+
+void MonitoringCoordinator::adoptClient(const QUuid& serverId, NUTClient* client)
+{
     if (NUTClient* old = activeClients_.value(serverId)) {
+        // The lost client goes quietly: its teardown is not news, the recovery is.
+        old->setLogsConnectionStates(false);
         old->disconnect();
         old->deleteLater();
     }
-    guard->setLogsConnectionStates(true);
-    activeClients_.insert(serverId, guard);
-    outages_.remove(serverId);
-    if (guard->currentStatus()) {
-        UPSStatus status = *guard->currentStatus();
-        if (NUTServer* current = fetchServer(serverId)) {
-            status.serverName = current->name();
-        }
-        currentStatuses_.insert(serverId, status);
-        Q_EMIT currentStatusesChanged();
-        updateMenuBar();
+    const auto outage = outages_.constFind(serverId);
+    if (outage != outages_.cend() && outage->failureLogged) {
+        logLine(QStringLiteral("✓ Reconnected to %1: monitoring resumed").arg(serverName(serverId)));
     }
-    co_return true;
+    outages_.remove(serverId);
+    client->setLogsConnectionStates(true);
+    client->setProbeBudget(&probeBudget_);
+    activeClients_.insert(serverId, client);
+    connect(client, &NUTClient::currentStatusChanged, this,
+            [this, serverId, from = QPointer<NUTClient>(client)] { onStatusPublished(serverId, from); });
+    if (client->currentStatus()) {
+        onStatusPublished(serverId, client);
+    }
+}
+
+// A client has a new status: it is compared with the one before at once, so a power event is
+// raised as soon as a poll sees it, not at the next tick.
+void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const QPointer<NUTClient>& client)
+{
+    if (!client || activeClients_.value(serverId) != client || !client->currentStatus()) {
+        return;
+    }
+    UPSStatus status = *client->currentStatus();
+    status.serverName = serverName(serverId);
+    const auto found = currentStatuses_.constFind(serverId);
+    const std::optional<UPSStatus> previous =
+        found != currentStatuses_.cend() ? std::optional<UPSStatus>(*found) : std::nullopt;
+    currentStatuses_.insert(serverId, status);
+    lastFreshAt_.insert(serverId, services_.clock.now());
+    markFresh(serverId);
+    Q_EMIT currentStatusesChanged();
+    if (!previous) {
+        updateMenuBar();
+        return;
+    }
+    // The same readings at a later time change nothing the tray shows until the next tick.
+    UPSStatus sameTime = *previous;
+    sameTime.lastUpdated = status.lastUpdated;
+    if (sameTime == status) {
+        return;
+    }
+    handleStatusChange(serverId, *previous, status); // not awaited: delivery never holds up monitoring
+    updateMenuBar();
 }
 
 void MonitoringCoordinator::disconnectServer(const QUuid& serverId)
@@ -237,6 +318,8 @@ void MonitoringCoordinator::disconnectServer(const QUuid& serverId)
     client->disconnect();
     client->deleteLater();
     currentStatuses_.remove(serverId);
+    lastFreshAt_.remove(serverId);
+    staleReasons_.remove(serverId);
     Q_EMIT currentStatusesChanged();
 }
 
@@ -256,7 +339,7 @@ void MonitoringCoordinator::retryLostServers()
         if (!outage.since.isValid()) {
             outage.since = now;
         }
-        if (connecting_.contains(id)) {
+        if (connecting_.contains(id) || waitingToConnect_.contains(id)) {
             continue;
         }
         // Every tick during the first minute of an outage, then once a minute.
@@ -278,40 +361,19 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     if (!isMonitoring_) {
         co_return;
     }
-    const QHash<QUuid, QPointer<NUTClient>> clients = activeClients_;
-    for (auto it = clients.begin(); it != clients.end(); ++it) {
-        const QUuid id = it.key();
-        const QPointer<NUTClient> client = it.value();
+    for (auto it = activeClients_.cbegin(); it != activeClients_.cend(); ++it) {
+        const NUTClient* client = it.value();
         if (!client) {
             continue;
         }
         const bool now = client->isConnected();
-        const auto before = previousConnectionStates_.constFind(id);
-        if (before != previousConnectionStates_.constEnd() && *before != now) {
-            co_await handleConnectionChange(id, now);
-            if (!self) {
-                co_return;
-            }
+        const auto before = previousConnectionStates_.constFind(it.key());
+        if (before != previousConnectionStates_.cend() && *before != now) {
+            handleConnectionChange(it.key(), now); // not awaited: delivery never holds up monitoring
         }
-        previousConnectionStates_.insert(id, now);
-        if (!client || !client->currentStatus()) {
-            continue;
-        }
-        UPSStatus status = *client->currentStatus();
-        if (NUTServer* server = fetchServer(id)) {
-            status.serverName = server->name();
-        }
-        const std::optional<UPSStatus> previous =
-            currentStatuses_.contains(id) ? std::optional<UPSStatus>(currentStatuses_.value(id)) : std::nullopt;
-        currentStatuses_.insert(id, status);
-        Q_EMIT currentStatusesChanged();
-        if (previous) {
-            co_await handleStatusChange(id, *previous, status);
-            if (!self) {
-                co_return;
-            }
-        }
+        previousConnectionStates_.insert(it.key(), now);
     }
+    checkFreshness();
     updateMenuBar();
     const QHash<QUuid, UPSStatus> statuses = currentStatuses_;
     for (auto it = statuses.begin(); it != statuses.end(); ++it) {
@@ -323,6 +385,59 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     if (isMonitoring_) {
         retryLostServers();
     }
+}
+
+// --- Freshness ----------------------------------------------------------------------------------
+
+MonitoringCoordinator::Freshness MonitoringCoordinator::freshness(const QUuid& serverId) const
+{
+    const NUTClient* client = activeClients_.value(serverId);
+    const QDateTime since = lastFreshAt_.value(serverId);
+    if (!client || !client->isConnected()) {
+        const QString reason = client && client->errorMessage() ? *client->errorMessage()
+                                                                : QStringLiteral("Not connected to server");
+        return {DataState::Offline, since, reason};
+    }
+    const auto stale = staleReasons_.constFind(serverId);
+    if (stale != staleReasons_.cend()) {
+        return {DataState::Stale, since, *stale};
+    }
+    return {DataState::Live, {}, {}};
+}
+
+// A connected client whose updates have failed for over two poll periods has stale data: its last
+// status stays published (rules and the tray still need something), but never passes for live.
+void MonitoringCoordinator::checkFreshness()
+{
+    const QDateTime now = services_.clock.now();
+    const qint64 limitMs = 2 * qint64(clientTiming_.pollInterval.count());
+    for (auto it = activeClients_.cbegin(); it != activeClients_.cend(); ++it) {
+        const NUTClient* client = it.value();
+        const auto fresh = lastFreshAt_.constFind(it.key());
+        if (!client || !client->isConnected() || fresh == lastFreshAt_.cend() || staleReasons_.contains(it.key())) {
+            continue;
+        }
+        if (fresh->msecsTo(now) > limitMs) {
+            markStale(it.key(), client->lastUpdateError().value_or(QStringLiteral("No reply from the server")));
+        }
+    }
+}
+
+void MonitoringCoordinator::markStale(const QUuid& serverId, const QString& reason)
+{
+    staleReasons_.insert(serverId, reason);
+    logLine(QStringLiteral("Data from %1 is stale since %2: %3")
+                .arg(serverName(serverId), localTimeText(lastFreshAt_.value(serverId)), reason));
+    Q_EMIT freshnessChanged(serverId);
+}
+
+void MonitoringCoordinator::markFresh(const QUuid& serverId)
+{
+    if (!staleReasons_.remove(serverId)) {
+        return;
+    }
+    logLine(QStringLiteral("Data from %1 is fresh again").arg(serverName(serverId)));
+    Q_EMIT freshnessChanged(serverId);
 }
 
 QCoro::Task<void> MonitoringCoordinator::evaluateRules(QUuid serverId, UPSStatus status)
@@ -347,11 +462,8 @@ QCoro::Task<void> MonitoringCoordinator::evaluateRules(QUuid serverId, UPSStatus
         if (!self) {
             co_return;
         }
-        try {
-            context_.save();
-        } catch (const StoreError&) {
-            // The change stays in memory; the next save writes it.
-        }
+        // On failure the change stays pending; the next save writes it.
+        context_.saveLoggingFailure(services_.clock.now());
     }
 }
 
@@ -387,10 +499,7 @@ QCoro::Task<void> MonitoringCoordinator::addServer(NUTServer* server)
 {
     const QUuid id = server->id();
     context_.insert(server);
-    try {
-        context_.save();
-    } catch (const StoreError&) {
-    }
+    context_.saveLoggingFailure(services_.clock.now());
     if (isMonitoring_ && server->isEnabled()) {
         co_await connectToServer(id);
     }
@@ -401,10 +510,7 @@ QCoro::Task<void> MonitoringCoordinator::setServerEnabled(NUTServer* server, boo
     const QUuid id = server->id();
     server->setIsEnabled(enabled);
     server->setModifiedAt(services_.clock.now());
-    try {
-        context_.save();
-    } catch (const StoreError&) {
-    }
+    context_.saveLoggingFailure(services_.clock.now());
     if (!isMonitoring_) {
         co_return;
     }

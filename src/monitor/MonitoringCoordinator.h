@@ -10,6 +10,7 @@
 #include "services/TolvexPushManager.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <QCoroTask>
 #include <QHash>
@@ -19,10 +20,11 @@
 #include <QTimer>
 #include <QUuid>
 
-// The running monitor: one NUT client per enabled server, a tick every 5 seconds that collects
-// their statuses, turns changes into power and connection events, tells the tray what to show,
-// and hands rules whose condition has held long enough to the shutdown manager. A server whose
-// connection is lost is retried at the ticks until it answers again.
+// The running monitor: one NUT client per enabled server. Each status a client publishes is
+// compared with the one before at once and its power events are raised; a tick every 5 seconds
+// raises connection events, notices data that has gone stale, tells the tray what to show, hands
+// rules whose condition has held long enough to the shutdown manager, and retries servers whose
+// connection is lost until they answer again.
 class MonitoringCoordinator : public QObject
 {
     Q_OBJECT
@@ -39,18 +41,39 @@ public:
     static constexpr double monitoringInterval = 5.0; // seconds
     // While a server is lost, how long to wait between attempts after its first minute.
     static constexpr int slowRetrySeconds = 60;
+    // Connection attempts under way at once: enough to start a thousand servers in a second or
+    // two, few enough not to look like a flood to the servers.
+    static constexpr int maxConcurrentConnections = 32;
+
+    // Whether a server's status is what its UPS says now.
+    enum class DataState {
+        Live,    // fresh from a connected client
+        Stale,   // the client is connected, but its updates have failed for over two poll periods
+        Offline, // no connected client; the status is the last one it had
+    };
+    struct Freshness
+    {
+        DataState state = DataState::Live;
+        QDateTime since;  // when the status stopped being live: the time of the last fresh data
+        QString reason;   // why, for a status that is not live
+    };
 
     MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services, QObject* parent = nullptr);
     ~MonitoringCoordinator() override;
 
     // Tests only: a shorter tick (and client poll). The application always ticks every 5 seconds.
-    void setTickIntervalForTesting(std::chrono::milliseconds interval) { tickInterval_ = interval; }
+    void setTickIntervalForTesting(std::chrono::milliseconds interval);
+    // The waits of the clients this monitor creates from now on.
+    void setClientTiming(const NUTClient::Timing& timing) { clientTiming_ = timing; }
+    ProbeBudget& probeBudget() { return probeBudget_; }
 
     bool isMonitoring() const { return isMonitoring_; }
     const QHash<QUuid, UPSStatus>& currentStatuses() const { return currentStatuses_; }
     NUTClient* activeClient(const QUuid& serverId) const { return activeClients_.value(serverId); }
     int activeClientCount() const { return int(activeClients_.size()); }
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
+    // Live, stale or offline, for a server with a status.
+    Freshness freshness(const QUuid& serverId) const;
 
     QCoro::Task<void> startMonitoring();
     void stopMonitoring();
@@ -70,6 +93,7 @@ public:
 Q_SIGNALS:
     void currentStatusesChanged();
     void isMonitoringChanged(bool isMonitoring);
+    void freshnessChanged(const QUuid& serverId);
 
 private:
     struct Outage
@@ -82,9 +106,16 @@ private:
     };
 
     QCoro::Task<bool> connectToServer(QUuid serverId);
+    QCoro::Task<void> connectQueuedServers(std::shared_ptr<QList<QUuid>> queue);
+    void adoptClient(const QUuid& serverId, NUTClient* client);
+    void onStatusPublished(const QUuid& serverId, const QPointer<NUTClient>& client);
     void disconnectServer(const QUuid& serverId);
     void startMonitoringTimer();
     void retryLostServers();
+    void checkFreshness();
+    void markStale(const QUuid& serverId, const QString& reason);
+    void markFresh(const QUuid& serverId);
+    QString serverName(const QUuid& serverId) const;
     QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status);
     void updateMenuBar();
     QList<NUTServer*> fetchEnabledServers() const;
@@ -120,6 +151,12 @@ private:
     QTimer* monitoringTimer_ = nullptr;
     std::chrono::milliseconds tickInterval_{int(monitoringInterval * 1000)};
     QHash<QUuid, Outage> outages_;
-    // Servers with a connection attempt under way: never two at once for one server.
+    // Servers with a connection attempt under way or waiting for one: never two at once for one server.
     QSet<QUuid> connecting_;
+    QSet<QUuid> waitingToConnect_;
+    NUTClient::Timing clientTiming_;
+    ProbeBudget probeBudget_;
+    // When each server's client last published a status, and the servers whose data is stale.
+    QHash<QUuid, QDateTime> lastFreshAt_;
+    QHash<QUuid, QString> staleReasons_;
 };

@@ -16,16 +16,44 @@ std::chrono::milliseconds remaining(const QDeadlineTimer& deadline)
     return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
 }
 
-// A list reply is complete once its END LIST line, or an ERR line in its place, has arrived whole.
-bool listReplyComplete(const QByteArray& reply)
+QString tooLongText(const char* what, qsizetype limit)
 {
-    qsizetype end = reply.startsWith("END LIST") ? 0 : reply.indexOf("\nEND LIST");
-    if (end >= 0 && reply.indexOf('\n', end + 1) >= 0) {
-        return true;
-    }
-    const QByteArray trimmed = reply.trimmed();
-    return trimmed.startsWith("ERR") && reply.indexOf('\n', reply.indexOf("ERR")) >= 0;
+    return QStringLiteral("%1 longer than %2 bytes").arg(QLatin1String(what)).arg(limit);
 }
+
+// Follows a list reply as its bytes arrive: it is complete once its END LIST line, or an ERR line
+// in its place, has arrived whole. Only whole lines count, and no line may pass the line limit.
+class ListReplyReader
+{
+public:
+    enum class Progress { Incomplete, Complete, LineTooLong, ReplyTooLong };
+
+    Progress append(const QByteArray& bytes)
+    {
+        reply_ += bytes;
+        if (reply_.size() > NUTClient::maxListReplyBytes) {
+            return Progress::ReplyTooLong;
+        }
+        for (qsizetype end = reply_.indexOf('\n', lineStart_); end >= 0; end = reply_.indexOf('\n', lineStart_)) {
+            const QByteArrayView line = QByteArrayView(reply_).sliced(lineStart_, end - lineStart_);
+            lineStart_ = end + 1;
+            if (line.size() > NUTClient::maxReplyLineBytes) {
+                return Progress::LineTooLong;
+            }
+            if (line.startsWith("END LIST") || (!sawContent_ && line.trimmed().startsWith("ERR"))) {
+                return Progress::Complete;
+            }
+            sawContent_ = sawContent_ || !line.trimmed().isEmpty();
+        }
+        return reply_.size() - lineStart_ > NUTClient::maxReplyLineBytes ? Progress::LineTooLong : Progress::Incomplete;
+    }
+    const QByteArray& reply() const { return reply_; }
+
+private:
+    QByteArray reply_;
+    qsizetype lineStart_ = 0;
+    bool sawContent_ = false;
+};
 
 } // namespace
 
@@ -50,13 +78,19 @@ private:
 
 NUTClient::NUTClient(QString host, quint16 port, QString upsName, std::optional<QString> username,
                      std::optional<QString> password, QObject* parent)
+    : NUTClient(std::move(host), port, std::move(upsName), std::move(username), std::move(password), Timing(), parent)
+{}
+
+NUTClient::NUTClient(QString host, quint16 port, QString upsName, std::optional<QString> username,
+                     std::optional<QString> password, Timing timing, QObject* parent)
     : QObject(parent), host_(std::move(host)), port_(port), upsName_(std::move(upsName)),
-      username_(std::move(username)), password_(std::move(password))
+      username_(std::move(username)), password_(std::move(password)), timing_(timing)
 {}
 
 NUTClient::~NUTClient()
 {
     stopUpdates();
+    setProbeBudget(nullptr);
     if (connection_) {
         connection_->disconnect(this);
         connection_->cancel();
@@ -68,7 +102,8 @@ NUTClient::~NUTClient()
 QCoro::Task<void> NUTClient::connect()
 {
     QPointer<NUTClient> self(this);
-    co_await openConnection(StateHandler::Logging, 100, QStringLiteral("Could not establish connection"));
+    co_await openConnection(StateHandler::Logging, timing_.connectTimeout,
+                            QStringLiteral("Could not establish connection"));
     if (hasCredentials()) {
         co_await authenticate(*username_, *password_);
     }
@@ -81,14 +116,15 @@ QCoro::Task<void> NUTClient::connect()
 
 QCoro::Task<void> NUTClient::connectWithTimeout()
 {
-    co_await openConnection(StateHandler::Silent, 60,
+    co_await openConnection(StateHandler::Silent, timing_.discoveryTimeout,
                             QStringLiteral("Could not establish connection within 3 seconds"));
     if (hasCredentials()) {
         co_await authenticate(*username_, *password_);
     }
 }
 
-QCoro::Task<void> NUTClient::openConnection(StateHandler variant, int pollBudget, QString failureText)
+QCoro::Task<void> NUTClient::openConnection(StateHandler variant, std::chrono::milliseconds budget,
+                                            QString failureText)
 {
     QPointer<NUTClient> self(this);
     if (port_ == 0) {
@@ -109,13 +145,15 @@ QCoro::Task<void> NUTClient::openConnection(StateHandler variant, int pollBudget
         });
     connection->start(host_, port_);
 
-    for (int poll = 0; poll < pollBudget && !isConnected_; ++poll) {
-        co_await QCoro::sleepFor(50ms);
-        if (!self) {
-            throw NUTClientError::notConnected();
-        }
+    // Until the connection is ready or has failed: each state change wakes the wait.
+    const QDeadlineTimer deadline(budget);
+    while (!isConnected_ && !deadline.hasExpired()) {
         if (connection_ && connection_->state() == TcpConnection::State::Failed) {
             break;
+        }
+        co_await waitForSignal(self, &NUTClient::connectionStateHandled, remaining(deadline));
+        if (!self) {
+            throw NUTClientError::notConnected();
         }
     }
     if (!isConnected_) {
@@ -145,6 +183,7 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         setErrorMessage(error);
         if (logging) {
             stopUpdates();
+            stopProbes();
             if (!quiet) {
                 logLine(QStringLiteral("Connection failed: ") + error);
             }
@@ -154,6 +193,7 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         setConnected(false);
         if (logging) {
             stopUpdates();
+            stopProbes();
             if (!quiet) {
                 logLine(QStringLiteral("Connection cancelled"));
             }
@@ -163,11 +203,13 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
     case TcpConnection::State::Preparing:
         break;
     }
+    Q_EMIT connectionStateHandled();
 }
 
 void NUTClient::disconnect()
 {
     stopUpdates();
+    stopProbes();
     if (TcpConnection* connection = connection_.data()) {
         connection_ = nullptr;
         // LOGOUT goes on this very connection, just before it closes, so it can never reach a
@@ -199,7 +241,14 @@ QCoro::Task<void> NUTClient::updateStatus()
             throw NUTClientError::dataStale();
         }
         updateInFlight_ = false;
+        lastUpdateError_.reset();
         setCurrentStatus(UPSStatus::fromVariables(variables, upsName_));
+    } catch (const NUTClientError& error) {
+        if (self) {
+            updateInFlight_ = false;
+            lastUpdateError_ = error.localizedDescription();
+        }
+        throw;
     } catch (...) {
         if (self) {
             updateInFlight_ = false;
@@ -212,15 +261,25 @@ void NUTClient::startUpdates()
 {
     stopUpdates();
     updateTimer_ = new QTimer(this);
-    updateTimer_->setInterval(pollInterval_);
+    updateTimer_->setInterval(timing_.pollInterval);
     QObject::connect(updateTimer_, &QTimer::timeout, this, [this] { pollTick(); });
     updateTimer_->start();
+    startProbes();
+}
+
+void NUTClient::setPollInterval(std::chrono::milliseconds interval)
+{
+    timing_.pollInterval = interval;
+    if (updateTimer_) {
+        updateTimer_->setInterval(interval);
+    }
 }
 
 QCoro::Task<void> NUTClient::pollTick()
 {
     if (!isConnected_) {
         stopUpdates();
+        stopProbes();
         co_return;
     }
     // A poll still waiting for its reply is not joined by a second one on the same connection.
@@ -240,6 +299,78 @@ void NUTClient::stopUpdates()
         updateTimer_->stop();
         updateTimer_->deleteLater();
         updateTimer_ = nullptr;
+    }
+}
+
+// --- Probes -------------------------------------------------------------------------------------
+
+void NUTClient::setProbeBudget(ProbeBudget* budget)
+{
+    if (budget == probeBudget_) {
+        return;
+    }
+    const bool probing = probeTimer_ != nullptr;
+    stopProbes();
+    probeBudget_ = budget;
+    if (probing || updateTimer_) {
+        startProbes();
+    }
+}
+
+void NUTClient::startProbes()
+{
+    if (!probeBudget_ || probeTimer_ || upsName_.isEmpty()) {
+        return;
+    }
+    probeBudget_->join();
+    probeTimer_ = new QTimer(this);
+    probeTimer_->setSingleShot(true);
+    QObject::connect(probeTimer_, &QTimer::timeout, this, [this] {
+        probeTick();
+        // The period follows the number of clients sharing the budget.
+        if (probeTimer_ && probeBudget_) {
+            probeTimer_->start(probeBudget_->period());
+        }
+    });
+    probeTimer_->start(probeBudget_->period());
+}
+
+void NUTClient::stopProbes()
+{
+    if (!probeTimer_) {
+        return;
+    }
+    probeTimer_->stop();
+    probeTimer_->deleteLater();
+    probeTimer_ = nullptr;
+    if (probeBudget_) {
+        probeBudget_->leave();
+    }
+}
+
+QCoro::Task<void> NUTClient::probeTick()
+{
+    QPointer<NUTClient> self(this);
+    // A probe never waits behind another exchange: the next one comes soon enough.
+    if (!isConnected_ || exchangeBusy_ || updateInFlight_ || !currentStatus_) {
+        co_return;
+    }
+    try {
+        const QString command =
+            NutProtocol::commandLine(QStringLiteral("GET VAR"), {upsName_, QStringLiteral("ups.status")});
+        const QString reply = co_await sendCommand(command);
+        if (!self || updateInFlight_ || !currentStatus_) {
+            co_return;
+        }
+        const VariableTable probed = NutProtocol::parseVariableLines(reply);
+        const auto status = probed.constFind(QStringLiteral("ups.status"));
+        // An ERR line (stale data, no driver) or upsd's WAIT says nothing new; the next full poll will tell.
+        if (status == probed.cend() || *status == QLatin1String("WAIT") || currentStatus_->upsStatus == *status) {
+            co_return;
+        }
+        co_await updateStatus();
+    } catch (...) {
+        // Like a failed poll: nothing changes.
     }
 }
 
@@ -312,7 +443,7 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
     }
     NutProtocol::checkCommandText(command);
     const QByteArray line = command.toUtf8() + '\n';
-    const QDeadlineTimer deadline(exchangeTimeoutMs);
+    const QDeadlineTimer deadline(timing_.exchangeTimeout);
 
     // Wait for the exchange before this one; the time-out counts from the moment we were asked.
     while (exchangeBusy_) {
@@ -350,23 +481,39 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
     if (!connection->send(line)) {
         throw failure();
     }
+    // The peer closed before the reply was whole: what arrived is not a reply.
+    auto cutOff = [&](bool anyBytes) {
+        return NUTClientError::invalidResponse(anyBytes
+                                                   ? QStringLiteral("Connection closed before the end of the reply")
+                                                   : QStringLiteral("No data received"));
+    };
+    auto tooLong = [&](const QString& what) {
+        const NUTClientError error = NUTClientError::invalidResponse(what);
+        if (self) {
+            self->dropConnection(error.localizedDescription());
+        }
+        return error;
+    };
 
     if (kind == ReplyKind::SingleLine) {
         for (;;) {
-            QByteArray reply = connection->takeLine();
-            if (reply.isEmpty() && connection->peerClosed()) {
-                reply = connection->takeAll();
-                if (reply.isEmpty()) {
-                    throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
-                }
-            }
+            const QByteArray reply = connection->takeLine();
             if (!reply.isEmpty()) {
+                if (reply.size() > maxReplyLineBytes + 1) {
+                    throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
+                }
                 const std::optional<QString> text = decodeStrictUtf8(reply);
                 if (!text) {
                     throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
                 }
                 co_return *text;
             }
+            if (connection->bytesAvailable() > maxReplyLineBytes) {
+                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
+            }
+            if (connection->peerClosed()) {
+                throw cutOff(connection->bytesAvailable() > 0);
+            }
             if (connection->hasReadError()) {
                 throw failure();
             }
@@ -377,28 +524,42 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
         }
     }
 
-    QByteArray reply;
-    for (int read = 0;; ++read) {
-        while (connection->bytesAvailable() == 0 && !connection->peerClosed()) {
-            if (connection->hasReadError()) {
-                throw failure();
+    // Read until the reply is whole, however many reads that takes; the deadline and the size
+    // limits bound it.
+    ListReplyReader reader;
+    for (;;) {
+        if (connection->bytesAvailable() > 0) {
+            switch (reader.append(connection->takeAll())) {
+            case ListReplyReader::Progress::Complete:
+                // Decoded once, as a whole, so a character split between two reads stays intact.
+                co_return QString::fromUtf8(reader.reply());
+            case ListReplyReader::Progress::LineTooLong:
+                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
+            case ListReplyReader::Progress::ReplyTooLong:
+                throw tooLong(tooLongText("List reply", maxListReplyBytes));
+            case ListReplyReader::Progress::Incomplete:
+                break;
             }
-            if (deadline.hasExpired()) {
-                throw NUTClientError::timeout();
-            }
-            co_await awaitActivity(remaining(deadline));
+            continue;
         }
-        reply += connection->takeAll();
-        if (listReplyComplete(reply) || connection->peerClosed() || read + 1 >= listReadLimit) {
-            break;
+        if (connection->peerClosed()) {
+            throw cutOff(!reader.reply().isEmpty());
         }
-        // Give the rest of the reply a moment to arrive; the pause ends early when it does.
-        if (connection->bytesAvailable() == 0) {
-            co_await awaitActivity(std::min(std::chrono::milliseconds(listReadPauseMs), remaining(deadline)));
+        if (connection->hasReadError()) {
+            throw failure();
         }
+        if (deadline.hasExpired()) {
+            throw NUTClientError::timeout();
+        }
+        co_await awaitActivity(remaining(deadline));
     }
-    // Decoded once, as a whole, so a character split between two reads stays intact.
-    co_return QString::fromUtf8(reply);
+}
+
+void NUTClient::dropConnection(const QString& reason)
+{
+    if (connection_) {
+        connection_->fail(reason);
+    }
 }
 
 // --- Published fields ---------------------------------------------------------------------------

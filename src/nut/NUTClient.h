@@ -2,6 +2,7 @@
 
 #include "nut/NUTClientError.h"
 #include "nut/NutProtocol.h"
+#include "nut/ProbeBudget.h"
 #include "nut/TcpConnection.h"
 #include "nut/UPSStatus.h"
 
@@ -18,20 +19,36 @@
 // the last connection error. Lives on the main thread; every operation that waits is a coroutine
 // that fails with NUTClientError.
 //
-// Exchanges on the connection never overlap: each waits for the one before it. A client that is
-// destroyed closes its connection and stops its timer; coroutines still waiting on it fail with
-// notConnected.
+// Exchanges on the connection never overlap: each waits for the one before it. A reply is data
+// only when it is complete (its line feed, its END LIST line) and within the size limits below;
+// a reply past a limit drops the connection. A client that is destroyed closes its connection
+// and stops its timers; coroutines still waiting on it fail with notConnected.
+//
+// With a probe budget, the client also asks for ups.status alone between two full polls and polls
+// at once when it changed, so a power failure is seen within about a second.
 class NUTClient : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr double updateInterval = 5.0; // seconds between polls
-    static constexpr int exchangeTimeoutMs = 5000;
-    static constexpr int listReadLimit = 20;
-    static constexpr int listReadPauseMs = 100;
+    // Every wait of the client. The defaults are the application's; tests shorten them.
+    struct Timing
+    {
+        std::chrono::milliseconds connectTimeout{5000};   // connect()
+        std::chrono::milliseconds discoveryTimeout{3000}; // connectWithTimeout()
+        std::chrono::milliseconds exchangeTimeout{5000};  // one exchange, from the request to its reply
+        std::chrono::milliseconds pollInterval{5000};     // full polls (LIST VAR)
+    };
+
+    static constexpr double updateInterval = 5.0; // seconds between polls by default
+    // Far above anything upsd sends: its values and descriptions are at most a few hundred bytes
+    // and a LIST VAR of a large UPS is around 10 KB. Past a limit the reply is not a NUT reply.
+    static constexpr qsizetype maxReplyLineBytes = 16 * 1024;
+    static constexpr qsizetype maxListReplyBytes = 1024 * 1024;
 
     NUTClient(QString host, quint16 port, QString upsName, std::optional<QString> username = std::nullopt,
               std::optional<QString> password = std::nullopt, QObject* parent = nullptr);
+    NUTClient(QString host, quint16 port, QString upsName, std::optional<QString> username,
+              std::optional<QString> password, Timing timing, QObject* parent = nullptr);
     ~NUTClient() override;
 
     bool isConnected() const { return isConnected_; }
@@ -47,9 +64,15 @@ public:
     // Whether the connection's state changes are logged ("Connected to NUT server", "Connection
     // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
     void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }
-    // Tests only: a shorter poll. The application always polls every 5 seconds.
-    void setUpdateIntervalForTesting(std::chrono::milliseconds interval) { pollInterval_ = interval; }
+    const Timing& timing() const { return timing_; }
+    // The full poll period; a running poll timer follows it at once.
+    void setPollInterval(std::chrono::milliseconds interval);
+    // Probes ups.status between full polls, within `budget` (shared with the other clients of a
+    // monitor, which outlives them). Without a budget there are no probes.
+    void setProbeBudget(ProbeBudget* budget);
     bool isPolling() const { return updateTimer_ != nullptr; }
+    // Why the last update failed; cleared by a successful one.
+    const std::optional<QString>& lastUpdateError() const { return lastUpdateError_; }
 
     // Opens the connection (up to 5 s), logs in when both credentials are given, starts polling
     // and fetches the first status. Used for monitoring.
@@ -62,13 +85,15 @@ public:
     QCoro::Task<void> updateStatus();
     void startUpdates();
     QCoro::Task<void> pollTick();
+    // One quick look at ups.status; a full poll follows at once when it differs from the status.
+    QCoro::Task<void> probeTick();
 
     QCoro::Task<UPSTable> listUPS();
     QCoro::Task<VariableTable> listVariables();
 
     // One command line, one reply line (with its line feed).
     QCoro::Task<QString> sendCommand(QString command);
-    // One command line, a reply read until its END LIST or ERR line (or the read limit).
+    // One command line, a reply read until its END LIST or ERR line.
     QCoro::Task<QString> sendListCommand(QString command);
     QCoro::Task<void> authenticate(QString username, QString password);
 
@@ -78,18 +103,24 @@ Q_SIGNALS:
     void errorMessageChanged();
     // Internal: the exchange in progress has ended, the next one may start.
     void exchangeFinished();
+    // Internal: a state change of the connection has been handled.
+    void connectionStateHandled();
 
 private:
     enum class StateHandler { Logging, Silent };
     enum class ReplyKind { SingleLine, List };
     class ExchangeTurn;
 
-    QCoro::Task<void> openConnection(StateHandler variant, int pollBudget, QString failureText);
+    QCoro::Task<void> openConnection(StateHandler variant, std::chrono::milliseconds budget, QString failureText);
     void onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error,
                            StateHandler variant);
     QCoro::Task<QString> exchange(QString command, ReplyKind kind);
+    // Ends the connection because of what the server sent; reported like a connection failure.
+    void dropConnection(const QString& reason);
     bool hasCredentials() const;
     void stopUpdates();
+    void startProbes();
+    void stopProbes();
     void setConnected(bool connected);
     void setCurrentStatus(std::optional<UPSStatus> status);
     void setErrorMessage(std::optional<QString> message);
@@ -104,9 +135,12 @@ private:
     std::optional<QString> username_;
     std::optional<QString> password_;
     QTimer* updateTimer_ = nullptr;
+    QTimer* probeTimer_ = nullptr;
+    ProbeBudget* probeBudget_ = nullptr;
+    std::optional<QString> lastUpdateError_;
     std::optional<QString> lastListUPSResponse_;
     bool exchangeBusy_ = false;
     bool updateInFlight_ = false;
     bool logsConnectionStates_ = true;
-    std::chrono::milliseconds pollInterval_{int(updateInterval * 1000)};
+    Timing timing_;
 };

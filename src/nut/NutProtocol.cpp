@@ -50,16 +50,17 @@ QString trimmedOfSpaces(QStringView text)
     return text.mid(start, end - start).toString();
 }
 
-// Calls `visit` for each non-empty line of a reply, cut at line feeds, without copying.
+// Calls `visit` for each non-empty line of a reply, cut at line feeds, without copying. A last
+// line without its line feed was cut off on the way and is not data.
 template <typename Visitor>
 void forEachLine(const QString& reply, Visitor&& visit)
 {
     const QStringView text(reply);
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0) {
-            end = text.size();
+            return;
         }
         QStringView line = text.mid(start, end - start);
         // upsd ends lines with a bare line feed; a carriage return of a CR LF peer is not content.

@@ -12,6 +12,8 @@ constexpr int closingGraceMs = 2000;
 
 TcpConnection::TcpConnection(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this))
 {
+    // A peer that sends without end must not grow our memory without end.
+    socket_->setReadBufferSize(readBufferBytes);
     QObject::connect(socket_, &QTcpSocket::connected, this, [this] { setState(State::Ready); });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, this, &TcpConnection::onSocketError);
     QObject::connect(socket_, &QTcpSocket::readyRead, this, &TcpConnection::activity);
@@ -44,6 +46,17 @@ void TcpConnection::cancel()
     socket_->disconnect(this);
     socket_->abort();
     setState(State::Cancelled);
+}
+
+void TcpConnection::fail(const QString& reason)
+{
+    if (state_ == State::Cancelled || state_ == State::Failed) {
+        return;
+    }
+    socket_->disconnect(this);
+    socket_->abort();
+    peerClosed_ = false;
+    setState(State::Failed, reason);
 }
 
 void TcpConnection::cancelAfterSending(const QByteArray& lastWords)

@@ -17,12 +17,17 @@ class TcpConnection : public QObject
 public:
     enum class State { Setup, Preparing, Ready, Failed, Cancelled };
 
+    // Bytes the socket buffers for us at most; the rest waits in the kernel until we read.
+    static constexpr qint64 readBufferBytes = 64 * 1024;
+
     explicit TcpConnection(QObject* parent = nullptr);
     ~TcpConnection() override;
 
     void start(const QString& host, quint16 port);
     // Closes at once; pending output is dropped.
     void cancel();
+    // Closes at once because of what the peer sent, reported as a failure with `reason`.
+    void fail(const QString& reason);
     // Sends `lastWords` (best effort), closes once they are written and then deletes itself.
     // Reports `cancelled` at once. The caller must have released ownership (no parent).
     void cancelAfterSending(const QByteArray& lastWords);

@@ -30,6 +30,52 @@ QString AppleEventError::localizedDescription() const
 
 namespace {
 
+// The first bytes of one output stream of a script, kept for the log; the rest is read and
+// dropped as it comes, so a noisy script neither blocks on a full pipe nor fills our memory.
+class StreamHead
+{
+public:
+    static constexpr qsizetype limit = 64 * 1024;
+
+    void take(const QByteArray& bytes)
+    {
+        const qsizetype room = std::max<qsizetype>(0, limit - head_.size());
+        head_ += bytes.left(room);
+        cut_ += bytes.size() - std::min(room, bytes.size());
+    }
+    // The kept text for the log, with what was cut said at its end; nothing when it is not UTF-8.
+    std::optional<QString> logText() const
+    {
+        QByteArray head = head_;
+        if (cut_ > 0) {
+            head.chop(incompleteTail(head)); // the cut may fall inside a character
+        }
+        std::optional<QString> text = decodeStrictUtf8(head);
+        if (text && cut_ > 0) {
+            *text += QStringLiteral(" [%1 more bytes cut]").arg(cut_ + qint64(head_.size() - head.size()));
+        }
+        return text;
+    }
+
+private:
+    // Bytes at the end that begin a UTF-8 sequence without finishing it.
+    static qsizetype incompleteTail(const QByteArray& bytes)
+    {
+        for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
+            const auto byte = uchar(bytes.at(bytes.size() - back));
+            if ((byte & 0xC0) == 0x80) {
+                continue; // a continuation byte: look further back for the lead
+            }
+            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            return length > back ? back : 0;
+        }
+        return 0;
+    }
+
+    QByteArray head_;
+    qint64 cut_ = 0;
+};
+
 QString expandTilde(const QString& path)
 {
     if (path == QLatin1String("~")) {
@@ -84,8 +130,13 @@ QCoro::Task<void> PowerActions::runScript(QString path)
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
-    // QProcess drains both pipes into its own buffers as data arrives, so a noisy script never
-    // blocks on a full pipe while we wait.
+    // Both pipes are drained as data arrives, so the script never blocks on a full pipe.
+    StreamHead output;
+    StreamHead errors;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                     [&] { output.take(process.readAllStandardOutput()); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process,
+                     [&] { errors.take(process.readAllStandardError()); });
     const QStringList arguments{expanded};
     const bool started = co_await qCoro(process).start(QStringLiteral("/bin/bash"), arguments);
     if (!started) {
@@ -94,13 +145,15 @@ QCoro::Task<void> PowerActions::runScript(QString path)
         co_return;
     }
     co_await qCoro(process).waitForFinished(-1);
-    const std::optional<QString> output = decodeStrictUtf8(process.readAllStandardOutput());
-    const std::optional<QString> errors = decodeStrictUtf8(process.readAllStandardError());
-    if (output && !output->isEmpty()) {
-        logLine(QStringLiteral("Script output: ") + *output);
+    output.take(process.readAllStandardOutput());
+    errors.take(process.readAllStandardError());
+    const std::optional<QString> outputText = output.logText();
+    const std::optional<QString> errorText = errors.logText();
+    if (outputText && !outputText->isEmpty()) {
+        logLine(QStringLiteral("Script output: ") + *outputText);
     }
-    if (errors && !errors->isEmpty()) {
-        logLine(QStringLiteral("Script error: ") + *errors);
+    if (errorText && !errorText->isEmpty()) {
+        logLine(QStringLiteral("Script error: ") + *errorText);
     }
     const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     if (status == 0) {

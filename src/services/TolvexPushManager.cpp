@@ -91,7 +91,8 @@ QCoro::Task<void> TolvexPushManager::sendNotification(QString token, QString tar
     }
     const QJsonDocument error = QJsonDocument::fromJson(response.body);
     if (error.isObject() && error.object().value(QStringLiteral("error")).isString()) {
-        throw TolvexError::apiError(status, error.object().value(QStringLiteral("error")).toString());
+        // The service may quote what it was sent, token included.
+        throw TolvexError::apiError(status, redactSecrets(error.object().value(QStringLiteral("error")).toString(), secrets));
     }
     throw TolvexError::httpError(status);
 }

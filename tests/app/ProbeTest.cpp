@@ -1,5 +1,6 @@
 #include "ProbeTest.h"
 
+#include "ScriptedNutServer.h"
 #include "UpsdFixture.h"
 
 #include <csignal>
@@ -82,6 +83,44 @@ void ProbeTest::watchPrintsALinePerPoll()
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitCode(), 0);
+}
+
+void ProbeTest::watchEndsWithTheErrorWhenTheServerDropsMidReply_data()
+{
+    QTest::addColumn<int>("cutPoll");
+    QTest::addColumn<int>("linesBefore");
+    QTest::newRow("first poll") << 1 << 0;
+    QTest::newRow("a later poll") << 2 << 1;
+}
+
+void ProbeTest::watchEndsWithTheErrorWhenTheServerDropsMidReply()
+{
+    // One poll is cut off in the middle of a value and the connection closed. The watch must end
+    // with the error instead of waiting forever, and the cut-off value is never printed.
+    QFETCH(int, cutPoll);
+    QFETCH(int, linesBefore);
+    ScriptedNutServer server;
+    int polls = 0;
+    server.respond([&polls, cutPoll](QTcpSocket* peer, const QByteArray& line) {
+        if (!line.startsWith("LIST VAR")) {
+            return;
+        }
+        if (++polls < cutPoll) {
+            peer->write(ScriptedNutServer::listVarReply("ups1", {{"battery.charge", "55"}}));
+            return;
+        }
+        peer->write("BEGIN LIST VAR ups1\nVAR ups1 battery.charge \"5");
+        peer->flush();
+        peer->disconnectFromHost();
+    });
+    QProcess process;
+    process.start(ORVIK_PROBE_PATH, {"--watch", QString("127.0.0.1:%1").arg(server.port()), "ups1"});
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(process.exitCode(), 1);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(out.count('\n'), linesBefore);
+    QVERIFY2(!out.contains("\"batteryCharge\":5,"), "a cut-off reply is never a reading");
+    QVERIFY(!QString::fromUtf8(process.readAllStandardError()).isEmpty());
 }
 
 void ProbeTest::errorsExitOneAndUsageExitsTwo_data()

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void printsStatusAsOneJsonLine();
     void readsPasswordFromStandardInput();
     void watchPrintsALinePerPoll();
+    void watchEndsWithTheErrorWhenTheServerDropsMidReply_data();
+    void watchEndsWithTheErrorWhenTheServerDropsMidReply();
     void errorsExitOneAndUsageExitsTwo_data();
     void errorsExitOneAndUsageExitsTwo();
 

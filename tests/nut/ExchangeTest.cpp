@@ -84,23 +84,103 @@ void ExchangeTest::multiByteCharacterSplitAcrossReadsSurvives()
     QCOMPARE(table.value->value("a"), QString("1 €"));
 }
 
-void ExchangeTest::listReplyThatKeepsComingStopsAfterTwentyReads()
+void ExchangeTest::listReplySentLineByLineIsReadWhole()
 {
-    // A line every 30 ms and never an END LIST: the exchange gives back what it has after 20 reads.
+    // upsd writes a list reply line by line; a slow link spreads the lines out. However many
+    // reads that takes, the reply ends at its END LIST line.
     server->respond([](QTcpSocket* peer, const QByteArray&) {
         QList<QByteArray> lines{"BEGIN LIST VAR ups1\n"};
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 59; ++i) {
             lines.append("VAR ups1 x.v" + QByteArray::number(i) + " \"" + QByteArray::number(i) + "\"\n");
         }
-        ScriptedNutServer::sendChunks(peer, lines, 30);
+        lines.append("VAR ups1 ups.status \"OB LB\"\n");
+        lines.append("END LIST VAR ups1\n");
+        ScriptedNutServer::sendChunks(peer, lines, 10);
     });
     auto client = connectedClient();
-    const auto reply = awaitTask(client->sendListCommand("LIST VAR ups1"));
-    QVERIFY2(reply.value, "a reply cut by the read limit is not an error");
-    QVERIFY(reply.value->startsWith("BEGIN LIST VAR ups1\n"));
-    QVERIFY(!reply.value->contains("END LIST"));
-    const qsizetype lines = reply.value->count('\n');
-    QVERIFY2(lines >= 10 && lines < 61, qPrintable(QString::number(lines)));
+    const auto table = awaitTask(client->listVariables());
+    QVERIFY(table.value);
+    QCOMPARE(table.value->size(), 60);
+    QCOMPARE(table.value->value("ups.status"), QString("OB LB"));
+}
+
+void ExchangeTest::cutOffReplyIsNeverAReading_data()
+{
+    QTest::addColumn<QByteArray>("lastWords");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("value cut in the middle") << QByteArray("BEGIN LIST VAR ups1\nVAR ups1 battery.charge \"5")
+                                             << "Invalid response: Connection closed before the end of the reply";
+    QTest::newRow("whole lines, no END LIST")
+        << QByteArray("BEGIN LIST VAR ups1\nVAR ups1 battery.charge \"5\"\n")
+        << "Invalid response: Connection closed before the end of the reply";
+    QTest::newRow("nothing at all") << QByteArray() << "Invalid response: No data received";
+}
+
+void ExchangeTest::cutOffReplyIsNeverAReading()
+{
+    QFETCH(QByteArray, lastWords);
+    QFETCH(QString, expected);
+    bool cutOff = false;
+    server->respond([&cutOff, lastWords](QTcpSocket* peer, const QByteArray&) {
+        if (!cutOff) {
+            peer->write(ScriptedNutServer::listVarReply("ups1", {{"battery.charge", "55"}}));
+            return;
+        }
+        peer->write(lastWords);
+        peer->flush();
+        peer->disconnectFromHost();
+    });
+    NUTClient client("127.0.0.1", server->port(), "ups1");
+    QVERIFY(awaitTask(client.connect()).value);
+
+    cutOff = true;
+    QCOMPARE(errorText(awaitTask(client.updateStatus()).error), expected);
+    QVERIFY2(client.currentStatus()->batteryCharge == 55, "the last real status stays");
+}
+
+void ExchangeTest::singleReplyWithoutLineFeedIsNotAReply()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray&) {
+        peer->write("OK");
+        peer->flush();
+        peer->disconnectFromHost();
+    });
+    auto client = connectedClient();
+    QCOMPARE(errorText(awaitTask(client->sendCommand("USERNAME x")).error),
+             QString("Invalid response: Connection closed before the end of the reply"));
+}
+
+void ExchangeTest::oversizedReplyDropsTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("expected");
+    const QByteArray endless(200 * 1024, 'x');
+    QTest::newRow("single line without end") << QByteArray("USERNAME x") << endless
+                                             << "Invalid response: Reply line longer than 16384 bytes";
+    QTest::newRow("list line without end") << QByteArray("LIST UPS") << "BEGIN LIST UPS\nUPS a \"" + endless
+                                           << "Invalid response: Reply line longer than 16384 bytes";
+    QByteArray manyLines = "BEGIN LIST UPS\n";
+    while (manyLines.size() <= NUTClient::maxListReplyBytes) {
+        manyLines += "UPS u" + QByteArray::number(manyLines.size()) + " \"a UPS\"\n";
+    }
+    QTest::newRow("list that never ends") << QByteArray("LIST UPS") << manyLines
+                                          << "Invalid response: List reply longer than 1048576 bytes";
+}
+
+void ExchangeTest::oversizedReplyDropsTheConnection()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, expected);
+    server->respond([reply](QTcpSocket* peer, const QByteArray&) { peer->write(reply); });
+    auto client = connectedClient();
+    const auto outcome = command.startsWith("LIST") ? awaitTask(client->sendListCommand(command))
+                                                    : awaitTask(client->sendCommand(command));
+    QCOMPARE(errorText(outcome.error), expected);
+    QTRY_VERIFY(!client->isConnected());
+    QCOMPARE(client->errorMessage(), std::optional<QString>(expected));
+    QTRY_COMPARE(server->openConnectionCount(), 0);
 }
 
 void ExchangeTest::listReplyThatStallsTimesOut()

@@ -15,7 +15,12 @@ private Q_SLOTS:
     void listReplyEndsOnErrLine();
     void listUpsErrorKeepsTrimmedReply();
     void multiByteCharacterSplitAcrossReadsSurvives();
-    void listReplyThatKeepsComingStopsAfterTwentyReads();
+    void listReplySentLineByLineIsReadWhole();
+    void cutOffReplyIsNeverAReading_data();
+    void cutOffReplyIsNeverAReading();
+    void singleReplyWithoutLineFeedIsNotAReply();
+    void oversizedReplyDropsTheConnection_data();
+    void oversizedReplyDropsTheConnection();
     void listReplyThatStallsTimesOut();
     void singleExchangeWaitsForTheWholeLine();
     void undecodableReplyIsInvalidResponse();

@@ -100,6 +100,7 @@ void ProtocolTest::parsesUpsLines_data()
     QTest::newRow("later line wins") << "UPS a \"one\"\nUPS a \"two\"\n" << table({{"a", "two"}});
     QTest::newRow("lower-case prefix ignored") << "ups a \"A\"\n" << Table();
     QTest::newRow("CR LF line ends") << "UPS a \"A\"\r\nUPS b\r\n" << table({{"a", "A"}, {"b", ""}});
+    QTest::newRow("line without its line feed is not data") << "UPS a \"A\"\nUPS b \"B\"" << table({{"a", "A"}});
 }
 
 void ProtocolTest::parsesUpsLines()
@@ -127,6 +128,8 @@ void ProtocolTest::parsesVarLines_data()
     QTest::newRow("whole reply") << "BEGIN LIST VAR ups1\nVAR ups1 a.b \"1\"\nVAR ups1 c.d \"2\"\nEND LIST VAR ups1\n"
                                  << table({{"a.b", "1"}, {"c.d", "2"}});
     QTest::newRow("ERR reply gives nothing") << "ERR UNKNOWN-UPS\n" << Table();
+    QTest::newRow("line without its line feed is not data") << "VAR ups1 a.b \"1\"\nVAR ups1 battery.charge \"5"
+                                                            << table({{"a.b", "1"}});
 }
 
 void ProtocolTest::parsesVarLines()

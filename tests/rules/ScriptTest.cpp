@@ -68,14 +68,17 @@ void ScriptTest::directoryPathFailsWithExitCode()
              QString("Script failed with exit code 126"));
 }
 
-void ScriptTest::megabyteOfOutputIsPrintedWhole()
+void ScriptTest::floodOfOutputKeepsABoundedHead()
 {
-    const QString script = writeScript("noisy.sh", "head -c 1048576 /dev/zero | tr '\\0' 'x'\necho done >&2\n");
-    QVERIFY(awaitTask(actions_->runScript(script), 60000).value);
+    // 50 MB on each stream, with a multi-byte character across the cut: the script runs to its end,
+    // and the log keeps the first 64 KiB of each stream and says how much was cut.
+    const QString script = writeScript(
+        "noisy.sh", "printf 'x%.0s' $(seq 65535); printf '\\303\\251'; head -c 52428800 /dev/zero | tr '\\0' 'y'\n"
+                    "head -c 52428800 /dev/zero | tr '\\0' 'z' >&2\n");
+    QVERIFY(awaitTask(actions_->runScript(script), 120000).value);
     const QString output = log_.value(1);
-    QVERIFY(output.startsWith("Script output: "));
-    QCOMPARE(output.size(), qsizetype(QString("Script output: ").size() + 1048576));
-    QVERIFY(log_.contains("Script error: done\n"));
+    QCOMPARE(output, "Script output: " + QString(65535, 'x') + QString(" [%1 more bytes cut]").arg(1 + 52428800 + 1));
+    QCOMPARE(log_.value(2), "Script error: " + QString(65536, 'z') + QString(" [%1 more bytes cut]").arg(52428800 - 65536));
     QCOMPARE(log_.last(), QString("Script executed successfully"));
 }
 

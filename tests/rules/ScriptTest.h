@@ -20,7 +20,7 @@ private Q_SLOTS:
     void scriptThatSucceedsLogsTwoLines();
     void missingScriptUnderHomeShowsBothPaths();
     void directoryPathFailsWithExitCode();
-    void megabyteOfOutputIsPrintedWhole();
+    void floodOfOutputKeepsABoundedHead();
     void nonZeroExitIsNotified();
 
 private:
