@@ -114,7 +114,8 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
     startMonitoringTimer();
     // Servers connect side by side, a bounded number at a time, in name order.
     std::vector<QCoro::Task<void>> workers;
-    for (qsizetype i = 0; i < std::min<qsizetype>(queue->size(), maxConcurrentConnections); ++i) {
+    const qsizetype workerCount = std::min<qsizetype>(queue->size(), maxConcurrentConnections);
+    for (qsizetype i = 0; i < workerCount; ++i) { // each worker takes its first server at once
         workers.push_back(connectQueuedServers(queue));
     }
     for (QCoro::Task<void>& worker : workers) {

@@ -5,6 +5,8 @@
 #include "ScriptedNutServer.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTcpServer>
 #include <QTest>
@@ -24,6 +26,31 @@ std::unique_ptr<ScriptedNutServer> upsReporting(const QByteArray& status, quint1
     });
     return server;
 }
+
+// A scripted UPS whose status and freshness the test changes as it runs.
+struct ChangingUps
+{
+    explicit ChangingUps(quint16 port = 0) : server(port)
+    {
+        server.respond([this](QTcpSocket* peer, const QByteArray& line) {
+            if (line.startsWith("LIST VAR")) {
+                peer->write(stale ? "ERR DATA-STALE\n"
+                                  : ScriptedNutServer::listVarReply(
+                                        "ups1", {{"battery.charge", "80"}, {"ups.status", status}}));
+            } else if (line.startsWith("GET VAR")) {
+                peer->write(stale ? "ERR DATA-STALE\n" : "VAR ups1 ups.status \"" + status + "\"\n");
+            } else {
+                peer->write("OK\n");
+            }
+        });
+    }
+    ChangingUps(const ChangingUps&) = delete;
+    ChangingUps& operator=(const ChangingUps&) = delete;
+
+    QByteArray status = "OL";
+    bool stale = false;
+    ScriptedNutServer server;
+};
 
 quint16 freePort()
 {
@@ -94,18 +121,138 @@ void CoordinatorTest::serverThatFailsFirstGetsItsClientOnceItAnswers()
 
 void CoordinatorTest::ruleWithoutHoldTimeTriggersOnTheSecondTick()
 {
-    MonitorFixture fixture(3600 * 1000); // ticks only when asked (besides the first)
+    MonitorFixture fixture(3600 * 1000); // ticks only when asked (besides the first, before any status)
     auto ups = upsReporting("OB DISCHRG");
     NUTServer* server = fixture.addServer("Rack", ups->port());
     ShutdownRule* rule = fixture.addOnBatteryScriptRule(server, "Battery script");
 
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
-    QTRY_VERIFY(rule->conditionMetSince()); // the first tick saw the condition
+    QVERIFY(awaitTask(fixture.coordinator->refresh()).value);
+    QVERIFY(rule->conditionMetSince()); // the first tick with a status saw the condition
     QCOMPARE(fixture.scriptRuns(), 0);
     QVERIFY(awaitTask(fixture.coordinator->refresh()).value); // the second tick
     QCOMPARE(fixture.scriptRuns(), 1);
     QVERIFY(fixture.log.contains("Rule 'Battery script' triggered for server 'Rack'"));
     QVERIFY(rule->lastTriggeredAt());
+}
+
+void CoordinatorTest::failedSaveAfterARuleIsLogged()
+{
+    MonitorFixture fixture(3600 * 1000);
+    auto ups = upsReporting("OB DISCHRG");
+    NUTServer* server = fixture.addServer("Rack", ups->port());
+    fixture.addOnBatteryScriptRule(server, "Battery script");
+    // The store stops taking writes while Orvik runs.
+    QSqlQuery(QSqlDatabase::database(QSqlDatabase::connectionNames().filter("orvik-store").first()))
+        .exec("PRAGMA query_only = 1");
+
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QVERIFY(awaitTask(fixture.coordinator->refresh()).value);
+    QVERIFY(awaitTask(fixture.coordinator->refresh()).value);
+    QCOMPARE(fixture.scriptRuns(), 1);
+    QCOMPARE(fixture.log.filter("ERROR: Failed to save changes: attempt to write a readonly database").size(), 1);
+    QVERIFY(fixture.store->mainContext().hasChanges()); // lastTriggeredAt waits for the next save
+}
+
+void CoordinatorTest::powerEventIsRaisedAsSoonAsAPollSeesIt()
+{
+    MonitorFixture fixture(3600 * 1000); // no tick after the first: events must not wait for one
+    NUTClient::Timing timing;
+    timing.pollInterval = std::chrono::milliseconds(100);
+    fixture.coordinator->setClientTiming(timing);
+    ChangingUps ups;
+    fixture.addServer("Rack", ups.server.port());
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+
+    ups.status = "OB DISCHRG";
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("⚠️ Power Failure"), 1, 3000);
+    QVERIFY(!fixture.menuBar.shown.isEmpty() && fixture.menuBar.shown.last());
+    QCOMPARE(fixture.menuBar.shown.last()->upsStatus, std::optional<QString>("OB DISCHRG"));
+    QTest::qWait(500);
+    QCOMPARE(fixture.countTitle("⚠️ Power Failure"), 1); // the same status again is no news
+}
+
+void CoordinatorTest::staleDataIsSaidOnceAndSoIsItsEnd()
+{
+    MonitorFixture fixture(100);
+    ChangingUps ups;
+    const NUTServer* server = fixture.addServer("Rack", ups.server.port());
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state),
+                 int(MonitoringCoordinator::DataState::Live));
+
+    ups.stale = true;
+    QTRY_COMPARE_WITH_TIMEOUT(int(fixture.coordinator->freshness(server->id()).state),
+                              int(MonitoringCoordinator::DataState::Stale), 3000);
+    const MonitoringCoordinator::Freshness stale = fixture.coordinator->freshness(server->id());
+    QCOMPARE(stale.reason, QString("Data is stale"));
+    QVERIFY(stale.since.isValid());
+    QTest::qWait(500);
+    const QStringList staleLines = fixture.log.filter("Data from Rack is stale since ");
+    QCOMPARE(staleLines.size(), 1);
+    QVERIFY2(staleLines.first().endsWith(": Data is stale"), qPrintable(staleLines.first()));
+    QVERIFY2(fixture.coordinator->currentStatuses().contains(server->id()), "the last status is kept");
+
+    ups.stale = false;
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
+    QCOMPARE(fixture.log.filter("Data from Rack is fresh again").size(), 1);
+}
+
+void CoordinatorTest::lostServerIsLoggedBackNotCancelled()
+{
+    MonitorFixture fixture(100);
+    auto ups = std::make_unique<ChangingUps>();
+    const quint16 port = ups->server.port();
+    const NUTServer* server = fixture.addServer("Rack", port);
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
+
+    ups.reset(); // the server goes away
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state),
+                 int(MonitoringCoordinator::DataState::Offline));
+    QTRY_COMPARE(fixture.log.filter("Failed to connect to Rack").size(), 1);
+    ups = std::make_unique<ChangingUps>(port);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.log.filter("✓ Reconnected to Rack: monitoring resumed").size(), 1, 5000);
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state),
+                 int(MonitoringCoordinator::DataState::Live));
+    QVERIFY2(!fixture.log.contains("Connection cancelled"), qPrintable(fixture.log.join('\n')));
+}
+
+void CoordinatorTest::serversConnectSideBySideAndTheTickStartsAtOnce()
+{
+    // The server holds every first poll until the test lets it answer: the servers must be
+    // connecting side by side (up to the bound), and the tick must already run meanwhile.
+    MonitorFixture fixture(100);
+    ScriptedNutServer slow;
+    QList<QPointer<QTcpSocket>> held;
+    bool holding = true;
+    const QByteArray reply = ScriptedNutServer::listVarReply("ups1", {{"ups.status", "OL"}});
+    slow.respond([&](QTcpSocket* peer, const QByteArray& line) {
+        if (!line.startsWith("LIST VAR")) {
+            peer->write("OK\n");
+        } else if (holding) {
+            held.append(peer);
+        } else {
+            peer->write(reply);
+        }
+    });
+    for (int i = 0; i < 40; ++i) {
+        fixture.addServer(QString("Server %1").arg(i), slow.port());
+    }
+    auto start = fixture.coordinator->startMonitoring();
+    QTRY_COMPARE(held.size(), MonitoringCoordinator::maxConcurrentConnections);
+    QTRY_VERIFY(!fixture.menuBar.shown.isEmpty()); // ticks run during start-up
+    QTest::qWait(100);
+    QCOMPARE(held.size(), MonitoringCoordinator::maxConcurrentConnections); // never more at once
+
+    holding = false;
+    for (const QPointer<QTcpSocket>& peer : std::as_const(held)) {
+        if (peer) {
+            peer->write(reply);
+        }
+    }
+    QVERIFY(awaitTask(std::move(start)).value);
+    QCOMPARE(fixture.coordinator->currentStatuses().size(), 40);
 }
 
 void CoordinatorTest::preferredServerWithoutStatusDoesNotBlockTheChoice()

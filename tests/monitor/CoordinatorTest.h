@@ -12,6 +12,11 @@ private Q_SLOTS:
     void invalidPortsGetNoClientAndNoRetry();
     void serverThatFailsFirstGetsItsClientOnceItAnswers();
     void ruleWithoutHoldTimeTriggersOnTheSecondTick();
+    void failedSaveAfterARuleIsLogged();
+    void powerEventIsRaisedAsSoonAsAPollSeesIt();
+    void staleDataIsSaidOnceAndSoIsItsEnd();
+    void lostServerIsLoggedBackNotCancelled();
+    void serversConnectSideBySideAndTheTickStartsAtOnce();
     void preferredServerWithoutStatusDoesNotBlockTheChoice();
     void settingPreferredServerCreatesTheSettingsRecord();
     void removingAServerWithoutClientDoesNothing();

@@ -298,6 +298,56 @@ void ExchangeTest::staleAndMissingDriverFailTheUpdate()
     QVERIFY2(client.currentStatus() && client.currentStatus()->batteryCharge == 55, "the last status is kept");
 }
 
+void ExchangeTest::probeBetweenPollsFetchesAChangedStatusAtOnce()
+{
+    QByteArray status = "OL";
+    int fullPolls = 0;
+    server->respond([&](QTcpSocket* peer, const QByteArray& line) {
+        if (line.startsWith("GET VAR")) {
+            peer->write("VAR ups1 ups.status \"" + status + "\"\n");
+        } else if (line.startsWith("LIST VAR")) {
+            ++fullPolls;
+            peer->write(ScriptedNutServer::listVarReply("ups1", {{"ups.status", status}}));
+        }
+    });
+    NUTClient::Timing timing;
+    timing.pollInterval = std::chrono::hours(1); // full polls only when a probe asks for one
+    NUTClient client("127.0.0.1", server->port(), "ups1", std::nullopt, std::nullopt, timing);
+    ProbeBudget budget(100, std::chrono::milliseconds(50));
+    client.setProbeBudget(&budget);
+    QVERIFY(awaitTask(client.connect()).value);
+    QCOMPARE(budget.members(), 1);
+    QTest::qWait(300);
+    QCOMPARE(fullPolls, 1); // probes that see no change ask for nothing more
+    QVERIFY(server->received().contains("GET VAR ups1 ups.status"));
+
+    status = "OB DISCHRG";
+    QTRY_COMPARE_WITH_TIMEOUT(client.currentStatus()->upsStatus, std::optional<QString>("OB DISCHRG"), 1000);
+    QCOMPARE(fullPolls, 2);
+    client.disconnect();
+    QCOMPARE(budget.members(), 0);
+}
+
+void ExchangeTest::probeBudgetSpreadsProbesOverManyClients_data()
+{
+    QTest::addColumn<int>("clients");
+    QTest::addColumn<int>("periodMs");
+    QTest::newRow("one") << 1 << 1000;
+    QTest::newRow("a hundred") << 100 << 1000;
+    QTest::newRow("a thousand") << 1000 << 10000;
+}
+
+void ExchangeTest::probeBudgetSpreadsProbesOverManyClients()
+{
+    QFETCH(int, clients);
+    QFETCH(int, periodMs);
+    ProbeBudget budget;
+    for (int i = 0; i < clients; ++i) {
+        budget.join();
+    }
+    QCOMPARE(budget.period(), std::chrono::milliseconds(periodMs));
+}
+
 void ExchangeTest::otherErrOnListVarGivesEmptyStatus()
 {
     server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("ERR UNKNOWN-UPS\n"); });

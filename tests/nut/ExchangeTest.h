@@ -31,6 +31,9 @@ private Q_SLOTS:
     void upsNameWithSpaceIsQuoted();
     void staleAndMissingDriverFailTheUpdate_data();
     void staleAndMissingDriverFailTheUpdate();
+    void probeBetweenPollsFetchesAChangedStatusAtOnce();
+    void probeBudgetSpreadsProbesOverManyClients_data();
+    void probeBudgetSpreadsProbesOverManyClients();
     void otherErrOnListVarGivesEmptyStatus();
     void concurrentExchangesDoNotMix();
     void connectWithoutFullCredentialsSkipsLogin();
