@@ -330,6 +330,31 @@ void StoreTest::fullDiskLosesNothing()
     QCOMPARE(sql.value("SELECT name FROM NUTServer").toString(), QString("Kept"));
 }
 
+void StoreTest::failedSavesAreLoggedOnceAMinute()
+{
+    ModelContainerManager manager(support());
+    ModelContext& context = manager.mainContext();
+    QSqlQuery(QSqlDatabase::database(QSqlDatabase::connectionNames().filter("orvik-store").first()))
+        .exec("PRAGMA query_only = 1");
+    log_.clear();
+    const QStringList& lines = log_;
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    const QString failure = "ERROR: Failed to save changes: attempt to write a readonly database";
+
+    context.insert(new NUTServer("A", "h", 3493, "ups"));
+    QVERIFY(!context.saveLoggingFailure(start));
+    QVERIFY(!context.saveLoggingFailure(start.addSecs(30)));
+    QCOMPARE(lines, QStringList{failure}); // the same reason within a minute is not repeated
+    QVERIFY(!context.saveLoggingFailure(start.addSecs(61)));
+    QCOMPARE(lines, (QStringList{failure, failure}));
+
+    QSqlQuery(QSqlDatabase::database(QSqlDatabase::connectionNames().filter("orvik-store").first()))
+        .exec("PRAGMA query_only = 0");
+    QVERIFY(context.saveLoggingFailure(start.addSecs(62)));
+    QVERIFY(!context.hasChanges());
+    QCOMPARE(lines.size(), 2);
+}
+
 void StoreTest::deletingServerDeletesItsRulesOnly()
 {
     {

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void blockedDataDirectoryFallsBackToMemoryAndWritesNothing();
     void fileThatIsNotADatabaseIsLeftAlone();
     void fullDiskLosesNothing();
+    void failedSavesAreLoggedOnceAMinute();
     void deletingServerDeletesItsRulesOnly();
     void rowsFromAnotherProgramLoadAndUnknownEnumerationsAreSkipped();
     void settingsRecordIsCreatedOnce();
