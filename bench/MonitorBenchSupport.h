@@ -1,0 +1,96 @@
+#pragma once
+
+// Pieces the monitor benchmark shares: a monitor wired to in-process stand-ins for the desktop
+// (notifications are timed, not shown), NUT's upsmon run beside it, and process figures.
+#include "model/KeychainManager.h"
+#include "model/ModelContainerManager.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "rules/ShutdownManager.h"
+#include "services/TolvexPushManager.h"
+
+#include <memory>
+#include <QDateTime>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// Records when each notification was posted.
+class TimedNotifications : public NotificationService
+{
+public:
+    QCoro::Task<NotificationPermission> requestPermission() override { co_return NotificationPermission{true, {}}; }
+    void setCategories(const QList<NotificationCategory>&) override {}
+    QCoro::Task<std::optional<QString>> post(LocalNotification notification) override
+    {
+        posted.append({QDateTime::currentMSecsSinceEpoch(), notification.title});
+        co_return std::nullopt;
+    }
+    QList<QPair<qint64, QString>> posted;
+};
+
+class NoSecrets : public SecretStore
+{
+public:
+    Result add(const QString&, const QString&, const QByteArray&) override { return {notAvailable, {}}; }
+    Lookup find(const QString&, const QString&) override { return {{itemNotFound, {}}, std::nullopt}; }
+    Result remove(const QString&, const QString&) override { return {}; }
+};
+
+class NoPower : public PowerControl
+{
+public:
+    QCoro::Task<PowerRequestResult> powerOff() override { co_return PowerRequestResult{}; }
+    QCoro::Task<PowerRequestResult> suspend() override { co_return PowerRequestResult{}; }
+};
+
+class NoHttp : public HttpClient
+{
+public:
+    QCoro::Task<HttpResponse> send(HttpRequest, QStringList) override { co_return HttpResponse{}; }
+};
+
+// Orvik's monitor with the application's timing, on a store of its own.
+struct BenchMonitor
+{
+    BenchMonitor();
+    void addServer(const QString& name, const QString& host, quint16 port, const QString& upsName);
+
+    QTemporaryDir dataHome;
+    std::unique_ptr<ModelContainerManager> store;
+    TimedNotifications notifications;
+    NoSecrets secrets;
+    KeychainManager keychain{secrets};
+    NoPower power;
+    ShutdownManager shutdownManager;
+    NoHttp http;
+    TolvexPushManager push{http, QStringLiteral("http://127.0.0.1:9")};
+    std::unique_ptr<MonitoringCoordinator> coordinator;
+};
+
+// NUT's own monitor on the same servers, its notifications timed through NOTIFYCMD.
+class Upsmon
+{
+public:
+    struct Monitor
+    {
+        QString ups; // ups@host:port
+        QString user;
+        QString password;
+    };
+    explicit Upsmon(const QList<Monitor>& monitors);
+    ~Upsmon();
+    bool isRunning() const { return process_.state() == QProcess::Running; }
+    qint64 pid() const { return process_.processId(); }
+    // (time in ms since the epoch, event) for each notification so far.
+    QList<QPair<qint64, QString>> notifications() const;
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+};
+
+// Resident memory in kB and CPU time in ms of a process (0: this one).
+qint64 residentKilobytes(qint64 pid = 0);
+qint64 cpuMilliseconds(qint64 pid = 0);
+// NUT's configuration quoting: backslash before \ " and #, in double quotes.
+QString confQuote(QString value);
