@@ -94,7 +94,8 @@ int latency(int changes)
     Figures upsmonFigures;
     for (int change = 0; change < changes; ++change) {
         const bool onBattery = change % 2 == 0;
-        const QString orvikEvent = onBattery ? QStringLiteral("⚠️ Power Failure") : QStringLiteral("✓ Power Restored");
+        const QString orvikEvent =
+            onBattery ? QStringLiteral("⚠️ Power Failure") : QStringLiteral("✓ Power Restored");
         const QString upsmonEvent = onBattery ? QStringLiteral("ONBATT") : QStringLiteral("ONLINE");
         const int orvikBefore = countOf(orvik.notifications.posted, orvikEvent);
         const int upsmonBefore = countOf(upsmon.notifications(), upsmonEvent);
@@ -274,7 +275,8 @@ int startup(int count)
     const QString powerFailure = QStringLiteral("⚠️ Power Failure");
     waitUntil(
         [&] {
-            return countOf(orvik.notifications.posted, powerFailure) > 0 && countOf(upsmon.notifications(), "ONBATT") > 0;
+            return countOf(orvik.notifications.posted, powerFailure) > 0 &&
+                   countOf(upsmon.notifications(), "ONBATT") > 0;
         },
         30000);
     const qint64 orvikBattery = lastTimeOf(orvik.notifications.posted, powerFailure);

@@ -13,7 +13,8 @@ QString idText(const QUuid& id)
 
 QString localTimeText(const QDateTime& time)
 {
-    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("start");
+    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                          : QStringLiteral("start");
 }
 } // namespace
 
@@ -395,8 +396,8 @@ MonitoringCoordinator::Freshness MonitoringCoordinator::freshness(const QUuid& s
     const NUTClient* client = activeClients_.value(serverId);
     const QDateTime since = lastFreshAt_.value(serverId);
     if (!client || !client->isConnected()) {
-        const QString reason = client && client->errorMessage() ? *client->errorMessage()
-                                                                : QStringLiteral("Not connected to server");
+        const QString reason =
+            client && client->errorMessage() ? *client->errorMessage() : QStringLiteral("Not connected to server");
         return {DataState::Offline, since, reason};
     }
     const auto stale = staleReasons_.constFind(serverId);

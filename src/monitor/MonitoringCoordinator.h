@@ -54,8 +54,8 @@ public:
     struct Freshness
     {
         DataState state = DataState::Live;
-        QDateTime since;  // when the status stopped being live: the time of the last fresh data
-        QString reason;   // why, for a status that is not live
+        QDateTime since; // when the status stopped being live: the time of the last fresh data
+        QString reason;  // why, for a status that is not live
     };
 
     MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services, QObject* parent = nullptr);

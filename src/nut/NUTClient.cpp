@@ -123,8 +123,7 @@ QCoro::Task<void> NUTClient::connectWithTimeout()
     }
 }
 
-QCoro::Task<void> NUTClient::openConnection(StateHandler variant, std::chrono::milliseconds budget,
-                                            QString failureText)
+QCoro::Task<void> NUTClient::openConnection(StateHandler variant, std::chrono::milliseconds budget, QString failureText)
 {
     QPointer<NUTClient> self(this);
     if (port_ == 0) {

@@ -92,7 +92,8 @@ QCoro::Task<void> TolvexPushManager::sendNotification(QString token, QString tar
     const QJsonDocument error = QJsonDocument::fromJson(response.body);
     if (error.isObject() && error.object().value(QStringLiteral("error")).isString()) {
         // The service may quote what it was sent, token included.
-        throw TolvexError::apiError(status, redactSecrets(error.object().value(QStringLiteral("error")).toString(), secrets));
+        throw TolvexError::apiError(status,
+                                    redactSecrets(error.object().value(QStringLiteral("error")).toString(), secrets));
     }
     throw TolvexError::httpError(status);
 }

@@ -5,9 +5,9 @@
 #include "ScriptedNutServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QFile>
 #include <QTcpServer>
 #include <QTest>
 
@@ -178,8 +178,7 @@ void CoordinatorTest::staleDataIsSaidOnceAndSoIsItsEnd()
     ChangingUps ups;
     const NUTServer* server = fixture.addServer("Rack", ups.server.port());
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
-    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state),
-                 int(MonitoringCoordinator::DataState::Live));
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
 
     ups.stale = true;
     QTRY_COMPARE_WITH_TIMEOUT(int(fixture.coordinator->freshness(server->id()).state),
@@ -213,8 +212,7 @@ void CoordinatorTest::lostServerIsLoggedBackNotCancelled()
     QTRY_COMPARE(fixture.log.filter("Failed to connect to Rack").size(), 1);
     ups = std::make_unique<ChangingUps>(port);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.log.filter("✓ Reconnected to Rack: monitoring resumed").size(), 1, 5000);
-    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state),
-                 int(MonitoringCoordinator::DataState::Live));
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
     QVERIFY2(!fixture.log.contains("Connection cancelled"), qPrintable(fixture.log.join('\n')));
 }
 

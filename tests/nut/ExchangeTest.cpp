@@ -110,9 +110,8 @@ void ExchangeTest::cutOffReplyIsNeverAReading_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("value cut in the middle") << QByteArray("BEGIN LIST VAR ups1\nVAR ups1 battery.charge \"5")
                                              << "Invalid response: Connection closed before the end of the reply";
-    QTest::newRow("whole lines, no END LIST")
-        << QByteArray("BEGIN LIST VAR ups1\nVAR ups1 battery.charge \"5\"\n")
-        << "Invalid response: Connection closed before the end of the reply";
+    QTest::newRow("whole lines, no END LIST") << QByteArray("BEGIN LIST VAR ups1\nVAR ups1 battery.charge \"5\"\n")
+                                              << "Invalid response: Connection closed before the end of the reply";
     QTest::newRow("nothing at all") << QByteArray() << "Invalid response: No data received";
 }
 
@@ -156,16 +155,16 @@ void ExchangeTest::oversizedReplyDropsTheConnection_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("expected");
     const QByteArray endless(200 * 1024, 'x');
-    QTest::newRow("single line without end") << QByteArray("USERNAME x") << endless
-                                             << "Invalid response: Reply line longer than 16384 bytes";
+    QTest::newRow("single line without end")
+        << QByteArray("USERNAME x") << endless << "Invalid response: Reply line longer than 16384 bytes";
     QTest::newRow("list line without end") << QByteArray("LIST UPS") << "BEGIN LIST UPS\nUPS a \"" + endless
                                            << "Invalid response: Reply line longer than 16384 bytes";
     QByteArray manyLines = "BEGIN LIST UPS\n";
     while (manyLines.size() <= NUTClient::maxListReplyBytes) {
         manyLines += "UPS u" + QByteArray::number(manyLines.size()) + " \"a UPS\"\n";
     }
-    QTest::newRow("list that never ends") << QByteArray("LIST UPS") << manyLines
-                                          << "Invalid response: List reply longer than 1048576 bytes";
+    QTest::newRow("list that never ends")
+        << QByteArray("LIST UPS") << manyLines << "Invalid response: List reply longer than 1048576 bytes";
 }
 
 void ExchangeTest::oversizedReplyDropsTheConnection()

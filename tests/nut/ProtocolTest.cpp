@@ -128,8 +128,8 @@ void ProtocolTest::parsesVarLines_data()
     QTest::newRow("whole reply") << "BEGIN LIST VAR ups1\nVAR ups1 a.b \"1\"\nVAR ups1 c.d \"2\"\nEND LIST VAR ups1\n"
                                  << table({{"a.b", "1"}, {"c.d", "2"}});
     QTest::newRow("ERR reply gives nothing") << "ERR UNKNOWN-UPS\n" << Table();
-    QTest::newRow("line without its line feed is not data") << "VAR ups1 a.b \"1\"\nVAR ups1 battery.charge \"5"
-                                                            << table({{"a.b", "1"}});
+    QTest::newRow("line without its line feed is not data")
+        << "VAR ups1 a.b \"1\"\nVAR ups1 battery.charge \"5" << table({{"a.b", "1"}});
 }
 
 void ProtocolTest::parsesVarLines()

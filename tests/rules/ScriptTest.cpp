@@ -78,7 +78,8 @@ void ScriptTest::floodOfOutputKeepsABoundedHead()
     QVERIFY(awaitTask(actions_->runScript(script), 120000).value);
     const QString output = log_.value(1);
     QCOMPARE(output, "Script output: " + QString(65535, 'x') + QString(" [%1 more bytes cut]").arg(1 + 52428800 + 1));
-    QCOMPARE(log_.value(2), "Script error: " + QString(65536, 'z') + QString(" [%1 more bytes cut]").arg(52428800 - 65536));
+    QCOMPARE(log_.value(2),
+             "Script error: " + QString(65536, 'z') + QString(" [%1 more bytes cut]").arg(52428800 - 65536));
     QCOMPARE(log_.last(), QString("Script executed successfully"));
 }
 

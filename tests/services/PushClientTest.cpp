@@ -62,9 +62,9 @@ void PushClientTest::judgesResponses_data()
     QTest::newRow("200 with a body") << 200 << QByteArray("{\"ok\":true}") << QByteArray("application/json") << "";
     QTest::newRow("401 with an error text") << 401 << QByteArray("{\"error\":\"bad token\"}")
                                             << QByteArray("application/json") << "Tolvex API error (401): bad token";
-    QTest::newRow("401 echoing the token") << 401 << QByteArray("{\"error\":\"invalid token tok+en/secret 42\"}")
-                                           << QByteArray("application/json")
-                                           << "Tolvex API error (401): invalid token ***REDACTED***";
+    QTest::newRow("401 echoing the token")
+        << 401 << QByteArray("{\"error\":\"invalid token tok+en/secret 42\"}") << QByteArray("application/json")
+        << "Tolvex API error (401): invalid token ***REDACTED***";
     QTest::newRow("500 with HTML") << 500 << QByteArray("<html>oops</html>") << QByteArray("text/html")
                                    << "HTTP error: 500";
     QTest::newRow("400 with a numeric error")
