@@ -56,8 +56,9 @@ Upsmon::Upsmon(const QList<Monitor>& monitors)
     environment.insert("NUT_STATEPATH", dir_.path());
     environment.insert("NUT_ALTPIDPATH", dir_.path());
     process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.setStandardOutputFile(QProcess::nullDevice());
+    // upsmon names every UPS it watches on start-up: its words go to a file, not between the figures.
+    process_.setStandardOutputFile(dir.filePath("upsmon.log"));
+    process_.setStandardErrorFile(dir.filePath("upsmon.log"), QIODevice::Append);
     process_.start("/lib/nut/upsmon", {"-F", "-p"});
     process_.waitForStarted();
 }
