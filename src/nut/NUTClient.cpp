@@ -11,6 +11,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Periodic work of many clients is woken together: with whole-second timers, the polls and probes
+// due in the same second run in one pass of the event loop instead of one pass each.
+Qt::TimerType periodicTimerType(std::chrono::milliseconds interval)
+{
+    return interval >= std::chrono::seconds(1) ? Qt::VeryCoarseTimer : Qt::CoarseTimer;
+}
+
 std::chrono::milliseconds remaining(const QDeadlineTimer& deadline)
 {
     return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
@@ -182,7 +189,6 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         setErrorMessage(error);
         if (logging) {
             stopUpdates();
-            stopProbes();
             if (!quiet) {
                 logLine(QStringLiteral("Connection failed: ") + error);
             }
@@ -192,7 +198,6 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         setConnected(false);
         if (logging) {
             stopUpdates();
-            stopProbes();
             if (!quiet) {
                 logLine(QStringLiteral("Connection cancelled"));
             }
@@ -208,7 +213,6 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
 void NUTClient::disconnect()
 {
     stopUpdates();
-    stopProbes();
     if (TcpConnection* connection = connection_.data()) {
         connection_ = nullptr;
         // LOGOUT goes on this very connection, just before it closes, so it can never reach a
@@ -229,6 +233,7 @@ QCoro::Task<void> NUTClient::updateStatus()
         throw NUTClientError::notConnected();
     }
     updateInFlight_ = true;
+    sinceFullPoll_.start();
     try {
         const VariableTable variables = co_await listVariables();
         if (!self) {
@@ -256,29 +261,69 @@ QCoro::Task<void> NUTClient::updateStatus()
     }
 }
 
+// One timer per client drives both full polls and the probes between them: a thousand clients
+// then keep a thousand timers, not two thousand, and a firing decides which one is due.
 void NUTClient::startUpdates()
 {
     stopUpdates();
     updateTimer_ = new QTimer(this);
-    updateTimer_->setInterval(timing_.pollInterval);
-    QObject::connect(updateTimer_, &QTimer::timeout, this, [this] { pollTick(); });
-    updateTimer_->start();
-    startProbes();
+    QObject::connect(updateTimer_, &QTimer::timeout, this, &NUTClient::onUpdateTimer);
+    if (probeBudget_ && !upsName_.isEmpty()) {
+        probeBudget_->join();
+        joinedBudget_ = true;
+    }
+    sinceFullPoll_.start();
+    scheduleUpdates();
+}
+
+std::chrono::milliseconds NUTClient::updatePeriod() const
+{
+    // A probe is only worth it when it comes sooner than the next full poll.
+    if (joinedBudget_ && probeBudget_->period() < timing_.pollInterval) {
+        return probeBudget_->period();
+    }
+    return timing_.pollInterval;
+}
+
+void NUTClient::scheduleUpdates()
+{
+    if (!updateTimer_) {
+        return;
+    }
+    const std::chrono::milliseconds period = updatePeriod();
+    if (updateTimer_->isActive() && updateTimer_->intervalAsDuration() == period) {
+        return;
+    }
+    updateTimer_->setTimerType(periodicTimerType(period));
+    updateTimer_->start(period);
+}
+
+void NUTClient::onUpdateTimer()
+{
+    if (!isConnected_) {
+        stopUpdates();
+        return;
+    }
+    scheduleUpdates(); // the probe period follows the number of clients sharing the budget
+    // Half a period of slack: a whole-second timer may fire a little early.
+    const qint64 dueMs = timing_.pollInterval.count() - updatePeriod().count() / 2;
+    if (sinceFullPoll_.elapsed() >= dueMs) {
+        pollTick();
+    } else {
+        probeTick();
+    }
 }
 
 void NUTClient::setPollInterval(std::chrono::milliseconds interval)
 {
     timing_.pollInterval = interval;
-    if (updateTimer_) {
-        updateTimer_->setInterval(interval);
-    }
+    scheduleUpdates();
 }
 
 QCoro::Task<void> NUTClient::pollTick()
 {
     if (!isConnected_) {
         stopUpdates();
-        stopProbes();
         co_return;
     }
     // A poll still waiting for its reply is not joined by a second one on the same connection.
@@ -299,6 +344,10 @@ void NUTClient::stopUpdates()
         updateTimer_->deleteLater();
         updateTimer_ = nullptr;
     }
+    if (joinedBudget_) {
+        probeBudget_->leave();
+        joinedBudget_ = false;
+    }
 }
 
 // --- Probes -------------------------------------------------------------------------------------
@@ -308,43 +357,16 @@ void NUTClient::setProbeBudget(ProbeBudget* budget)
     if (budget == probeBudget_) {
         return;
     }
-    const bool probing = probeTimer_ != nullptr;
-    stopProbes();
-    probeBudget_ = budget;
-    if (probing || updateTimer_) {
-        startProbes();
-    }
-}
-
-void NUTClient::startProbes()
-{
-    if (!probeBudget_ || probeTimer_ || upsName_.isEmpty()) {
-        return;
-    }
-    probeBudget_->join();
-    probeTimer_ = new QTimer(this);
-    probeTimer_->setSingleShot(true);
-    QObject::connect(probeTimer_, &QTimer::timeout, this, [this] {
-        probeTick();
-        // The period follows the number of clients sharing the budget.
-        if (probeTimer_ && probeBudget_) {
-            probeTimer_->start(probeBudget_->period());
-        }
-    });
-    probeTimer_->start(probeBudget_->period());
-}
-
-void NUTClient::stopProbes()
-{
-    if (!probeTimer_) {
-        return;
-    }
-    probeTimer_->stop();
-    probeTimer_->deleteLater();
-    probeTimer_ = nullptr;
-    if (probeBudget_) {
+    if (joinedBudget_) {
         probeBudget_->leave();
+        joinedBudget_ = false;
     }
+    probeBudget_ = budget;
+    if (updateTimer_ && probeBudget_ && !upsName_.isEmpty()) {
+        probeBudget_->join();
+        joinedBudget_ = true;
+    }
+    scheduleUpdates();
 }
 
 QCoro::Task<void> NUTClient::probeTick()

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -119,8 +120,9 @@ private:
     void dropConnection(const QString& reason);
     bool hasCredentials() const;
     void stopUpdates();
-    void startProbes();
-    void stopProbes();
+    std::chrono::milliseconds updatePeriod() const;
+    void scheduleUpdates();
+    void onUpdateTimer();
     void setConnected(bool connected);
     void setCurrentStatus(std::optional<UPSStatus> status);
     void setErrorMessage(std::optional<QString> message);
@@ -135,8 +137,9 @@ private:
     std::optional<QString> username_;
     std::optional<QString> password_;
     QTimer* updateTimer_ = nullptr;
-    QTimer* probeTimer_ = nullptr;
     ProbeBudget* probeBudget_ = nullptr;
+    bool joinedBudget_ = false;
+    QElapsedTimer sinceFullPoll_;
     std::optional<QString> lastUpdateError_;
     std::optional<QString> lastListUPSResponse_;
     bool exchangeBusy_ = false;

@@ -85,7 +85,19 @@ bool TcpConnection::send(const QByteArray& bytes)
         }
         return false;
     }
-    if (socket_->write(bytes) != bytes.size()) {
+    QByteArray rest = bytes;
+    // A command line almost always fits the kernel's send buffer: written directly, it spares the
+    // event loop the round of switching the socket's write notifier on and off again (two wake-ups
+    // per command, which add up with a thousand servers). Anything else goes through Qt.
+    if (socket_->bytesToWrite() == 0) {
+        const ssize_t sent = ::send(int(socket_->socketDescriptor()), bytes.constData(), size_t(bytes.size()),
+                                    MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent == bytes.size()) {
+            return true;
+        }
+        rest = bytes.mid(std::max<qsizetype>(0, sent));
+    }
+    if (socket_->write(rest) != rest.size()) {
         errorText_ = socket_->errorString();
         return false;
     }
