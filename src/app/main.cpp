@@ -1,14 +1,11 @@
-#include "core/Clock.h"
+#include "app/AppServices.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
 #include "model/CredentialMigration.h"
-#include "model/KeychainManager.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
-#include "platform/DBusNotificationService.h"
-#include "rules/ShutdownManager.h"
-#include "services/TolvexPushManager.h"
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -28,12 +25,17 @@ int main(int argc, char* argv[])
     } catch (const StoreError& error) {
         logLine(QStringLiteral("ERROR: Failed to save settings: ") + error.localizedDescription());
     }
-    migrateCredentialsToKeychain(context, KeychainManager::shared());
+    // Without a window system the alert sound is the terminal's bell.
+    AppServices services([] {
+        std::fputc('\a', stdout);
+        std::fflush(stdout);
+    });
+    services.shutdownManager.requestNotificationPermission(); // answered later, in the log
+    migrateCredentialsToKeychain(context, services.keychain);
 
-    DBusNotificationService notifications;
     MonitoringCoordinator coordinator(context, nullptr,
-                                      {notifications, ShutdownManager::shared(), KeychainManager::shared(),
-                                       TolvexPushManager::shared(), Clock::system()});
+                                      {services.notifications, services.shutdownManager, services.keychain,
+                                       services.push, services.clock});
     handleTerminationSignals([&coordinator](int) {
         coordinator.stopMonitoring();
         // One more turn of the loop lets the clients say LOGOUT before we go.

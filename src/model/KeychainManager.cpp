@@ -1,7 +1,6 @@
 #include "model/KeychainManager.h"
 
 #include "core/Log.h"
-#include "platform/LibsecretStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,13 +55,6 @@ std::optional<KeychainManager::Credentials> KeychainManager::Credentials::fromJs
         }
     }
     return credentials;
-}
-
-KeychainManager& KeychainManager::shared()
-{
-    static LibsecretStore store;
-    static KeychainManager instance(store);
-    return instance;
 }
 
 namespace {

@@ -46,8 +46,6 @@ public:
 
     static inline const QString service = QStringLiteral("com.tarnel.Orvik");
 
-    // The instance of the process, on the Secret Service.
-    static KeychainManager& shared();
     explicit KeychainManager(SecretStore& store) : store_(store) {}
 
     // Replaces the account's item (delete, then add). Throws KeychainError.

@@ -44,11 +44,11 @@ public:
 
     // Saves the credentials in the keyring under this server's id; throws KeychainError.
     void storeCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
-                          KeychainManager& keychain = KeychainManager::shared()) const;
+                          KeychainManager& keychain) const;
     // Copies the legacy credentials of this record into the keyring (the record keeps them; the
     // caller clears them). Logs the outcome and never throws. Returns whether they are safe in the
     // keyring (true too when there was nothing to copy).
-    bool migrateCredentials(KeychainManager& keychain = KeychainManager::shared()) const;
+    bool migrateCredentials(KeychainManager& keychain) const;
 
 private:
     friend class ShutdownRule;

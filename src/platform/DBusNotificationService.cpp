@@ -1,6 +1,7 @@
 #include "platform/DBusNotificationService.h"
 
 #include "core/Log.h"
+#include "core/SignalWait.h"
 
 #include <QCoroDBusPendingCall>
 #include <QDBusMessage>
@@ -22,15 +23,36 @@ DBusNotificationService::DBusNotificationService(QDBusConnection bus, QObject* p
                  SLOT(onNotificationClosed(uint, uint)));
 }
 
+// Asked once for everybody: requests made while the question is out wait for its answer, and a
+// granted permission is kept (a refusal is asked again next time: the server may come later).
 QCoro::Task<NotificationPermission> DBusNotificationService::requestPermission()
 {
+    QPointer<DBusNotificationService> self(this);
+    if (permissionGranted_) {
+        co_return NotificationPermission{true, std::nullopt};
+    }
+    if (permissionPending_) {
+        co_await waitForSignal(self, &DBusNotificationService::permissionAnswered, std::chrono::milliseconds(callTimeoutMs));
+        if (self && permissionGranted_) {
+            co_return NotificationPermission{true, std::nullopt};
+        }
+        co_return NotificationPermission{false, lastPermissionError_};
+    }
+    permissionPending_ = true;
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetServerInformation"));
     const QDBusMessage reply = co_await bus_.asyncCall(call, callTimeoutMs);
+    NotificationPermission permission{true, std::nullopt};
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        co_return NotificationPermission{false, reply.errorMessage()};
+        permission = NotificationPermission{false, reply.errorMessage()};
     }
-    co_return NotificationPermission{true, std::nullopt};
+    if (self) {
+        permissionPending_ = false;
+        permissionGranted_ = permission.granted;
+        lastPermissionError_ = permission.error;
+        Q_EMIT permissionAnswered();
+    }
+    co_return permission;
 }
 
 void DBusNotificationService::setCategories(const QList<NotificationCategory>& categories)

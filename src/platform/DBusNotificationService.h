@@ -19,6 +19,10 @@ public:
     void setCategories(const QList<NotificationCategory>& categories) override;
     QCoro::Task<std::optional<QString>> post(LocalNotification notification) override;
 
+Q_SIGNALS:
+    // Internal: the permission question has been answered.
+    void permissionAnswered();
+
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString& actionKey);
     void onNotificationClosed(uint id, uint reason);
@@ -33,4 +37,7 @@ private:
     QDBusConnection bus_;
     QList<NotificationCategory> categories_;
     QHash<uint, Shown> shown_;
+    bool permissionPending_ = false;
+    bool permissionGranted_ = false;
+    std::optional<QString> lastPermissionError_;
 };

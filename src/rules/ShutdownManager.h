@@ -35,8 +35,6 @@ public:
     static inline const QString cancelShutdownAction = QStringLiteral("CANCEL_SHUTDOWN");
     static inline const QString delayedShutdownIdentifier = QStringLiteral("delayed_shutdown");
 
-    // The instance of the process, on the desktop's notification service and systemd-logind.
-    static ShutdownManager& shared();
 
     ShutdownManager(NotificationService& notifications, PowerControl& power, Clock& clock, std::function<void()> beep,
                     QObject* parent = nullptr);

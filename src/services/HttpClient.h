@@ -49,8 +49,6 @@ public:
     // Throws HttpTransportError. `secrets` are texts (tokens) to redact from any error text.
     virtual QCoro::Task<HttpResponse> send(HttpRequest request, QStringList secrets = {}) = 0;
 
-    // The client of the process, on QNetworkAccessManager.
-    static HttpClient& shared();
 };
 
 // Replaces every secret in `text` (also in its URL-encoded forms) by "***REDACTED***".

@@ -23,12 +23,6 @@ QString redactSecrets(QString text, const QStringList& secrets)
     return text;
 }
 
-HttpClient& HttpClient::shared()
-{
-    static NetworkHttpClient client;
-    return client;
-}
-
 QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringList secrets)
 {
     QNetworkRequest networkRequest(request.url);

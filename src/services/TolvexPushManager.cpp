@@ -37,12 +37,6 @@ QString TolvexPushManager::defaultBaseURL()
     return QStringLiteral(ORVIK_TOLVEX_BASE_URL);
 }
 
-TolvexPushManager& TolvexPushManager::shared()
-{
-    static TolvexPushManager instance(HttpClient::shared(), defaultBaseURL());
-    return instance;
-}
-
 QCoro::Task<void> TolvexPushManager::sendNotification(QString token, QString targetId, std::optional<QString> title,
                                                       QString message, std::optional<QString> groupType,
                                                       std::optional<QString> iconUrl)

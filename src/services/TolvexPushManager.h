@@ -51,7 +51,6 @@ class TolvexPushManager
 public:
     // The service's origin, fixed at build time (ORVIK_TOLVEX_BASE_URL).
     static QString defaultBaseURL();
-    static TolvexPushManager& shared();
 
     TolvexPushManager(HttpClient& http, QString baseURL) : http_(http), baseURL_(std::move(baseURL)) {}
     QString baseURL() const { return baseURL_; }

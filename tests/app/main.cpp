@@ -1,4 +1,5 @@
 #include "ProbeTest.h"
+#include "StartupTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(ProbeTest)
+ORVIK_TEST_MAIN(ProbeTest, StartupTest)

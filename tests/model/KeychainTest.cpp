@@ -33,6 +33,14 @@ QString newAccount()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
+// The keyring of the session, as the application builds it.
+KeychainManager& sessionKeychain()
+{
+    static LibsecretStore store;
+    static KeychainManager keychain(store);
+    return keychain;
+}
+
 } // namespace
 
 void KeychainTest::initTestCase()
@@ -54,7 +62,7 @@ void KeychainTest::cleanup()
 
 void KeychainTest::savesAndRetrieves()
 {
-    KeychainManager& keychain = KeychainManager::shared();
+    KeychainManager& keychain = sessionKeychain();
     const QString account = newAccount();
     QVERIFY(!keychain.retrieveCredentials(account));
     QVERIFY(log_.isEmpty()); // not found is silent
@@ -70,7 +78,7 @@ void KeychainTest::savesAndRetrieves()
 
 void KeychainTest::savingTwiceLeavesOneItemWithTheSecondValues()
 {
-    KeychainManager& keychain = KeychainManager::shared();
+    KeychainManager& keychain = sessionKeychain();
     const QString account = newAccount();
     keychain.saveCredentials(QString("first"), QString("one"), account);
     log_.clear();
@@ -83,7 +91,7 @@ void KeychainTest::savingTwiceLeavesOneItemWithTheSecondValues()
 
 void KeychainTest::absentValuesAreAnEmptyObject()
 {
-    KeychainManager& keychain = KeychainManager::shared();
+    KeychainManager& keychain = sessionKeychain();
     const QString account = newAccount();
     keychain.saveCredentials(std::nullopt, std::nullopt, account);
     QCOMPARE(itemsFor(account), QStringList{"{}"});
@@ -97,13 +105,13 @@ void KeychainTest::unreadableItemGivesAbsentAndTheDecodeLine()
     LibsecretStore store;
     const QString account = newAccount();
     QCOMPARE(store.add(KeychainManager::service, account, "not json {").status, 0);
-    QVERIFY(!KeychainManager::shared().retrieveCredentials(account));
+    QVERIFY(!sessionKeychain().retrieveCredentials(account));
     QCOMPARE(log_, QStringList{"ERROR: Failed to decode credentials from Keychain"});
 }
 
 void KeychainTest::accountsAreComparedExactly()
 {
-    KeychainManager& keychain = KeychainManager::shared();
+    KeychainManager& keychain = sessionKeychain();
     const QString account = newAccount();
     keychain.saveCredentials(QString("u"), QString("p"), account);
     QVERIFY(!keychain.retrieveCredentials(account.toLower()));
@@ -112,7 +120,7 @@ void KeychainTest::accountsAreComparedExactly()
 
 void KeychainTest::deletingAMissingItemIsSilent()
 {
-    KeychainManager::shared().deleteCredentials(newAccount());
+    sessionKeychain().deleteCredentials(newAccount());
     QVERIFY(log_.isEmpty());
 }
 
@@ -132,7 +140,7 @@ void KeychainTest::migrationMovesCredentialsOutOfTheRecords()
     context.save();
     log_.clear();
 
-    migrateCredentialsToKeychain(context, KeychainManager::shared());
+    migrateCredentialsToKeychain(context, sessionKeychain());
     QCOMPARE(log_, (QStringList{
                        "Migrating credentials for server: Password only",
                        "Successfully saved credentials to Keychain for account: " + passwordOnly->idText(),
@@ -144,18 +152,18 @@ void KeychainTest::migrationMovesCredentialsOutOfTheRecords()
                    }));
     QVERIFY(!passwordOnly->password() && !userOnly->username());
     QVERIFY(!context.hasChanges());
-    QCOMPARE(KeychainManager::shared().retrieveCredentials(passwordOnly->idText()),
+    QCOMPARE(sessionKeychain().retrieveCredentials(passwordOnly->idText()),
              (KeychainManager::Credentials{std::nullopt, QString("secret")}));
-    QVERIFY(!KeychainManager::shared().retrieveCredentials(neither->idText()));
+    QVERIFY(!sessionKeychain().retrieveCredentials(neither->idText()));
 
     log_.clear();
-    migrateCredentialsToKeychain(context, KeychainManager::shared());
+    migrateCredentialsToKeychain(context, sessionKeychain());
     QCOMPARE(log_, QStringList{"No credentials found to migrate"});
 }
 
 void KeychainTest::lockedKeyringFailsSavingAndGivesAbsent()
 {
-    KeychainManager& keychain = KeychainManager::shared();
+    KeychainManager& keychain = sessionKeychain();
     const QString account = newAccount();
     keychain.saveCredentials(QString("u"), QString("p"), account);
 
@@ -193,17 +201,17 @@ void KeychainUnavailableTest::savingFailsCleanlyAndKeepsTheRecordsCredentials()
     context.save();
 
     try {
-        server->storeCredentials(QString("monitor"), QString("secret"));
+        server->storeCredentials(QString("monitor"), QString("secret"), sessionKeychain());
         QFAIL("saving should fail without a Secret Service");
     } catch (const KeychainError& error) {
         QCOMPARE(error.localizedDescription(), QString("Failed to save to Keychain (status: -25291)"));
     }
     QVERIFY(log.contains("ERROR: Failed to save credentials to Keychain: -25291"));
     QVERIFY(log.join('\n').contains("  Secret Service: ")); // libsecret's own words beside ours
-    QVERIFY(!KeychainManager::shared().retrieveCredentials(server->idText()));
+    QVERIFY(!sessionKeychain().retrieveCredentials(server->idText()));
 
     log.clear();
-    migrateCredentialsToKeychain(context, KeychainManager::shared());
+    migrateCredentialsToKeychain(context, sessionKeychain());
     QVERIFY(log.contains("ERROR: Failed to migrate credentials for server 'Rack': Failed to save to Keychain "
                          "(status: -25291)"));
     QCOMPARE(server->username(), std::optional<QString>("monitor")); // kept: nothing is lost

@@ -32,7 +32,7 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     MonitorFixture fixture(300);
 
     NUTServer* server = fixture.addServer("Demo", upsd.port(), upsd.upsName());
-    server->storeCredentials(upsd.username(), upsd.password());
+    server->storeCredentials(upsd.username(), upsd.password(), fixture.keychain);
     AppSettings* settings = fixture.store->mainContext().currentSettings();
     settings->setEnableTolvexPush(true);
     settings->setTolvexToken(QString("secret-token-1"));

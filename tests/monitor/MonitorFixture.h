@@ -4,7 +4,9 @@
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/DBusNotificationService.h"
+#include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
+#include "services/NetworkHttpClient.h"
 
 #include <memory>
 #include <QStringList>
@@ -48,6 +50,9 @@ struct MonitorFixture
     LogindPowerControl power;
     ShutdownManager shutdownManager;
     LoopbackHttpServer pushService;
+    NetworkHttpClient http;
+    LibsecretStore secrets;
+    KeychainManager keychain{secrets};
     TolvexPushManager push;
     RecordingMenuBar menuBar;
     std::unique_ptr<MonitoringCoordinator> coordinator;

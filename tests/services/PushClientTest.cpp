@@ -2,6 +2,7 @@
 
 #include "AsyncTest.h"
 #include "LoopbackHttpServer.h"
+#include "services/NetworkHttpClient.h"
 #include "services/TolvexPushManager.h"
 
 #include <QJsonDocument>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 namespace {
+NetworkHttpClient http;
 const QString token = QStringLiteral("tok+en/secret 42");
 
 Outcome<Done> send(TolvexPushManager& push, QString target, std::optional<QString> title = QString("T"),
@@ -23,7 +25,7 @@ Outcome<Done> send(TolvexPushManager& push, QString target, std::optional<QStrin
 void PushClientTest::checksTokenThenTarget()
 {
     LoopbackHttpServer server;
-    TolvexPushManager push(HttpClient::shared(), server.origin());
+    TolvexPushManager push(http, server.origin());
     QCOMPARE(errorText(send(push, "", "T", {}, {}, "").error), QString("Tolvex API token is required"));
     QCOMPARE(errorText(send(push, "").error), QString("Either device ID or group ID must be provided"));
     QVERIFY(server.requests().isEmpty());
@@ -34,7 +36,7 @@ void PushClientTest::sendsTheRequestAsSpecified()
 {
     LoopbackHttpServer server;
     server.answer(204);
-    TolvexPushManager push(HttpClient::shared(), server.origin());
+    TolvexPushManager push(http, server.origin());
 
     QVERIFY(send(push, "my phone/2", QString(""), QString("grp"), QString("https://icon")).value);
     QVERIFY(send(push, "group1", std::nullopt).value);
@@ -81,7 +83,7 @@ void PushClientTest::judgesResponses()
     QFETCH(QString, error);
     LoopbackHttpServer server;
     server.answer(status, body, contentType);
-    TolvexPushManager push(HttpClient::shared(), server.origin());
+    TolvexPushManager push(http, server.origin());
     const Outcome<Done> outcome = send(push, "device");
     if (error.isEmpty()) {
         QVERIFY2(outcome.value, qPrintable(errorText(outcome.error)));
@@ -99,7 +101,7 @@ void PushClientTest::transportErrorNeverShowsTheToken()
         probe.listen(QHostAddress::LocalHost, 0);
         closedPort = probe.serverPort();
     }
-    TolvexPushManager push(HttpClient::shared(), QString("http://127.0.0.1:%1").arg(closedPort));
+    TolvexPushManager push(http, QString("http://127.0.0.1:%1").arg(closedPort));
     const Outcome<Done> outcome = send(push, "device");
     QVERIFY(outcome.errorAs<HttpTransportError>());
     const QString text = errorText(outcome.error);

@@ -1,0 +1,6 @@
+#include "app/AppServices.h"
+
+AppServices::AppServices(std::function<void()> beep)
+    : clock(Clock::system()), keychain(secrets), push(http, TolvexPushManager::defaultBaseURL()),
+      shutdownManager(notifications, power, clock, std::move(beep))
+{}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "model/KeychainManager.h"
+#include "platform/DBusNotificationService.h"
+#include "platform/LibsecretStore.h"
+#include "platform/LogindPowerControl.h"
+#include "rules/ShutdownManager.h"
+#include "services/NetworkHttpClient.h"
+#include "services/TolvexPushManager.h"
+
+#include <functional>
+
+// The one place where the application's platform services are built: the Secret Service, the
+// desktop's notification service, systemd-logind and the HTTP client, each once, and the
+// managers that use them. Everything below src/app gets them handed in.
+struct AppServices
+{
+    // `beep` is the alert sound of the shutdown manager.
+    explicit AppServices(std::function<void()> beep);
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    Clock& clock;
+    LibsecretStore secrets;
+    KeychainManager keychain;
+    DBusNotificationService notifications;
+    LogindPowerControl power;
+    NetworkHttpClient http;
+    TolvexPushManager push;
+    ShutdownManager shutdownManager;
+};
