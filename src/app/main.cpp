@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "core/Detach.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
 #include "model/CredentialMigration.h"
@@ -30,17 +31,20 @@ int main(int argc, char* argv[])
         std::fputc('\a', stdout);
         std::fflush(stdout);
     });
-    services.shutdownManager.requestNotificationPermission(); // answered later, in the log
+    // Answered later, in the log.
+    detach(services.shutdownManager.requestNotificationPermission(), QStringLiteral("Notification permission request"));
     migrateCredentialsToKeychain(context, services.keychain);
 
-    MonitoringCoordinator coordinator(context, nullptr,
-                                      {services.notifications, services.shutdownManager, services.keychain,
-                                       services.push, services.clock});
+    MonitoringCoordinator coordinator(
+        context, nullptr,
+        {services.notifications, services.shutdownManager, services.keychain, services.push, services.clock});
     handleTerminationSignals([&coordinator](int) {
         coordinator.stopMonitoring();
         // One more turn of the loop lets the clients say LOGOUT before we go.
         QTimer::singleShot(100, [] { QCoreApplication::quit(); });
     });
-    QTimer::singleShot(0, &coordinator, [&coordinator] { coordinator.startMonitoring(); });
+    QTimer::singleShot(0, &coordinator, [&coordinator] {
+        detach(coordinator.startMonitoring(), QStringLiteral("Starting monitoring"));
+    });
     return QCoreApplication::exec();
 }

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <QDateTime>
 #include <QString>
 
 // Every log line of the application goes through here: one plain line on standard output,
-// flushed at once, so a user watching the output sees events as they happen.
+// flushed at once, so a user watching the output sees events as they happen. Each line starts
+// with the local time, except under the systemd journal, which stamps lines itself.
 void logLine(const QString& line);
+
+// A line for developers, written only when the environment variable ORVIK_DEBUG is set.
+void debugLine(const QString& line);
+
+// The line as printed: `line` after the local time `now`, or unchanged under the journal.
+QString stampedLine(const QString& line, const QDateTime& now, bool underJournal);
 
 // Tests capture the lines instead of printing them. An empty sink restores standard output.
 using LogSink = std::function<void(const QString& line)>;

@@ -1,32 +1,9 @@
-// Power and connection events: what the monitor tells the user when a UPS's flags change or a
-// server's connection comes and goes, on the desktop and (when enabled) on the phone.
+// Delivery of the monitor's events: each event's texts come from the one table of
+// MonitorEvents.cpp; here they go to the desktop and, when the settings allow, to the phone.
+#include "core/Detach.h"
 #include "core/Log.h"
-#include "core/Readings.h"
+#include "monitor/MonitorEvents.h"
 #include "monitor/MonitoringCoordinator.h"
-
-namespace {
-
-bool hasFlag(const UPSStatus& status, const char* flag)
-{
-    return status.upsStatus && status.upsStatus->contains(QLatin1String(flag));
-}
-
-bool becomes(const UPSStatus& previous, const UPSStatus& current, const char* flag)
-{
-    return !hasFlag(previous, flag) && hasFlag(current, flag);
-}
-
-bool powerRestored(const UPSStatus& previous, const UPSStatus& current)
-{
-    return hasFlag(previous, "OB") && !hasFlag(current, "OB") && hasFlag(current, "OL");
-}
-
-QString chargeText(double charge)
-{
-    return wholeNumberText(charge);
-}
-
-} // namespace
 
 // Where pushes go, copied from the settings record when it allows a push at all: push on, a
 // token, and a target (the device ID when present, even empty, else the group ID).
@@ -41,173 +18,88 @@ std::optional<MonitoringCoordinator::PushTarget> MonitoringCoordinator::pushTarg
     }
     return PushTarget{*settings->tolvexToken(),
                       settings->tolvexDeviceId() ? *settings->tolvexDeviceId() : *settings->tolvexGroupId(),
-                      settings->tolvexGroupType(),
-                      settings->tolvexIconUrl(),
-                      settings->notifyOnPowerFailure(),
-                      settings->notifyOnPowerRestored(),
-                      settings->notifyOnLowBattery(),
-                      settings->notifyOnServerDisconnect(),
-                      settings->notifyOnServerReconnect()};
+                      settings->tolvexGroupType(), settings->tolvexIconUrl()};
 }
 
-namespace {
+void MonitoringCoordinator::handleStatusChange(const QUuid& serverId, const UPSStatus& previous,
+                                               const UPSStatus& current)
+{
+    const QList<MonitorEvent> events = powerEvents(previous, current);
+    if (!events.isEmpty()) {
+        // Not awaited: a slow desktop or push service never holds up monitoring.
+        detach(deliverEvents(serverId, events, current), QStringLiteral("Power event delivery"));
+    }
+}
 
-const QString statusCategory = QStringLiteral("UPS_STATUS");
-const QString serverCategory = QStringLiteral("SERVER_STATUS");
+void MonitoringCoordinator::handleConnectionChange(const QUuid& serverId, bool connected)
+{
+    const MonitorEvent event = connected ? MonitorEvent::serverReconnected : MonitorEvent::serverDisconnected;
+    detach(deliverEvents(serverId, {event}, std::nullopt), QStringLiteral("Connection event delivery"));
+}
 
-} // namespace
+// The desktop hears of every event first, then the phone, each in the order of the events.
+QCoro::Task<void> MonitoringCoordinator::deliverEvents(QUuid serverId, QList<MonitorEvent> events,
+                                                       std::optional<UPSStatus> status)
+{
+    QPointer<MonitoringCoordinator> self(this);
+    const NUTServer* server = fetchServer(serverId);
+    if (!server) {
+        co_return;
+    }
+    const QString name = server->name();
+    const UPSStatus* readings = status ? &*status : nullptr;
+    for (const MonitorEvent event : std::as_const(events)) {
+        co_await postEvent(serverId, desktopMessage(event, name, readings));
+        if (!self) {
+            co_return;
+        }
+    }
+    const std::optional<PushTarget> target = pushTarget();
+    const AppSettings* settings = settingsRecord();
+    if (!target || !settings) {
+        co_return;
+    }
+    QList<PushMessage> pushes;
+    for (const MonitorEvent event : std::as_const(events)) {
+        const std::optional<PushMessage> push = pushMessage(event, name, readings);
+        if (push && pushAllowed(event, *settings)) {
+            pushes << *push;
+        }
+    }
+    for (const PushMessage& push : std::as_const(pushes)) {
+        logLine(push.logLine);
+        if (push.send) {
+            co_await sendPush(*target, push);
+        }
+    }
+}
 
-QCoro::Task<void> MonitoringCoordinator::postEvent(QString prefix, QUuid serverId, QString title, QString body,
-                                                   bool critical, QString category, QString failurePrefix)
+QCoro::Task<void> MonitoringCoordinator::postEvent(QUuid serverId, DesktopMessage message)
 {
     LocalNotification notification;
     // Ends in the time with its fraction, so every event is a new notification.
     const double seconds = double(services_.clock.now().toMSecsSinceEpoch()) / 1000.0;
-    notification.identifier = prefix + Record::uuidText(serverId) + QLatin1Char('-') +
+    notification.identifier = message.identifierPrefix + Record::uuidText(serverId) + QLatin1Char('-') +
                               QString::number(seconds, 'f', QLocale::FloatingPointShortest);
-    notification.title = title;
-    notification.body = body;
-    notification.criticalSound = critical;
-    notification.categoryIdentifier = category;
+    notification.title = message.title;
+    notification.body = message.body;
+    notification.criticalSound = message.critical;
+    notification.categoryIdentifier = message.category;
     const std::optional<QString> error = co_await services_.notifications.post(notification);
     if (error) {
-        logLine(failurePrefix + *error);
+        logLine(message.failurePrefix + *error);
     }
 }
 
-QCoro::Task<void> MonitoringCoordinator::sendPush(PushTarget target, QString title, QString message,
-                                                  QString defaultGroupType, QString failurePrefix)
+QCoro::Task<void> MonitoringCoordinator::sendPush(PushTarget target, PushMessage push)
 {
-    const QString groupType = target.groupType ? *target.groupType : defaultGroupType;
+    const QString groupType = target.groupType ? *target.groupType : push.groupType;
     try {
-        co_await services_.push.sendNotification(target.token, target.targetId, title, message, groupType,
+        co_await services_.push.sendNotification(target.token, target.targetId, push.title, push.text, groupType,
                                                  target.iconUrl);
     } catch (const TolvexError& error) {
-        logLine(failurePrefix + error.localizedDescription());
+        logLine(push.failurePrefix + error.localizedDescription());
     } catch (const HttpTransportError& error) {
-        logLine(failurePrefix + error.localizedDescription());
-    }
-}
-
-QCoro::Task<void> MonitoringCoordinator::handleStatusChange(QUuid serverId, UPSStatus previous, UPSStatus current)
-{
-    QPointer<MonitoringCoordinator> self(this);
-    const NUTServer* server = fetchServer(serverId);
-    if (!server) {
-        co_return;
-    }
-    const QString name = server->name();
-    const QString failed = QStringLiteral("Failed to send notification: ");
-
-    if (becomes(previous, current, "OB")) {
-        QString body = name + QStringLiteral(" is now running on battery power");
-        if (current.batteryCharge) {
-            body += QStringLiteral(" (%1% remaining)").arg(chargeText(*current.batteryCharge));
-        }
-        co_await postEvent(QStringLiteral("power-failure-"), serverId, QStringLiteral("⚠️ Power Failure"), body,
-                           false, statusCategory, failed);
-    }
-    if (powerRestored(previous, current)) {
-        co_await postEvent(QStringLiteral("power-restored-"), serverId, QStringLiteral("✓ Power Restored"),
-                           name + QStringLiteral(" is back on utility power"), false, statusCategory, failed);
-    }
-    if (becomes(previous, current, "LB")) {
-        QString body =
-            current.batteryCharge
-                ? QStringLiteral("%1 battery is critically low at %2%").arg(name, chargeText(*current.batteryCharge))
-                : name + QStringLiteral(" battery is critically low");
-        if (current.batteryRuntime) {
-            body += QStringLiteral(" (approximately %1 minutes remaining)").arg(*current.batteryRuntime / 60);
-        }
-        co_await postEvent(QStringLiteral("low-battery-"), serverId, QStringLiteral("🔴 Low Battery Warning"), body,
-                           true, statusCategory, failed);
-    }
-    if (becomes(previous, current, "RB")) {
-        co_await postEvent(
-            QStringLiteral("replace-battery-"), serverId, QStringLiteral("⚠️ Battery Replacement Needed"),
-            name + QStringLiteral(" reports that the battery needs replacement"), false, statusCategory, failed);
-    }
-    if (becomes(previous, current, "OVER")) {
-        co_await postEvent(QStringLiteral("overload-"), serverId, QStringLiteral("🔴 UPS Overload"),
-                           name + QStringLiteral(" is overloaded - reduce power consumption immediately"), true,
-                           statusCategory, failed);
-    }
-    if (!self) {
-        co_return;
-    }
-
-    const std::optional<PushTarget> push = pushTarget();
-    if (!push) {
-        co_return;
-    }
-    if (becomes(previous, current, "OB") && push->onPowerFailure) {
-        logLine(QStringLiteral("Power failure detected, sending Tolvex push notification"));
-        QString message = QStringLiteral("UPS '%1' is running on battery power.\n").arg(name);
-        if (current.batteryCharge) {
-            message += QStringLiteral("Battery: %1%").arg(chargeText(*current.batteryCharge));
-        }
-        if (current.batteryRuntime) {
-            message += QStringLiteral(" (%1m %2s remaining)")
-                           .arg(*current.batteryRuntime / 60)
-                           .arg(*current.batteryRuntime % 60);
-        }
-        co_await sendPush(*push, QStringLiteral("⚠️ Power Failure Detected"), message,
-                          QStringLiteral("orvik-power-alerts"),
-                          QStringLiteral("Failed to send power failure notification: "));
-    }
-    if (powerRestored(previous, current) && push->onPowerRestored) {
-        logLine(QStringLiteral("Power restored, sending Tolvex push notification"));
-        co_await sendPush(
-            *push, QStringLiteral("✅ Power Restored"), QStringLiteral("UPS '%1' is back on AC power.").arg(name),
-            QStringLiteral("orvik-power-alerts"), QStringLiteral("Failed to send power restored notification: "));
-    }
-    if (becomes(previous, current, "LB") && push->onLowBattery) {
-        logLine(QStringLiteral("Low battery detected, sending Tolvex push notification"));
-        if (current.batteryCharge) {
-            co_await sendPush(*push, QStringLiteral("🔋 Low Battery Warning"),
-                              QStringLiteral("UPS '%1' battery is at %2%. Consider shutting down soon.")
-                                  .arg(name, chargeText(*current.batteryCharge)),
-                              QStringLiteral("orvik-battery-alerts"),
-                              QStringLiteral("Failed to send low battery notification: "));
-        }
-    }
-}
-
-QCoro::Task<void> MonitoringCoordinator::handleConnectionChange(QUuid serverId, bool connected)
-{
-    QPointer<MonitoringCoordinator> self(this);
-    const NUTServer* server = fetchServer(serverId);
-    if (!server) {
-        co_return;
-    }
-    const QString name = server->name();
-    if (connected) {
-        co_await postEvent(QStringLiteral("server-reconnect-"), serverId, QStringLiteral("✅ Server Reconnected"),
-                           QStringLiteral("Connection restored to NUT server '%1'").arg(name), false, serverCategory,
-                           QStringLiteral("Failed to send server connection notification: "));
-    } else {
-        co_await postEvent(QStringLiteral("server-disconnect-"), serverId, QStringLiteral("🔌 Server Disconnected"),
-                           QStringLiteral("Lost connection to NUT server '%1'").arg(name), false, serverCategory,
-                           QStringLiteral("Failed to send server connection notification: "));
-    }
-    if (!self) {
-        co_return;
-    }
-    const std::optional<PushTarget> push = pushTarget();
-    if (!push || !(connected ? push->onServerReconnect : push->onServerDisconnect)) {
-        co_return;
-    }
-    if (connected) {
-        logLine(QStringLiteral("Server reconnected, sending Tolvex push notification"));
-        co_await sendPush(
-            *push, QStringLiteral("✅ Server Reconnected"),
-            QStringLiteral("Connection restored to NUT server '%1'. UPS monitoring has resumed.").arg(name),
-            QStringLiteral("orvik-server-alerts"), QStringLiteral("Failed to send server reconnected notification: "));
-    } else {
-        logLine(QStringLiteral("Server disconnected, sending Tolvex push notification"));
-        co_await sendPush(
-            *push, QStringLiteral("🔌 Server Disconnected"),
-            QStringLiteral("Lost connection to NUT server '%1'. UPS monitoring is temporarily unavailable.").arg(name),
-            QStringLiteral("orvik-server-alerts"), QStringLiteral("Failed to send server disconnected notification: "));
+        logLine(push.failurePrefix + error.localizedDescription());
     }
 }

@@ -1,5 +1,6 @@
 #include "monitor/MonitoringCoordinator.h"
 
+#include "core/Detach.h"
 #include "core/Log.h"
 #include "rules/RuleEvaluation.h"
 
@@ -182,9 +183,10 @@ void MonitoringCoordinator::startMonitoringTimer()
     }
     monitoringTimer_ = new QTimer(this);
     monitoringTimer_->setInterval(tickInterval_);
-    connect(monitoringTimer_, &QTimer::timeout, this, [this] { runMonitoringTick(); });
+    connect(monitoringTimer_, &QTimer::timeout, this,
+            [this] { detach(runMonitoringTick(), QStringLiteral("Monitoring tick")); });
     monitoringTimer_->start();
-    QTimer::singleShot(0, this, [this] { runMonitoringTick(); });
+    QTimer::singleShot(0, this, [this] { detach(runMonitoringTick(), QStringLiteral("Monitoring tick")); });
 }
 
 QCoro::Task<void> MonitoringCoordinator::refresh()
@@ -306,7 +308,7 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const QPoin
     if (sameTime == status) {
         return;
     }
-    handleStatusChange(serverId, *previous, status); // not awaited: delivery never holds up monitoring
+    handleStatusChange(serverId, *previous, status);
     updateMenuBar();
 }
 
@@ -351,7 +353,8 @@ void MonitoringCoordinator::retryLostServers()
             continue;
         }
         outage.lastAttempt = now;
-        connectToServer(id); // not awaited: a dead server must not hold up the tick
+        // Not awaited: a dead server must not hold up the tick.
+        detach(connectToServer(id), QStringLiteral("Reconnecting ") + server->name());
     }
 }
 
@@ -363,6 +366,17 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     if (!isMonitoring_) {
         co_return;
     }
+    // Ticks never overlap: one still running (a rule's action can take a while) has the floor.
+    if (tickRunning_) {
+        debugLine(QStringLiteral("Monitoring tick skipped: the previous one is still running"));
+        co_return;
+    }
+    tickRunning_ = true;
+    const auto tickDone = qScopeGuard([self] {
+        if (self) {
+            self->tickRunning_ = false;
+        }
+    });
     for (auto it = activeClients_.cbegin(); it != activeClients_.cend(); ++it) {
         const NUTClient* client = it.value();
         if (!client) {
@@ -371,7 +385,7 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
         const bool now = client->isConnected();
         const auto before = previousConnectionStates_.constFind(it.key());
         if (before != previousConnectionStates_.cend() && *before != now) {
-            handleConnectionChange(it.key(), now); // not awaited: delivery never holds up monitoring
+            handleConnectionChange(it.key(), now);
         }
         previousConnectionStates_.insert(it.key(), now);
     }

@@ -4,6 +4,7 @@
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "monitor/MenuBarDisplay.h"
+#include "monitor/MonitorEvents.h"
 #include "nut/NUTClient.h"
 #include "rules/NotificationService.h"
 #include "rules/ShutdownManager.h"
@@ -124,22 +125,21 @@ private:
     AppSettings* settingsRecord() const;
     void setMonitoring(bool monitoring);
 
-    // Events (EventNotifications.cpp).
-    QCoro::Task<void> handleStatusChange(QUuid serverId, UPSStatus previous, UPSStatus current);
-    QCoro::Task<void> handleConnectionChange(QUuid serverId, bool connected);
-    QCoro::Task<void> postEvent(QString prefix, QUuid serverId, QString title, QString body, bool critical,
-                                QString category, QString failurePrefix);
+    // Events (EventNotifications.cpp): decided by MonitorEvents, delivered here, never awaited by
+    // the monitor.
+    void handleStatusChange(const QUuid& serverId, const UPSStatus& previous, const UPSStatus& current);
+    void handleConnectionChange(const QUuid& serverId, bool connected);
+    QCoro::Task<void> deliverEvents(QUuid serverId, QList<MonitorEvent> events, std::optional<UPSStatus> status);
+    QCoro::Task<void> postEvent(QUuid serverId, DesktopMessage message);
     struct PushTarget
     {
         QString token;
         QString targetId;
         std::optional<QString> groupType;
         std::optional<QString> iconUrl;
-        bool onPowerFailure, onPowerRestored, onLowBattery, onServerDisconnect, onServerReconnect;
     };
     std::optional<PushTarget> pushTarget() const;
-    QCoro::Task<void> sendPush(PushTarget target, QString title, QString message, QString defaultGroupType,
-                               QString failurePrefix);
+    QCoro::Task<void> sendPush(PushTarget target, PushMessage push);
 
     ModelContext& context_;
     MenuBarDisplay* menuBar_;
@@ -148,6 +148,7 @@ private:
     QHash<QUuid, UPSStatus> currentStatuses_;
     QHash<QUuid, bool> previousConnectionStates_;
     bool isMonitoring_ = false;
+    bool tickRunning_ = false;
     QTimer* monitoringTimer_ = nullptr;
     std::chrono::milliseconds tickInterval_{int(monitoringInterval * 1000)};
     QHash<QUuid, Outage> outages_;

@@ -1,5 +1,6 @@
 #include "nut/NUTClient.h"
 
+#include "core/Detach.h"
 #include "core/Log.h"
 #include "core/SignalWait.h"
 #include "core/Utf8.h"
@@ -308,9 +309,9 @@ void NUTClient::onUpdateTimer()
     // Half a period of slack: a whole-second timer may fire a little early.
     const qint64 dueMs = timing_.pollInterval.count() - updatePeriod().count() / 2;
     if (sinceFullPoll_.elapsed() >= dueMs) {
-        pollTick();
+        detach(pollTick(), QStringLiteral("Poll of ") + upsName_);
     } else {
-        probeTick();
+        detach(probeTick(), QStringLiteral("Probe of ") + upsName_);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rules/ShutdownManager.h"
 
+#include "core/Detach.h"
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
 #include "rules/RuleEvaluation.h"
@@ -94,7 +95,7 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
         if (!self) {
             co_return;
         }
-        runDelayedShutdown(id, name, due);
+        detach(runDelayedShutdown(id, name, due), QStringLiteral("Delayed shutdown"));
         break;
     }
     case ShutdownAction::sleep:
@@ -102,7 +103,7 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
         break;
     }
     if (self) {
-        runCooldown(id, name);
+        detach(runCooldown(id, name), QStringLiteral("Rule cooldown"));
     }
 }
 

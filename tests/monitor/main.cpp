@@ -1,5 +1,6 @@
 #include "CoordinatorTest.h"
 #include "EndToEndTest.h"
+#include "MonitorEventsTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(CoordinatorTest, EndToEndTest)
+ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest)

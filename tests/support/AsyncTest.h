@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QString>
+#include <QtGlobal>
 #include <QTimer>
+#include <stdexcept>
 
 // Runs a coroutine to its end inside a nested event loop, with a hard time-out, so that a hung
 // await fails the test instead of hanging the run. The outcome records the value or the exception.
@@ -80,31 +82,37 @@ inline QString errorText(const std::exception_ptr& error)
     }
 }
 
-template <typename T>
-Outcome<T> awaitTask(QCoro::Task<T> task, int timeoutMs = 20000)
+namespace detail {
+// Runs the event loop until the task ends or `timeoutMs` pass. A task still running then is
+// reported as timed out, in the test's output and as the outcome's error.
+template <typename T, typename Task>
+Outcome<T> awaitWithin(Task task, int timeoutMs)
 {
-    auto state = std::make_shared<detail::AsyncState<T>>();
+    auto state = std::make_shared<AsyncState<T>>();
     QEventLoop loop;
     state->loop = &loop;
-    detail::runInto<T>(std::move(task), state);
+    runInto<T>(std::move(task), state);
     if (!state->outcome.finished) {
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         loop.exec();
     }
     state->loop = nullptr;
+    if (!state->outcome.finished) {
+        const QByteArray text = "awaited task timed out after " + QByteArray::number(timeoutMs) + " ms";
+        qWarning("%s", text.constData());
+        state->outcome.error = std::make_exception_ptr(std::runtime_error(text.toStdString()));
+    }
     return state->outcome;
+}
+} // namespace detail
+
+template <typename T>
+Outcome<T> awaitTask(QCoro::Task<T> task, int timeoutMs = 20000)
+{
+    return detail::awaitWithin<T>(std::move(task), timeoutMs);
 }
 
 inline Outcome<Done> awaitTask(QCoro::Task<void> task, int timeoutMs = 20000)
 {
-    auto state = std::make_shared<detail::AsyncState<Done>>();
-    QEventLoop loop;
-    state->loop = &loop;
-    detail::runInto<Done>(std::move(task), state);
-    if (!state->outcome.finished) {
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    state->loop = nullptr;
-    return state->outcome;
+    return detail::awaitWithin<Done>(std::move(task), timeoutMs);
 }

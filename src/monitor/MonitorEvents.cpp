@@ -1,0 +1,200 @@
+#include "monitor/MonitorEvents.h"
+
+#include "core/Readings.h"
+
+namespace {
+
+bool hasFlag(const UPSStatus& status, const char* flag)
+{
+    return status.upsStatus && status.upsStatus->contains(QLatin1String(flag));
+}
+
+bool becomes(const UPSStatus& previous, const UPSStatus& current, const char* flag)
+{
+    return !hasFlag(previous, flag) && hasFlag(current, flag);
+}
+
+// The readings an event's texts quote, when the event comes with a status.
+struct Readings
+{
+    explicit Readings(const UPSStatus* status)
+    {
+        if (status) {
+            charge = status->batteryCharge;
+            runtime = status->batteryRuntime;
+        }
+    }
+    std::optional<double> charge;
+    std::optional<qint64> runtime;
+};
+
+const QString statusCategory = QStringLiteral("UPS_STATUS");
+const QString serverCategory = QStringLiteral("SERVER_STATUS");
+const QString notificationFailed = QStringLiteral("Failed to send notification: ");
+const QString connectionNotificationFailed = QStringLiteral("Failed to send server connection notification: ");
+
+} // namespace
+
+QList<MonitorEvent> powerEvents(const UPSStatus& previous, const UPSStatus& current)
+{
+    QList<MonitorEvent> events;
+    if (becomes(previous, current, "OB")) {
+        events << MonitorEvent::powerFailure;
+    }
+    if (hasFlag(previous, "OB") && !hasFlag(current, "OB") && hasFlag(current, "OL")) {
+        events << MonitorEvent::powerRestored;
+    }
+    if (becomes(previous, current, "LB")) {
+        events << MonitorEvent::lowBattery;
+    }
+    if (becomes(previous, current, "RB")) {
+        events << MonitorEvent::replaceBattery;
+    }
+    if (becomes(previous, current, "OVER")) {
+        events << MonitorEvent::overload;
+    }
+    return events;
+}
+
+DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const UPSStatus* status)
+{
+    const Readings readings(status);
+    const std::optional<double>& charge = readings.charge;
+    const std::optional<qint64>& runtime = readings.runtime;
+    switch (event) {
+    case MonitorEvent::powerFailure: {
+        QString body = server + QStringLiteral(" is now running on battery power");
+        if (charge) {
+            body += QStringLiteral(" (%1% remaining)").arg(wholeNumberText(*charge));
+        }
+        return {QStringLiteral("power-failure-"),
+                QStringLiteral("⚠️ Power Failure"),
+                body,
+                false,
+                statusCategory,
+                notificationFailed};
+    }
+    case MonitorEvent::powerRestored:
+        return {QStringLiteral("power-restored-"),
+                QStringLiteral("✓ Power Restored"),
+                server + QStringLiteral(" is back on utility power"),
+                false,
+                statusCategory,
+                notificationFailed};
+    case MonitorEvent::lowBattery: {
+        QString body = charge
+                           ? QStringLiteral("%1 battery is critically low at %2%").arg(server, wholeNumberText(*charge))
+                           : server + QStringLiteral(" battery is critically low");
+        if (runtime) {
+            body += QStringLiteral(" (approximately %1 minutes remaining)").arg(*runtime / 60);
+        }
+        return {QStringLiteral("low-battery-"),
+                QStringLiteral("🔴 Low Battery Warning"),
+                body,
+                true,
+                statusCategory,
+                notificationFailed};
+    }
+    case MonitorEvent::replaceBattery:
+        return {QStringLiteral("replace-battery-"),
+                QStringLiteral("⚠️ Battery Replacement Needed"),
+                server + QStringLiteral(" reports that the battery needs replacement"),
+                false,
+                statusCategory,
+                notificationFailed};
+    case MonitorEvent::overload:
+        return {QStringLiteral("overload-"),
+                QStringLiteral("🔴 UPS Overload"),
+                server + QStringLiteral(" is overloaded - reduce power consumption immediately"),
+                true,
+                statusCategory,
+                notificationFailed};
+    case MonitorEvent::serverDisconnected:
+        return {QStringLiteral("server-disconnect-"),
+                QStringLiteral("🔌 Server Disconnected"),
+                QStringLiteral("Lost connection to NUT server '%1'").arg(server),
+                false,
+                serverCategory,
+                connectionNotificationFailed};
+    case MonitorEvent::serverReconnected:
+        return {QStringLiteral("server-reconnect-"),
+                QStringLiteral("✅ Server Reconnected"),
+                QStringLiteral("Connection restored to NUT server '%1'").arg(server),
+                false,
+                serverCategory,
+                connectionNotificationFailed};
+    }
+    return {};
+}
+
+std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server, const UPSStatus* status)
+{
+    const Readings readings(status);
+    const std::optional<double>& charge = readings.charge;
+    const std::optional<qint64>& runtime = readings.runtime;
+    switch (event) {
+    case MonitorEvent::powerFailure: {
+        QString text = QStringLiteral("UPS '%1' is running on battery power.\n").arg(server);
+        if (charge) {
+            text += QStringLiteral("Battery: %1%").arg(wholeNumberText(*charge));
+        }
+        if (runtime) {
+            text += QStringLiteral(" (%1m %2s remaining)").arg(*runtime / 60).arg(*runtime % 60);
+        }
+        return PushMessage{QStringLiteral("Power failure detected, sending Tolvex push notification"),
+                           QStringLiteral("⚠️ Power Failure Detected"), text, QStringLiteral("orvik-power-alerts"),
+                           QStringLiteral("Failed to send power failure notification: ")};
+    }
+    case MonitorEvent::powerRestored:
+        return PushMessage{
+            QStringLiteral("Power restored, sending Tolvex push notification"), QStringLiteral("✅ Power Restored"),
+            QStringLiteral("UPS '%1' is back on AC power.").arg(server), QStringLiteral("orvik-power-alerts"),
+            QStringLiteral("Failed to send power restored notification: ")};
+    case MonitorEvent::lowBattery:
+        return PushMessage{QStringLiteral("Low battery detected, sending Tolvex push notification"),
+                           QStringLiteral("🔋 Low Battery Warning"),
+                           charge ? QStringLiteral("UPS '%1' battery is at %2%. Consider shutting down soon.")
+                                        .arg(server, wholeNumberText(*charge))
+                                  : QString(),
+                           QStringLiteral("orvik-battery-alerts"),
+                           QStringLiteral("Failed to send low battery notification: "),
+                           charge.has_value()};
+    case MonitorEvent::serverDisconnected:
+        return PushMessage{
+            QStringLiteral("Server disconnected, sending Tolvex push notification"),
+            QStringLiteral("🔌 Server Disconnected"),
+            QStringLiteral("Lost connection to NUT server '%1'. UPS monitoring is temporarily unavailable.")
+                .arg(server),
+            QStringLiteral("orvik-server-alerts"), QStringLiteral("Failed to send server disconnected notification: ")};
+    case MonitorEvent::serverReconnected:
+        return PushMessage{
+            QStringLiteral("Server reconnected, sending Tolvex push notification"),
+            QStringLiteral("✅ Server Reconnected"),
+            QStringLiteral("Connection restored to NUT server '%1'. UPS monitoring has resumed.").arg(server),
+            QStringLiteral("orvik-server-alerts"), QStringLiteral("Failed to send server reconnected notification: ")};
+    case MonitorEvent::replaceBattery:
+    case MonitorEvent::overload:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool pushAllowed(MonitorEvent event, const AppSettings& settings)
+{
+    switch (event) {
+    case MonitorEvent::powerFailure:
+        return settings.notifyOnPowerFailure();
+    case MonitorEvent::powerRestored:
+        return settings.notifyOnPowerRestored();
+    case MonitorEvent::lowBattery:
+        return settings.notifyOnLowBattery();
+    case MonitorEvent::serverDisconnected:
+        return settings.notifyOnServerDisconnect();
+    case MonitorEvent::serverReconnected:
+        return settings.notifyOnServerReconnect();
+    case MonitorEvent::replaceBattery:
+    case MonitorEvent::overload:
+        return false;
+    }
+    return false;
+}

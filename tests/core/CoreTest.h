@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+// The small helpers every subsystem leans on: detached tasks and the log's lines.
+class CoreTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void failingDetachedTaskLeavesALogLine();
+    void logLinesCarryTheLocalTime_data();
+    void logLinesCarryTheLocalTime();
+};

@@ -1,0 +1,4 @@
+#include "CoreTest.h"
+#include "TestMain.h"
+
+ORVIK_TEST_MAIN(CoreTest)

@@ -1,0 +1,71 @@
+#include "MonitorEventsTest.h"
+
+#include "monitor/MonitorEvents.h"
+
+#include <QTest>
+
+namespace {
+UPSStatus withStatus(const QString& flags)
+{
+    UPSStatus status;
+    if (!flags.isNull()) {
+        status.upsStatus = flags;
+    }
+    return status;
+}
+} // namespace
+
+void MonitorEventsTest::statusChangesBecomeEvents_data()
+{
+    using E = MonitorEvent;
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QList<MonitorEvent>>("events");
+    QTest::newRow("power fails") << "OL CHRG"
+                                 << "OB DISCHRG" << QList<E>{E::powerFailure};
+    QTest::newRow("still on battery") << "OB DISCHRG"
+                                      << "OB DISCHRG" << QList<E>{};
+    QTest::newRow("power returns") << "OB DISCHRG"
+                                   << "OL CHRG" << QList<E>{E::powerRestored};
+    QTest::newRow("OB gone but not OL yet") << "OB"
+                                            << "FSD" << QList<E>{};
+    QTest::newRow("fails low at once") << "OL"
+                                       << "OB LB" << QList<E>{E::powerFailure, E::lowBattery};
+    QTest::newRow("battery and overload flags") << "OL"
+                                                << "OL RB OVER" << QList<E>{E::replaceBattery, E::overload};
+    QTest::newRow("from no status text") << QString() << "OB" << QList<E>{E::powerFailure};
+    QTest::newRow("flags are case-sensitive substrings") << "OL"
+                                                         << "ol ob" << QList<E>{};
+}
+
+void MonitorEventsTest::statusChangesBecomeEvents()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QList<MonitorEvent>, events);
+    QCOMPARE(powerEvents(withStatus(before), withStatus(after)), events);
+}
+
+void MonitorEventsTest::eventsReadTheirTextsFromOneTable()
+{
+    UPSStatus status = withStatus("OB LB");
+    status.batteryCharge = 18.7;
+    status.batteryRuntime = 125;
+    const DesktopMessage low = desktopMessage(MonitorEvent::lowBattery, "Rack", &status);
+    QCOMPARE(low.title, QString("🔴 Low Battery Warning"));
+    QCOMPARE(low.body, QString("Rack battery is critically low at 18% (approximately 2 minutes remaining)"));
+    QVERIFY(low.critical);
+    QCOMPARE(pushMessage(MonitorEvent::powerFailure, "Rack", &status)->text,
+             QString("UPS 'Rack' is running on battery power.\nBattery: 18% (2m 5s remaining)"));
+
+    status.batteryCharge.reset();
+    QVERIFY2(!pushMessage(MonitorEvent::lowBattery, "Rack", &status)->send, "no charge, nothing to push");
+    QVERIFY(!pushMessage(MonitorEvent::overload, "Rack", &status));
+    QCOMPARE(desktopMessage(MonitorEvent::serverDisconnected, "Rack", nullptr).body,
+             QString("Lost connection to NUT server 'Rack'"));
+
+    AppSettings settings;
+    settings.setNotifyOnServerDisconnect(false);
+    QVERIFY(!pushAllowed(MonitorEvent::serverDisconnected, settings));
+    QVERIFY(pushAllowed(MonitorEvent::powerFailure, settings));
+}
