@@ -7,10 +7,10 @@
 
 KeychainError::KeychainError(Case errorCase, int status) : case_(errorCase), status_(status)
 {
-    what_ = localizedDescription().toUtf8();
+    setDescription(describe());
 }
 
-QString KeychainError::localizedDescription() const
+QString KeychainError::describe() const
 {
     switch (case_) {
     case Case::saveFailed:

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/Error.h"
 #include "model/SecretStore.h"
 
-#include <exception>
 #include <optional>
 #include <QString>
 
-class KeychainError : public std::exception
+class KeychainError : public Error
 {
 public:
     enum class Case { saveFailed, deleteFailed, retrievalFailed, encodingFailed };
@@ -18,14 +18,13 @@ public:
 
     Case errorCase() const { return case_; }
     int status() const { return status_; }
-    QString localizedDescription() const;
-    const char* what() const noexcept override { return what_.constData(); }
+    QString category() const override { return QStringLiteral("KeychainError"); }
 
 private:
     KeychainError(Case errorCase, int status);
+    QString describe() const;
     Case case_;
     int status_;
-    QByteArray what_;
 };
 
 // Keeps each server's NUT user name and password in the system keyring, one item per server

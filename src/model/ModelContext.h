@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Error.h"
 #include "model/AppSettings.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
 
-#include <exception>
 #include <functional>
 #include <QCollator>
 #include <QObject>
@@ -12,16 +12,11 @@
 #include <QSqlDatabase>
 
 // A failed store operation; the description is SQLite's own text.
-class StoreError : public std::exception
+class StoreError : public Error
 {
 public:
-    explicit StoreError(QString description) : description_(std::move(description)), what_(description_.toUtf8()) {}
-    QString localizedDescription() const { return description_; }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString description_;
-    QByteArray what_;
+    explicit StoreError(const QString& description) { setDescription(description); }
+    QString category() const override { return QStringLiteral("StoreError"); }
 };
 
 class QSqlError;

@@ -97,9 +97,7 @@ QCoro::Task<void> MonitoringCoordinator::sendPush(PushTarget target, PushMessage
     try {
         co_await services_.push.sendNotification(target.token, target.targetId, push.title, push.text, groupType,
                                                  target.iconUrl);
-    } catch (const TolvexError& error) {
-        logLine(push.failurePrefix + error.localizedDescription());
-    } catch (const HttpTransportError& error) {
+    } catch (const Error& error) { // TolvexError or HttpTransportError, secrets already out
         logLine(push.failurePrefix + error.localizedDescription());
     }
 }

@@ -3,10 +3,10 @@
 NUTClientError::NUTClientError(Case errorCase, QString payload, QString username)
     : case_(errorCase), payload_(std::move(payload)), username_(std::move(username))
 {
-    what_ = localizedDescription().toUtf8();
+    setDescription(describe());
 }
 
-QString NUTClientError::localizedDescription() const
+QString NUTClientError::describe() const
 {
     switch (case_) {
     case Case::connectionFailed:

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <exception>
+#include "core/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
 // The NUT client's error type. Each case has a fixed, user-facing description; cases with a
 // payload append it to their prefix.
-class NUTClientError : public std::exception
+class NUTClientError : public Error
 {
 public:
     enum class Case {
@@ -59,8 +60,7 @@ public:
     static NUTClientError dataStale() { return {Case::dataStale}; }
 
     Case errorCase() const { return case_; }
-    // The text shown wherever the error is displayed.
-    QString localizedDescription() const;
+    QString category() const override { return typeName(); }
     // "NUTClientError", for reports that name the kind of error.
     static QString typeName() { return QStringLiteral("NUTClientError"); }
     // The case name, for example "timeout".
@@ -69,8 +69,6 @@ public:
     // NUTClientError.connectionFailed("Could not establish connection").
     QString debugDescription() const;
 
-    const char* what() const noexcept override { return what_.constData(); }
-
     bool operator==(const NUTClientError& other) const
     {
         return case_ == other.case_ && payload_ == other.payload_ && username_ == other.username_;
@@ -78,9 +76,9 @@ public:
 
 private:
     NUTClientError(Case errorCase, QString payload = {}, QString username = {});
+    QString describe() const;
 
     Case case_;
     QString payload_;
     QString username_;
-    QByteArray what_;
 };

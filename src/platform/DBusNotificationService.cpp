@@ -32,7 +32,8 @@ QCoro::Task<NotificationPermission> DBusNotificationService::requestPermission()
         co_return NotificationPermission{true, std::nullopt};
     }
     if (permissionPending_) {
-        co_await waitForSignal(self, &DBusNotificationService::permissionAnswered, std::chrono::milliseconds(callTimeoutMs));
+        co_await waitForSignal(self, &DBusNotificationService::permissionAnswered,
+                               std::chrono::milliseconds(callTimeoutMs));
         if (self && permissionGranted_) {
             co_return NotificationPermission{true, std::nullopt};
         }

@@ -12,10 +12,10 @@
 
 AppleEventError::AppleEventError(Case errorCase, QString text) : case_(errorCase), text_(std::move(text))
 {
-    what_ = localizedDescription().toUtf8();
+    setDescription(describe());
 }
 
-QString AppleEventError::localizedDescription() const
+QString AppleEventError::describe() const
 {
     switch (case_) {
     case Case::createDescriptor:

@@ -1,26 +1,25 @@
 #pragma once
 
+#include "core/Error.h"
 #include "rules/NotificationService.h"
 #include "rules/PowerControl.h"
 
-#include <exception>
 #include <QCoroTask>
 #include <QString>
 
 // A refused power request. The text is "OSErr " and the request's negative code.
-class AppleEventError : public std::exception
+class AppleEventError : public Error
 {
 public:
     enum class Case { createDescriptor, createEvent, sendEvent };
     AppleEventError(Case errorCase, QString text);
     Case errorCase() const { return case_; }
-    QString localizedDescription() const;
-    const char* what() const noexcept override { return what_.constData(); }
+    QString category() const override { return QStringLiteral("AppleEventError"); }
 
 private:
+    QString describe() const;
     Case case_;
     QString text_;
-    QByteArray what_;
 };
 
 // The local effects of rule actions: power off, suspend, a user's script, and the error notice

@@ -35,7 +35,6 @@ public:
     static inline const QString cancelShutdownAction = QStringLiteral("CANCEL_SHUTDOWN");
     static inline const QString delayedShutdownIdentifier = QStringLiteral("delayed_shutdown");
 
-
     ShutdownManager(NotificationService& notifications, PowerControl& power, Clock& clock, std::function<void()> beep,
                     QObject* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <exception>
+#include "core/Error.h"
+
 #include <optional>
 #include <QByteArray>
 #include <QCoroTask>
@@ -28,18 +29,15 @@ struct HttpResponse
 
 // A transport failure: no connection, time-out, TLS failure, bad host. The description is the
 // client's own words with any secret of the URL already taken out.
-class HttpTransportError : public std::exception
+class HttpTransportError : public Error
 {
 public:
-    explicit HttpTransportError(QString description)
-        : description_(std::move(description)), what_(description_.toUtf8())
-    {}
-    QString localizedDescription() const { return description_; }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString description_;
-    QByteArray what_;
+    // `secrets` (tokens the request carried) are taken out of the description.
+    explicit HttpTransportError(const QString& description, const QStringList& secrets = {})
+    {
+        setDescription(description, secrets);
+    }
+    QString category() const override { return QStringLiteral("HttpTransportError"); }
 };
 
 class HttpClient
@@ -48,8 +46,4 @@ public:
     virtual ~HttpClient() = default;
     // Throws HttpTransportError. `secrets` are texts (tokens) to redact from any error text.
     virtual QCoro::Task<HttpResponse> send(HttpRequest request, QStringList secrets = {}) = 0;
-
 };
-
-// Replaces every secret in `text` (also in its URL-encoded forms) by "***REDACTED***".
-QString redactSecrets(QString text, const QStringList& secrets);

@@ -5,13 +5,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-TolvexError::TolvexError(Case errorCase, int status, QString text)
+TolvexError::TolvexError(Case errorCase, int status, QString text, const QStringList& secrets)
     : case_(errorCase), status_(status), text_(std::move(text))
 {
-    what_ = localizedDescription().toUtf8();
+    setDescription(describe(), secrets);
 }
 
-QString TolvexError::localizedDescription() const
+QString TolvexError::describe() const
 {
     switch (case_) {
     case Case::serializationFailed:
@@ -85,9 +85,7 @@ QCoro::Task<void> TolvexPushManager::sendNotification(QString token, QString tar
     }
     const QJsonDocument error = QJsonDocument::fromJson(response.body);
     if (error.isObject() && error.object().value(QStringLiteral("error")).isString()) {
-        // The service may quote what it was sent, token included.
-        throw TolvexError::apiError(status,
-                                    redactSecrets(error.object().value(QStringLiteral("error")).toString(), secrets));
+        throw TolvexError::apiError(status, error.object().value(QStringLiteral("error")).toString(), secrets);
     }
     throw TolvexError::httpError(status);
 }

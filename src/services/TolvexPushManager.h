@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/Error.h"
 #include "services/HttpClient.h"
 
-#include <exception>
 #include <optional>
 #include <QCoroTask>
 #include <QString>
 
-class TolvexError : public std::exception
+class TolvexError : public Error
 {
 public:
     enum class Case {
@@ -25,7 +25,11 @@ public:
         return {Case::serializationFailed, 0, underlying};
     }
     static TolvexError httpError(int status) { return {Case::httpError, status, {}}; }
-    static TolvexError apiError(int status, const QString& message) { return {Case::apiError, status, message}; }
+    // The service's own message may quote what it was sent: `secrets` are taken out of it.
+    static TolvexError apiError(int status, const QString& message, const QStringList& secrets)
+    {
+        return {Case::apiError, status, message, secrets};
+    }
     static TolvexError missingTarget() { return {Case::missingTarget, 0, {}}; }
     static TolvexError missingToken() { return {Case::missingToken, 0, {}}; }
     static TolvexError invalidURL() { return {Case::invalidURL, 0, {}}; }
@@ -33,15 +37,14 @@ public:
 
     Case errorCase() const { return case_; }
     int statusCode() const { return status_; }
-    QString localizedDescription() const;
-    const char* what() const noexcept override { return what_.constData(); }
+    QString category() const override { return QStringLiteral("TolvexError"); }
 
 private:
-    TolvexError(Case errorCase, int status, QString text);
+    TolvexError(Case errorCase, int status, QString text, const QStringList& secrets = {});
+    QString describe() const;
     Case case_;
     int status_;
     QString text_;
-    QByteArray what_;
 };
 
 // Sends one push notification to the user's phone through the push service's web API.

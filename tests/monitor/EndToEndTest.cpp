@@ -45,7 +45,7 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     QTest::qWait(1000);
     QVERIFY2(fixture.notifications().isEmpty(), "the first ticks raise no event");
 
-    // OL -> OB: one local notification, one push with exactly the specified body.
+    // OL -> OB: one local notification, one push with exactly the expected body.
     QVERIFY(upsd.set("ups.status", "OB DISCHRG"));
     QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("⚠️ Power Failure"), 1, eventTimeoutMs);
     QTRY_COMPARE(fixture.pushService.requests().size(), 1);

@@ -6,16 +6,14 @@
 #include <QFile>
 
 MonitorFixture::MonitorFixture(int tickMs)
-    : shutdownManager(notificationService, power, Clock::system(), [] {}),
-      push(http, pushService.origin())
+    : shutdownManager(notificationService, power, Clock::system(), [] {}), push(http, pushService.origin())
 {
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     setLogSink([this](const QString& line) { log << line; });
     store = std::make_unique<ModelContainerManager>(dataHome.path());
     coordinator = std::make_unique<MonitoringCoordinator>(
         store->mainContext(), &menuBar,
-        MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, push,
-                                        Clock::system()});
+        MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, push, Clock::system()});
     coordinator->setTickIntervalForTesting(std::chrono::milliseconds(tickMs));
     notifyBase = DBusMock::notifications().calls("Notify").size();
     pushService.answer(204);

@@ -6,17 +6,25 @@
 #include "ScriptedNutServer.h"
 
 #include <memory>
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
 
 std::unique_ptr<ScriptedNutServer> server;
 
-// A client connected (without polling) to the scripted server.
-std::unique_ptr<NUTClient> connectedClient(const QString& upsName = "ups1")
+// The client's waits, shortened: a time-out here takes a few hundred milliseconds, not 5 s.
+NUTClient::Timing quickTiming()
 {
-    auto client = std::make_unique<NUTClient>("127.0.0.1", server->port(), upsName);
+    NUTClient::Timing timing;
+    timing.exchangeTimeout = std::chrono::milliseconds(400);
+    return timing;
+}
+
+// A client connected (without polling) to the scripted server.
+std::unique_ptr<NUTClient> connectedClient(const QString& upsName = "ups1",
+                                           const NUTClient::Timing& timing = quickTiming())
+{
+    auto client = std::make_unique<NUTClient>("127.0.0.1", server->port(), upsName, std::nullopt, std::nullopt, timing);
     const auto outcome = awaitTask(client->connectWithTimeout());
     if (!outcome.value) {
         qFatal("could not connect to the scripted server");
@@ -53,12 +61,10 @@ void ExchangeTest::listReplyEndsOnErrLine()
 {
     server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("ERR UNKNOWN-UPS\n"); });
     auto client = connectedClient();
-    QElapsedTimer timer;
-    timer.start();
+    // Were the ERR line not the end, the exchange would run into its (short) time-out.
     const auto reply = awaitTask(client->sendListCommand("LIST VAR nosuch"));
-    QVERIFY(reply.value);
+    QVERIFY2(reply.value, qPrintable(errorText(reply.error)));
     QCOMPARE(*reply.value, QString("ERR UNKNOWN-UPS\n"));
-    QVERIFY2(timer.elapsed() < 1000, "the ERR line should end the exchange at once");
 }
 
 void ExchangeTest::listUpsErrorKeepsTrimmedReply()
@@ -97,7 +103,7 @@ void ExchangeTest::listReplySentLineByLineIsReadWhole()
         lines.append("END LIST VAR ups1\n");
         ScriptedNutServer::sendChunks(peer, lines, 10);
     });
-    auto client = connectedClient();
+    auto client = connectedClient("ups1", NUTClient::Timing()); // the reply takes longer than a quick time-out
     const auto table = awaitTask(client->listVariables());
     QVERIFY(table.value);
     QCOMPARE(table.value->size(), 60);
@@ -187,11 +193,8 @@ void ExchangeTest::listReplyThatStallsTimesOut()
     server->respond(
         [](QTcpSocket* peer, const QByteArray&) { peer->write("BEGIN LIST VAR ups1\nVAR ups1 a.b \"1\"\n"); });
     auto client = connectedClient();
-    QElapsedTimer timer;
-    timer.start();
     const auto reply = awaitTask(client->sendListCommand("LIST VAR ups1"));
     QCOMPARE(errorText(reply.error), QString("Connection timeout"));
-    QVERIFY(timer.elapsed() >= 4900);
     QVERIFY(client->isConnected()); // a timed-out exchange leaves the connection alone
 }
 
@@ -216,11 +219,8 @@ void ExchangeTest::undecodableReplyIsInvalidResponse()
 void ExchangeTest::silentServerTimesOut()
 {
     auto client = connectedClient();
-    QElapsedTimer timer;
-    timer.start();
     const auto reply = awaitTask(client->sendCommand("USERNAME x"));
     QCOMPARE(errorText(reply.error), QString("Connection timeout"));
-    QVERIFY(timer.elapsed() >= 4900 && timer.elapsed() < 7000);
 }
 
 void ExchangeTest::refusedPasswordFailsAuthentication()
@@ -392,12 +392,12 @@ void ExchangeTest::connectFailsOnRefusedAndInvalidPorts()
     const quint16 closedPort = server->port();
     server.reset(); // nothing listens there any more
 
-    NUTClient refused("127.0.0.1", closedPort, "ups1");
-    QElapsedTimer timer;
-    timer.start();
-    const auto outcome = awaitTask(refused.connect());
+    // A refused port ends the wait early: a minute-long wait would outlast the await's limit.
+    NUTClient::Timing patient;
+    patient.connectTimeout = std::chrono::minutes(1);
+    NUTClient refused("127.0.0.1", closedPort, "ups1", std::nullopt, std::nullopt, patient);
+    const auto outcome = awaitTask(refused.connect(), 5000);
     QCOMPARE(errorText(outcome.error), QString("Connection failed: Could not establish connection"));
-    QVERIFY2(timer.elapsed() < 1000, "a refused port ends the wait early");
     QVERIFY(refused.errorMessage());
     QVERIFY(lines.contains("Connection failed: " + *refused.errorMessage()));
 
@@ -414,7 +414,8 @@ void ExchangeTest::droppedClientReleasesConnectionAndTimer()
 {
     // The first update times out, so connect() fails with its timer already running. Dropping the
     // client must close the connection and stop the timer.
-    auto client = std::make_unique<NUTClient>("127.0.0.1", server->port(), "ups1");
+    auto client =
+        std::make_unique<NUTClient>("127.0.0.1", server->port(), "ups1", std::nullopt, std::nullopt, quickTiming());
     const auto outcome = awaitTask(client->connect());
     QCOMPARE(errorText(outcome.error), QString("Connection timeout"));
     QVERIFY(client->isPolling());

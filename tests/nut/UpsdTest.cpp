@@ -92,7 +92,9 @@ void UpsdTest::newStatusFollowsAtNextPoll()
 
 void UpsdTest::stoppedDriverFailsUpdateAndKeepsStatus()
 {
-    NUTClient client(upsd_->host(), upsd_->port(), upsd_->upsName());
+    NUTClient::Timing timing;
+    timing.pollInterval = std::chrono::milliseconds(300);
+    NUTClient client(upsd_->host(), upsd_->port(), upsd_->upsName(), std::nullopt, std::nullopt, timing);
     QVERIFY(awaitTask(client.connect()).value);
     // After a driver (re)start upsd briefly serves only ups.status "WAIT"; start from real readings.
     QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus() && client.currentStatus()->batteryCharge, 15000);
@@ -112,7 +114,7 @@ void UpsdTest::stoppedDriverFailsUpdateAndKeepsStatus()
     // goes away upsd may briefly serve only ups.status "WAIT"; that is a status like any other.)
     const UPSStatus kept = *client.currentStatus();
     QVERIFY2(kept.upsStatus, kept.toJson().constData());
-    QTest::qWait(int(NUTClient::updateInterval * 1000) + 500);
+    QTest::qWait(1000); // a few of the client's own polls
     QVERIFY(client.isConnected());
     QVERIFY(client.currentStatus() == kept);
 

@@ -17,7 +17,8 @@ std::optional<double> opt(double value)
     return std::isnan(value) ? std::nullopt : std::optional<double>(value);
 }
 
-struct RuleSpec
+// The fields of a rule that a row of the table sets.
+struct RuleShape
 {
     ShutdownConditionType condition;
     ComparisonOperator op;
@@ -27,12 +28,12 @@ struct RuleSpec
     int delay = 60;
 };
 
-std::unique_ptr<ShutdownRule> makeRule(const RuleSpec& spec)
+std::unique_ptr<ShutdownRule> makeRule(const RuleShape& shape)
 {
-    auto rule = std::make_unique<ShutdownRule>("R", spec.condition, spec.action, spec.op);
-    rule->setThresholdValue(opt(spec.threshold));
-    rule->setSecondaryThresholdValue(opt(spec.secondary));
-    rule->setDelaySeconds(spec.delay);
+    auto rule = std::make_unique<ShutdownRule>("R", shape.condition, shape.action, shape.op);
+    rule->setThresholdValue(opt(shape.threshold));
+    rule->setSecondaryThresholdValue(opt(shape.secondary));
+    rule->setDelaySeconds(shape.delay);
     return rule;
 }
 
@@ -53,57 +54,58 @@ UPSStatus makeStatus(double charge, qint64 runtime, const char* flags, double lo
 
 } // namespace
 
-Q_DECLARE_METATYPE(RuleSpec)
+Q_DECLARE_METATYPE(RuleShape)
 Q_DECLARE_METATYPE(UPSStatus)
 
 void RuleEvaluationTest::evaluates_data()
 {
     using C = ShutdownConditionType;
     using O = ComparisonOperator;
-    QTest::addColumn<RuleSpec>("rule");
+    QTest::addColumn<RuleShape>("rule");
     QTest::addColumn<UPSStatus>("status");
     QTest::addColumn<bool>("met");
     QTest::addColumn<QString>("logged"); // the one log line, or empty
 
     const QString noCharge = "Rule 'R': UPS not reporting battery charge — condition cannot be evaluated";
     QTest::newRow("runtime 300 s <= 5 min")
-        << RuleSpec{C::batteryRuntime, O::lessThanOrEqual, 5} << makeStatus(50, 300, "OB") << true << "";
+        << RuleShape{C::batteryRuntime, O::lessThanOrEqual, 5} << makeStatus(50, 300, "OB") << true << "";
     QTest::newRow("runtime 301 s <= 5 min")
-        << RuleSpec{C::batteryRuntime, O::lessThanOrEqual, 5} << makeStatus(50, 301, "OB") << false << "";
-    QTest::newRow("equal within 0.01") << RuleSpec{C::batteryCharge, O::equal, 50} << makeStatus(50.005, 10, "OL")
+        << RuleShape{C::batteryRuntime, O::lessThanOrEqual, 5} << makeStatus(50, 301, "OB") << false << "";
+    QTest::newRow("equal within 0.01") << RuleShape{C::batteryCharge, O::equal, 50} << makeStatus(50.005, 10, "OL")
                                        << true << "";
-    QTest::newRow("equal at 0.01") << RuleSpec{C::batteryCharge, O::equal, 50} << makeStatus(50.01, 10, "OL") << false
+    QTest::newRow("equal at 0.01") << RuleShape{C::batteryCharge, O::equal, 50} << makeStatus(50.01, 10, "OL") << false
                                    << "";
-    QTest::newRow("on battery") << RuleSpec{C::onBattery, O::equal} << makeStatus(90, 10, "OB DISCHRG") << true << "";
-    QTest::newRow("on line") << RuleSpec{C::onBattery, O::equal} << makeStatus(90, 10, "OL") << false << "";
+    QTest::newRow("on battery") << RuleShape{C::onBattery, O::equal} << makeStatus(90, 10, "OB DISCHRG") << true << "";
+    QTest::newRow("on line") << RuleShape{C::onBattery, O::equal} << makeStatus(90, 10, "OL") << false << "";
     QTest::newRow("low battery in OB LB")
-        << RuleSpec{C::lowBattery, O::equal} << makeStatus(9, 10, "OB LB") << true << "";
+        << RuleShape{C::lowBattery, O::equal} << makeStatus(9, 10, "OB LB") << true << "";
     QTest::newRow("flags are case-sensitive")
-        << RuleSpec{C::onBattery, O::equal} << makeStatus(9, 10, "ob") << false << "";
-    QTest::newRow("no status text") << RuleSpec{C::onBattery, O::equal} << makeStatus(9, 10, nullptr) << false
+        << RuleShape{C::onBattery, O::equal} << makeStatus(9, 10, "ob") << false << "";
+    QTest::newRow("no status text") << RuleShape{C::onBattery, O::equal} << makeStatus(9, 10, nullptr) << false
                                     << "Rule 'R': UPS not reporting status — condition cannot be evaluated";
     QTest::newRow("charge and runtime both above")
-        << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90, 30} << makeStatus(95, 1860, "OL") << true << "";
+        << RuleShape{C::batteryChargeAndRuntime, O::greaterThan, 90, 30} << makeStatus(95, 1860, "OL") << true << "";
     QTest::newRow("charge above, runtime not")
-        << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90, 30} << makeStatus(95, 1800, "OL") << false << "";
-    QTest::newRow("charge missing") << RuleSpec{C::batteryCharge, O::lessThan, 20} << makeStatus(absent, 10, "OB")
+        << RuleShape{C::batteryChargeAndRuntime, O::greaterThan, 90, 30} << makeStatus(95, 1800, "OL") << false << "";
+    QTest::newRow("charge missing") << RuleShape{C::batteryCharge, O::lessThan, 20} << makeStatus(absent, 10, "OB")
                                     << false << noCharge;
-    QTest::newRow("threshold missing") << RuleSpec{C::upsLoad, O::greaterThan} << makeStatus(50, 10, "OL", 80) << false
+    QTest::newRow("threshold missing") << RuleShape{C::upsLoad, O::greaterThan} << makeStatus(50, 10, "OL", 80) << false
                                        << "Rule 'R': No threshold configured";
-    QTest::newRow("runtime missing") << RuleSpec{C::batteryRuntime, O::lessThan, 5} << makeStatus(50, -1, "OB") << false
+    QTest::newRow("runtime missing") << RuleShape{C::batteryRuntime, O::lessThan, 5} << makeStatus(50, -1, "OB")
+                                     << false
                                      << "Rule 'R': UPS not reporting battery runtime — condition cannot be evaluated";
     QTest::newRow("both thresholds needed")
-        << RuleSpec{C::batteryChargeAndRuntime, O::lessThan, 20} << makeStatus(10, 60, "OB") << false
+        << RuleShape{C::batteryChargeAndRuntime, O::lessThan, 20} << makeStatus(10, 60, "OB") << false
         << "Rule 'R': Missing threshold values";
-    QTest::newRow("load missing") << RuleSpec{C::upsLoad, O::greaterThan, 80} << makeStatus(50, 10, "OL") << false
+    QTest::newRow("load missing") << RuleShape{C::upsLoad, O::greaterThan, 80} << makeStatus(50, 10, "OL") << false
                                   << "Rule 'R': UPS not reporting load — condition cannot be evaluated";
-    QTest::newRow("load over") << RuleSpec{C::upsLoad, O::greaterThanOrEqual, 80} << makeStatus(50, 10, "OL", 80)
+    QTest::newRow("load over") << RuleShape{C::upsLoad, O::greaterThanOrEqual, 80} << makeStatus(50, 10, "OL", 80)
                                << true << "";
 }
 
 void RuleEvaluationTest::evaluates()
 {
-    QFETCH(RuleSpec, rule);
+    QFETCH(RuleShape, rule);
     QFETCH(UPSStatus, status);
     QFETCH(bool, met);
     QFETCH(QString, logged);
@@ -169,30 +171,30 @@ void RuleEvaluationTest::summarizes_data()
     using C = ShutdownConditionType;
     using O = ComparisonOperator;
     using A = ShutdownAction;
-    QTest::addColumn<RuleSpec>("rule");
+    QTest::addColumn<RuleShape>("rule");
     QTest::addColumn<QString>("summary");
     QTest::newRow("charge, truncated, delayed")
-        << RuleSpec{C::batteryCharge, O::lessThan, 20.7, absent, A::shutdownDelayed, 60}
+        << RuleShape{C::batteryCharge, O::lessThan, 20.7, absent, A::shutdownDelayed, 60}
         << "Battery charge < 20% → Shutdown After Delay (60s)";
-    QTest::newRow("no threshold") << RuleSpec{C::batteryCharge, O::lessThan, absent, absent, A::shutdownDelayed, 60}
+    QTest::newRow("no threshold") << RuleShape{C::batteryCharge, O::lessThan, absent, absent, A::shutdownDelayed, 60}
                                   << " → Shutdown After Delay (60s)";
-    QTest::newRow("runtime") << RuleSpec{C::batteryRuntime, O::lessThanOrEqual, 5.9, absent, A::sleep}
+    QTest::newRow("runtime") << RuleShape{C::batteryRuntime, O::lessThanOrEqual, 5.9, absent, A::sleep}
                              << "Battery runtime ≤ 5 minutes → Sleep";
-    QTest::newRow("on battery") << RuleSpec{C::onBattery, O::equal, absent, absent, A::executeScript}
+    QTest::newRow("on battery") << RuleShape{C::onBattery, O::equal, absent, absent, A::executeScript}
                                 << "UPS is on battery power → Execute Script";
-    QTest::newRow("low battery") << RuleSpec{C::lowBattery, O::equal, absent, absent, A::shutdownImmediate}
+    QTest::newRow("low battery") << RuleShape{C::lowBattery, O::equal, absent, absent, A::shutdownImmediate}
                                  << "UPS reports low battery → Shutdown Immediately";
-    QTest::newRow("load") << RuleSpec{C::upsLoad, O::greaterThanOrEqual, 80, absent, A::notifyOnly}
+    QTest::newRow("load") << RuleShape{C::upsLoad, O::greaterThanOrEqual, 80, absent, A::notifyOnly}
                           << "UPS load ≥ 80% → Notify Only";
-    QTest::newRow("charge and runtime") << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90, 30.5}
+    QTest::newRow("charge and runtime") << RuleShape{C::batteryChargeAndRuntime, O::greaterThan, 90, 30.5}
                                         << "Battery charge > 90% AND runtime > 30 minutes → Notify Only";
     QTest::newRow("charge and runtime, one missing")
-        << RuleSpec{C::batteryChargeAndRuntime, O::greaterThan, 90} << " → Notify Only";
+        << RuleShape{C::batteryChargeAndRuntime, O::greaterThan, 90} << " → Notify Only";
 }
 
 void RuleEvaluationTest::summarizes()
 {
-    QFETCH(RuleSpec, rule);
+    QFETCH(RuleShape, rule);
     QFETCH(QString, summary);
     QCOMPARE(ruleSummary(*makeRule(rule)), summary);
 }
@@ -202,34 +204,34 @@ void RuleEvaluationTest::defaultMessages_data()
     using C = ShutdownConditionType;
     using O = ComparisonOperator;
     using A = ShutdownAction;
-    QTest::addColumn<RuleSpec>("rule");
+    QTest::addColumn<RuleShape>("rule");
     QTest::addColumn<UPSStatus>("status");
     QTest::addColumn<QString>("message");
     QTest::newRow("charge and runtime, sleep")
-        << RuleSpec{C::batteryChargeAndRuntime, O::lessThan, 50, 20, A::sleep} << makeStatus(42.9, 754, "OB")
+        << RuleShape{C::batteryChargeAndRuntime, O::lessThan, 50, 20, A::sleep} << makeStatus(42.9, 754, "OB")
         << "Battery at 42% with 12 minutes remaining. Putting computer to sleep.";
     QTest::newRow("runtime 119 s is 1 minute")
-        << RuleSpec{C::batteryRuntime, O::lessThan, 5} << makeStatus(50, 119, "OB") << "Battery runtime is 1 minutes.";
-    QTest::newRow("charge, delayed") << RuleSpec{C::batteryCharge, O::lessThan, 20, absent, A::shutdownDelayed, 90}
+        << RuleShape{C::batteryRuntime, O::lessThan, 5} << makeStatus(50, 119, "OB") << "Battery runtime is 1 minutes.";
+    QTest::newRow("charge, delayed") << RuleShape{C::batteryCharge, O::lessThan, 20, absent, A::shutdownDelayed, 90}
                                      << makeStatus(19.99, 60, "OB")
                                      << "Battery charge is 19%. Shutting down in 90 seconds.";
-    QTest::newRow("charge missing") << RuleSpec{C::batteryCharge, O::lessThan, 20, absent, A::shutdownImmediate}
+    QTest::newRow("charge missing") << RuleShape{C::batteryCharge, O::lessThan, 20, absent, A::shutdownImmediate}
                                     << makeStatus(absent, 60, "OB") << ". Shutting down now!";
-    QTest::newRow("charge not finite") << RuleSpec{C::batteryCharge, O::lessThan, 20}
+    QTest::newRow("charge not finite") << RuleShape{C::batteryCharge, O::lessThan, 20}
                                        << makeStatus(std::numeric_limits<double>::infinity(), 60, "OB")
                                        << "Battery charge is N/A%.";
-    QTest::newRow("on battery, script") << RuleSpec{C::onBattery, O::equal, absent, absent, A::executeScript}
+    QTest::newRow("on battery, script") << RuleShape{C::onBattery, O::equal, absent, absent, A::executeScript}
                                         << makeStatus(50, 60, "OB")
                                         << "UPS is running on battery power. Executing custom script.";
-    QTest::newRow("low battery") << RuleSpec{C::lowBattery, O::equal} << makeStatus(5, 60, "OB LB")
+    QTest::newRow("low battery") << RuleShape{C::lowBattery, O::equal} << makeStatus(5, 60, "OB LB")
                                  << "UPS battery is critically low.";
-    QTest::newRow("load") << RuleSpec{C::upsLoad, O::greaterThan, 80} << makeStatus(5, 60, "OL", 91.6)
+    QTest::newRow("load") << RuleShape{C::upsLoad, O::greaterThan, 80} << makeStatus(5, 60, "OL", 91.6)
                           << "UPS load is 91%.";
 }
 
 void RuleEvaluationTest::defaultMessages()
 {
-    QFETCH(RuleSpec, rule);
+    QFETCH(RuleShape, rule);
     QFETCH(UPSStatus, status);
     QFETCH(QString, message);
     QCOMPARE(defaultRuleMessage(*makeRule(rule), status), message);

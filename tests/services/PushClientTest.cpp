@@ -32,7 +32,7 @@ void PushClientTest::checksTokenThenTarget()
     QVERIFY(TolvexPushManager::defaultBaseURL().endsWith(".invalid"));
 }
 
-void PushClientTest::sendsTheRequestAsSpecified()
+void PushClientTest::sendsTokenOnlyInTheQueryAndACompactBody()
 {
     LoopbackHttpServer server;
     server.answer(204);

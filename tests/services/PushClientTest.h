@@ -8,7 +8,7 @@ class PushClientTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void checksTokenThenTarget();
-    void sendsTheRequestAsSpecified();
+    void sendsTokenOnlyInTheQueryAndACompactBody();
     void judgesResponses_data();
     void judgesResponses();
     void transportErrorNeverShowsTheToken();
