@@ -5,6 +5,7 @@
 #include "core/SignalWait.h"
 #include "core/Utf8.h"
 
+#include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
 
@@ -217,8 +218,9 @@ void NUTClient::disconnect()
     if (TcpConnection* connection = connection_.data()) {
         connection_ = nullptr;
         // LOGOUT goes on this very connection, just before it closes, so it can never reach a
-        // newer one; the connection deletes itself once closed.
-        connection->setParent(nullptr);
+        // newer one; the connection deletes itself once closed. Until then it outlives this
+        // client, and belongs to the application, which takes it along if it quits first.
+        connection->setParent(QCoreApplication::instance());
         connection->cancelAfterSending(QByteArrayLiteral("LOGOUT\n"));
     }
     setConnected(false);

@@ -29,7 +29,8 @@ public:
     // Closes at once because of what the peer sent, reported as a failure with `reason`.
     void fail(const QString& reason);
     // Sends `lastWords` (best effort), closes once they are written and then deletes itself.
-    // Reports `cancelled` at once. The caller must have released ownership (no parent).
+    // Reports `cancelled` at once. The caller must have handed ownership to an object that outlives
+    // the closing (the application), not kept it.
     void cancelAfterSending(const QByteArray& lastWords);
 
     State state() const { return state_; }
