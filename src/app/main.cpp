@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 // Orvik without its tray yet: the store, the credential migration, and the monitor with its
@@ -26,25 +27,36 @@ int main(int argc, char* argv[])
     } catch (const StoreError& error) {
         logLine(QStringLiteral("ERROR: Failed to save settings: ") + error.localizedDescription());
     }
-    // Without a window system the alert sound is the terminal's bell.
-    AppServices services([] {
-        std::fputc('\a', stdout);
-        std::fflush(stdout);
-    });
-    // Answered later, in the log.
-    detach(services.shutdownManager.requestNotificationPermission(), QStringLiteral("Notification permission request"));
-    migrateCredentialsToKeychain(context, services.keychain);
+    int exitCode = 0;
+    {
+        // Without a window system the alert sound is the terminal's bell.
+        AppServices services([] {
+            std::fputc('\a', stdout);
+            std::fflush(stdout);
+        });
+        // Answered later, in the log.
+        detach(services.shutdownManager.requestNotificationPermission(),
+               QStringLiteral("Notification permission request"));
+        migrateCredentialsToKeychain(context, services.keychain);
 
-    MonitoringCoordinator coordinator(
-        context, nullptr,
-        {services.notifications, services.shutdownManager, services.keychain, services.push, services.clock});
-    handleTerminationSignals([&coordinator](int) {
-        coordinator.stopMonitoring();
-        // One more turn of the loop lets the clients say LOGOUT before we go.
-        QTimer::singleShot(100, [] { QCoreApplication::quit(); });
-    });
-    QTimer::singleShot(0, &coordinator, [&coordinator] {
-        detach(coordinator.startMonitoring(), QStringLiteral("Starting monitoring"));
-    });
-    return QCoreApplication::exec();
+        MonitoringCoordinator coordinator(
+            context, nullptr,
+            {services.notifications, services.shutdownManager, services.keychain, services.push, services.clock});
+        handleTerminationSignals([monitor = QPointer<MonitoringCoordinator>(&coordinator)](int) {
+            if (monitor) {
+                monitor->stopMonitoring();
+            }
+            // One more turn of the loop lets the clients say LOGOUT before we go.
+            QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+        });
+        QTimer::singleShot(0, &coordinator, [&coordinator] {
+            detach(coordinator.startMonitoring(), QStringLiteral("Starting monitoring"));
+        });
+        exitCode = QCoreApplication::exec();
+    }
+    // Tasks woken as the monitor and the services went (a rule's cooldown, a pending delay) end
+    // here, so the process leaves nothing suspended behind.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return exitCode;
 }

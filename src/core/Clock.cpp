@@ -2,16 +2,25 @@
 
 #include "core/SignalWait.h"
 
-#include <QCoroTimer>
+#include <QCoroSignal>
+#include <QTimer>
 
 namespace {
 class SystemClock : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
-    QCoro::Task<void> sleep(std::chrono::milliseconds duration) override
+    QCoro::Task<void> sleep(std::chrono::milliseconds duration, const QObject* context) override
     {
-        co_await QCoro::sleepFor(std::max(duration, std::chrono::milliseconds(0)));
+        QTimer timer;
+        timer.setSingleShot(true);
+        WakeRelay relay;
+        QObject::connect(&timer, &QTimer::timeout, &relay, &WakeRelay::wake);
+        if (context) {
+            QObject::connect(context, &QObject::destroyed, &relay, &WakeRelay::wake);
+        }
+        timer.start(std::max(duration, std::chrono::milliseconds(0)));
+        co_await qCoro(&relay, &WakeRelay::woken);
     }
 };
 } // namespace
@@ -22,12 +31,19 @@ Clock& Clock::system()
     return clock;
 }
 
-QCoro::Task<void> ManualClock::sleep(std::chrono::milliseconds duration)
+QCoro::Task<void> ManualClock::sleep(std::chrono::milliseconds duration, const QObject* context)
 {
     const QDateTime end = now_.addMSecs(duration.count());
     QPointer<ManualClock> self(this);
-    while (self && now_ < end) {
-        co_await waitForSignal(self, &ManualClock::advanced, std::chrono::hours(24 * 365));
+    const QPointer<const QObject> owner(context);
+    while (self && now_ < end && (!context || owner)) {
+        WakeRelay relay;
+        QObject::connect(this, &ManualClock::advanced, &relay, &WakeRelay::wake);
+        QObject::connect(this, &QObject::destroyed, &relay, &WakeRelay::wake);
+        if (owner) {
+            QObject::connect(owner.data(), &QObject::destroyed, &relay, &WakeRelay::wake);
+        }
+        co_await qCoro(&relay, &WakeRelay::woken);
     }
 }
 

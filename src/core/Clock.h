@@ -12,8 +12,10 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    // Resumes on the main thread once `duration` has passed on this clock.
-    virtual QCoro::Task<void> sleep(std::chrono::milliseconds duration) = 0;
+    // Resumes on the main thread once `duration` has passed on this clock, or earlier when
+    // `context` (if any) is destroyed: the sleeper then finds its owner gone and ends, instead of
+    // staying suspended for minutes or past the end of the program.
+    virtual QCoro::Task<void> sleep(std::chrono::milliseconds duration, const QObject* context = nullptr) = 0;
 
     // The real clock of the process.
     static Clock& system();
@@ -28,7 +30,7 @@ public:
         : now_(std::move(start))
     {}
     QDateTime now() const override { return now_; }
-    QCoro::Task<void> sleep(std::chrono::milliseconds duration) override;
+    QCoro::Task<void> sleep(std::chrono::milliseconds duration, const QObject* context = nullptr) override;
     // Moves time forward; every sleep whose end is reached resumes (in a later turn of the loop).
     void advance(std::chrono::milliseconds duration);
 

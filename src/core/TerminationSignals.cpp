@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <unistd.h>
 
@@ -22,7 +23,8 @@ void handleTerminationSignals(std::function<void(int signalNumber)> onTerminatio
             return;
         }
     }
-    auto* notifier = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read);
+    // Owned by the application, so it goes when the application does.
+    auto* notifier = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onTermination = std::move(onTermination)] {
         char byte = 0;
         while (::read(wakePipe[0], &byte, 1) == 1) {

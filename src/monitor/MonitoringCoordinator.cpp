@@ -542,7 +542,7 @@ QCoro::Task<void> MonitoringCoordinator::reconnectServer(NUTServer* server)
     QPointer<MonitoringCoordinator> self(this);
     const QUuid id = server->id();
     disconnectServer(id);
-    co_await services_.clock.sleep(std::chrono::milliseconds(500));
+    co_await services_.clock.sleep(std::chrono::milliseconds(500), this);
     if (!self) {
         co_return;
     }

@@ -146,7 +146,7 @@ QCoro::Task<void> ShutdownManager::notifyDelayedShutdown(int delaySeconds, QUuid
 QCoro::Task<void> ShutdownManager::runDelayedShutdown(QUuid ruleId, QString ruleName, QDateTime due)
 {
     QPointer<ShutdownManager> self(this);
-    co_await clock_.sleep(std::chrono::milliseconds(std::max<qint64>(0, clock_.now().msecsTo(due))));
+    co_await clock_.sleep(std::chrono::milliseconds(std::max<qint64>(0, clock_.now().msecsTo(due))), this);
     // Cancelled meanwhile (or replaced by a newer schedule of the same rule): nothing to do.
     if (!self || pendingShutdowns_.value(ruleId) != due) {
         co_return;
@@ -161,7 +161,7 @@ QCoro::Task<void> ShutdownManager::runDelayedShutdown(QUuid ruleId, QString rule
 QCoro::Task<void> ShutdownManager::runCooldown(QUuid ruleId, QString ruleName)
 {
     QPointer<ShutdownManager> self(this);
-    co_await clock_.sleep(seconds(cooldownPeriod));
+    co_await clock_.sleep(seconds(cooldownPeriod), this);
     if (!self) {
         co_return;
     }

@@ -35,6 +35,12 @@ int runTests(int argc, char* argv[])
             }
         }(),
         ...);
+    // Work the tests left queued (tasks woken as their owners went, deferred deletions) runs to
+    // its end, so nothing of Orvik is still allocated when the program ends.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return failures == 0 ? 0 : 1;
 }
 
