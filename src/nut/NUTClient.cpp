@@ -6,10 +6,7 @@
 #include "core/Utf8.h"
 
 #include <QCoreApplication>
-#include <QCoroTimer>
 #include <QDeadlineTimer>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -315,12 +312,6 @@ void NUTClient::onUpdateTimer()
     } else {
         detach(probeTick(), QStringLiteral("Probe of ") + upsName_);
     }
-}
-
-void NUTClient::setPollInterval(std::chrono::milliseconds interval)
-{
-    timing_.pollInterval = interval;
-    scheduleUpdates();
 }
 
 QCoro::Task<void> NUTClient::pollTick()

@@ -40,7 +40,6 @@ public:
         std::chrono::milliseconds pollInterval{5000};     // full polls (LIST VAR)
     };
 
-    static constexpr double updateInterval = 5.0; // seconds between polls by default
     // Far above anything upsd sends: its values and descriptions are at most a few hundred bytes
     // and a LIST VAR of a large UPS is around 10 KB. Past a limit the reply is not a NUT reply.
     static constexpr qsizetype maxReplyLineBytes = 16 * 1024;
@@ -66,8 +65,6 @@ public:
     // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
     void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }
     const Timing& timing() const { return timing_; }
-    // The full poll period; a running poll timer follows it at once.
-    void setPollInterval(std::chrono::milliseconds interval);
     // Probes ups.status between full polls, within `budget` (shared with the other clients of a
     // monitor, which outlives them). Without a budget there are no probes.
     void setProbeBudget(ProbeBudget* budget);
