@@ -1,9 +1,25 @@
 #include "app/Probe.h"
+#include "core/Detach.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
 
+#include <exception>
 #include <QCoreApplication>
 #include <QTimer>
+
+namespace {
+// The probe's whole run: whatever happens, the program ends with an exit code.
+QCoro::Task<void> runAndExit(ProbeOptions options, QTextStream& out, QTextStream& err)
+{
+    int code = ProbeFailure;
+    try {
+        code = co_await runProbe(options, out, err);
+    } catch (const std::exception& error) {
+        err << "orvik-probe: " << error.what() << Qt::endl;
+    }
+    QCoreApplication::exit(code);
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +38,6 @@ int main(int argc, char* argv[])
     // Ctrl-C ends a watch normally.
     handleTerminationSignals([](int) { QCoreApplication::exit(ProbeSuccess); });
     // Started from inside the loop, so that an exit code set at once is not lost before exec().
-    QTimer::singleShot(0, [&] { runProbe(*options, out, err).then([](int code) { QCoreApplication::exit(code); }); });
+    QTimer::singleShot(0, [&] { detach(runAndExit(*options, out, err), QStringLiteral("orvik-probe")); });
     return QCoreApplication::exec();
 }
