@@ -66,7 +66,6 @@ public:
     void setTickIntervalForTesting(std::chrono::milliseconds interval);
     // The waits of the clients this monitor creates from now on.
     void setClientTiming(const NUTClient::Timing& timing) { clientTiming_ = timing; }
-    ProbeBudget& probeBudget() { return probeBudget_; }
 
     bool isMonitoring() const { return isMonitoring_; }
     const QHash<QUuid, UPSStatus>& currentStatuses() const { return currentStatuses_; }
