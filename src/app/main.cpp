@@ -1,62 +1,54 @@
-#include "app/AppServices.h"
-#include "core/Detach.h"
-#include "core/Log.h"
-#include "core/TerminationSignals.h"
-#include "model/CredentialMigration.h"
-#include "model/ModelContainerManager.h"
-#include "monitor/MonitoringCoordinator.h"
+#include "app/Runs.h"
 
-#include <cstdio>
+#include <cstdlib>
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
+#include <QTextStream>
 
-// Orvik without its tray yet: the store, the credential migration, and the monitor with its
-// events, rules and pushes, until SIGINT or SIGTERM.
+// Orvik: the tray application, or with --headless the monitor alone.
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
 
-    ModelContext& context = ModelContainerManager::shared().mainContext();
-    // The settings record is made on the first run, so the store holds what the user will edit.
-    context.currentSettings();
-    try {
-        context.save();
-    } catch (const StoreError& error) {
-        logLine(QStringLiteral("ERROR: Failed to save settings: ") + error.localizedDescription());
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Watches UPSes through NUT servers, shows them in the system tray, and runs your "
+                       "shutdown rules when the power fails."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption headless(QStringLiteral("headless"),
+                                      QStringLiteral("Monitor without tray or windows (no display needed)."));
+    parser.addOption(headless);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    int exitCode = 0;
-    {
-        // Without a window system the alert sound is the terminal's bell.
-        AppServices services([] {
-            std::fputc('\a', stdout);
-            std::fflush(stdout);
-        });
-        // Answered later, in the log.
-        detach(services.shutdownManager.requestNotificationPermission(),
-               QStringLiteral("Notification permission request"));
-        migrateCredentialsToKeychain(context, services.keychain);
-
-        MonitoringCoordinator coordinator(
-            context, nullptr,
-            {services.notifications, services.shutdownManager, services.keychain, services.push, services.clock});
-        handleTerminationSignals([monitor = QPointer<MonitoringCoordinator>(&coordinator)](int) {
-            if (monitor) {
-                monitor->stopMonitoring();
-            }
-            // One more turn of the loop lets the clients say LOGOUT before we go.
-            QTimer::singleShot(100, [] { QCoreApplication::quit(); });
-        });
-        QTimer::singleShot(0, &coordinator, [&coordinator] {
-            detach(coordinator.startMonitoring(), QStringLiteral("Starting monitoring"));
-        });
-        exitCode = QCoreApplication::exec();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString problem = parser.errorText().isEmpty()
+                                    ? QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first()
+                                    : parser.errorText();
+        err << "orvik: " << problem << Qt::endl << parser.helpText();
+        return 2;
     }
-    // Tasks woken as the monitor and the services went (a rule's cooldown, a pending delay) end
-    // here, so the process leaves nothing suspended behind.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return exitCode;
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        return 0;
+    }
+    if (parser.isSet(headless)) {
+        return runHeadless(argc, argv);
+    }
+    const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!hasDisplay) {
+        err << "orvik: no display to show the tray on; run \"orvik --headless\" for the monitor alone" << Qt::endl;
+        return 1;
+    }
+    return runTrayApplication(argc, argv);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/NUTServer.h"
+#include "monitor/DataFreshness.h"
 #include "nut/UPSStatus.h"
 
 #include <optional>
@@ -13,8 +14,11 @@ class MenuBarDisplay
 {
 public:
     virtual ~MenuBarDisplay() = default;
-    // The status to show in the tray, or none for the no-data state.
-    virtual void showStatus(const std::optional<UPSStatus>& status) = 0;
+    // The status to show in the tray, or none for the no-data state. `connected` is false when the
+    // status is the last one of a server whose client is not connected.
+    virtual void showStatus(const std::optional<UPSStatus>& status, bool connected) = 0;
+    // Every server with the statuses the monitor holds, and whether each of those is live.
     virtual void updateServerList(const QHash<QUuid, UPSStatus>& statuses, const QList<NUTServer*>& servers,
-                                  const std::optional<QUuid>& preferredServerId) = 0;
+                                  const std::optional<QUuid>& preferredServerId,
+                                  const QHash<QUuid, Freshness>& freshness) = 0;
 };

@@ -110,7 +110,7 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
     }
     if (menuBar_) {
         const AppSettings* settings = settingsRecord();
-        menuBar_->updateServerList({}, servers, settings ? settings->preferredServerId() : std::nullopt);
+        menuBar_->updateServerList({}, servers, settings ? settings->preferredServerId() : std::nullopt, {});
     }
     // The tick runs from the start: a server already connected is watched while the others connect.
     startMonitoringTimer();
@@ -171,7 +171,7 @@ void MonitoringCoordinator::stopMonitoring()
     staleReasons_.clear();
     Q_EMIT currentStatusesChanged();
     if (menuBar_) {
-        menuBar_->showStatus(std::nullopt);
+        menuBar_->showStatus(std::nullopt, false);
     }
 }
 
@@ -485,28 +485,44 @@ QCoro::Task<void> MonitoringCoordinator::evaluateRules(QUuid serverId, UPSStatus
 
 void MonitoringCoordinator::updateMenuBar()
 {
+    if (!menuBar_) {
+        return;
+    }
     const AppSettings* settings = settingsRecord();
     const std::optional<QUuid> preferred = settings ? settings->preferredServerId() : std::nullopt;
-    std::optional<UPSStatus> chosen;
+    std::optional<QUuid> chosen;
     if (preferred && currentStatuses_.contains(*preferred)) {
-        chosen = currentStatuses_.value(*preferred);
+        chosen = *preferred;
     }
     if (!chosen) {
-        for (const UPSStatus& status : std::as_const(currentStatuses_)) {
-            if (status.upsStatus &&
-                (status.upsStatus->contains(QLatin1String("LB")) || status.upsStatus->contains(QLatin1String("OB")))) {
-                chosen = status;
+        for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
+            const std::optional<QString>& flags = it->upsStatus;
+            if (flags && (flags->contains(QLatin1String("LB")) || flags->contains(QLatin1String("OB")))) {
+                chosen = it.key();
                 break;
             }
         }
     }
     if (!chosen && !currentStatuses_.isEmpty()) {
-        chosen = *currentStatuses_.cbegin();
+        chosen = currentStatuses_.cbegin().key();
     }
-    if (menuBar_) {
-        menuBar_->showStatus(chosen);
-        menuBar_->updateServerList(currentStatuses_, fetchAllServers(), preferred);
+    QHash<QUuid, Freshness> freshnessById;
+    for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
+        freshnessById.insert(it.key(), freshness(it.key()));
     }
+    if (chosen) {
+        menuBar_->showStatus(currentStatuses_.value(*chosen),
+                             freshnessById.value(*chosen).state != DataState::Offline);
+    } else {
+        menuBar_->showStatus(std::nullopt, false);
+    }
+    menuBar_->updateServerList(currentStatuses_, fetchAllServers(), preferred, freshnessById);
+}
+
+void MonitoringCoordinator::setMenuBar(MenuBarDisplay* menuBar)
+{
+    menuBar_ = menuBar;
+    updateMenuBar();
 }
 
 // --- Server changes -----------------------------------------------------------------------------

@@ -46,21 +46,14 @@ public:
     // two, few enough not to look like a flood to the servers.
     static constexpr int maxConcurrentConnections = 32;
 
-    // Whether a server's status is what its UPS says now.
-    enum class DataState {
-        Live,    // fresh from a connected client
-        Stale,   // the client is connected, but its updates have failed for over two poll periods
-        Offline, // no connected client; the status is the last one it had
-    };
-    struct Freshness
-    {
-        DataState state = DataState::Live;
-        QDateTime since; // when the status stopped being live: the time of the last fresh data
-        QString reason;  // why, for a status that is not live
-    };
+    using DataState = ::DataState;
+    using Freshness = ::Freshness;
 
     MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services, QObject* parent = nullptr);
     ~MonitoringCoordinator() override;
+
+    // The tray that shows what this monitor sees; it is told the current state at once.
+    void setMenuBar(MenuBarDisplay* menuBar);
 
     // Tests only: a shorter tick (and client poll). The application always ticks every 5 seconds.
     void setTickIntervalForTesting(std::chrono::milliseconds interval);

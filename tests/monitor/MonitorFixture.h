@@ -16,9 +16,9 @@
 class RecordingMenuBar : public MenuBarDisplay
 {
 public:
-    void showStatus(const std::optional<UPSStatus>& status) override { shown.append(status); }
+    void showStatus(const std::optional<UPSStatus>& status, bool) override { shown.append(status); }
     void updateServerList(const QHash<QUuid, UPSStatus>&, const QList<NUTServer*>& servers,
-                          const std::optional<QUuid>&) override
+                          const std::optional<QUuid>&, const QHash<QUuid, Freshness>&) override
     {
         serverLists.append(int(servers.size()));
     }

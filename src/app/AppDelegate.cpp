@@ -1,0 +1,214 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppServices.h"
+#include "app/MenuBarManager.h"
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "model/AppSettings.h"
+#include "model/CredentialMigration.h"
+#include "model/ModelContext.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "platform/SymbolIcons.h"
+#include "ui/PlaceholderView.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
+#include <QVBoxLayout>
+
+AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent)
+    : QObject(parent), context_(context), services_(services), options_(std::move(options)),
+      contentFactory_([](const WindowSpec& spec, MonitoringCoordinator*) { return new PlaceholderView(spec.title); })
+{}
+
+AppDelegate::~AppDelegate()
+{
+    for (const QPointer<QWidget>& window : std::as_const(windows_)) {
+        delete window.data();
+    }
+    // The monitor lets go of the tray before either goes.
+    if (coordinator_) {
+        coordinator_->setMenuBar(nullptr);
+    }
+    coordinator_.reset();
+    menuBarManager_.reset();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    applyDockIconSetting();
+    migrateCredentialsToKeychain(context_, services_.keychain);
+    setupCoordinatorAndMenuBar();
+    // Started, not awaited: the tray is up while the servers connect.
+    QTimer::singleShot(0, this, [this] {
+        if (coordinator_) {
+            detach(coordinator_->startMonitoring(), QStringLiteral("Starting monitoring"));
+        }
+    });
+    connect(&windowRequests_, &WindowRequests::openWindow, this, &AppDelegate::handleOpenWindow,
+            Qt::QueuedConnection);
+    if (options_.trayAvailable && !options_.trayAvailable()) {
+        // A desktop without a tray host (plain GNOME, for one) would show nothing at all.
+        logLine(QStringLiteral("No system tray is available (no StatusNotifierItem host): showing the status window"));
+        handleOpenWindow(QStringLiteral("status"));
+    }
+    // The session's end stops monitoring as Quit does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { applicationWillTerminate(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
+}
+
+void AppDelegate::applyDockIconSetting()
+{
+    // The records are in memory once the store is open, so this read cannot fail (a store that
+    // cannot be opened has already fallen back to one in memory).
+    const QList<AppSettings*> settings = context_.fetch<AppSettings>();
+    // Without a record the default applies; the record is made by the settings window, not here.
+    const bool showDockIcon = settings.isEmpty() ? AppSettings().showDockIcon() : settings.first()->showDockIcon();
+    if (showDockIcon) {
+        setActivationPolicy(ActivationPolicy::Regular);
+        logLine(QStringLiteral("Dock icon enabled from saved settings"));
+    } else {
+        setActivationPolicy(ActivationPolicy::Accessory);
+        logLine(QStringLiteral("Dock icon disabled from saved settings (menu bar only)"));
+    }
+}
+
+void AppDelegate::setupCoordinatorAndMenuBar()
+{
+    coordinator_ = std::make_unique<MonitoringCoordinator>(
+        context_, nullptr,
+        MonitoringCoordinator::Services{services_.notifications, services_.shutdownManager, services_.keychain,
+                                        services_.push, services_.clock});
+    menuBarManager_ = std::make_unique<MenuBarManager>(MenuBarManager::Commands{
+        windowRequests_, [this] { showAbout(); }, [this] { checkForUpdates(); }, [this] { terminate(); },
+        options_.website});
+    menuBarManager_->setup(coordinator_.get());
+    coordinator_->setMenuBar(menuBarManager_.get());
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (coordinator_) {
+        coordinator_->stopMonitoring();
+    }
+}
+
+void AppDelegate::terminate()
+{
+    applicationWillTerminate();
+    // One more turn of the loop lets the clients' LOGOUT go out before we leave.
+    QTimer::singleShot(100, qApp, [] { QCoreApplication::quit(); });
+}
+
+QList<QWidget*> AppDelegate::windows() const
+{
+    QList<QWidget*> open;
+    for (const QPointer<QWidget>& window : windows_) {
+        if (window) {
+            open << window.data();
+        }
+    }
+    return open;
+}
+
+void AppDelegate::handleOpenWindow(const QString& identifier)
+{
+    // Closed windows are let go of.
+    for (qsizetype i = windows_.size() - 1; i >= 0; --i) {
+        if (!windows_[i] || !windows_[i]->isVisible()) {
+            if (windows_[i]) {
+                windows_[i]->deleteLater();
+            }
+            windows_.removeAt(i);
+        }
+    }
+    if (raiseOpenWindow(identifier)) {
+        return;
+    }
+    const std::optional<WindowSpec> spec = windowSpec(identifier);
+    if (!spec || (spec->needsCoordinator && !coordinator_)) {
+        return;
+    }
+    openWindow(*spec);
+}
+
+void AppDelegate::openWindow(const WindowSpec& spec)
+{
+    auto* window = new QWidget;
+    window->setObjectName(spec.identifier);
+    window->setWindowTitle(spec.title);
+    window->setWindowIcon(SymbolIcons::applicationIcon());
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(contentFactory_(spec, coordinator_.get()));
+    if (spec.resizable) {
+        window->setMinimumSize(spec.contentSize);
+        window->resize(spec.contentSize);
+    } else {
+        window->setFixedSize(spec.contentSize);
+    }
+    applyPolicyTo(window);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), spec.contentSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    windows_.append(window);
+}
+
+void AppDelegate::setActivationPolicy(ActivationPolicy policy)
+{
+    activationPolicy_ = policy;
+    for (QWidget* window : windows()) {
+        const bool visible = window->isVisible();
+        applyPolicyTo(window);
+        // New window flags take effect when the window is shown again.
+        window->setVisible(visible);
+    }
+}
+
+void AppDelegate::applyPolicyTo(QWidget* window) const
+{
+    // A tool window stays out of the task bar: the nearest thing to an application without a dock icon.
+    window->setWindowFlag(Qt::Tool, activationPolicy_ == ActivationPolicy::Accessory);
+}
+
+void AppDelegate::showAbout()
+{
+    if (!aboutBox_) {
+        aboutBox_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Orvik"),
+                                    QStringLiteral("<b>Orvik</b> %1").arg(QCoreApplication::applicationVersion()),
+                                    QMessageBox::Ok);
+        aboutBox_->setObjectName(QStringLiteral("aboutDialog"));
+        aboutBox_->setInformativeText(
+            QStringLiteral("Watches your UPS through NUT servers and shuts this computer down cleanly when the "
+                           "power fails."));
+        aboutBox_->setIconPixmap(SymbolIcons::applicationIcon().pixmap(64, 64));
+        aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    aboutBox_->show();
+    aboutBox_->raise();
+    aboutBox_->activateWindow();
+}
+
+void AppDelegate::checkForUpdates()
+{
+    if (!updatesBox_) {
+        updatesBox_ = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("Check for Updates"),
+            QStringLiteral("Orvik %1 is installed.").arg(QCoreApplication::applicationVersion()), QMessageBox::Ok);
+        updatesBox_->setObjectName(QStringLiteral("updatesDialog"));
+        updatesBox_->setInformativeText(
+            QStringLiteral("Updates come from your distribution's packages: update Orvik with your software "
+                           "manager or package manager."));
+        updatesBox_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    updatesBox_->show();
+    updatesBox_->raise();
+    updatesBox_->activateWindow();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/WindowTable.h"
+
+#include <functional>
+#include <memory>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class MenuBarManager;
+class ModelContext;
+class MonitoringCoordinator;
+class QMessageBox;
+class QWidget;
+struct AppServices;
+
+// The tray application: starts everything in order, opens its windows on request, and stops the
+// monitor when it ends. It holds no monitoring logic of its own.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    // Whether the application shows up in the task bar. "Accessory" is the tray-only application:
+    // its windows are kept out of the task bar.
+    enum class ActivationPolicy { Regular, Accessory };
+
+    // Builds the content of a window of the table; the coordinator is there for the windows that
+    // need it.
+    using ContentFactory = std::function<QWidget*(const WindowSpec& spec, MonitoringCoordinator* coordinator)>;
+
+    struct Options
+    {
+        QUrl website;
+        // Whether a panel shows tray icons; without one the status window opens at start.
+        std::function<bool()> trayAvailable;
+    };
+
+    AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    // Asks the monitor to stop; the clients say LOGOUT as they go. Safe to call more than once.
+    void applicationWillTerminate();
+    // Quit: stop monitoring, then leave the event loop once the goodbyes are on their way.
+    void terminate();
+
+    void handleOpenWindow(const QString& identifier);
+    void setContentFactory(ContentFactory factory) { contentFactory_ = std::move(factory); }
+
+    ActivationPolicy activationPolicy() const { return activationPolicy_; }
+    void setActivationPolicy(ActivationPolicy policy);
+
+    WindowRequests& windowRequests() { return windowRequests_; }
+    MenuBarManager* menuBarManager() const { return menuBarManager_.get(); }
+    MonitoringCoordinator* coordinator() const { return coordinator_.get(); }
+    // The windows this delegate opened and that were still open at the last request.
+    QList<QWidget*> windows() const;
+
+    void showAbout();
+    void checkForUpdates();
+
+private:
+    void applyDockIconSetting();
+    void setupCoordinatorAndMenuBar();
+    void openWindow(const WindowSpec& spec);
+    void applyPolicyTo(QWidget* window) const;
+
+    ModelContext& context_;
+    AppServices& services_;
+    Options options_;
+    WindowRequests windowRequests_;
+    std::unique_ptr<MonitoringCoordinator> coordinator_;
+    std::unique_ptr<MenuBarManager> menuBarManager_;
+    QList<QPointer<QWidget>> windows_;
+    ContentFactory contentFactory_;
+    ActivationPolicy activationPolicy_ = ActivationPolicy::Accessory;
+    QPointer<QMessageBox> aboutBox_;
+    QPointer<QMessageBox> updatesBox_;
+};

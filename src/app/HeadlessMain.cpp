@@ -1,0 +1,78 @@
+#include "app/AppServices.h"
+#include "app/Runs.h"
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "core/TerminationSignals.h"
+#include "model/CredentialMigration.h"
+#include "model/ModelContainerManager.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "platform/SingleInstance.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTextStream>
+#include <QTimer>
+
+void finishPendingWork()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The monitor without a tray: the store, the credential migration, and the monitor with its
+// events, rules and pushes, until SIGINT or SIGTERM.
+int runHeadless(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    SingleInstance instance(&app);
+    const SingleInstance::Claim claim = instance.claim();
+    if (claim == SingleInstance::Claim::AlreadyRunning) {
+        QTextStream(stdout) << "Orvik is already running" << Qt::endl;
+        return 0;
+    }
+    if (claim == SingleInstance::Claim::NoSessionBus) {
+        logLine(instance.claimMessage());
+    }
+    QObject::connect(&instance, &SingleInstance::showStatusRequested, [] {
+        logLine(QStringLiteral("Another Orvik asked for the status window; this one runs without windows"));
+    });
+
+    ModelContext& context = ModelContainerManager::shared().mainContext();
+    // The settings record is made on the first run, so the store holds what the user will edit.
+    context.currentSettings();
+    try {
+        context.save();
+    } catch (const StoreError& error) {
+        logLine(QStringLiteral("ERROR: Failed to save settings: ") + error.localizedDescription());
+    }
+    int exitCode = 0;
+    {
+        // Without a window system the alert sound is the terminal's bell.
+        AppServices services([] {
+            std::fputc('\a', stdout);
+            std::fflush(stdout);
+        });
+        // Answered later, in the log.
+        detach(services.shutdownManager.requestNotificationPermission(),
+               QStringLiteral("Notification permission request"));
+        migrateCredentialsToKeychain(context, services.keychain);
+
+        MonitoringCoordinator coordinator(
+            context, nullptr,
+            {services.notifications, services.shutdownManager, services.keychain, services.push, services.clock});
+        handleTerminationSignals([monitor = QPointer<MonitoringCoordinator>(&coordinator)](int) {
+            if (monitor) {
+                monitor->stopMonitoring();
+            }
+            // One more turn of the loop lets the clients say LOGOUT before we go.
+            QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+        });
+        QTimer::singleShot(0, &coordinator, [&coordinator] {
+            detach(coordinator.startMonitoring(), QStringLiteral("Starting monitoring"));
+        });
+        exitCode = QCoreApplication::exec();
+    }
+    finishPendingWork();
+    return exitCode;
+}

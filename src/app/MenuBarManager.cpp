@@ -1,0 +1,288 @@
+#include "app/MenuBarManager.h"
+
+#include "app/WindowTable.h"
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "platform/SymbolIcons.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+// Where a menu item keeps its tag; its represented object is QAction::data().
+constexpr const char* tagProperty = "tag";
+// Set on the red warning items.
+constexpr const char* warningProperty = "warning";
+
+int tagOf(const QAction* action)
+{
+    return action->property(tagProperty).toInt();
+}
+
+QAction* actionWithTag(const QMenu* menu, int tag)
+{
+    for (QAction* action : menu->actions()) {
+        if (tagOf(action) == tag) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MenuBarManager::MenuBarManager(Commands commands, QObject* parent) : QObject(parent), commands_(std::move(commands))
+{}
+
+MenuBarManager::~MenuBarManager() = default;
+
+void MenuBarManager::setup(MonitoringCoordinator* coordinator)
+{
+    coordinator_ = coordinator;
+    trayIcon_ = std::make_unique<QSystemTrayIcon>();
+    applyIcon({QStringLiteral("bolt.slash"), QStringLiteral("Orvik")});
+    // A left click opens the menu too: the menu is the whole interface of the icon.
+    connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger && menu_) {
+            menu_->popup(QCursor::pos());
+        }
+    });
+    buildMenu();
+    trayIcon_->show();
+    isSetup_ = true;
+    logLine(QStringLiteral("✓ Menu bar initialized successfully"));
+}
+
+QAction* MenuBarManager::addCommand(const QString& title, const QString& shortcut, void (MenuBarManager::*command)())
+{
+    QAction* action = menu_->addAction(title);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(QKeySequence(shortcut));
+    }
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void MenuBarManager::buildMenu()
+{
+    if (!trayIcon_) {
+        return;
+    }
+    menu_ = std::make_unique<QMenu>();
+    menu_->setObjectName(QStringLiteral("trayMenu"));
+    QAction* loading = menu_->addAction(QStringLiteral("Loading..."));
+    loading->setProperty(tagProperty, TrayMenu::statusRowTag);
+    loading->setEnabled(false);
+    menu_->addSeparator();
+    auto* servers = new QMenu(QStringLiteral("Servers"), menu_.get());
+    servers->setObjectName(QStringLiteral("serversMenu"));
+    QAction* serversItem = menu_->addMenu(servers);
+    serversItem->setProperty(tagProperty, TrayMenu::serversItemTag);
+    addCommand(QStringLiteral("Refresh Status"), QStringLiteral("Ctrl+R"), &MenuBarManager::refreshStatus);
+    menu_->addSeparator();
+    addCommand(QStringLiteral("Settings..."), QStringLiteral("Ctrl+,"), &MenuBarManager::openSettings);
+    addCommand(QStringLiteral("Manage Servers..."), QStringLiteral("Ctrl+S"), &MenuBarManager::openManageServers);
+    addCommand(QStringLiteral("Manage Rules..."), QStringLiteral("Ctrl+L"), &MenuBarManager::openManageRules);
+    menu_->addSeparator();
+    addCommand(QStringLiteral("About Orvik"), {}, &MenuBarManager::openAbout);
+    QAction* website = addCommand(QStringLiteral("Visit Website..."), {}, &MenuBarManager::openWebsite);
+    // Without an address built in there is nowhere to go.
+    website->setEnabled(commands_.website.isValid() && !commands_.website.isRelative());
+    addCommand(QStringLiteral("Check for Updates..."), {}, &MenuBarManager::checkForUpdates);
+    menu_->addSeparator();
+    addCommand(QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"), &MenuBarManager::quitApp);
+    for (QAction* action : menu_->actions()) {
+        action->setObjectName(action->text());
+    }
+    trayIcon_->setContextMenu(menu_.get());
+    refreshMenu();
+}
+
+void MenuBarManager::applyIcon(const TrayMenu::Icon& icon)
+{
+    if (!trayIcon_) {
+        return;
+    }
+    // Only a change is sent: every new icon makes the panel redraw.
+    if (icon.symbolName != iconSymbol_) {
+        const QString symbol = SymbolIcons::has(icon.symbolName) ? icon.symbolName
+                               : icon.symbolName == QLatin1String("bolt.slash") ? QStringLiteral("caution")
+                                                                                : QStringLiteral("bolt.fill");
+        trayIcon_->setIcon(SymbolIcons::icon(symbol));
+        iconSymbol_ = symbol;
+    }
+    if (trayIcon_->toolTip() != icon.tooltip) {
+        trayIcon_->setToolTip(icon.tooltip);
+    }
+}
+
+void MenuBarManager::showStatus(const std::optional<UPSStatus>& status, bool connected)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, status, connected] {
+            if (!trayIcon_) {
+                return;
+            }
+            currentStatus_ = status;
+            applyIcon(TrayMenu::icon(status, connected));
+        },
+        Qt::QueuedConnection);
+}
+
+void MenuBarManager::updateServerList(const QHash<QUuid, UPSStatus>& statuses, const QList<NUTServer*>& servers,
+                                      const std::optional<QUuid>& preferredServerId,
+                                      const QHash<QUuid, Freshness>& freshness)
+{
+    // The records are read now: by the time the posted work runs, one may be gone.
+    TrayMenu::State state{{}, statuses, freshness, preferredServerId};
+    for (const NUTServer* server : servers) {
+        state.servers.append({server->id(), server->name()});
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, state = std::move(state)] {
+            state_ = state;
+            refreshMenu();
+        },
+        Qt::QueuedConnection);
+}
+
+QAction* MenuBarManager::makeAction(const TrayMenu::Item& item, QMenu* owner)
+{
+    auto* action = new QAction(item.title, owner);
+    if (item.separator) {
+        action->setSeparator(true);
+        return action;
+    }
+    action->setProperty(tagProperty, item.tag);
+    action->setData(item.data);
+    if (item.warning) {
+        action->setProperty(warningProperty, true);
+        action->setIcon(SymbolIcons::tinted(QStringLiteral("exclamationmark.triangle.fill"), QColor(0xd7, 0x1f, 0x1f)));
+    }
+    if (item.submenu) {
+        auto* submenu = new QMenu(item.title, owner);
+        fillMenu(submenu, *item.submenu, 0);
+        action->setMenu(submenu);
+    }
+    if (item.action == TrayMenu::ItemAction::SetPreferredServer) {
+        connect(action, &QAction::triggered, this, [this, action] { setPreferredServer(action->data()); });
+    }
+    action->setEnabled(item.enabled);
+    return action;
+}
+
+void MenuBarManager::fillMenu(QMenu* menu, const QList<TrayMenu::Item>& items, qsizetype at)
+{
+    const QList<QAction*> existing = menu->actions();
+    QAction* before = at < existing.size() ? existing[at] : nullptr;
+    for (const TrayMenu::Item& item : items) {
+        menu->insertAction(before, makeAction(item, menu));
+    }
+}
+
+void MenuBarManager::refreshMenu()
+{
+    if (!trayIcon_ || !menu_) {
+        return;
+    }
+    QAction* firstRow = actionWithTag(menu_.get(), TrayMenu::statusRowTag);
+    if (!firstRow) {
+        return;
+    }
+    // The status rows: from the first tagged row up to the next separator.
+    QList<QAction*> actions = menu_->actions();
+    const qsizetype start = actions.indexOf(firstRow);
+    for (qsizetype i = start; i < actions.size() && !actions[i]->isSeparator(); ++i) {
+        menu_->removeAction(actions[i]);
+        delete actions[i];
+    }
+    fillMenu(menu_.get(), TrayMenu::statusRows(state_), start);
+
+    QAction* serversItem = actionWithTag(menu_.get(), TrayMenu::serversItemTag);
+    QMenu* servers = serversItem ? serversItem->menu() : nullptr;
+    if (!servers) {
+        return;
+    }
+    for (QAction* action : servers->actions()) {
+        servers->removeAction(action);
+        delete action->menu();
+        delete action;
+    }
+    fillMenu(servers, TrayMenu::serversSubmenu(state_), 0);
+}
+
+void MenuBarManager::refreshStatus()
+{
+    if (coordinator_) {
+        detach(coordinator_->refresh(), QStringLiteral("Refreshing status"));
+    }
+}
+
+void MenuBarManager::setPreferredServer(const QVariant& serverId)
+{
+    const QUuid id = serverId.toUuid();
+    if (!id.isNull() && coordinator_) {
+        coordinator_->setPreferredServer(id);
+    }
+}
+
+void MenuBarManager::openSettings()
+{
+    showWindow(QStringLiteral("settings"));
+}
+
+void MenuBarManager::openManageServers()
+{
+    logLine(QStringLiteral("Open manage servers requested"));
+    showWindow(QStringLiteral("servers"));
+}
+
+void MenuBarManager::openManageRules()
+{
+    logLine(QStringLiteral("Open manage rules requested"));
+    showWindow(QStringLiteral("rules"));
+}
+
+void MenuBarManager::openAbout()
+{
+    logLine(QStringLiteral("Open about requested"));
+    if (commands_.showAbout) {
+        commands_.showAbout();
+    }
+}
+
+void MenuBarManager::openWebsite()
+{
+    logLine(QStringLiteral("Opening Orvik website"));
+    if (commands_.website.isValid() && !commands_.website.isRelative()) {
+        QDesktopServices::openUrl(commands_.website);
+    }
+}
+
+void MenuBarManager::checkForUpdates()
+{
+    if (commands_.checkForUpdates) {
+        commands_.checkForUpdates();
+    }
+}
+
+void MenuBarManager::quitApp()
+{
+    logLine(QStringLiteral("Quit requested"));
+    if (commands_.quit) {
+        commands_.quit();
+    }
+}
+
+void MenuBarManager::showWindow(const QString& identifier)
+{
+    if (!raiseOpenWindow(identifier)) {
+        Q_EMIT commands_.windowRequests.openWindow(identifier);
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/TrayMenu.h"
+#include "monitor/MenuBarDisplay.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class MonitoringCoordinator;
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class WindowRequests;
+
+// The tray icon and its menu. The monitor feeds it through MenuBarDisplay; TrayMenu works out
+// every text, and this class only puts them on a QSystemTrayIcon and its QMenu.
+class MenuBarManager : public QObject, public MenuBarDisplay
+{
+    Q_OBJECT
+public:
+    struct Commands
+    {
+        WindowRequests& windowRequests;
+        std::function<void()> showAbout;
+        std::function<void()> checkForUpdates; // may be empty: the item does nothing then
+        std::function<void()> quit;
+        QUrl website; // may be empty: the item is disabled
+    };
+
+    explicit MenuBarManager(Commands commands, QObject* parent = nullptr);
+    ~MenuBarManager() override;
+
+    // Creates the tray icon and its menu; the coordinator is the target of refresh and of the
+    // menu-bar server choice.
+    void setup(MonitoringCoordinator* coordinator);
+    bool isSetup() const { return isSetup_; }
+    const std::optional<UPSStatus>& currentStatus() const { return currentStatus_; }
+
+    // MenuBarDisplay. Both only post their work: it runs on the next turn of the event loop.
+    void showStatus(const std::optional<UPSStatus>& status, bool connected) override;
+    void updateServerList(const QHash<QUuid, UPSStatus>& statuses, const QList<NUTServer*>& servers,
+                          const std::optional<QUuid>& preferredServerId,
+                          const QHash<QUuid, Freshness>& freshness) override;
+    void refreshMenu();
+
+    QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }
+    QMenu* menu() const { return menu_.get(); }
+    // The symbol the icon shows now.
+    QString iconSymbolName() const { return iconSymbol_; }
+
+    // The menu's commands.
+    void refreshStatus();
+    void setPreferredServer(const QVariant& serverId);
+    void openSettings();
+    void openManageServers();
+    void openManageRules();
+    void openAbout();
+    void openWebsite();
+    void checkForUpdates();
+    void quitApp();
+
+    // Raises the open window of that identifier, or asks the application to open it.
+    void showWindow(const QString& identifier);
+
+private:
+    void buildMenu();
+    void applyIcon(const TrayMenu::Icon& icon);
+    void fillMenu(QMenu* menu, const QList<TrayMenu::Item>& items, qsizetype at);
+    QAction* makeAction(const TrayMenu::Item& item, QMenu* owner);
+    QAction* addCommand(const QString& title, const QString& shortcut, void (MenuBarManager::*command)());
+
+    Commands commands_;
+    QPointer<MonitoringCoordinator> coordinator_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QSystemTrayIcon> trayIcon_;
+    bool isSetup_ = false;
+    std::optional<UPSStatus> currentStatus_;
+    TrayMenu::State state_;
+    QString iconSymbol_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// The two ways Orvik runs: the tray application, and the monitor alone (no display needed).
+int runTrayApplication(int argc, char* argv[]);
+int runHeadless(int argc, char* argv[]);
+
+// What both do once their event loop has ended: tasks woken as the monitor and the services went
+// (a rule's cooldown, a pending delay) end here, so the process leaves nothing suspended behind.
+void finishPendingWork();

@@ -1,0 +1,51 @@
+#include "app/AppDelegate.h"
+#include "app/AppServices.h"
+#include "app/Runs.h"
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "core/TerminationSignals.h"
+#include "model/ModelContainerManager.h"
+#include "platform/SingleInstance.h"
+#include "platform/SymbolIcons.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QTextStream>
+
+int runTrayApplication(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The tray keeps the application alive; closing its last window does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
+    QApplication::setWindowIcon(SymbolIcons::applicationIcon());
+
+    SingleInstance instance(&app);
+    const SingleInstance::Claim claim = instance.claim();
+    if (claim == SingleInstance::Claim::AlreadyRunning) {
+        QTextStream(stdout) << "Orvik is already running" << Qt::endl;
+        return 0;
+    }
+    if (claim == SingleInstance::Claim::NoSessionBus) {
+        logLine(instance.claimMessage());
+    }
+
+    // The store is open before anything else starts.
+    ModelContext& context = ModelContainerManager::shared().mainContext();
+    int exitCode = 0;
+    {
+        AppServices services([] { QApplication::beep(); });
+        detach(services.shutdownManager.requestNotificationPermission(),
+               QStringLiteral("Notification permission request"));
+        AppDelegate delegate(context, services,
+                             {QUrl(QStringLiteral(ORVIK_WEBSITE_URL)),
+                              [] { return QSystemTrayIcon::isSystemTrayAvailable(); }});
+        QObject::connect(&instance, &SingleInstance::showStatusRequested, &delegate,
+                         [&delegate] { delegate.handleOpenWindow(QStringLiteral("status")); });
+        handleTerminationSignals([&delegate](int) { delegate.terminate(); });
+        delegate.applicationDidFinishLaunching();
+        exitCode = QApplication::exec();
+    }
+    finishPendingWork();
+    return exitCode;
+}

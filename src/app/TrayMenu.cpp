@@ -1,0 +1,311 @@
+#include "app/TrayMenu.h"
+
+#include "core/Readings.h"
+
+#include <algorithm>
+#include <array>
+#include <QLocale>
+
+namespace TrayMenu {
+namespace {
+
+bool has(const UPSStatus& status, const char* flag)
+{
+    return status.upsStatus && status.upsStatus->contains(QLatin1String(flag));
+}
+
+QString fixed(double value, int decimals)
+{
+    return QString::asprintf("%.*f", decimals, value);
+}
+
+QString runtimeText(qint64 seconds)
+{
+    return QString::number(seconds / 60) + QStringLiteral("m ") + QString::number(seconds % 60) + QStringLiteral("s");
+}
+
+Item disabledText(const QString& title, int tag = 0)
+{
+    Item item = Item::text(title, tag);
+    item.enabled = false;
+    return item;
+}
+
+Item warningItem(const QString& title)
+{
+    Item item = Item::text(title);
+    item.warning = true;
+    return item;
+}
+
+// The main-menu block of one server: name, battery, status and load, one per line.
+QString statusRowTitle(const QString& name, const UPSStatus& status, const Freshness& freshness)
+{
+    QStringList lines{name};
+    QString battery = QStringLiteral("Battery: ") +
+                      (status.batteryCharge ? wholeNumberText(*status.batteryCharge) + QLatin1Char('%')
+                                            : QStringLiteral("N/A"));
+    if (status.batteryRuntime) {
+        battery += QStringLiteral(" (") + runtimeText(*status.batteryRuntime) + QLatin1Char(')');
+    }
+    lines << battery;
+    if (status.upsStatus) {
+        lines << QStringLiteral("Status: ") + statusDescription(*status.upsStatus);
+    }
+    if (status.upsLoad) {
+        lines << QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad) + QLatin1Char('%');
+    }
+    if (freshness.state != DataState::Live) {
+        lines << updatedLine(status);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString statusPrefix(const UPSStatus& status)
+{
+    if (has(status, "RB")) {
+        return QStringLiteral("⚠️ ");
+    }
+    if (has(status, "LB") || has(status, "OVER")) {
+        return QStringLiteral("🔴 ");
+    }
+    if (has(status, "OB")) {
+        return QStringLiteral("🔋 ");
+    }
+    if (has(status, "CAL")) {
+        return QStringLiteral("⚙️ ");
+    }
+    return {};
+}
+
+// Input, output, load and temperatures; empty when the UPS reports none of them.
+QList<Item> powerLines(const UPSStatus& status)
+{
+    QList<Item> items;
+    if (status.inputVoltage) {
+        QString text = QStringLiteral("Input: ") + fixed(*status.inputVoltage, 1) + QLatin1Char('V');
+        if (status.inputFrequency) {
+            text += QStringLiteral(" @ ") + fixed(*status.inputFrequency, 1) + QStringLiteral("Hz");
+        }
+        items << disabledText(text);
+    }
+    if (status.outputVoltage) {
+        QString text = QStringLiteral("Output: ") + fixed(*status.outputVoltage, 1) + QLatin1Char('V');
+        if (status.outputCurrent) {
+            text += QStringLiteral(" @ ") + fixed(*status.outputCurrent, 2) + QLatin1Char('A');
+        }
+        if (status.outputFrequency) {
+            text += QStringLiteral(" (") + fixed(*status.outputFrequency, 1) + QStringLiteral("Hz)");
+        }
+        items << disabledText(text);
+    }
+    if (status.upsLoad) {
+        QString text = QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad) + QLatin1Char('%');
+        if (status.upsRealPower) {
+            text += QStringLiteral(" - ") + wholeNumberText(*status.upsRealPower) + QLatin1Char('W');
+        } else if (status.upsPower) {
+            text += QStringLiteral(" - ") + wholeNumberText(*status.upsPower) + QStringLiteral("VA");
+        }
+        if (status.upsPowerNominal) {
+            text += QStringLiteral(" of ") + wholeNumberText(*status.upsPowerNominal) + QLatin1Char('W');
+        }
+        items << disabledText(text);
+    }
+    if (status.upsTemperature) {
+        items << disabledText(QStringLiteral("Temperature: ") + fixed(*status.upsTemperature, 1) +
+                              QStringLiteral("°C"));
+    }
+    // The battery's own temperature only when it says something the UPS's does not.
+    if (status.batteryTemperature && status.batteryTemperature != status.upsTemperature) {
+        items << disabledText(QStringLiteral("Battery Temp: ") + fixed(*status.batteryTemperature, 1) +
+                              QStringLiteral("°C"));
+    }
+    return items;
+}
+
+} // namespace
+
+QString statusSymbolName(const UPSStatus& status)
+{
+    if (!status.upsStatus) {
+        return QStringLiteral("questionmark.circle");
+    }
+    // First match wins: a battery to replace or an overload matters more than being on battery.
+    if (has(status, "RB")) {
+        return QStringLiteral("exclamationmark.battery");
+    }
+    if (has(status, "OVER")) {
+        return QStringLiteral("exclamationmark.triangle.fill");
+    }
+    if (has(status, "LB")) {
+        return QStringLiteral("battery.0");
+    }
+    if (has(status, "OB")) {
+        return QStringLiteral("bolt.slash");
+    }
+    if (has(status, "CAL")) {
+        return QStringLiteral("gear");
+    }
+    if (has(status, "BYPASS")) {
+        return QStringLiteral("arrow.triangle.branch");
+    }
+    if (has(status, "OL")) {
+        if (has(status, "CHRG")) {
+            return QStringLiteral("bolt.fill");
+        }
+        if (has(status, "TRIM")) {
+            return QStringLiteral("arrow.down.to.line");
+        }
+        if (has(status, "BOOST")) {
+            return QStringLiteral("arrow.up.to.line");
+        }
+        return QStringLiteral("bolt.fill");
+    }
+    if (has(status, "OFF")) {
+        return QStringLiteral("power");
+    }
+    return QStringLiteral("questionmark.circle");
+}
+
+QString statusDescription(const QString& upsStatus)
+{
+    // Substring tests, as NUT clients have always read the flags: "CHRG" is also found in
+    // "DISCHRG", so "OB DISCHRG" reads "On Battery, Charging, Discharging".
+    static const std::array<std::pair<const char*, const char*>, 15> words{{
+        {"OL", "Online"},
+        {"OB", "On Battery"},
+        {"LB", "Low Battery"},
+        {"RB", "Replace Battery"},
+        {"CHRG", "Charging"},
+        {"DISCHRG", "Discharging"},
+        {"BYPASS", "Bypass"},
+        {"TRIM", "Trim"},
+        {"BOOST", "Boost"},
+        {"CAL", "Calibrating"},
+        {"OVER", "Overload"},
+        {"OFF", "Off"},
+        {"FSD", "Forced Shutdown"},
+        {"TEST", "Testing"},
+        {"ALARM", "Alarm"},
+    }};
+    QStringList found;
+    for (const auto& [flag, word] : words) {
+        if (upsStatus.contains(QLatin1String(flag))) {
+            found << QString::fromUtf8(word);
+        }
+    }
+    return found.isEmpty() ? upsStatus : found.join(QStringLiteral(", "));
+}
+
+Icon icon(const std::optional<UPSStatus>& status, bool connected)
+{
+    if (!status || !connected) {
+        return {QStringLiteral("bolt.slash"), QStringLiteral("UPS Disconnected")};
+    }
+    return {statusSymbolName(*status), QStringLiteral("UPS Status")};
+}
+
+QString updatedLine(const UPSStatus& status)
+{
+    return QStringLiteral("Updated: ") + QLocale().toString(status.lastUpdated.toLocalTime(), QLocale::ShortFormat);
+}
+
+QList<Item> statusRows(const State& state)
+{
+    if (state.servers.isEmpty()) {
+        return {disabledText(QStringLiteral("No servers configured"), statusRowTag)};
+    }
+    QList<Server> sorted = state.servers;
+    // Plain code-point order, as the rows have always been sorted.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Server& a, const Server& b) { return QString::compare(a.name, b.name) < 0; });
+    QList<Item> rows;
+    for (const Server& server : sorted) {
+        const auto status = state.statuses.constFind(server.id);
+        if (status != state.statuses.cend()) {
+            rows << disabledText(statusRowTitle(server.name, *status, state.freshness.value(server.id)), statusRowTag);
+        }
+    }
+    if (rows.isEmpty()) {
+        return {disabledText(QStringLiteral("No UPS connected"), statusRowTag)};
+    }
+    return rows;
+}
+
+QList<Item> serversSubmenu(const State& state)
+{
+    if (state.servers.isEmpty()) {
+        return {disabledText(QStringLiteral("No servers configured"))};
+    }
+    QList<Item> items;
+    for (const Server& server : state.servers) {
+        const bool preferred = state.preferredServerId == server.id;
+        QString title = preferred ? QStringLiteral("⭐ ") + server.name : server.name;
+        const auto status = state.statuses.constFind(server.id);
+        if (status == state.statuses.cend()) {
+            items << disabledText(title + QStringLiteral(" (Offline)"));
+            continue;
+        }
+        // A lost server keeps the details of its last status, dated, so it is never taken for live.
+        const Freshness freshness = state.freshness.value(server.id);
+        title += freshness.state == DataState::Offline ? QStringLiteral(" (Offline)") : QStringLiteral(" (Connected)");
+        Item item = Item::text(title);
+        item.submenu = detailsSubmenu(*status, preferred, freshness);
+        items << item;
+    }
+    return items;
+}
+
+QList<Item> detailsSubmenu(const UPSStatus& status, bool preferred, const Freshness& freshness)
+{
+    QList<Item> items;
+    if (status.batteryCharge) {
+        QString text = QStringLiteral("Battery: ") + wholeNumberText(*status.batteryCharge) + QLatin1Char('%');
+        if (has(status, "CHRG")) {
+            text += QStringLiteral(" ⚡");
+        }
+        if (status.batteryVoltage) {
+            text += QStringLiteral(" @ ") + fixed(*status.batteryVoltage, 1) + QLatin1Char('V');
+        }
+        items << disabledText(text);
+    }
+    if (status.batteryRuntime) {
+        items << disabledText(QStringLiteral("Runtime: ") + runtimeText(*status.batteryRuntime));
+    }
+    if (!items.isEmpty()) {
+        items << Item::line();
+    }
+    if (status.upsStatus) {
+        items << disabledText(statusPrefix(status) + QStringLiteral("Status: ") + statusDescription(*status.upsStatus));
+    }
+    if (status.upsModel) {
+        items << disabledText(QStringLiteral("Model: ") + *status.upsModel);
+    }
+    if (status.upsType) {
+        items << disabledText(QStringLiteral("Type: ") + *status.upsType);
+    }
+    if (status.upsManufacturer) {
+        items << disabledText(QStringLiteral("Manufacturer: ") + *status.upsManufacturer);
+    }
+    items << Item::line();
+    const QList<Item> power = powerLines(status);
+    if (!power.isEmpty()) {
+        items << power << Item::line();
+    }
+    items << Item::line();
+    if (has(status, "RB")) {
+        items << warningItem(QStringLiteral("⚠️ Battery Replacement Needed"));
+    }
+    if (has(status, "OVER")) {
+        items << warningItem(QStringLiteral("⚠️ UPS Overloaded"));
+    }
+    Item choice = Item::text(preferred ? QStringLiteral("✓ Menu Bar Icon") : QStringLiteral("Set as Menu Bar Icon"));
+    choice.action = ItemAction::SetPreferredServer;
+    items << choice;
+    if (freshness.state != DataState::Live) {
+        items << disabledText(updatedLine(status));
+    }
+    return items;
+}
+
+} // namespace TrayMenu
