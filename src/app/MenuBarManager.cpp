@@ -1,5 +1,6 @@
 #include "app/MenuBarManager.h"
 
+#include "app/MultiLineMenuStyle.h"
 #include "app/WindowTable.h"
 #include "core/Detach.h"
 #include "core/Log.h"
@@ -74,11 +75,14 @@ void MenuBarManager::buildMenu()
     }
     menu_ = std::make_unique<QMenu>();
     menu_->setObjectName(QStringLiteral("trayMenu"));
+    menuStyle_ = std::make_unique<MultiLineMenuStyle>();
+    menu_->setStyle(menuStyle_.get());
     QAction* loading = menu_->addAction(QStringLiteral("Loading..."));
     loading->setProperty(tagProperty, TrayMenu::statusRowTag);
     loading->setEnabled(false);
     menu_->addSeparator();
     auto* servers = new QMenu(QStringLiteral("Servers"), menu_.get());
+    servers->setStyle(menuStyle_.get());
     servers->setObjectName(QStringLiteral("serversMenu"));
     QAction* serversItem = menu_->addMenu(servers);
     serversItem->setProperty(tagProperty, TrayMenu::serversItemTag);
@@ -167,6 +171,7 @@ QAction* MenuBarManager::makeAction(const TrayMenu::Item& item, QMenu* owner)
     }
     if (item.submenu) {
         auto* submenu = new QMenu(item.title, owner);
+        submenu->setStyle(menuStyle_.get());
         fillMenu(submenu, *item.submenu, 0);
         action->setMenu(submenu);
     }

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 class MonitoringCoordinator;
+class MultiLineMenuStyle;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -75,6 +76,8 @@ private:
 
     Commands commands_;
     QPointer<MonitoringCoordinator> coordinator_;
+    // Declared before the menus, which use it until they go.
+    std::unique_ptr<MultiLineMenuStyle> menuStyle_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
     bool isSetup_ = false;

@@ -14,11 +14,6 @@ bool has(const UPSStatus& status, const char* flag)
     return status.upsStatus && status.upsStatus->contains(QLatin1String(flag));
 }
 
-QString fixed(double value, int decimals)
-{
-    return QString::asprintf("%.*f", decimals, value);
-}
-
 QString runtimeText(qint64 seconds)
 {
     return QString::number(seconds / 60) + QStringLiteral("m ") + QString::number(seconds % 60) + QStringLiteral("s");
@@ -43,7 +38,7 @@ QString statusRowTitle(const QString& name, const UPSStatus& status, const Fresh
 {
     QStringList lines{name};
     QString battery = QStringLiteral("Battery: ") +
-                      (status.batteryCharge ? wholeNumberText(*status.batteryCharge) + QLatin1Char('%')
+                      (status.batteryCharge ? wholeNumberText(*status.batteryCharge, QStringLiteral("%"))
                                             : QStringLiteral("N/A"));
     if (status.batteryRuntime) {
         battery += QStringLiteral(" (") + runtimeText(*status.batteryRuntime) + QLatin1Char(')');
@@ -53,7 +48,7 @@ QString statusRowTitle(const QString& name, const UPSStatus& status, const Fresh
         lines << QStringLiteral("Status: ") + statusDescription(*status.upsStatus);
     }
     if (status.upsLoad) {
-        lines << QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad) + QLatin1Char('%');
+        lines << QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad, QStringLiteral("%"));
     }
     if (freshness.state != DataState::Live) {
         lines << updatedLine(status);
@@ -83,42 +78,43 @@ QList<Item> powerLines(const UPSStatus& status)
 {
     QList<Item> items;
     if (status.inputVoltage) {
-        QString text = QStringLiteral("Input: ") + fixed(*status.inputVoltage, 1) + QLatin1Char('V');
+        QString text = QStringLiteral("Input: ") + decimalText(*status.inputVoltage, 1, QStringLiteral("V"));
         if (status.inputFrequency) {
-            text += QStringLiteral(" @ ") + fixed(*status.inputFrequency, 1) + QStringLiteral("Hz");
+            text += QStringLiteral(" @ ") + decimalText(*status.inputFrequency, 1, QStringLiteral("Hz"));
         }
         items << disabledText(text);
     }
     if (status.outputVoltage) {
-        QString text = QStringLiteral("Output: ") + fixed(*status.outputVoltage, 1) + QLatin1Char('V');
+        QString text = QStringLiteral("Output: ") + decimalText(*status.outputVoltage, 1, QStringLiteral("V"));
         if (status.outputCurrent) {
-            text += QStringLiteral(" @ ") + fixed(*status.outputCurrent, 2) + QLatin1Char('A');
+            text += QStringLiteral(" @ ") + decimalText(*status.outputCurrent, 2, QStringLiteral("A"));
         }
         if (status.outputFrequency) {
-            text += QStringLiteral(" (") + fixed(*status.outputFrequency, 1) + QStringLiteral("Hz)");
+            text += QStringLiteral(" (") + decimalText(*status.outputFrequency, 1, QStringLiteral("Hz")) +
+                    QLatin1Char(')');
         }
         items << disabledText(text);
     }
     if (status.upsLoad) {
-        QString text = QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad) + QLatin1Char('%');
+        QString text = QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad, QStringLiteral("%"));
         if (status.upsRealPower) {
-            text += QStringLiteral(" - ") + wholeNumberText(*status.upsRealPower) + QLatin1Char('W');
+            text += QStringLiteral(" - ") + wholeNumberText(*status.upsRealPower, QStringLiteral("W"));
         } else if (status.upsPower) {
-            text += QStringLiteral(" - ") + wholeNumberText(*status.upsPower) + QStringLiteral("VA");
+            text += QStringLiteral(" - ") + wholeNumberText(*status.upsPower, QStringLiteral("VA"));
         }
         if (status.upsPowerNominal) {
-            text += QStringLiteral(" of ") + wholeNumberText(*status.upsPowerNominal) + QLatin1Char('W');
+            text += QStringLiteral(" of ") + wholeNumberText(*status.upsPowerNominal, QStringLiteral("W"));
         }
         items << disabledText(text);
     }
     if (status.upsTemperature) {
-        items << disabledText(QStringLiteral("Temperature: ") + fixed(*status.upsTemperature, 1) +
-                              QStringLiteral("°C"));
+        items << disabledText(QStringLiteral("Temperature: ") +
+                              decimalText(*status.upsTemperature, 1, QStringLiteral("°C")));
     }
     // The battery's own temperature only when it says something the UPS's does not.
     if (status.batteryTemperature && status.batteryTemperature != status.upsTemperature) {
-        items << disabledText(QStringLiteral("Battery Temp: ") + fixed(*status.batteryTemperature, 1) +
-                              QStringLiteral("°C"));
+        items << disabledText(QStringLiteral("Battery Temp: ") +
+                              decimalText(*status.batteryTemperature, 1, QStringLiteral("°C")));
     }
     return items;
 }
@@ -250,22 +246,22 @@ QList<Item> serversSubmenu(const State& state)
         const Freshness freshness = state.freshness.value(server.id);
         title += freshness.state == DataState::Offline ? QStringLiteral(" (Offline)") : QStringLiteral(" (Connected)");
         Item item = Item::text(title);
-        item.submenu = detailsSubmenu(*status, preferred, freshness);
+        item.submenu = detailsSubmenu(server.id, *status, preferred, freshness);
         items << item;
     }
     return items;
 }
 
-QList<Item> detailsSubmenu(const UPSStatus& status, bool preferred, const Freshness& freshness)
+QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness)
 {
     QList<Item> items;
     if (status.batteryCharge) {
-        QString text = QStringLiteral("Battery: ") + wholeNumberText(*status.batteryCharge) + QLatin1Char('%');
+        QString text = QStringLiteral("Battery: ") + wholeNumberText(*status.batteryCharge, QStringLiteral("%"));
         if (has(status, "CHRG")) {
             text += QStringLiteral(" ⚡");
         }
         if (status.batteryVoltage) {
-            text += QStringLiteral(" @ ") + fixed(*status.batteryVoltage, 1) + QLatin1Char('V');
+            text += QStringLiteral(" @ ") + decimalText(*status.batteryVoltage, 1, QStringLiteral("V"));
         }
         items << disabledText(text);
     }
@@ -301,6 +297,7 @@ QList<Item> detailsSubmenu(const UPSStatus& status, bool preferred, const Freshn
     }
     Item choice = Item::text(preferred ? QStringLiteral("✓ Menu Bar Icon") : QStringLiteral("Set as Menu Bar Icon"));
     choice.action = ItemAction::SetPreferredServer;
+    choice.data = serverId;
     items << choice;
     if (freshness.state != DataState::Live) {
         items << disabledText(updatedLine(status));

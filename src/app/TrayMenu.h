@@ -83,7 +83,8 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected);
 
 QList<Item> statusRows(const State& state);
 QList<Item> serversSubmenu(const State& state);
-QList<Item> detailsSubmenu(const UPSStatus& status, bool preferred, const Freshness& freshness);
+// The details of one server's status; its last items choose the server for the tray icon.
+QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness);
 
 // "Updated: " and the local time of a status that is no longer live.
 QString updatedLine(const UPSStatus& status);

@@ -7,7 +7,8 @@
 
 // One test program per subsystem runs each of its test classes in turn and fails if any failed.
 // "tst_x ClassName [QtTest options and functions]" runs only that class.
-// Usage: ORVIK_TEST_MAIN(FirstTest, SecondTest, ...)
+// Usage: ORVIK_TEST_MAIN(FirstTest, SecondTest, ...), or ORVIK_WIDGETS_TEST_MAIN(...) for tests of
+// widgets (it needs <QApplication> included first).
 template <typename Test>
 int runOne(int argc, char* argv[])
 {
@@ -22,10 +23,10 @@ int runOne(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-template <typename... Tests>
+template <typename Application, typename... Tests>
 int runTests(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     const bool oneClass = argc > 1 && ((std::strcmp(argv[1], Tests::staticMetaObject.className()) == 0) || ...);
     int failures = 0;
     (
@@ -47,5 +48,10 @@ int runTests(int argc, char* argv[])
 #define ORVIK_TEST_MAIN(...)                                                                                           \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
-        return runTests<__VA_ARGS__>(argc, argv);                                                                      \
+        return runTests<QCoreApplication, __VA_ARGS__>(argc, argv);                                                    \
+    }
+#define ORVIK_WIDGETS_TEST_MAIN(...)                                                                                   \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        return runTests<QApplication, __VA_ARGS__>(argc, argv);                                                        \
     }

@@ -1,0 +1,268 @@
+#include "MenuBarManagerTest.h"
+
+#include "Screenshots.h"
+#include "app/MenuBarManager.h"
+#include "app/WindowTable.h"
+#include "core/Log.h"
+
+#include <memory>
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+namespace {
+
+struct Tray
+{
+    explicit Tray(const QUrl& website = {})
+        : manager(MenuBarManager::Commands{requests, [this] { ++aboutShown; }, [this] { ++updateChecks; },
+                                           [this] { ++quits; }, website})
+    {
+        manager.setup(nullptr);
+    }
+    WindowRequests requests;
+    int aboutShown = 0;
+    int updateChecks = 0;
+    int quits = 0;
+    MenuBarManager manager;
+};
+
+QStringList titles(const QMenu* menu)
+{
+    QStringList result;
+    for (const QAction* action : menu->actions()) {
+        result << (action->isSeparator() ? QStringLiteral("---") : action->text());
+    }
+    return result;
+}
+
+QAction* actionTitled(const QMenu* menu, const QString& title)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == title) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<NUTServer> server(const QString& name)
+{
+    return std::make_unique<NUTServer>(name, QStringLiteral("127.0.0.1"), 3493, QStringLiteral("ups"));
+}
+
+UPSStatus status(const QString& flags, double charge, qint64 runtime)
+{
+    UPSStatus status;
+    status.name = QStringLiteral("ups");
+    status.upsStatus = flags;
+    status.batteryCharge = charge;
+    status.batteryRuntime = runtime;
+    status.batteryVoltage = 13.4;
+    status.upsLoad = 31;
+    status.upsRealPower = 280;
+    status.upsPowerNominal = 900;
+    status.inputVoltage = flags.contains(QLatin1String("OL")) ? 231.2 : 0;
+    status.outputVoltage = 230;
+    status.outputFrequency = 50;
+    status.upsModel = QStringLiteral("Back-UPS 900");
+    status.upsManufacturer = QStringLiteral("Acme Power");
+    status.upsTemperature = 29.5;
+    status.lastUpdated = QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC);
+    return status;
+}
+
+QList<QString> logged;
+
+} // namespace
+
+void MenuBarManagerTest::init()
+{
+    logged.clear();
+    setLogSink([](const QString& line) { logged << line; });
+}
+
+void MenuBarManagerTest::cleanup()
+{
+    setLogSink({});
+}
+
+void MenuBarManagerTest::fixedMenu()
+{
+    Tray tray;
+    QVERIFY(tray.manager.isSetup());
+    QVERIFY(logged.contains("✓ Menu bar initialized successfully"));
+    QCOMPARE(tray.manager.iconSymbolName(), "bolt.slash");
+    QCOMPARE(tray.manager.trayIcon()->toolTip(), "Orvik");
+    QVERIFY(!tray.manager.trayIcon()->icon().isNull());
+    const QMenu* menu = tray.manager.menu();
+    QCOMPARE(tray.manager.trayIcon()->contextMenu(), menu);
+    // Before the monitor says anything, refreshMenu has already put the no-servers row in place.
+    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Refresh Status", "---",
+                                        "Settings...", "Manage Servers...", "Manage Rules...", "---", "About Orvik",
+                                        "Visit Website...", "Check for Updates...", "---", "Quit"}));
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions[0]->property("tag").toInt(), 100);
+    QVERIFY(!actions[0]->isEnabled());
+    QCOMPARE(actions[2]->property("tag").toInt(), 101);
+    QVERIFY(actions[2]->menu());
+    QCOMPARE(titles(actions[2]->menu()), QStringList{"No servers configured"});
+    QVERIFY(!actions[2]->menu()->actions().first()->isEnabled());
+    const QHash<QString, QString> shortcuts{{"Refresh Status", "Ctrl+R"}, {"Settings...", "Ctrl+,"},
+                                            {"Manage Servers...", "Ctrl+S"}, {"Manage Rules...", "Ctrl+L"},
+                                            {"Quit", "Ctrl+Q"}, {"About Orvik", ""}};
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
+        QCOMPARE(actionTitled(menu, it.key())->shortcut(), QKeySequence(it.value()));
+    }
+    // No website built in: nothing to visit.
+    QVERIFY(!actionTitled(menu, "Visit Website...")->isEnabled());
+    Tray withWebsite(QUrl(QStringLiteral("https://orvik.example.org/")));
+    QVERIFY(actionTitled(withWebsite.manager.menu(), "Visit Website...")->isEnabled());
+}
+
+void MenuBarManagerTest::menuFollowsTheMonitor_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("serverCount");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("connectedState"); // -1: no statuses; else a DataState
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("firstRow");
+
+    QTest::newRow("online") << "tray-menu-online" << 2 << "OL CHRG" << int(DataState::Live) << "bolt.fill"
+                            << "UPS Status" << "Office\nBattery: 97% (38m 20s)\nStatus: Online, Charging\nLoad: 31%";
+    QTest::newRow("on battery") << "tray-menu-on-battery" << 2 << "OB DISCHRG" << int(DataState::Live) << "bolt.slash"
+                                << "UPS Status"
+                                << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Charging, Discharging\nLoad: 31%";
+    QTest::newRow("low battery") << "tray-menu-low-battery" << 2 << "OB DISCHRG LB" << int(DataState::Live)
+                                 << "battery.0" << "UPS Status"
+                                 << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Low Battery, Charging, "
+                                    "Discharging\nLoad: 31%";
+    QTest::newRow("offline") << "tray-menu-offline" << 2 << "OL" << int(DataState::Offline) << "bolt.slash"
+                             << "UPS Disconnected" << "";
+    QTest::newRow("servers without statuses") << "tray-menu-connecting" << 2 << "" << -1 << "bolt.slash"
+                                              << "UPS Disconnected" << "No UPS connected";
+    QTest::newRow("no servers") << "tray-menu-no-servers" << 0 << "" << -1 << "bolt.slash" << "UPS Disconnected"
+                                << "No servers configured";
+}
+
+void MenuBarManagerTest::menuFollowsTheMonitor()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, serverCount);
+    QFETCH(QString, flags);
+    QFETCH(int, connectedState);
+    QFETCH(QString, symbol);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, firstRow);
+
+    Tray tray;
+    std::vector<std::unique_ptr<NUTServer>> records;
+    QList<NUTServer*> servers;
+    for (const QString& name : QStringList{"Office", "Rack"}.mid(0, serverCount)) {
+        records.push_back(server(name));
+        servers << records.back().get();
+    }
+    QHash<QUuid, UPSStatus> statuses;
+    QHash<QUuid, Freshness> freshness;
+    std::optional<UPSStatus> chosen;
+    if (connectedState >= 0) {
+        chosen = status(flags, 97.4, 2300);
+        statuses.insert(servers[0]->id(), *chosen);
+        freshness.insert(servers[0]->id(), Freshness{DataState(connectedState), chosen->lastUpdated, "refused"});
+    }
+    const bool connected = connectedState >= 0 && DataState(connectedState) != DataState::Offline;
+    tray.manager.showStatus(chosen, connected);
+    tray.manager.updateServerList(statuses, servers, servers.isEmpty() ? std::nullopt : std::optional(servers[0]->id()),
+                                  freshness);
+    // Both only post their work.
+    QCOMPARE(tray.manager.trayIcon()->toolTip(), "Orvik");
+    QTRY_COMPARE(tray.manager.trayIcon()->toolTip(), tooltip);
+    QCOMPARE(tray.manager.iconSymbolName(), symbol);
+    QCOMPARE(tray.manager.currentStatus().has_value(), chosen.has_value());
+
+    QMenu* menu = tray.manager.menu();
+    const QString row = menu->actions().first()->text();
+    if (firstRow.isEmpty()) { // a lost server's row is dated
+        QVERIFY2(row.startsWith("Office\nBattery: 97% (38m 20s)\nStatus: Online\nLoad: 31%\nUpdated: "), qPrintable(row));
+    } else {
+        QCOMPARE(row, firstRow);
+    }
+    // The fixed part of the menu is untouched by the refresh.
+    QCOMPARE(titles(menu).mid(1), (QStringList{"---", "Servers", "Refresh Status", "---", "Settings...",
+                                               "Manage Servers...", "Manage Rules...", "---", "About Orvik",
+                                               "Visit Website...", "Check for Updates...", "---", "Quit"}));
+    QVERIFY(saveScreenshot(menu, picture));
+
+    QMenu* serversMenu = menu->actions().at(2)->menu();
+    if (serverCount > 0 && connectedState >= 0) {
+        const QString state = DataState(connectedState) == DataState::Offline ? " (Offline)" : " (Connected)";
+        QCOMPARE(titles(serversMenu), (QStringList{"⭐ Office" + state, "Rack (Offline)"}));
+        QMenu* details = serversMenu->actions().first()->menu();
+        QVERIFY(details);
+        QVERIFY(saveScreenshot(details, picture + "-details"));
+        QVERIFY(saveScreenshot(serversMenu, picture + "-servers"));
+        QAction* choice = actionTitled(details, "✓ Menu Bar Icon");
+        QVERIFY(choice && choice->isEnabled());
+        QCOMPARE(choice->data().toUuid(), servers[0]->id());
+    }
+}
+
+void MenuBarManagerTest::commandsLogAndAskForWindows()
+{
+    Tray tray(QUrl(QStringLiteral("file:///nonexistent/orvik-website.html")));
+    QSignalSpy requests(&tray.requests, &WindowRequests::openWindow);
+    const QMenu* menu = tray.manager.menu();
+    struct Case
+    {
+        QString item;
+        QString logLine; // empty: none
+        QString window;  // empty: none asked for
+    };
+    const QList<Case> cases{
+        {"Settings...", "", "settings"},
+        {"Manage Servers...", "Open manage servers requested", "servers"},
+        {"Manage Rules...", "Open manage rules requested", "rules"},
+        {"About Orvik", "Open about requested", ""},
+        {"Visit Website...", "Opening Orvik website", ""},
+        {"Check for Updates...", "", ""},
+        {"Quit", "Quit requested", ""},
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        requests.clear();
+        actionTitled(menu, c.item)->trigger();
+        QCOMPARE(logged, c.logLine.isEmpty() ? QList<QString>{} : QList<QString>{c.logLine});
+        QCOMPARE(requests.size(), c.window.isEmpty() ? 0 : 1);
+        if (!c.window.isEmpty()) {
+            QCOMPARE(requests.first().first().toString(), c.window);
+        }
+    }
+    QCOMPARE(tray.aboutShown, 1);
+    QCOMPARE(tray.updateChecks, 1);
+    QCOMPARE(tray.quits, 1);
+    // Without a monitor, refreshing and choosing a server do nothing (and do not crash).
+    actionTitled(menu, "Refresh Status")->trigger();
+    tray.manager.setPreferredServer(QStringLiteral("not a server id"));
+}
+
+void MenuBarManagerTest::anOpenWindowIsRaisedNotReopened()
+{
+    Tray tray;
+    QSignalSpy requests(&tray.requests, &WindowRequests::openWindow);
+    QWidget rules;
+    rules.setWindowTitle("Shutdown Rules"); // found by its title
+    rules.show();
+    QWidget settings;
+    settings.setObjectName("settings"); // found by its identifier
+    settings.show();
+    tray.manager.showWindow("rules");
+    tray.manager.showWindow("settings");
+    QCOMPARE(requests.size(), 0);
+    settings.close();
+    tray.manager.showWindow("settings");
+    QCOMPARE(requests.size(), 1);
+}

@@ -1,0 +1,275 @@
+#include "TrayMenuTest.h"
+
+#include "app/TrayMenu.h"
+
+#include <cmath>
+#include <QTest>
+
+using namespace TrayMenu;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(TrayMenu::State)
+
+namespace {
+
+const QUuid alphaId = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-00000000000a}"));
+const QUuid betaId = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-00000000000b}"));
+
+UPSStatus statusWith(const std::optional<QString>& flags)
+{
+    UPSStatus status;
+    status.name = QStringLiteral("ups");
+    status.upsStatus = flags;
+    status.lastUpdated = QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC);
+    return status;
+}
+
+UPSStatus online(double charge, qint64 runtime)
+{
+    UPSStatus status = statusWith(QStringLiteral("OL"));
+    status.batteryCharge = charge;
+    status.batteryRuntime = runtime;
+    status.upsLoad = 23.9;
+    return status;
+}
+
+// One line per item: its title, "---" for a separator, " [off]" when disabled, " >" with a
+// submenu, " [red]" for a warning. "Updated: *" stands for any "Updated: " line.
+QStringList describe(const QList<Item>& items)
+{
+    QStringList lines;
+    for (const Item& item : items) {
+        if (item.separator) {
+            lines << QStringLiteral("---");
+            continue;
+        }
+        QString line = item.title.startsWith(QLatin1String("Updated: ")) ? QStringLiteral("Updated: *") : item.title;
+        if (!item.enabled) {
+            line += QStringLiteral(" [off]");
+        }
+        if (item.warning) {
+            line += QStringLiteral(" [red]");
+        }
+        if (item.submenu) {
+            line += QStringLiteral(" >");
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+State twoServers()
+{
+    return State{{{betaId, QStringLiteral("beta")}, {alphaId, QStringLiteral("Alpha")}}, {}, {}, std::nullopt};
+}
+
+} // namespace
+
+void TrayMenuTest::symbolOfTheStatus_data()
+{
+    QTest::addColumn<std::optional<QString>>("flags");
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("no status text") << std::optional<QString>() << "questionmark.circle";
+    QTest::newRow("replace battery before on battery") << std::optional<QString>("RB OB") << "exclamationmark.battery";
+    QTest::newRow("overload") << std::optional<QString>("OL OVER") << "exclamationmark.triangle.fill";
+    QTest::newRow("low battery") << std::optional<QString>("OB LB") << "battery.0";
+    QTest::newRow("on battery") << std::optional<QString>("OB DISCHRG") << "bolt.slash";
+    QTest::newRow("calibrating") << std::optional<QString>("OL CAL") << "gear";
+    QTest::newRow("bypass") << std::optional<QString>("OL BYPASS") << "arrow.triangle.branch";
+    QTest::newRow("charging") << std::optional<QString>("OL CHRG") << "bolt.fill";
+    QTest::newRow("trim") << std::optional<QString>("OL TRIM") << "arrow.down.to.line";
+    QTest::newRow("boost") << std::optional<QString>("OL BOOST") << "arrow.up.to.line";
+    QTest::newRow("charging before trim") << std::optional<QString>("OL CHRG TRIM") << "bolt.fill";
+    QTest::newRow("online") << std::optional<QString>("OL") << "bolt.fill";
+    QTest::newRow("off") << std::optional<QString>("OFF") << "power";
+    QTest::newRow("unknown flags") << std::optional<QString>("XYZ") << "questionmark.circle";
+}
+
+void TrayMenuTest::symbolOfTheStatus()
+{
+    QFETCH(std::optional<QString>, flags);
+    QFETCH(QString, symbol);
+    QCOMPARE(statusSymbolName(statusWith(flags)), symbol);
+}
+
+void TrayMenuTest::statusInWords_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("online, charging") << "OL CHRG" << "Online, Charging";
+    // "CHRG" is found inside "DISCHRG" too.
+    QTest::newRow("discharging") << "OB DISCHRG" << "On Battery, Charging, Discharging";
+    QTest::newRow("table order, not text order") << "FSD LB OB" << "On Battery, Low Battery, Forced Shutdown";
+    QTest::newRow("every other flag") << "RB BYPASS TRIM BOOST CAL OVER OFF TEST ALARM"
+                                      << "Replace Battery, Bypass, Trim, Boost, Calibrating, Overload, Off, "
+                                         "Testing, Alarm";
+    QTest::newRow("unknown text unchanged") << "XYZ" << "XYZ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TrayMenuTest::statusInWords()
+{
+    QFETCH(QString, flags);
+    QFETCH(QString, words);
+    QCOMPARE(statusDescription(flags), words);
+}
+
+void TrayMenuTest::iconOfTheChosenStatus()
+{
+    const Icon none = icon(std::nullopt, false);
+    QCOMPARE(none.symbolName, "bolt.slash");
+    QCOMPARE(none.tooltip, "UPS Disconnected");
+    const Icon live = icon(statusWith(QStringLiteral("OL TRIM")), true);
+    QCOMPARE(live.symbolName, "arrow.down.to.line");
+    QCOMPARE(live.tooltip, "UPS Status");
+    // The last status of a server whose client is gone is not shown as live.
+    const Icon lost = icon(statusWith(QStringLiteral("OL")), false);
+    QCOMPARE(lost.symbolName, "bolt.slash");
+    QCOMPARE(lost.tooltip, "UPS Disconnected");
+}
+
+void TrayMenuTest::statusRows_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("no servers") << State{} << QStringList{"No servers configured [off]"};
+    QTest::newRow("servers, no statuses") << twoServers() << QStringList{"No UPS connected [off]"};
+
+    State runtime = twoServers();
+    runtime.statuses.insert(alphaId, online(80.9, 125));
+    QTest::newRow("runtime 125 s is 2m 5s")
+        << runtime << QStringList{"Alpha\nBattery: 80% (2m 5s)\nStatus: Online\nLoad: 23% [off]"};
+
+    State missing = twoServers();
+    UPSStatus bare = statusWith(std::nullopt);
+    missing.statuses.insert(betaId, bare);
+    UPSStatus broken = statusWith(QStringLiteral("OB"));
+    broken.batteryCharge = std::nan("");
+    broken.upsLoad = INFINITY;
+    missing.statuses.insert(alphaId, broken);
+    // Sorted by code point: "Alpha" before "beta"; a missing or non-finite reading is "N/A".
+    QTest::newRow("missing and non-finite readings")
+        << missing
+        << QStringList{"Alpha\nBattery: N/A\nStatus: On Battery\nLoad: N/A [off]", "beta\nBattery: N/A [off]"};
+
+    State notLive = twoServers();
+    notLive.statuses.insert(alphaId, online(50, 60));
+    notLive.statuses.insert(betaId, online(40, 60));
+    notLive.freshness.insert(alphaId, Freshness{DataState::Offline, {}, QStringLiteral("Connection refused")});
+    notLive.freshness.insert(betaId, Freshness{DataState::Stale, {}, QStringLiteral("Data is stale")});
+    const UPSStatus status = notLive.statuses.value(alphaId);
+    QTest::newRow("offline and stale are dated")
+        << notLive
+        << QStringList{"Alpha\nBattery: 50% (1m 0s)\nStatus: Online\nLoad: 23%\n" + updatedLine(status) + " [off]",
+                       "beta\nBattery: 40% (1m 0s)\nStatus: Online\nLoad: 23%\n" + updatedLine(status) + " [off]"};
+}
+
+void TrayMenuTest::statusRows()
+{
+    QFETCH(State, state);
+    QFETCH(QStringList, rows);
+    const QList<Item> items = TrayMenu::statusRows(state);
+    QCOMPARE(describe(items), rows);
+    for (const Item& item : items) {
+        QCOMPARE(item.tag, statusRowTag);
+    }
+}
+
+void TrayMenuTest::serversSubmenu_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("no servers") << State{} << QStringList{"No servers configured [off]"};
+    // In the monitor's order, not sorted.
+    QTest::newRow("no statuses") << twoServers() << QStringList{"beta (Offline) [off]", "Alpha (Offline) [off]"};
+
+    State preferred = twoServers();
+    preferred.statuses.insert(alphaId, online(100, 1800));
+    preferred.preferredServerId = alphaId;
+    QTest::newRow("preferred and connected")
+        << preferred << QStringList{"beta (Offline) [off]", "⭐ Alpha (Connected) >"};
+
+    State lost = preferred;
+    lost.statuses.insert(betaId, online(90, 1800));
+    lost.freshness.insert(betaId, Freshness{DataState::Offline, {}, QStringLiteral("Connection refused")});
+    lost.freshness.insert(alphaId, Freshness{DataState::Stale, {}, QStringLiteral("Data is stale")});
+    // A lost server keeps its details; a stale one stays connected.
+    QTest::newRow("offline with a last status, stale")
+        << lost << QStringList{"beta (Offline) >", "⭐ Alpha (Connected) >"};
+}
+
+void TrayMenuTest::serversSubmenu()
+{
+    QFETCH(State, state);
+    QFETCH(QStringList, items);
+    const QList<Item> menu = TrayMenu::serversSubmenu(state);
+    QCOMPARE(describe(menu), items);
+    for (const Item& item : menu) {
+        if (!item.submenu) {
+            continue;
+        }
+        const QUuid id = item.title.contains(QLatin1String("Alpha")) ? alphaId : betaId;
+        const QList<Item>& details = *item.submenu;
+        const bool live = state.freshness.value(id).state == DataState::Live;
+        // The last line dates a status that is not live; before it, the menu-bar choice.
+        const Item& choice = details.at(details.size() - (live ? 1 : 2));
+        QCOMPARE(choice.title, state.preferredServerId == id ? "✓ Menu Bar Icon" : "Set as Menu Bar Icon");
+        QCOMPARE(choice.action, ItemAction::SetPreferredServer);
+        QCOMPARE(choice.data.toUuid(), id);
+        QVERIFY(choice.enabled);
+        QCOMPARE(details.last().title.startsWith(QLatin1String("Updated: ")), !live);
+    }
+}
+
+void TrayMenuTest::detailsOfAWellEquippedUps()
+{
+    UPSStatus status = statusWith(QStringLiteral("OL CHRG"));
+    status.batteryCharge = 99.7;
+    status.batteryVoltage = 13.56;
+    status.batteryRuntime = 125;
+    status.upsModel = QStringLiteral("Smart 1500");
+    status.upsType = QStringLiteral("online");
+    status.upsManufacturer = QStringLiteral("Acme");
+    status.inputVoltage = 229.94;
+    status.inputFrequency = 50.04;
+    status.outputVoltage = 230;
+    status.outputCurrent = 1.234;
+    status.outputFrequency = 49.96;
+    status.upsLoad = 41.8;
+    status.upsRealPower = 512.9;
+    status.upsPower = 600;
+    status.upsPowerNominal = 1500;
+    status.upsTemperature = 31.25;
+    status.batteryTemperature = 28;
+    QCOMPARE(describe(detailsSubmenu(alphaId, status, false, {})),
+             (QStringList{"Battery: 99% ⚡ @ 13.6V [off]", "Runtime: 2m 5s [off]", "---",
+                          "Status: Online, Charging [off]", "Model: Smart 1500 [off]", "Type: online [off]",
+                          "Manufacturer: Acme [off]", "---", "Input: 229.9V @ 50.0Hz [off]",
+                          "Output: 230.0V @ 1.23A (50.0Hz) [off]", "Load: 41% - 512W of 1500W [off]",
+                          "Temperature: 31.2°C [off]", "Battery Temp: 28.0°C [off]", "---", "---",
+                          "Set as Menu Bar Icon"}));
+
+    // Apparent power when there is no real power; the battery's temperature only when it differs.
+    status.upsRealPower.reset();
+    status.batteryTemperature = status.upsTemperature;
+    const QStringList lines = describe(detailsSubmenu(alphaId, status, true, {}));
+    QVERIFY(lines.contains("Load: 41% - 600VA of 1500W [off]"));
+    QVERIFY(!lines.join('\n').contains("Battery Temp"));
+    QCOMPARE(lines.last(), "✓ Menu Bar Icon");
+}
+
+void TrayMenuTest::detailsOfAFailingUps()
+{
+    // Nothing but the flags: no battery block, no power block, the warnings in red.
+    QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB RB OVER")), false, {})),
+             (QStringList{"⚠️ Status: On Battery, Replace Battery, Overload [off]", "---", "---",
+                          "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]", "Set as Menu Bar Icon"}));
+    QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB LB")), false, {})).first(),
+             "🔴 Status: On Battery, Low Battery [off]");
+    QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB")), false, {})).first(),
+             "🔋 Status: On Battery [off]");
+    QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OL CAL")), false, {})).first(),
+             "⚙️ Status: Online, Calibrating [off]");
+}

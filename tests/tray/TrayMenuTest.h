@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// What the tray shows for the monitor's statuses, worked out without a tray.
+class TrayMenuTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void symbolOfTheStatus_data();
+    void symbolOfTheStatus();
+    void statusInWords_data();
+    void statusInWords();
+    void iconOfTheChosenStatus();
+    void statusRows_data();
+    void statusRows();
+    void serversSubmenu_data();
+    void serversSubmenu();
+    void detailsOfAWellEquippedUps();
+    void detailsOfAFailingUps();
+};

@@ -1,0 +1,218 @@
+#include "WindowRoutingTest.h"
+
+#include "app/AppDelegate.h"
+#include "app/AppServices.h"
+#include "app/MenuBarManager.h"
+#include "core/Log.h"
+#include "model/AppSettings.h"
+#include "model/ModelContainerManager.h"
+#include "monitor/MonitoringCoordinator.h"
+
+#include <memory>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+Q_DECLARE_METATYPE(QList<WindowIdentity>)
+
+namespace {
+
+QStringList logged;
+
+struct Application
+{
+    explicit Application(bool trayAvailable = true)
+        : store(dataHome.path()), services([] {}),
+          delegate(store.mainContext(), services, {QUrl(), [trayAvailable] { return trayAvailable; }})
+    {}
+    QTemporaryDir dataHome;
+    ModelContainerManager store;
+    AppServices services;
+    AppDelegate delegate;
+};
+
+QWidget* onlyWindow(const AppDelegate& delegate, const QString& identifier)
+{
+    QWidget* found = nullptr;
+    for (QWidget* window : delegate.windows()) {
+        if (window->objectName() == identifier) {
+            if (found) {
+                return nullptr; // two of a kind
+            }
+            found = window;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void WindowRoutingTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void WindowRoutingTest::init()
+{
+    logged.clear();
+    setLogSink([](const QString& line) { logged << line; });
+}
+
+void WindowRoutingTest::cleanup()
+{
+    setLogSink({});
+}
+
+void WindowRoutingTest::startsInOrder_data()
+{
+    QTest::addColumn<int>("storedDockIcon"); // -1: no settings record
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<QString>("dockLine");
+
+    QTest::newRow("no settings yet, tray") << -1 << true << int(AppDelegate::ActivationPolicy::Accessory)
+                                           << "Dock icon disabled from saved settings (menu bar only)";
+    QTest::newRow("dock icon off, no tray") << 0 << false << int(AppDelegate::ActivationPolicy::Accessory)
+                                            << "Dock icon disabled from saved settings (menu bar only)";
+    QTest::newRow("dock icon on") << 1 << true << int(AppDelegate::ActivationPolicy::Regular)
+                                  << "Dock icon enabled from saved settings";
+}
+
+void WindowRoutingTest::startsInOrder()
+{
+    QFETCH(int, storedDockIcon);
+    QFETCH(bool, trayAvailable);
+    QFETCH(int, policy);
+    QFETCH(QString, dockLine);
+
+    Application app(trayAvailable);
+    ModelContext& context = app.store.mainContext();
+    if (storedDockIcon >= 0) {
+        context.currentSettings()->setShowDockIcon(storedDockIcon == 1);
+        context.save();
+    }
+    logged.clear();
+    app.delegate.applicationDidFinishLaunching();
+    QCOMPARE(int(app.delegate.activationPolicy()), policy);
+    // The settings record is the settings window's to make, not start-up's.
+    QCOMPARE(context.fetch<AppSettings>().size(), storedDockIcon >= 0 ? 1 : 0);
+
+    QStringList expected{dockLine, "No credentials found to migrate", "✓ Menu bar initialized successfully"};
+    if (!trayAvailable) {
+        expected << "No system tray is available (no StatusNotifierItem host): showing the status window";
+    }
+    QCOMPARE(logged.mid(0, expected.size()), expected);
+    QVERIFY(app.delegate.menuBarManager()->isSetup());
+    QVERIFY(app.delegate.coordinator());
+    // Without a tray the user still sees Orvik: its status window.
+    QCOMPARE(app.delegate.windows().size(), trayAvailable ? 0 : 1);
+    // Monitoring starts without being awaited.
+    QTRY_VERIFY(app.delegate.coordinator()->isMonitoring());
+    app.delegate.applicationWillTerminate();
+    QVERIFY(!app.delegate.coordinator()->isMonitoring());
+}
+
+void WindowRoutingTest::opensEachWindowOfTheTable_data()
+{
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("resizable");
+    QTest::newRow("servers") << "servers" << "Servers" << QSize(600, 400) << true;
+    QTest::newRow("rules") << "rules" << "Shutdown Rules" << QSize(700, 500) << true;
+    QTest::newRow("status") << "status" << "Orvik Status" << QSize(400, 300) << true;
+    QTest::newRow("settings") << "settings" << "Orvik Settings" << QSize(650, 750) << false;
+}
+
+void WindowRoutingTest::opensEachWindowOfTheTable()
+{
+    QFETCH(QString, identifier);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QFETCH(bool, resizable);
+
+    Application app;
+    app.delegate.applicationDidFinishLaunching();
+    // Requests travel as one application-wide signal.
+    Q_EMIT app.delegate.windowRequests().openWindow(identifier);
+    QTRY_VERIFY(onlyWindow(app.delegate, identifier));
+    QWidget* window = onlyWindow(app.delegate, identifier);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize() == window->maximumSize(), !resizable);
+    // The tray-only application keeps its windows out of the task bar.
+    QVERIFY(window->windowFlags().testFlag(Qt::Tool));
+    app.delegate.setActivationPolicy(AppDelegate::ActivationPolicy::Regular);
+    QVERIFY(!window->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(window->isVisible());
+}
+
+void WindowRoutingTest::findsAnOpenWindowInsteadOfOpeningAnother()
+{
+    Application app;
+    app.delegate.applicationDidFinishLaunching();
+    app.delegate.handleOpenWindow("status");
+    app.delegate.handleOpenWindow("status");
+    QCOMPARE(app.delegate.windows().size(), 1);
+    // A window the delegate did not open is found by its title.
+    QWidget rules;
+    rules.setWindowTitle("Shutdown Rules");
+    rules.show();
+    app.delegate.handleOpenWindow("rules");
+    QCOMPARE(app.delegate.windows().size(), 1);
+}
+
+void WindowRoutingTest::closedWindowIsDroppedAndOpenedAnew()
+{
+    Application app;
+    app.delegate.applicationDidFinishLaunching();
+    app.delegate.handleOpenWindow("servers");
+    QPointer<QWidget> first = onlyWindow(app.delegate, "servers");
+    QVERIFY(first);
+    first->close();
+    app.delegate.handleOpenWindow("servers");
+    QCOMPARE(app.delegate.windows().size(), 1);
+    QWidget* second = onlyWindow(app.delegate, "servers");
+    QVERIFY(second && second != first.data() && second->isVisible());
+    // The closed one is let go of.
+    QTRY_VERIFY(!first);
+}
+
+void WindowRoutingTest::unknownOrUnavailableWindowsOpenNothing()
+{
+    Application app;
+    app.delegate.handleOpenWindow("preferences");
+    QCOMPARE(app.delegate.windows().size(), 0);
+    // Before start-up there is no monitor: only the settings window can open.
+    app.delegate.handleOpenWindow("status");
+    QCOMPARE(app.delegate.windows().size(), 0);
+    app.delegate.handleOpenWindow("settings");
+    QCOMPARE(app.delegate.windows().size(), 1);
+}
+
+void WindowRoutingTest::matchingRules_data()
+{
+    QTest::addColumn<QList<WindowIdentity>>("windows");
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<int>("match"); // -1: none
+
+    const QList<WindowIdentity> open{{"", "Orvik Status"}, {"rules", "Rules"}, {"settings", "Orvik Settings"}};
+    QTest::newRow("by identifier") << open << "rules" << 1;
+    QTest::newRow("by title, lower case") << open << "status" << 0;
+    QTest::newRow("title contains") << open << "settings" << 2;
+    QTest::newRow("first match wins") << QList<WindowIdentity>{{"", "Servers and rules"}, {"rules", "Rules"}}
+                                      << "rules" << 0;
+    QTest::newRow("identifier is exact") << QList<WindowIdentity>{{"Rules", "Editor"}} << "rules" << -1;
+    QTest::newRow("none") << open << "servers" << -1;
+}
+
+void WindowRoutingTest::matchingRules()
+{
+    QFETCH(QList<WindowIdentity>, windows);
+    QFETCH(QString, identifier);
+    QFETCH(int, match);
+    const std::optional<qsizetype> found = matchingWindow(windows, identifier);
+    QCOMPARE(found ? int(*found) : -1, match);
+}
