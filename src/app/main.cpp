@@ -26,15 +26,17 @@ int main(int argc, char* argv[])
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Without an application object the usage cannot know the program's name.
+    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("orvik"));
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString problem = parser.errorText().isEmpty()
                                     ? QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first()
                                     : parser.errorText();
-        err << "orvik: " << problem << Qt::endl << parser.helpText();
+        err << "orvik: " << problem << Qt::endl << usage;
         return 2;
     }
-    if (parser.isSet(help)) {
-        out << parser.helpText();
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        out << usage;
         return 0;
     }
     if (parser.isSet(version)) {

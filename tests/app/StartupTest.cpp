@@ -1,34 +1,199 @@
 #include "StartupTest.h"
 
 #include "DBusMock.h"
+#include "UpsdFixture.h"
+#include "platform/SingleInstance.h"
 
+#include <csignal>
+#include <memory>
+#include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// An orvik process with a data directory of its own; killed if the test leaves it running.
+struct Orvik
+{
+    explicit Orvik(const QStringList& arguments, const QStringList& environment = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome.path());
+        for (const QString& entry : environment) {
+            const qsizetype equals = entry.indexOf('=');
+            if (equals < 0) {
+                env.remove(entry);
+            } else {
+                env.insert(entry.left(equals), entry.mid(equals + 1));
+            }
+        }
+        process.setProcessEnvironment(env);
+        process.start(ORVIK_PATH, arguments);
+    }
+    ~Orvik()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    // Waits until standard output holds `text`.
+    bool waitForOutput(const QByteArray& text, int timeoutMs = 15000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!(output += process.readAllStandardOutput()).contains(text)) {
+            if (deadline.hasExpired() || process.state() == QProcess::NotRunning) {
+                output += process.readAllStandardOutput();
+                return output.contains(text);
+            }
+            process.waitForReadyRead(100);
+        }
+        return true;
+    }
+    bool finished(int timeoutMs = 10000) { return process.waitForFinished(timeoutMs); }
+
+    QTemporaryDir dataHome;
+    QProcess process;
+    QByteArray output;
+};
+
+int goodbyes(const UpsdFixture& upsd)
+{
+    QFile log(upsd.directory() + "/upsd.log");
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("[OK Goodbye]")) : -1;
+}
+
+} // namespace
 
 void StartupTest::initTestCase()
 {
     QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
 }
 
+void StartupTest::asksForNotificationPermissionOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("headless") << QStringList{"--headless"} << QStringList{};
+    QTest::newRow("tray") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"};
+}
+
 void StartupTest::asksForNotificationPermissionOnce()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
     // The shutdown manager and the monitor both want the permission at start; the desktop's
     // notification service must be asked once.
     const DBusMock notifications = DBusMock::notifications();
     notifications.clearCalls();
-    QTemporaryDir dataHome;
-    QProcess orvik;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", dataHome.path());
-    orvik.setProcessEnvironment(environment);
-    orvik.start(ORVIK_PATH, {});
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += orvik.readAllStandardOutput()).contains("Notification permission granted"),
-                             10000);
+    Orvik orvik(arguments, environment);
+    QVERIFY(orvik.waitForOutput("Notification permission granted"));
     QTest::qWait(500);
-    orvik.terminate();
-    QTRY_COMPARE_WITH_TIMEOUT(orvik.state(), QProcess::NotRunning, 5000);
-    QCOMPARE(orvik.exitCode(), 0);
+    orvik.process.terminate();
+    QVERIFY(orvik.finished());
+    QCOMPARE(orvik.process.exitCode(), 0);
     QCOMPARE(notifications.calls("GetServerInformation").size(), 1);
+}
+
+void StartupTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{"--help"} << QStringList{} << 0 << "--headless" << "";
+    QTest::newRow("version") << QStringList{"--version"} << QStringList{} << 0 << "Orvik " ORVIK_VERSION "\n" << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QStringList{} << 2 << ""
+                                    << "orvik: Unknown option 'bogus'.\nUsage: orvik [options]";
+    QTest::newRow("stray argument") << QStringList{"servers"} << QStringList{} << 2 << ""
+                                    << "orvik: Unexpected argument: servers\nUsage: orvik [options]";
+    QTest::newRow("tray without a display")
+        << QStringList{} << QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"} << 1 << ""
+        << "orvik: no display to show the tray on; run \"orvik --headless\" for the monitor alone";
+}
+
+void StartupTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Orvik orvik(arguments, environment);
+    QVERIFY(orvik.finished());
+    QCOMPARE(orvik.process.exitCode(), exitCode);
+    const QString output = orvik.process.readAllStandardOutput();
+    const QString errors = orvik.process.readAllStandardError();
+    QVERIFY2(output.contains(out), qPrintable(output));
+    QVERIFY2(errors.contains(err), qPrintable(errors));
+    // Nothing ran: no store was made.
+    QVERIFY(!QFile::exists(orvik.dataHome.path() + "/Orvik"));
+}
+
+void StartupTest::secondInstanceHandsOverToTheFirst()
+{
+    Orvik first({"--headless"});
+    QVERIFY(first.waitForOutput("Notification permission granted"));
+    Orvik second({"--headless"});
+    QVERIFY(second.finished());
+    QCOMPARE(second.process.exitCode(), 0);
+    QCOMPARE(second.process.readAllStandardOutput(), "Orvik is already running\n");
+    QVERIFY(first.waitForOutput("Another Orvik asked for the status window; this one runs without windows"));
+    // The second one touched nothing.
+    QVERIFY(!QFile::exists(second.dataHome.path() + "/Orvik"));
+    first.process.terminate();
+    QVERIFY(first.finished());
+}
+
+void StartupTest::secondProcessAsksTheRunningOneForItsStatusWindow()
+{
+    // This test process is the running Orvik, as far as the bus can tell.
+    SingleInstance running;
+    QCOMPARE(running.claim(), SingleInstance::Claim::First);
+    QSignalSpy asked(&running, &SingleInstance::showStatusRequested);
+    Orvik second({}, {"QT_QPA_PLATFORM=offscreen"});
+    // The second one waits for the answer, so the request is served while it waits.
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+    QVERIFY(second.finished());
+    QCOMPARE(second.process.exitCode(), 0);
+    QCOMPARE(second.process.readAllStandardOutput(), "Orvik is already running\n");
+    QDBusConnection::sessionBus().unregisterService(SingleInstance::serviceName());
+    QDBusConnection::sessionBus().unregisterObject(SingleInstance::objectPath());
+}
+
+void StartupTest::endsOnSignalsWithLogout_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("tray, SIGTERM") << QStringList{} << int(SIGTERM);
+    QTest::newRow("tray, SIGINT") << QStringList{} << int(SIGINT);
+    QTest::newRow("headless, SIGTERM") << QStringList{"--headless"} << int(SIGTERM);
+}
+
+void StartupTest::endsOnSignalsWithLogout()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, signal);
+    qputenv("ORVIK_DEMO_UPSD_FLAGS", "-DD");
+    UpsdFixture upsd;
+    qunsetenv("ORVIK_DEMO_UPSD_FLAGS");
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QTemporaryDir data;
+    QProcess store;
+    store.start(ORVIK_SOURCE_DIR "/tools/demo-store",
+                {ORVIK_PATH, data.path(), QString::number(upsd.port()), upsd.upsName()});
+    QVERIFY(store.waitForFinished(20000) && store.exitCode() == 0);
+
+    Orvik orvik(arguments, {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + data.path()});
+    QVERIFY(orvik.waitForOutput("Connected to NUT server"));
+    const int before = goodbyes(upsd);
+    ::kill(pid_t(orvik.process.processId()), signal);
+    QVERIFY(orvik.finished());
+    QCOMPARE(orvik.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvik.process.exitCode(), 0);
+    // The client said LOGOUT on its way out.
+    QTRY_COMPARE(goodbyes(upsd), before + 1);
 }
