@@ -47,8 +47,7 @@ void AppDelegate::applicationDidFinishLaunching()
             detach(coordinator_->startMonitoring(), QStringLiteral("Starting monitoring"));
         }
     });
-    connect(&windowRequests_, &WindowRequests::openWindow, this, &AppDelegate::handleOpenWindow,
-            Qt::QueuedConnection);
+    connect(&windowRequests_, &WindowRequests::openWindow, this, &AppDelegate::handleOpenWindow, Qt::QueuedConnection);
     if (options_.trayAvailable && !options_.trayAvailable()) {
         // A desktop without a tray host (plain GNOME, for one) would show nothing at all.
         logLine(QStringLiteral("No system tray is available (no StatusNotifierItem host): showing the status window"));
@@ -81,9 +80,9 @@ void AppDelegate::setupCoordinatorAndMenuBar()
         context_, nullptr,
         MonitoringCoordinator::Services{services_.notifications, services_.shutdownManager, services_.keychain,
                                         services_.push, services_.clock});
-    menuBarManager_ = std::make_unique<MenuBarManager>(MenuBarManager::Commands{
-        windowRequests_, [this] { showAbout(); }, [this] { checkForUpdates(); }, [this] { terminate(); },
-        options_.website});
+    menuBarManager_ = std::make_unique<MenuBarManager>(
+        MenuBarManager::Commands{windowRequests_, [this] { showAbout(); }, [this] { checkForUpdates(); },
+                                 [this] { terminate(); }, options_.website});
     menuBarManager_->setup(coordinator_.get());
     coordinator_->setMenuBar(menuBarManager_.get());
 }

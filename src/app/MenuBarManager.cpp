@@ -36,8 +36,7 @@ QAction* actionWithTag(const QMenu* menu, int tag)
 
 } // namespace
 
-MenuBarManager::MenuBarManager(Commands commands, QObject* parent) : QObject(parent), commands_(std::move(commands))
-{}
+MenuBarManager::MenuBarManager(Commands commands, QObject* parent) : QObject(parent), commands_(std::move(commands)) {}
 
 MenuBarManager::~MenuBarManager() = default;
 
@@ -113,7 +112,7 @@ void MenuBarManager::applyIcon(const TrayMenu::Icon& icon)
     }
     // Only a change is sent: every new icon makes the panel redraw.
     if (icon.symbolName != iconSymbol_) {
-        const QString symbol = SymbolIcons::has(icon.symbolName) ? icon.symbolName
+        const QString symbol = SymbolIcons::has(icon.symbolName)                ? icon.symbolName
                                : icon.symbolName == QLatin1String("bolt.slash") ? QStringLiteral("caution")
                                                                                 : QStringLiteral("bolt.fill");
         trayIcon_->setIcon(SymbolIcons::icon(symbol));

@@ -47,8 +47,8 @@ void MultiLineMenuStyle::drawControl(ControlElement element, const QStyleOption*
     QProxyStyle::drawControl(element, &background, painter, widget);
     const QRect textRect = item->rect.adjusted(textIndent(*item), 2, -8, -2);
     const bool enabled = item->state.testFlag(State_Enabled);
-    const QPalette::ColorRole role = item->state.testFlag(State_Selected) && enabled ? QPalette::HighlightedText
-                                                                                      : QPalette::Text;
+    const QPalette::ColorRole role =
+        item->state.testFlag(State_Selected) && enabled ? QPalette::HighlightedText : QPalette::Text;
     proxy()->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, item->palette, enabled, item->text,
                           role);
 }

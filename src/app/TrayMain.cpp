@@ -37,9 +37,9 @@ int runTrayApplication(int argc, char* argv[])
         AppServices services([] { QApplication::beep(); });
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
-        AppDelegate delegate(context, services,
-                             {QUrl(QStringLiteral(ORVIK_WEBSITE_URL)),
-                              [] { return QSystemTrayIcon::isSystemTrayAvailable(); }});
+        AppDelegate delegate(context, services, {QUrl(QStringLiteral(ORVIK_WEBSITE_URL)), [] {
+                                                     return QSystemTrayIcon::isSystemTrayAvailable();
+                                                 }});
         QObject::connect(&instance, &SingleInstance::showStatusRequested, &delegate,
                          [&delegate] { delegate.handleOpenWindow(QStringLiteral("status")); });
         handleTerminationSignals([&delegate](int) { delegate.terminate(); });

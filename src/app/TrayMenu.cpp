@@ -37,9 +37,9 @@ Item warningItem(const QString& title)
 QString statusRowTitle(const QString& name, const UPSStatus& status, const Freshness& freshness)
 {
     QStringList lines{name};
-    QString battery = QStringLiteral("Battery: ") +
-                      (status.batteryCharge ? wholeNumberText(*status.batteryCharge, QStringLiteral("%"))
-                                            : QStringLiteral("N/A"));
+    QString battery =
+        QStringLiteral("Battery: ") +
+        (status.batteryCharge ? wholeNumberText(*status.batteryCharge, QStringLiteral("%")) : QStringLiteral("N/A"));
     if (status.batteryRuntime) {
         battery += QStringLiteral(" (") + runtimeText(*status.batteryRuntime) + QLatin1Char(')');
     }
@@ -90,8 +90,8 @@ QList<Item> powerLines(const UPSStatus& status)
             text += QStringLiteral(" @ ") + decimalText(*status.outputCurrent, 2, QStringLiteral("A"));
         }
         if (status.outputFrequency) {
-            text += QStringLiteral(" (") + decimalText(*status.outputFrequency, 1, QStringLiteral("Hz")) +
-                    QLatin1Char(')');
+            text +=
+                QStringLiteral(" (") + decimalText(*status.outputFrequency, 1, QStringLiteral("Hz")) + QLatin1Char(')');
         }
         items << disabledText(text);
     }

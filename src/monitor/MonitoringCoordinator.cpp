@@ -511,8 +511,7 @@ void MonitoringCoordinator::updateMenuBar()
         freshnessById.insert(it.key(), freshness(it.key()));
     }
     if (chosen) {
-        menuBar_->showStatus(currentStatuses_.value(*chosen),
-                             freshnessById.value(*chosen).state != DataState::Offline);
+        menuBar_->showStatus(currentStatuses_.value(*chosen), freshnessById.value(*chosen).state != DataState::Offline);
     } else {
         menuBar_->showStatus(std::nullopt, false);
     }

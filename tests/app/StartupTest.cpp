@@ -1,8 +1,8 @@
 #include "StartupTest.h"
 
 #include "DBusMock.h"
-#include "UpsdFixture.h"
 #include "platform/SingleInstance.h"
+#include "UpsdFixture.h"
 
 #include <csignal>
 #include <memory>
@@ -104,8 +104,10 @@ void StartupTest::commandLine_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << QStringList{} << 0 << "--headless" << "";
-    QTest::newRow("version") << QStringList{"--version"} << QStringList{} << 0 << "Orvik " ORVIK_VERSION "\n" << "";
+    QTest::newRow("help") << QStringList{"--help"} << QStringList{} << 0 << "--headless"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << QStringList{} << 0 << "Orvik " ORVIK_VERSION "\n"
+                             << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << QStringList{} << 2 << ""
                                     << "orvik: Unknown option 'bogus'.\nUsage: orvik [options]";
     QTest::newRow("stray argument") << QStringList{"servers"} << QStringList{} << 2 << ""

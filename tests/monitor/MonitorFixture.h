@@ -17,8 +17,8 @@ class RecordingMenuBar : public MenuBarDisplay
 {
 public:
     void showStatus(const std::optional<UPSStatus>& status, bool) override { shown.append(status); }
-    void updateServerList(const QHash<QUuid, UPSStatus>&, const QList<NUTServer*>& servers,
-                          const std::optional<QUuid>&, const QHash<QUuid, Freshness>&) override
+    void updateServerList(const QHash<QUuid, UPSStatus>&, const QList<NUTServer*>& servers, const std::optional<QUuid>&,
+                          const QHash<QUuid, Freshness>&) override
     {
         serverLists.append(int(servers.size()));
     }

@@ -1,9 +1,9 @@
 #include "MenuBarManagerTest.h"
 
-#include "Screenshots.h"
 #include "app/MenuBarManager.h"
 #include "app/WindowTable.h"
 #include "core/Log.h"
+#include "Screenshots.h"
 
 #include <memory>
 #include <QAction>
@@ -110,9 +110,9 @@ void MenuBarManagerTest::fixedMenu()
     QVERIFY(actions[2]->menu());
     QCOMPARE(titles(actions[2]->menu()), QStringList{"No servers configured"});
     QVERIFY(!actions[2]->menu()->actions().first()->isEnabled());
-    const QHash<QString, QString> shortcuts{{"Refresh Status", "Ctrl+R"}, {"Settings...", "Ctrl+,"},
-                                            {"Manage Servers...", "Ctrl+S"}, {"Manage Rules...", "Ctrl+L"},
-                                            {"Quit", "Ctrl+Q"}, {"About Orvik", ""}};
+    const QHash<QString, QString> shortcuts{
+        {"Refresh Status", "Ctrl+R"},  {"Settings...", "Ctrl+,"}, {"Manage Servers...", "Ctrl+S"},
+        {"Manage Rules...", "Ctrl+L"}, {"Quit", "Ctrl+Q"},        {"About Orvik", ""}};
     for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
         QCOMPARE(actionTitled(menu, it.key())->shortcut(), QKeySequence(it.value()));
     }
@@ -133,19 +133,25 @@ void MenuBarManagerTest::menuFollowsTheMonitor_data()
     QTest::addColumn<QString>("firstRow");
 
     QTest::newRow("online") << "tray-menu-online" << 2 << "OL CHRG" << int(DataState::Live) << "bolt.fill"
-                            << "UPS Status" << "Office\nBattery: 97% (38m 20s)\nStatus: Online, Charging\nLoad: 31%";
-    QTest::newRow("on battery") << "tray-menu-on-battery" << 2 << "OB DISCHRG" << int(DataState::Live) << "bolt.slash"
-                                << "UPS Status"
-                                << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Charging, Discharging\nLoad: 31%";
+                            << "UPS Status"
+                            << "Office\nBattery: 97% (38m 20s)\nStatus: Online, Charging\nLoad: 31%";
+    QTest::newRow("on battery")
+        << "tray-menu-on-battery" << 2 << "OB DISCHRG" << int(DataState::Live) << "bolt.slash"
+        << "UPS Status"
+        << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Charging, Discharging\nLoad: 31%";
     QTest::newRow("low battery") << "tray-menu-low-battery" << 2 << "OB DISCHRG LB" << int(DataState::Live)
-                                 << "battery.0" << "UPS Status"
+                                 << "battery.0"
+                                 << "UPS Status"
                                  << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Low Battery, Charging, "
                                     "Discharging\nLoad: 31%";
     QTest::newRow("offline") << "tray-menu-offline" << 2 << "OL" << int(DataState::Offline) << "bolt.slash"
-                             << "UPS Disconnected" << "";
+                             << "UPS Disconnected"
+                             << "";
     QTest::newRow("servers without statuses") << "tray-menu-connecting" << 2 << "" << -1 << "bolt.slash"
-                                              << "UPS Disconnected" << "No UPS connected";
-    QTest::newRow("no servers") << "tray-menu-no-servers" << 0 << "" << -1 << "bolt.slash" << "UPS Disconnected"
+                                              << "UPS Disconnected"
+                                              << "No UPS connected";
+    QTest::newRow("no servers") << "tray-menu-no-servers" << 0 << "" << -1 << "bolt.slash"
+                                << "UPS Disconnected"
                                 << "No servers configured";
 }
 
@@ -187,7 +193,8 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
     QMenu* menu = tray.manager.menu();
     const QString row = menu->actions().first()->text();
     if (firstRow.isEmpty()) { // a lost server's row is dated
-        QVERIFY2(row.startsWith("Office\nBattery: 97% (38m 20s)\nStatus: Online\nLoad: 31%\nUpdated: "), qPrintable(row));
+        QVERIFY2(row.startsWith("Office\nBattery: 97% (38m 20s)\nStatus: Online\nLoad: 31%\nUpdated: "),
+                 qPrintable(row));
     } else {
         QCOMPARE(row, firstRow);
     }

@@ -96,15 +96,20 @@ void TrayMenuTest::statusInWords_data()
 {
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("words");
-    QTest::newRow("online, charging") << "OL CHRG" << "Online, Charging";
+    QTest::newRow("online, charging") << "OL CHRG"
+                                      << "Online, Charging";
     // "CHRG" is found inside "DISCHRG" too.
-    QTest::newRow("discharging") << "OB DISCHRG" << "On Battery, Charging, Discharging";
-    QTest::newRow("table order, not text order") << "FSD LB OB" << "On Battery, Low Battery, Forced Shutdown";
+    QTest::newRow("discharging") << "OB DISCHRG"
+                                 << "On Battery, Charging, Discharging";
+    QTest::newRow("table order, not text order") << "FSD LB OB"
+                                                 << "On Battery, Low Battery, Forced Shutdown";
     QTest::newRow("every other flag") << "RB BYPASS TRIM BOOST CAL OVER OFF TEST ALARM"
                                       << "Replace Battery, Bypass, Trim, Boost, Calibrating, Overload, Off, "
                                          "Testing, Alarm";
-    QTest::newRow("unknown text unchanged") << "XYZ" << "XYZ";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("unknown text unchanged") << "XYZ"
+                                            << "XYZ";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TrayMenuTest::statusInWords()
@@ -243,13 +248,13 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
     status.upsPowerNominal = 1500;
     status.upsTemperature = 31.25;
     status.batteryTemperature = 28;
-    QCOMPARE(describe(detailsSubmenu(alphaId, status, false, {})),
-             (QStringList{"Battery: 99% ⚡ @ 13.6V [off]", "Runtime: 2m 5s [off]", "---",
-                          "Status: Online, Charging [off]", "Model: Smart 1500 [off]", "Type: online [off]",
-                          "Manufacturer: Acme [off]", "---", "Input: 229.9V @ 50.0Hz [off]",
-                          "Output: 230.0V @ 1.23A (50.0Hz) [off]", "Load: 41% - 512W of 1500W [off]",
-                          "Temperature: 31.2°C [off]", "Battery Temp: 28.0°C [off]", "---", "---",
-                          "Set as Menu Bar Icon"}));
+    QCOMPARE(
+        describe(detailsSubmenu(alphaId, status, false, {})),
+        (QStringList{"Battery: 99% ⚡ @ 13.6V [off]", "Runtime: 2m 5s [off]", "---", "Status: Online, Charging [off]",
+                     "Model: Smart 1500 [off]", "Type: online [off]", "Manufacturer: Acme [off]", "---",
+                     "Input: 229.9V @ 50.0Hz [off]", "Output: 230.0V @ 1.23A (50.0Hz) [off]",
+                     "Load: 41% - 512W of 1500W [off]", "Temperature: 31.2°C [off]", "Battery Temp: 28.0°C [off]",
+                     "---", "---", "Set as Menu Bar Icon"}));
 
     // Apparent power when there is no real power; the battery's temperature only when it differs.
     status.upsRealPower.reset();
@@ -265,7 +270,8 @@ void TrayMenuTest::detailsOfAFailingUps()
     // Nothing but the flags: no battery block, no power block, the warnings in red.
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB RB OVER")), false, {})),
              (QStringList{"⚠️ Status: On Battery, Replace Battery, Overload [off]", "---", "---",
-                          "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]", "Set as Menu Bar Icon"}));
+                          "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]",
+                          "Set as Menu Bar Icon"}));
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB LB")), false, {})).first(),
              "🔴 Status: On Battery, Low Battery [off]");
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB")), false, {})).first(),

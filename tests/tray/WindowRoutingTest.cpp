@@ -119,10 +119,14 @@ void WindowRoutingTest::opensEachWindowOfTheTable_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("resizable");
-    QTest::newRow("servers") << "servers" << "Servers" << QSize(600, 400) << true;
-    QTest::newRow("rules") << "rules" << "Shutdown Rules" << QSize(700, 500) << true;
-    QTest::newRow("status") << "status" << "Orvik Status" << QSize(400, 300) << true;
-    QTest::newRow("settings") << "settings" << "Orvik Settings" << QSize(650, 750) << false;
+    QTest::newRow("servers") << "servers"
+                             << "Servers" << QSize(600, 400) << true;
+    QTest::newRow("rules") << "rules"
+                           << "Shutdown Rules" << QSize(700, 500) << true;
+    QTest::newRow("status") << "status"
+                            << "Orvik Status" << QSize(400, 300) << true;
+    QTest::newRow("settings") << "settings"
+                              << "Orvik Settings" << QSize(650, 750) << false;
 }
 
 void WindowRoutingTest::opensEachWindowOfTheTable()
@@ -202,8 +206,8 @@ void WindowRoutingTest::matchingRules_data()
     QTest::newRow("by identifier") << open << "rules" << 1;
     QTest::newRow("by title, lower case") << open << "status" << 0;
     QTest::newRow("title contains") << open << "settings" << 2;
-    QTest::newRow("first match wins") << QList<WindowIdentity>{{"", "Servers and rules"}, {"rules", "Rules"}}
-                                      << "rules" << 0;
+    QTest::newRow("first match wins") << QList<WindowIdentity>{{"", "Servers and rules"}, {"rules", "Rules"}} << "rules"
+                                      << 0;
     QTest::newRow("identifier is exact") << QList<WindowIdentity>{{"Rules", "Editor"}} << "rules" << -1;
     QTest::newRow("none") << open << "servers" << -1;
 }
