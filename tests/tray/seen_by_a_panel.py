@@ -10,19 +10,18 @@ and upsd must see its LOGOUT.
     seen_by_a_panel.py ORVIK SOURCE_DIR
 """
 import os
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import dbus
 
 ORVIK, SOURCE = sys.argv[1], sys.argv[2]
-WATCHER = "org.kde.StatusNotifierWatcher"
+sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
+from panel import start, start_demo_ups, start_watcher, start_xvfb, stop_all, wait_for  # noqa: E402
+
 ITEM = "org.kde.StatusNotifierItem"
 MENU = "com.canonical.dbusmenu"
-processes = []
 failures = []
 
 
@@ -31,53 +30,6 @@ def check(condition, message):
         failures.append(message)
         print("FAIL:", message, flush=True)
     return condition
-
-
-def wait_for(what, probe, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < deadline:
-        try:
-            last = probe()
-            if last:
-                return last
-        except dbus.DBusException as error:
-            last = error
-        time.sleep(0.2)
-    raise AssertionError(f"timed out waiting for {what} (last: {last!r})")
-
-
-def start(command, **kwargs):
-    process = subprocess.Popen(command, **kwargs)
-    processes.append(process)
-    return process
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-          pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        raise AssertionError("Xvfb did not start")
-    return ":" + display
-
-
-def start_watcher(bus, log):
-    start(["/usr/bin/python3", "-m", "dbusmock", WATCHER, "/StatusNotifierWatcher", WATCHER, "-l", log],
-          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("the watcher on the bus", lambda: bus.name_has_owner(WATCHER))
-    mock = dbus.Interface(bus.get_object(WATCHER, "/StatusNotifierWatcher"), "org.freedesktop.DBus.Mock")
-    mock.AddMethod(WATCHER, "RegisterStatusNotifierItem", "s", "", "")
-    mock.AddMethod(WATCHER, "RegisterStatusNotifierHost", "s", "", "")
-    mock.AddProperties(WATCHER, {
-        "IsStatusNotifierHostRegistered": True,
-        "ProtocolVersion": dbus.Int32(0),
-        "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
-    })
-    return mock
 
 
 def labels(layout):
@@ -113,10 +65,8 @@ def main():
     display = start_xvfb()
     watcher = start_watcher(bus, os.path.join(work, "watcher.log"))
 
-    environment = dict(os.environ, ORVIK_DEMO_UPSD_FLAGS="-DD")
-    server = subprocess.run([os.path.join(SOURCE, "tools/demo-nut-server"), "start", "--owner", str(os.getpid())],
-                            check=True, capture_output=True, text=True, env=environment).stdout
-    values = dict(line.split("=", 1) for line in server.splitlines() if "=" in line)
+    # upsd logs each reply it writes: its "OK Goodbye" is the answer to a LOGOUT.
+    values = start_demo_ups(SOURCE, os.getpid(), {"ORVIK_DEMO_UPSD_FLAGS": "-DD"})
     upsd_dir = values["dir"]
     data = os.path.join(work, "data")
     subprocess.run([os.path.join(SOURCE, "tools/demo-store"), ORVIK, data, values["port"], values["ups"]],
@@ -197,12 +147,6 @@ if __name__ == "__main__":
     except AssertionError as error:
         print("FAIL:", error, flush=True)
     finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        stop_all()
     print("tray seen by a panel:", "ok" if code == 0 else "failed")
     sys.exit(code)
