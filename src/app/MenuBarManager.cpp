@@ -199,6 +199,15 @@ void MenuBarManager::refreshMenu()
     if (!firstRow) {
         return;
     }
+    // Most ticks change nothing that the menu shows: then the menu is left alone, so panels are not
+    // told to fetch it again every few seconds.
+    const QList<TrayMenu::Item> rows = TrayMenu::statusRows(state_);
+    const QList<TrayMenu::Item> serverItems = TrayMenu::serversSubmenu(state_);
+    if (TrayMenu::sameItems(rows, shownRows_) && TrayMenu::sameItems(serverItems, shownServerItems_)) {
+        return;
+    }
+    shownRows_ = rows;
+    shownServerItems_ = serverItems;
     // The status rows: from the first tagged row up to the next separator.
     QList<QAction*> actions = menu_->actions();
     const qsizetype start = actions.indexOf(firstRow);
@@ -206,7 +215,7 @@ void MenuBarManager::refreshMenu()
         menu_->removeAction(actions[i]);
         delete actions[i];
     }
-    fillMenu(menu_.get(), TrayMenu::statusRows(state_), start);
+    fillMenu(menu_.get(), rows, start);
 
     QAction* serversItem = actionWithTag(menu_.get(), TrayMenu::serversItemTag);
     QMenu* servers = serversItem ? serversItem->menu() : nullptr;
@@ -218,7 +227,7 @@ void MenuBarManager::refreshMenu()
         delete action->menu();
         delete action;
     }
-    fillMenu(servers, TrayMenu::serversSubmenu(state_), 0);
+    fillMenu(servers, serverItems, 0);
 }
 
 void MenuBarManager::refreshStatus()

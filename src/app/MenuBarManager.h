@@ -83,5 +83,8 @@ private:
     bool isSetup_ = false;
     std::optional<UPSStatus> currentStatus_;
     TrayMenu::State state_;
+    // What the menu shows now.
+    QList<TrayMenu::Item> shownRows_;
+    QList<TrayMenu::Item> shownServerItems_;
     QString iconSymbol_;
 };

@@ -121,6 +121,18 @@ QList<Item> powerLines(const UPSStatus& status)
 
 } // namespace
 
+bool Item::operator==(const Item& other) const
+{
+    return title == other.title && separator == other.separator && enabled == other.enabled &&
+           warning == other.warning && tag == other.tag && action == other.action && data == other.data &&
+           submenu.has_value() == other.submenu.has_value() && (!submenu || sameItems(*submenu, *other.submenu));
+}
+
+bool sameItems(const QList<Item>& a, const QList<Item>& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend());
+}
+
 QString statusSymbolName(const UPSStatus& status)
 {
     if (!status.upsStatus) {

@@ -49,8 +49,11 @@ struct Item
         item.separator = true;
         return item;
     }
-    bool operator==(const Item& other) const = default;
+    bool operator==(const Item& other) const;
 };
+
+// Whether two menus show the same (QList's own comparison cannot see through the nested submenus).
+bool sameItems(const QList<Item>& a, const QList<Item>& b);
 
 struct Icon
 {

@@ -52,7 +52,11 @@ struct Orvik
         }
         return true;
     }
-    bool finished(int timeoutMs = 10000) { return process.waitForFinished(timeoutMs); }
+    // True once the process has ended (also when it had ended already).
+    bool finished(int timeoutMs = 10000)
+    {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
+    }
 
     QTemporaryDir dataHome;
     QProcess process;
@@ -95,6 +99,21 @@ void StartupTest::asksForNotificationPermissionOnce()
     QVERIFY(orvik.finished());
     QCOMPARE(orvik.process.exitCode(), 0);
     QCOMPARE(notifications.calls("GetServerInformation").size(), 1);
+}
+
+void StartupTest::failingStoreStillStartsTheTray()
+{
+    // The data directory cannot be made: a file is in its way.
+    QTemporaryDir home;
+    QFile blocker(home.path() + "/data");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Orvik orvik({}, {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + blocker.fileName()});
+    QVERIFY(orvik.waitForOutput("⚠️ Could not create Orvik directory: Not a directory, using in-memory storage"));
+    QVERIFY(orvik.waitForOutput("✓ Menu bar initialized successfully"));
+    orvik.process.terminate();
+    QVERIFY(orvik.finished());
+    QCOMPARE(orvik.process.exitCode(), 0);
 }
 
 void StartupTest::commandLine_data()
@@ -159,11 +178,12 @@ void StartupTest::secondProcessAsksTheRunningOneForItsStatusWindow()
     Orvik second({}, {"QT_QPA_PLATFORM=offscreen"});
     // The second one waits for the answer, so the request is served while it waits.
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
-    QVERIFY(second.finished());
-    QCOMPARE(second.process.exitCode(), 0);
-    QCOMPARE(second.process.readAllStandardOutput(), "Orvik is already running\n");
+    const bool ended = second.finished();
     QDBusConnection::sessionBus().unregisterService(SingleInstance::serviceName());
     QDBusConnection::sessionBus().unregisterObject(SingleInstance::objectPath());
+    QVERIFY(ended);
+    QCOMPARE(second.process.exitCode(), 0);
+    QCOMPARE(second.process.readAllStandardOutput(), "Orvik is already running\n");
 }
 
 void StartupTest::endsOnSignalsWithLogout_data()

@@ -10,6 +10,7 @@ private Q_SLOTS:
     void initTestCase();
     void asksForNotificationPermissionOnce_data();
     void asksForNotificationPermissionOnce();
+    void failingStoreStillStartsTheTray();
     void commandLine_data();
     void commandLine();
     void secondInstanceHandsOverToTheFirst();

@@ -1,5 +1,7 @@
 #include "WindowRoutingTest.h"
 
+#include "Screenshots.h"
+
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
 #include "app/MenuBarManager.h"
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -182,6 +185,34 @@ void WindowRoutingTest::closedWindowIsDroppedAndOpenedAnew()
     QVERIFY(second && second != first.data() && second->isVisible());
     // The closed one is let go of.
     QTRY_VERIFY(!first);
+}
+
+void WindowRoutingTest::aboutAndUpdatesSayWhatIsInstalled()
+{
+    Application app;
+    QCoreApplication::setApplicationVersion("0.1.0");
+    app.delegate.showAbout();
+    app.delegate.checkForUpdates();
+    app.delegate.showAbout(); // raised again, not a second box
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    QCOMPARE(boxes.size(), 2);
+    for (QMessageBox* box : boxes) {
+        if (box->objectName() == "aboutDialog") {
+            QCOMPARE(box->text(), "<b>Orvik</b> 0.1.0");
+            QVERIFY(saveScreenshot(box, "about-orvik"));
+        } else {
+            QCOMPARE(box->objectName(), "updatesDialog");
+            QCOMPARE(box->text(), "Orvik 0.1.0 is installed.");
+            QVERIFY(box->informativeText().contains("distribution's packages"));
+            QVERIFY(saveScreenshot(box, "check-for-updates"));
+        }
+        box->close();
+    }
 }
 
 void WindowRoutingTest::unknownOrUnavailableWindowsOpenNothing()

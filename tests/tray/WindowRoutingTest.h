@@ -16,6 +16,7 @@ private Q_SLOTS:
     void opensEachWindowOfTheTable();
     void findsAnOpenWindowInsteadOfOpeningAnother();
     void closedWindowIsDroppedAndOpenedAnew();
+    void aboutAndUpdatesSayWhatIsInstalled();
     void unknownOrUnavailableWindowsOpenNothing();
     void matchingRules_data();
     void matchingRules();
