@@ -3,11 +3,13 @@
 #include "app/MenuBarManager.h"
 #include "app/WindowTable.h"
 #include "core/Log.h"
+#include "platform/SymbolIcons.h"
 #include "Screenshots.h"
 
 #include <memory>
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -254,6 +256,47 @@ void MenuBarManagerTest::commandsLogAndAskForWindows()
     // Without a monitor, refreshing and choosing a server do nothing (and do not crash).
     actionTitled(menu, "Refresh Status")->trigger();
     tray.manager.setPreferredServer(QStringLiteral("not a server id"));
+}
+
+void MenuBarManagerTest::everySymbolIsDrawn()
+{
+    const QStringList symbols{"questionmark.circle",
+                              "exclamationmark.battery",
+                              "exclamationmark.triangle.fill",
+                              "battery.0",
+                              "bolt.slash",
+                              "gear",
+                              "arrow.triangle.branch",
+                              "bolt.fill",
+                              "arrow.down.to.line",
+                              "arrow.up.to.line",
+                              "power",
+                              "caution"};
+    const QList<int> sizes{16, 24, 48};
+    // A sheet of every symbol at panel sizes, on a light panel above and a dark one below.
+    const int bandHeight = 16 + 24 + 48 + 4 * 8;
+    QPixmap sheet(int(symbols.size()) * 56 + 8, 2 * bandHeight);
+    QPainter painter(&sheet);
+    painter.fillRect(0, 0, sheet.width(), bandHeight, QColor(0xf2, 0xf2, 0xf2));
+    painter.fillRect(0, bandHeight, sheet.width(), bandHeight, QColor(0x23, 0x26, 0x29));
+    for (int i = 0; i < symbols.size(); ++i) {
+        QVERIFY2(SymbolIcons::has(symbols[i]), qPrintable(symbols[i]));
+        const QIcon icon = SymbolIcons::icon(symbols[i]);
+        int y = 8;
+        for (int size : sizes) {
+            const QPixmap pixmap = icon.pixmap(size, size);
+            QCOMPARE(pixmap.size(), QSize(size, size));
+            painter.drawPixmap(8 + i * 56, y, pixmap);
+            painter.drawPixmap(8 + i * 56, bandHeight + y, pixmap);
+            y += size + 8;
+        }
+    }
+    painter.end();
+    QVERIFY(!SymbolIcons::has("no.such.symbol"));
+    QVERIFY(SymbolIcons::icon("no.such.symbol").isNull());
+    QVERIFY(!SymbolIcons::applicationIcon().isNull());
+    QDir().mkpath(ORVIK_SCREENSHOT_DIR);
+    QVERIFY(sheet.save(ORVIK_SCREENSHOT_DIR "/tray-symbols-on-light-and-dark-panels.png"));
 }
 
 void MenuBarManagerTest::anOpenWindowIsRaisedNotReopened()

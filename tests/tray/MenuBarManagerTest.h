@@ -13,5 +13,6 @@ private Q_SLOTS:
     void menuFollowsTheMonitor_data();
     void menuFollowsTheMonitor();
     void commandsLogAndAskForWindows();
+    void everySymbolIsDrawn();
     void anOpenWindowIsRaisedNotReopened();
 };

@@ -1,7 +1,5 @@
 #include "WindowRoutingTest.h"
 
-#include "Screenshots.h"
-
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
 #include "app/MenuBarManager.h"
@@ -9,6 +7,7 @@
 #include "model/AppSettings.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
+#include "Screenshots.h"
 
 #include <memory>
 #include <QApplication>
