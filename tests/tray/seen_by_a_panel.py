@@ -73,6 +73,10 @@ def main():
                    check=True, capture_output=True)
 
     orvik_env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, HOME=work)
+    if "ASAN_OPTIONS" in orvik_env:
+        # Under the sanitizers: whole allocation stacks, so that what Qt's tray keeps at exit is
+        # matched by its entry in tools/lsan.supp (a short stack ends inside Qt's libraries).
+        orvik_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     orvik_log = open(os.path.join(work, "orvik.log"), "w")
     orvik = start([ORVIK], env=orvik_env, stdout=orvik_log, stderr=subprocess.STDOUT)
     try:
