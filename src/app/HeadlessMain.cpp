@@ -20,19 +20,27 @@ void finishPendingWork()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool anotherInstanceRuns(SingleInstance& instance)
+{
+    const SingleInstance::Claim claim = instance.claim();
+    if (claim == SingleInstance::Claim::AlreadyRunning) {
+        QTextStream(stdout) << "Orvik is already running" << Qt::endl;
+        return true;
+    }
+    if (claim == SingleInstance::Claim::NoSessionBus) {
+        logLine(instance.claimMessage());
+    }
+    return false;
+}
+
 // The monitor without a tray: the store, the credential migration, and the monitor with its
 // events, rules and pushes, until SIGINT or SIGTERM.
 int runHeadless(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     SingleInstance instance(&app);
-    const SingleInstance::Claim claim = instance.claim();
-    if (claim == SingleInstance::Claim::AlreadyRunning) {
-        QTextStream(stdout) << "Orvik is already running" << Qt::endl;
+    if (anotherInstanceRuns(instance)) {
         return 0;
-    }
-    if (claim == SingleInstance::Claim::NoSessionBus) {
-        logLine(instance.claimMessage());
     }
     QObject::connect(&instance, &SingleInstance::showStatusRequested, [] {
         logLine(QStringLiteral("Another Orvik asked for the status window; this one runs without windows"));

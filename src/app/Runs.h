@@ -4,6 +4,12 @@
 int runTrayApplication(int argc, char* argv[]);
 int runHeadless(int argc, char* argv[]);
 
+class SingleInstance;
+
+// One Orvik per session: true when another one runs (it was asked to show its status window and
+// this process should end); a process without a session bus runs unchecked and says so.
+bool anotherInstanceRuns(SingleInstance& instance);
+
 // What both do once their event loop has ended: tasks woken as the monitor and the services went
 // (a rule's cooldown, a pending delay) end here, so the process leaves nothing suspended behind.
 void finishPendingWork();

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QSystemTrayIcon>
-#include <QTextStream>
 
 int runTrayApplication(int argc, char* argv[])
 {
@@ -21,13 +20,8 @@ int runTrayApplication(int argc, char* argv[])
     QApplication::setWindowIcon(SymbolIcons::applicationIcon());
 
     SingleInstance instance(&app);
-    const SingleInstance::Claim claim = instance.claim();
-    if (claim == SingleInstance::Claim::AlreadyRunning) {
-        QTextStream(stdout) << "Orvik is already running" << Qt::endl;
+    if (anotherInstanceRuns(instance)) {
         return 0;
-    }
-    if (claim == SingleInstance::Claim::NoSessionBus) {
-        logLine(instance.claimMessage());
     }
 
     // The store is open before anything else starts.
