@@ -10,6 +10,7 @@
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/SymbolIcons.h"
 #include "ui/PlaceholderView.h"
+#include "ui/StatusWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,7 +21,12 @@
 
 AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent)
     : QObject(parent), context_(context), services_(services), options_(std::move(options)),
-      contentFactory_([](const WindowSpec& spec, MonitoringCoordinator*) { return new PlaceholderView(spec.title); })
+      contentFactory_([this](const WindowSpec& spec, MonitoringCoordinator* coordinator) -> QWidget* {
+          if (spec.identifier == QLatin1String("status") && coordinator) {
+              return new StatusWindow(context_, *coordinator);
+          }
+          return new PlaceholderView(spec.title);
+      })
 {}
 
 AppDelegate::~AppDelegate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,9 @@
 // Returns false when the picture could not be written.
 inline bool saveScreenshot(QWidget* widget, const QString& name)
 {
+    // Widgets made in this turn of the loop are laid out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     const QString directory = QStringLiteral(ORVIK_SCREENSHOT_DIR);
     QDir().mkpath(directory);
     return widget->grab().save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));

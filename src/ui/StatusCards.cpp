@@ -1,0 +1,196 @@
+#include "ui/StatusCards.h"
+
+#include "core/Readings.h"
+
+#include <array>
+#include <QLocale>
+
+namespace StatusCards {
+namespace {
+
+bool has(const std::optional<QString>& flags, const char* flag)
+{
+    return flags && flags->contains(QLatin1String(flag));
+}
+
+QString runtimeText(qint64 seconds)
+{
+    return QStringLiteral("%1m %2s").arg(seconds / 60).arg(seconds % 60);
+}
+
+Group batteryGroup(const UPSStatus& status)
+{
+    Group group{QStringLiteral("Battery"), {}};
+    if (status.batteryCharge) {
+        group.metrics << Metric{QStringLiteral("battery.100"), QStringLiteral("Charge"),
+                                wholeNumberText(*status.batteryCharge, QStringLiteral("%")),
+                                chargeTone(*status.batteryCharge)};
+    }
+    if (status.batteryRuntime) {
+        group.metrics << Metric{QStringLiteral("clock"), QStringLiteral("Runtime"), runtimeText(*status.batteryRuntime),
+                                runtimeTone(*status.batteryRuntime)};
+    }
+    if (status.batteryVoltage) {
+        group.metrics << Metric{QStringLiteral("bolt"), QStringLiteral("Voltage"),
+                                decimalText(*status.batteryVoltage, 1, QStringLiteral("V")), Tone::Primary};
+    }
+    return group;
+}
+
+Group powerGroup(const UPSStatus& status)
+{
+    Group group{QStringLiteral("Power"), {}};
+    if (status.inputVoltage) {
+        group.metrics << Metric{QStringLiteral("arrow.down.circle"), QStringLiteral("Input"),
+                                decimalText(*status.inputVoltage, 1, QStringLiteral("V")), Tone::Blue};
+    }
+    if (status.outputVoltage) {
+        group.metrics << Metric{QStringLiteral("arrow.up.circle"), QStringLiteral("Output"),
+                                decimalText(*status.outputVoltage, 1, QStringLiteral("V")), Tone::Green};
+    }
+    if (status.upsLoad) {
+        group.metrics << Metric{QStringLiteral("gauge"), QStringLiteral("Load"),
+                                wholeNumberText(*status.upsLoad, QStringLiteral("%")), loadTone(*status.upsLoad)};
+    }
+    if (status.upsRealPower) {
+        group.metrics << Metric{QStringLiteral("bolt.fill"), QStringLiteral("Real Power"),
+                                wholeNumberText(*status.upsRealPower, QStringLiteral("W")), Tone::Purple};
+    }
+    if (status.upsPower) {
+        group.metrics << Metric{QStringLiteral("bolt"), QStringLiteral("Apparent"),
+                                wholeNumberText(*status.upsPower, QStringLiteral("VA")), Tone::Indigo};
+    }
+    return group;
+}
+
+Group temperatureGroup(const UPSStatus& status)
+{
+    Group group{QStringLiteral("Temperature"), {}};
+    for (const auto& [label, value] : {std::pair{QStringLiteral("UPS"), status.upsTemperature},
+                                       std::pair{QStringLiteral("Battery"), status.batteryTemperature}}) {
+        if (value) {
+            group.metrics << Metric{QStringLiteral("thermometer"), label,
+                                    decimalText(*value, 1, QStringLiteral("°C")), temperatureTone(*value)};
+        }
+    }
+    return group;
+}
+
+Group batteryInformationGroup(const UPSStatus& status)
+{
+    Group group{QStringLiteral("Battery Information"), {}};
+    if (status.batteryDate) {
+        group.metrics << Metric{QStringLiteral("calendar"), QStringLiteral("Installed"), *status.batteryDate,
+                                Tone::Orange};
+    }
+    if (status.batteryMfrDate) {
+        group.metrics << Metric{QStringLiteral("calendar.badge.clock"), QStringLiteral("Manufactured"),
+                                *status.batteryMfrDate, Tone::Blue};
+    }
+    return group;
+}
+
+} // namespace
+
+std::pair<QString, Tone> state(const std::optional<QString>& upsStatus)
+{
+    if (!upsStatus) {
+        return {QStringLiteral("Unknown"), Tone::Gray};
+    }
+    if (has(upsStatus, "OVER")) {
+        return {QStringLiteral("Overload"), Tone::Red};
+    }
+    if (has(upsStatus, "LB")) {
+        return {QStringLiteral("Low Battery"), Tone::Red};
+    }
+    if (has(upsStatus, "OB")) {
+        return {QStringLiteral("On Battery"), Tone::Orange};
+    }
+    if (has(upsStatus, "OL")) {
+        return {QStringLiteral("Online"), Tone::Green};
+    }
+    if (has(upsStatus, "OFF")) {
+        return {QStringLiteral("Off"), Tone::Gray};
+    }
+    return {QStringLiteral("Unknown"), Tone::Gray};
+}
+
+QList<Indicator> indicators(const std::optional<QString>& upsStatus)
+{
+    QList<Indicator> pills;
+    if (has(upsStatus, "RB")) {
+        pills << Indicator{QStringLiteral("exclamationmark.battery"), QStringLiteral("Replace Battery"), Tone::Red};
+    }
+    // "CHRG" is inside "DISCHRG": one slot for both.
+    if (has(upsStatus, "DISCHRG")) {
+        pills << Indicator{QStringLiteral("battery.25"), QStringLiteral("Discharging"), Tone::Orange};
+    } else if (has(upsStatus, "CHRG")) {
+        pills << Indicator{QStringLiteral("battery.50.bolt"), QStringLiteral("Charging"), Tone::Green};
+    }
+    static const std::array<Indicator, 6> rest{{
+        {QStringLiteral("arrow.triangle.branch"), QStringLiteral("Bypass"), Tone::Yellow},
+        {QStringLiteral("arrow.down.to.line"), QStringLiteral("Trim"), Tone::Blue},
+        {QStringLiteral("arrow.up.to.line"), QStringLiteral("Boost"), Tone::Blue},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("Overload"), Tone::Red},
+        {QStringLiteral("gear"), QStringLiteral("Calibrating"), Tone::Purple},
+        {QStringLiteral("checkmark.circle"), QStringLiteral("Testing"), Tone::Purple},
+    }};
+    static const std::array<const char*, 6> flags{"BYPASS", "TRIM", "BOOST", "OVER", "CAL", "TEST"};
+    for (size_t i = 0; i < flags.size(); ++i) {
+        if (has(upsStatus, flags[i])) {
+            pills << rest[i];
+        }
+    }
+    return pills;
+}
+
+Tone chargeTone(double charge)
+{
+    return charge > 50 ? Tone::Green : charge > 20 ? Tone::Orange : Tone::Red;
+}
+
+Tone runtimeTone(qint64 seconds)
+{
+    const qint64 minutes = seconds / 60;
+    return minutes > 30 ? Tone::Green : minutes > 10 ? Tone::Orange : Tone::Red;
+}
+
+Tone loadTone(double load)
+{
+    return load < 50 ? Tone::Green : load < 80 ? Tone::Orange : Tone::Red;
+}
+
+Tone temperatureTone(double celsius)
+{
+    return celsius < 30 ? Tone::Green : celsius < 40 ? Tone::Orange : Tone::Red;
+}
+
+Card card(const QString& serverName, const UPSStatus& status, const Freshness& freshness)
+{
+    Card card;
+    card.name = serverName;
+    card.model = status.upsModel;
+    std::tie(card.stateText, card.stateTone) = state(status.upsStatus);
+    card.flags = indicators(status.upsStatus);
+    const QDateTime taken = status.lastUpdated.toLocalTime();
+    card.updated = QStringLiteral("Updated: ") + QLocale().toString(taken.time(), QLocale::ShortFormat);
+    if (freshness.state != DataState::Live) {
+        // The last status of a lost or silent server is shown for what it is, with its date.
+        card.stateText = freshness.state == DataState::Offline ? QStringLiteral("Offline") : QStringLiteral("Stale");
+        card.stateTone = Tone::Gray;
+        card.updated = QStringLiteral("Updated: ") + QLocale().toString(taken, QLocale::ShortFormat);
+    }
+    if (status.batteryCharge || status.batteryRuntime) {
+        card.groups << batteryGroup(status);
+    }
+    card.groups << powerGroup(status);
+    if (status.upsTemperature || status.batteryTemperature) {
+        card.groups << temperatureGroup(status);
+    }
+    if (status.batteryDate || status.batteryMfrDate) {
+        card.groups << batteryInformationGroup(status);
+    }
+    return card;
+}
+
+} // namespace StatusCards

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "monitor/DataFreshness.h"
+#include "nut/UPSStatus.h"
+#include "ui/Tone.h"
+
+#include <optional>
+#include <QList>
+#include <QString>
+
+// What the status window shows for one UPS, worked out without widgets.
+namespace StatusCards {
+
+struct Metric
+{
+    QString symbol;
+    QString label;
+    QString value;
+    Tone tone;
+    bool operator==(const Metric&) const = default;
+};
+
+struct Indicator
+{
+    QString symbol;
+    QString text;
+    Tone tone;
+    bool operator==(const Indicator&) const = default;
+};
+
+struct Group
+{
+    QString title;
+    QList<Metric> metrics;
+};
+
+struct Card
+{
+    QString name;
+    std::optional<QString> model;
+    QString stateText;
+    Tone stateTone;
+    QList<Indicator> flags;
+    QList<Group> groups;
+    QString updated; // "Updated: " and the time of the status
+};
+
+// The state of a UPS by its flags: "Online" green, "On Battery" orange, ...
+std::pair<QString, Tone> state(const std::optional<QString>& upsStatus);
+// The flag pills, charging and discharging sharing one slot.
+QList<Indicator> indicators(const std::optional<QString>& upsStatus);
+Tone chargeTone(double charge);
+Tone runtimeTone(qint64 seconds);
+Tone loadTone(double load);
+Tone temperatureTone(double celsius);
+
+// The card of one server's status. A status that is not live says so ("Offline", "Stale") in
+// grey, and its time says when it was taken.
+Card card(const QString& serverName, const UPSStatus& status, const Freshness& freshness);
+
+} // namespace StatusCards

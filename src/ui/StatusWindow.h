@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class ModelContext;
+class MonitoringCoordinator;
+class QAction;
+class QVBoxLayout;
+
+// "Orvik Status": a card per server with a status, in store order, following the monitor live.
+class StatusWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    StatusWindow(ModelContext& context, MonitoringCoordinator& coordinator, QWidget* parent = nullptr);
+
+    // Builds the cards again from what the monitor holds now (also done by itself on every change).
+    void rebuild();
+
+private:
+    void scheduleRebuild();
+    void updateMonitoringAction();
+
+    ModelContext& context_;
+    MonitoringCoordinator& coordinator_;
+    QAction* refreshAction_;
+    QAction* monitoringAction_;
+    QWidget* cards_;
+    QVBoxLayout* cardsLayout_;
+    bool rebuildScheduled_ = false;
+};

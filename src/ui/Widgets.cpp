@@ -1,0 +1,93 @@
+#include "ui/Widgets.h"
+
+#include "platform/SymbolIcons.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size)
+{
+    auto* label = new QLabel;
+    label->setPixmap(SymbolIcons::tinted(symbol, colour).pixmap(size, size));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+QLabel* dotLabel(const QColor& colour, int size)
+{
+    QPixmap pixmap(size * 2, size * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+    painter.end();
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("statusDot"));
+    label->setPixmap(pixmap);
+    label->setFixedSize(size, size);
+    label->setProperty("colour", colour.name());
+    return label;
+}
+
+void scaleFont(QWidget* widget, double factor, bool bold)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+void makeSecondary(QWidget* widget, double fontFactor)
+{
+    scaleFont(widget, fontFactor);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    widget->setPalette(palette);
+}
+
+QWidget* divider()
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text)
+{
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->addStretch();
+    layout->addWidget(symbolLabel(symbol, QColor(0x8a, 0x8f, 0x94), 56), 0, Qt::AlignHCenter);
+    auto* heading = new QLabel(title);
+    heading->setObjectName(QStringLiteral("emptyTitle"));
+    scaleFont(heading, 1.5, true);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    auto* line = new QLabel(text);
+    line->setObjectName(QStringLiteral("emptyText"));
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignCenter);
+    makeSecondary(line);
+    layout->addWidget(line);
+    layout->addStretch();
+    return panel;
+}
+
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            delete widget;
+        } else if (QLayout* inner = item->layout()) {
+            clearLayout(inner);
+        }
+        delete item;
+    }
+}

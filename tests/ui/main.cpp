@@ -1,0 +1,7 @@
+#include "StatusCardsTest.h"
+#include "StatusWindowTest.h"
+#include "TestMain.h"
+
+#include <QApplication>
+
+ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest)
