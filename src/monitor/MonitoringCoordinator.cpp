@@ -594,7 +594,7 @@ void MonitoringCoordinator::setPreferredServer(const QUuid& serverId)
     updateMenuBar();
 }
 
-QCoro::Task<UPSTable> MonitoringCoordinator::discoverUPS(QString host, int port, std::optional<QString> username,
+QCoro::Task<UPSTable> MonitoringCoordinator::discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                                          std::optional<QString> password)
 {
     if (port < 1 || port > 65535) {

@@ -80,7 +80,7 @@ public:
     void setPreferredServer(const QUuid& serverId);
 
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
-    static QCoro::Task<UPSTable> discoverUPS(QString host, int port, std::optional<QString> username,
+    static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                              std::optional<QString> password);
 
 Q_SIGNALS:

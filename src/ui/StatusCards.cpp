@@ -69,8 +69,8 @@ Group temperatureGroup(const UPSStatus& status)
     for (const auto& [label, value] : {std::pair{QStringLiteral("UPS"), status.upsTemperature},
                                        std::pair{QStringLiteral("Battery"), status.batteryTemperature}}) {
         if (value) {
-            group.metrics << Metric{QStringLiteral("thermometer"), label,
-                                    decimalText(*value, 1, QStringLiteral("°C")), temperatureTone(*value)};
+            group.metrics << Metric{QStringLiteral("thermometer"), label, decimalText(*value, 1, QStringLiteral("°C")),
+                                    temperatureTone(*value)};
         }
     }
     return group;

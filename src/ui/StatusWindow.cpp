@@ -135,7 +135,8 @@ StatusWindow::StatusWindow(ModelContext& context, MonitoringCoordinator& coordin
     layout->setContentsMargins(0, 0, 0, 0);
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    refreshAction_ = toolbar->addAction(SymbolIcons::icon(QStringLiteral("arrow.clockwise")), QStringLiteral("Refresh"));
+    refreshAction_ =
+        toolbar->addAction(SymbolIcons::icon(QStringLiteral("arrow.clockwise")), QStringLiteral("Refresh"));
     refreshAction_->setObjectName(QStringLiteral("refreshButton"));
     connect(refreshAction_, &QAction::triggered, this,
             [this] { detach(coordinator_.refresh(), QStringLiteral("Refreshing status")); });
@@ -200,7 +201,8 @@ void StatusWindow::rebuild()
         if (status == statuses.cend()) {
             continue;
         }
-        cardsLayout_->addWidget(cardWidget(StatusCards::card(server->name(), *status, coordinator_.freshness(server->id()))));
+        cardsLayout_->addWidget(
+            cardWidget(StatusCards::card(server->name(), *status, coordinator_.freshness(server->id()))));
         // A renamed server shows its new name.
         connect(server, &Record::changed, this, &StatusWindow::scheduleRebuild, Qt::UniqueConnection);
     }

@@ -4,7 +4,7 @@
 start_keyring() {
     local dir=$1
     printf 'orvik-test' | gnome-keyring-daemon --foreground --unlock --components=secrets >"$dir/keyring.env" 2>/dev/null &
-    KEYRING_PID=$!
+    export KEYRING_PID=$!
     gdbus wait --session --timeout 15 org.freedesktop.secrets
     local line
     line=$(grep '^GNOME_KEYRING_CONTROL=' "$dir/keyring.env" || true)

@@ -43,8 +43,8 @@ void StatusCardsTest::stateAndFlags_data()
     QTest::addColumn<Tone>("tone");
     QTest::addColumn<QStringList>("pills");
     QTest::newRow("no status text") << std::optional<QString>() << "Unknown" << Tone::Gray << QStringList{};
-    QTest::newRow("on battery, one slot") << std::optional<QString>("OB DISCHRG") << "On Battery" << Tone::Orange
-                                          << QStringList{"Discharging"};
+    QTest::newRow("on battery, one slot")
+        << std::optional<QString>("OB DISCHRG") << "On Battery" << Tone::Orange << QStringList{"Discharging"};
     QTest::newRow("online charging") << std::optional<QString>("OL CHRG") << "Online" << Tone::Green
                                      << QStringList{"Charging"};
     QTest::newRow("overload before all") << std::optional<QString>("OL OVER") << "Overload" << Tone::Red
@@ -52,9 +52,10 @@ void StatusCardsTest::stateAndFlags_data()
     QTest::newRow("low battery") << std::optional<QString>("OB LB") << "Low Battery" << Tone::Red << QStringList{};
     QTest::newRow("off") << std::optional<QString>("OFF") << "Off" << Tone::Gray << QStringList{};
     QTest::newRow("unknown") << std::optional<QString>("XYZ") << "Unknown" << Tone::Gray << QStringList{};
-    QTest::newRow("every pill in order")
-        << std::optional<QString>("OL TEST CAL OVER BOOST TRIM BYPASS CHRG RB") << "Overload" << Tone::Red
-        << QStringList{"Replace Battery", "Charging", "Bypass", "Trim", "Boost", "Overload", "Calibrating", "Testing"};
+    QTest::newRow("every pill in order") << std::optional<QString>("OL TEST CAL OVER BOOST TRIM BYPASS CHRG RB")
+                                         << "Overload" << Tone::Red
+                                         << QStringList{"Replace Battery", "Charging", "Bypass",      "Trim",
+                                                        "Boost",           "Overload", "Calibrating", "Testing"};
 }
 
 void StatusCardsTest::stateAndFlags()
@@ -99,7 +100,7 @@ void StatusCardsTest::thresholds()
     QFETCH(QString, reading);
     QFETCH(double, value);
     QFETCH(Tone, tone);
-    const Tone actual = reading == "runtime" ? runtimeTone(qint64(value))
+    const Tone actual = reading == "runtime"  ? runtimeTone(qint64(value))
                         : reading == "charge" ? chargeTone(value)
                         : reading == "load"   ? loadTone(value)
                                               : temperatureTone(value);

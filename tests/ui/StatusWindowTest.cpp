@@ -77,14 +77,30 @@ void StatusWindowTest::emptyUntilTheMonitorHasStatuses()
 void StatusWindowTest::cardsFollowTheMonitor()
 {
     MonitorFixture fixture;
-    Ups office({{"ups.status", "OL CHRG"}, {"ups.model", "Back-UPS 900"}, {"battery.charge", "100"},
-                {"battery.runtime", "2400"}, {"battery.voltage", "13.6"}, {"input.voltage", "231.0"},
-                {"output.voltage", "230.0"}, {"ups.load", "23"}, {"ups.realpower", "210"},
-                {"ups.temperature", "27.5"}, {"battery.date", "2024-03-01"}});
-    Ups rack({{"ups.status", "OB DISCHRG"}, {"ups.model", "Smart-UPS 1500"}, {"battery.charge", "45"},
-              {"battery.runtime", "900"}, {"ups.load", "62"}, {"ups.power", "720"}, {"ups.temperature", "34.0"}});
-    Ups lab({{"ups.status", "OB LB OVER"}, {"battery.charge", "9"}, {"battery.runtime", "300"}, {"ups.load", "96"},
-             {"ups.temperature", "41.0"}, {"battery.temperature", "43.5"}});
+    Ups office({{"ups.status", "OL CHRG"},
+                {"ups.model", "Back-UPS 900"},
+                {"battery.charge", "100"},
+                {"battery.runtime", "2400"},
+                {"battery.voltage", "13.6"},
+                {"input.voltage", "231.0"},
+                {"output.voltage", "230.0"},
+                {"ups.load", "23"},
+                {"ups.realpower", "210"},
+                {"ups.temperature", "27.5"},
+                {"battery.date", "2024-03-01"}});
+    Ups rack({{"ups.status", "OB DISCHRG"},
+              {"ups.model", "Smart-UPS 1500"},
+              {"battery.charge", "45"},
+              {"battery.runtime", "900"},
+              {"ups.load", "62"},
+              {"ups.power", "720"},
+              {"ups.temperature", "34.0"}});
+    Ups lab({{"ups.status", "OB LB OVER"},
+             {"battery.charge", "9"},
+             {"battery.runtime", "300"},
+             {"ups.load", "96"},
+             {"ups.temperature", "41.0"},
+             {"battery.temperature", "43.5"}});
     fixture.addServer("Office", office.server.port());
     fixture.addServer("Rack", rack.server.port());
     fixture.addServer("Unreachable", 1);

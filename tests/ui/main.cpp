@@ -1,7 +1,9 @@
+#include "ServerFormsTest.h"
+#include "ServersWindowTest.h"
 #include "StatusCardsTest.h"
 #include "StatusWindowTest.h"
 #include "TestMain.h"
 
 #include <QApplication>
 
-ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest)
+ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, ServerFormsTest, ServersWindowTest)

@@ -1,0 +1,451 @@
+#include "ui/ServerEditor.h"
+
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "core/PlatformTexts.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContext.h"
+#include "model/NUTServer.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "nut/NUTClientError.h"
+#include "platform/SymbolIcons.h"
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* section(const QString& title, const QString& objectName)
+{
+    auto* box = new QGroupBox(title);
+    box->setObjectName(objectName);
+    return box;
+}
+
+// A line of text with a symbol before it.
+QWidget* note(const QString& symbol, const QColor& colour, const QString& text, const QString& objectName = {})
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(symbolLabel(symbol, colour, 16), 0, Qt::AlignTop);
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    layout->addWidget(label, 1);
+    return row;
+}
+
+// An empty field means "none".
+std::optional<QString> optionalText(const QString& text)
+{
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+QLineEdit* field(const QString& objectName, const QString& placeholder, const QString& accessibleName)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(objectName);
+    edit->setPlaceholderText(placeholder);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+} // namespace
+
+ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitoringCoordinator& coordinator,
+                           KeychainManager& keychain, QWidget* parent)
+    : QDialog(parent), server_(server), context_(context), coordinator_(coordinator), keychain_(keychain),
+      hasDiscoveredDevices_(server != nullptr)
+{
+    setObjectName(QStringLiteral("serverEditor"));
+    const bool isNew = server == nullptr;
+    setWindowTitle(isNew ? QStringLiteral("Add Server") : QStringLiteral("Edit Server"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(symbolLabel(QStringLiteral("server.rack"), palette().color(QPalette::WindowText), 28));
+    auto* title = new QLabel(windowTitle());
+    title->setObjectName(QStringLiteral("editorTitle"));
+    scaleFont(title, 1.4, true);
+    header->addWidget(title, 1);
+    layout->addLayout(header);
+
+    layout->addWidget(buildServerSection());
+    layout->addWidget(buildAuthenticationSection());
+    layout->addWidget(buildDeviceSection());
+
+    auto* options = section(QStringLiteral("Options"), QStringLiteral("optionsSection"));
+    auto* optionsLayout = new QVBoxLayout(options);
+    enabled_ = new QCheckBox(QStringLiteral("Enable Monitoring"));
+    enabled_->setObjectName(QStringLiteral("enableMonitoring"));
+    enabled_->setChecked(isNew || server->isEnabled());
+    optionsLayout->addWidget(enabled_);
+    layout->addWidget(options);
+
+    testSection_ = section(QStringLiteral("Connection Test"), QStringLiteral("connectionTestSection"));
+    auto* testLayout = new QHBoxLayout(testSection_);
+    testSymbol_ = new QLabel;
+    testSymbol_->setFixedSize(18, 18);
+    testResult_ = new QLabel;
+    testResult_->setObjectName(QStringLiteral("testResult"));
+    testResult_->setWordWrap(true);
+    testResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    testLayout->addWidget(testSymbol_, 0, Qt::AlignTop);
+    testLayout->addWidget(testResult_, 1);
+    testSection_->hide();
+    layout->addWidget(testSection_);
+    layout->addStretch();
+
+    auto* buttons = new QDialogButtonBox;
+    auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    saveButton_ = buttons->addButton(isNew ? QStringLiteral("Add") : QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+    saveButton_->setDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton_, &QPushButton::clicked, this, &ServerEditor::save);
+    layout->addWidget(buttons);
+
+    // The progress layer over everything while a test runs.
+    busyOverlay_ = new QWidget(this);
+    busyOverlay_->setObjectName(QStringLiteral("busyOverlay"));
+    busyOverlay_->setAttribute(Qt::WA_StyledBackground);
+    busyOverlay_->setStyleSheet(QStringLiteral("#busyOverlay { background: rgba(0, 0, 0, 51); }"));
+    auto* overlayLayout = new QVBoxLayout(busyOverlay_);
+    auto* spinner = new QProgressBar;
+    spinner->setRange(0, 0);
+    spinner->setFixedWidth(int(spinner->sizeHint().width() * 1.5));
+    spinner->setAccessibleName(QStringLiteral("Testing connection"));
+    overlayLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    busyOverlay_->hide();
+
+    if (server) {
+        name_->setText(server->name());
+        host_->setText(server->host());
+        port_->setText(QString::number(server->port()));
+        upsName_ = server->upsName();
+        // Stored credentials open the authentication section with them filled in.
+        if (const auto credentials = keychain_.retrieveCredentials(server->idText())) {
+            username_->setText(credentials->username.value_or(QString()));
+            password_->setText(credentials->password.value_or(QString()));
+            setAuthenticationOpen(credentials->username.has_value() || credentials->password.has_value());
+        }
+    }
+    for (QLineEdit* edit : {name_, host_, port_}) {
+        connect(edit, &QLineEdit::textChanged, this, &ServerEditor::updateButtons);
+    }
+    updateDeviceSection();
+    updateButtons();
+    resize(520, 640);
+}
+
+QWidget* ServerEditor::buildServerSection()
+{
+    auto* box = section(QStringLiteral("Server Information"), QStringLiteral("serverSection"));
+    auto* form = new QFormLayout(box);
+    name_ = field(QStringLiteral("nameField"), QStringLiteral("e.g., Office UPS"), QStringLiteral("Name"));
+    host_ = field(QStringLiteral("hostField"), QStringLiteral("e.g., 192.168.1.100 or ups.local"), QStringLiteral("Host"));
+    port_ = field(QStringLiteral("portField"), QString(), QStringLiteral("Port"));
+    port_->setText(QStringLiteral("3493"));
+    form->addRow(QStringLiteral("Name"), name_);
+    form->addRow(QStringLiteral("Host"), host_);
+    form->addRow(QStringLiteral("Port"), port_);
+    testButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("network")), QStringLiteral("Test Connection"));
+    testButton_->setObjectName(QStringLiteral("testConnectionButton"));
+    testButton_->setAutoDefault(false);
+    connect(testButton_, &QPushButton::clicked, this, &ServerEditor::testConnection);
+    form->addRow(QString(), testButton_);
+    return box;
+}
+
+QWidget* ServerEditor::buildAuthenticationSection()
+{
+    auto* box = section(QString(), QStringLiteral("authenticationSection"));
+    auto* layout = new QVBoxLayout(box);
+    authenticationToggle_ = new QToolButton;
+    authenticationToggle_->setObjectName(QStringLiteral("authenticationToggle"));
+    authenticationToggle_->setText(QStringLiteral("Authentication (Optional)"));
+    authenticationToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    authenticationToggle_->setAutoRaise(true);
+    connect(authenticationToggle_, &QToolButton::clicked, this,
+            [this] { setAuthenticationOpen(!authenticationOpen_); });
+    layout->addWidget(authenticationToggle_);
+    auto* hint = new QLabel(QStringLiteral("Optional: Only needed if your NUT server requires authentication"));
+    hint->setWordWrap(true);
+    makeSecondary(hint, 0.9);
+    layout->addWidget(hint);
+
+    authenticationFields_ = new QWidget;
+    auto* form = new QFormLayout(authenticationFields_);
+    form->setContentsMargins(0, 0, 0, 0);
+    username_ = field(QStringLiteral("usernameField"), QStringLiteral("Optional"), QStringLiteral("Username"));
+    password_ = field(QStringLiteral("passwordField"), QStringLiteral("Optional"), QStringLiteral("Password"));
+    password_->setEchoMode(QLineEdit::Password);
+    showPassword_ = new QToolButton;
+    showPassword_->setObjectName(QStringLiteral("showPasswordButton"));
+    showPassword_->setAutoRaise(true);
+    showPassword_->setCheckable(true);
+    const auto updateEye = [this] {
+        const bool visible = showPassword_->isChecked();
+        password_->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
+        showPassword_->setIcon(SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
+        const QString help = visible ? QStringLiteral("Hide password") : QStringLiteral("Show password");
+        showPassword_->setToolTip(help);
+        showPassword_->setAccessibleName(help);
+    };
+    connect(showPassword_, &QToolButton::toggled, this, updateEye);
+    updateEye();
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(password_, 1);
+    passwordRow->addWidget(showPassword_);
+    form->addRow(QStringLiteral("Username"), username_);
+    form->addRow(QStringLiteral("Password"), passwordRow);
+    form->addRow(note(QStringLiteral("info.circle"), palette().color(QPalette::PlaceholderText),
+                      QStringLiteral("Credentials are stored securely in ") + PlatformTexts::keyringName()));
+    layout->addWidget(authenticationFields_);
+    setAuthenticationOpen(false);
+    return box;
+}
+
+QWidget* ServerEditor::buildDeviceSection()
+{
+    auto* box = section(QStringLiteral("UPS Device"), QStringLiteral("deviceSection"));
+    auto* layout = new QVBoxLayout(box);
+    deviceStates_ = new QStackedWidget;
+    deviceStates_->setObjectName(QStringLiteral("deviceStates"));
+
+    auto* discovery = new QWidget;
+    discovery->setObjectName(QStringLiteral("discoveryRequired"));
+    auto* discoveryLayout = new QVBoxLayout(discovery);
+    discoveryLayout->setContentsMargins(0, 0, 0, 0);
+    discoveryLayout->addWidget(note(QStringLiteral("exclamationmark.triangle.fill"), toneColour(Tone::Orange),
+                                    QStringLiteral("<b>UPS Device Discovery Required</b><br>Click 'Test Connection' "
+                                                   "above to discover available UPS devices on your server")));
+    discoveryLayout->addWidget(note(QStringLiteral("info.circle"), toneColour(Tone::Blue),
+                                    QStringLiteral("You must test the connection to automatically detect and select "
+                                                   "your UPS device. Manual entry is disabled to prevent typos.")));
+
+    auto* current = new QWidget;
+    current->setObjectName(QStringLiteral("currentDevice"));
+    auto* currentLayout = new QVBoxLayout(current);
+    currentLayout->setContentsMargins(0, 0, 0, 0);
+    auto* currentRow = new QHBoxLayout;
+    currentRow->addWidget(new QLabel(QStringLiteral("Current UPS Device")));
+    currentDevice_ = new QLabel;
+    currentDevice_->setObjectName(QStringLiteral("currentDeviceName"));
+    currentDevice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    currentRow->addWidget(currentDevice_, 1);
+    QLabel* lock = symbolLabel(QStringLiteral("lock.fill"), palette().color(QPalette::PlaceholderText), 16);
+    lock->setToolTip(QStringLiteral("UPS name is read-only. Click 'Test Connection' to change it."));
+    lock->setAccessibleName(lock->toolTip());
+    currentRow->addWidget(lock);
+    currentLayout->addLayout(currentRow);
+    auto* changeHint = new QLabel(QStringLiteral("To change the UPS device, click 'Test Connection' to discover "
+                                                 "available devices"));
+    changeHint->setWordWrap(true);
+    makeSecondary(changeHint, 0.9);
+    currentLayout->addWidget(changeHint);
+
+    auto* picker = new QWidget;
+    picker->setObjectName(QStringLiteral("pickerState"));
+    auto* pickerLayout = new QFormLayout(picker);
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    picker_ = new QComboBox;
+    picker_->setObjectName(QStringLiteral("devicePicker"));
+    picker_->setToolTip(QStringLiteral("Select the UPS device to monitor. The name in [brackets] is the actual device "
+                                       "identifier."));
+    picker_->setAccessibleName(QStringLiteral("Select UPS Device"));
+    connect(picker_, &QComboBox::activated, this, [this](int index) {
+        upsName_ = picker_->itemData(index).toString();
+        updateButtons();
+    });
+    pickerLayout->addRow(QStringLiteral("Select UPS Device"), picker_);
+    pickerLayout->addRow(note(QStringLiteral("checkmark.circle.fill"), toneColour(Tone::Green), QString(),
+                              QStringLiteral("foundDevicesNote")));
+    auto* identifierHint = new QLabel(QStringLiteral("The name in [brackets] is the device identifier used by NUT"));
+    makeSecondary(identifierHint, 0.9);
+    pickerLayout->addRow(identifierHint);
+
+    deviceStates_->addWidget(discovery);
+    deviceStates_->addWidget(current);
+    deviceStates_->addWidget(picker);
+    layout->addWidget(deviceStates_);
+    return box;
+}
+
+void ServerEditor::setAuthenticationOpen(bool open)
+{
+    authenticationOpen_ = open;
+    authenticationFields_->setVisible(open);
+    authenticationToggle_->setIcon(
+        SymbolIcons::icon(open ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right")));
+    authenticationToggle_->setAccessibleName(QStringLiteral("Authentication (Optional)"));
+}
+
+void ServerEditor::updateDeviceSection()
+{
+    const ServerForms::DeviceSection state =
+        ServerForms::deviceSection(server_.isNull(), hasDiscoveredDevices_, !availableUPS_.isEmpty());
+    deviceStates_->setCurrentIndex(int(state));
+    currentDevice_->setText(upsName_);
+    picker_->clear();
+    for (const auto& [label, name] : ServerForms::pickerEntries(availableUPS_)) {
+        picker_->addItem(label, name);
+    }
+    picker_->setCurrentIndex(picker_->findData(upsName_));
+    if (auto* found = findChild<QLabel*>(QStringLiteral("foundDevicesNote"))) {
+        found->setText(QStringLiteral("Found %1 device(s). Select one from the dropdown above.").arg(availableUPS_.size()));
+    }
+}
+
+void ServerEditor::updateButtons()
+{
+    testButton_->setEnabled(!host_->text().isEmpty() && !port_->text().isEmpty() && !isLoading_);
+    saveButton_->setEnabled(
+        ServerForms::canSave(name_->text(), host_->text(), port_->text(), upsName_, hasDiscoveredDevices_));
+}
+
+void ServerEditor::setLoading(bool loading)
+{
+    isLoading_ = loading;
+    busyOverlay_->setGeometry(rect());
+    busyOverlay_->setVisible(loading);
+    busyOverlay_->raise();
+    updateButtons();
+}
+
+void ServerEditor::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    busyOverlay_->setGeometry(rect());
+}
+
+void ServerEditor::testConnection()
+{
+    detach(runConnectionTest(), QStringLiteral("Testing the connection"));
+}
+
+QCoro::Task<void> ServerEditor::runConnectionTest()
+{
+    setLoading(true);
+    testSection_->hide();
+    const std::optional<qint64> port = ServerForms::portNumber(port_->text());
+    if (!port) {
+        applyOutcome(ServerForms::invalidPortOutcome());
+        co_return;
+    }
+    // Named values, not temporaries: g++ 12 destroys temporaries of a conditional expression
+    // inside a co_await twice.
+    const QString host = host_->text();
+    const std::optional<QString> username = optionalText(username_->text());
+    const std::optional<QString> password = optionalText(password_->text());
+    QPointer<ServerEditor> self(this);
+    ServerForms::TestOutcome outcome;
+    try {
+        const UPSTable devices = co_await MonitoringCoordinator::discoverUPS(host, *port, username, password);
+        if (!self) {
+            co_return; // the editor was closed while the server answered
+        }
+        availableUPS_ = devices;
+        outcome = ServerForms::discoveryOutcome(devices, upsName_);
+    } catch (const NUTClientError& error) {
+        if (!self) {
+            co_return;
+        }
+        outcome = ServerForms::failureOutcome(error.localizedDescription());
+    }
+    applyOutcome(outcome);
+}
+
+void ServerEditor::applyOutcome(const ServerForms::TestOutcome& outcome)
+{
+    hasDiscoveredDevices_ = outcome.hasDiscoveredDevices;
+    if (outcome.preselected) {
+        upsName_ = *outcome.preselected;
+    }
+    const QColor colour = toneColour(outcome.success ? Tone::Green : Tone::Red);
+    testResult_->setText(outcome.text);
+    QPalette palette = testResult_->palette();
+    palette.setColor(QPalette::WindowText, outcome.success ? this->palette().color(QPalette::WindowText) : colour);
+    testResult_->setPalette(palette);
+    testSymbol_->setPixmap(
+        SymbolIcons::tinted(outcome.success ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
+                            colour)
+            .pixmap(18, 18));
+    testSection_->setProperty("success", outcome.success);
+    testSection_->show();
+    updateDeviceSection();
+    setLoading(false);
+}
+
+void ServerEditor::save()
+{
+    const std::optional<qint64> port = ServerForms::portNumber(port_->text());
+    if (!port) {
+        return;
+    }
+    if (*port < 1 || *port > 65535) {
+        // A port changed after a successful test: a record cannot hold it.
+        applyOutcome(ServerForms::invalidPortOutcome());
+        return;
+    }
+    const std::optional<QString> user = optionalText(username_->text());
+    const std::optional<QString> secret = optionalText(password_->text());
+    if (!server_) {
+        auto* server = new NUTServer(name_->text(), host_->text(), int(*port), upsName_);
+        server->setIsEnabled(enabled_->isChecked());
+        try {
+            server->storeCredentials(user, secret, keychain_);
+        } catch (const KeychainError& error) {
+            delete server;
+            showKeychainError(error.localizedDescription());
+            return;
+        }
+        detach(coordinator_.addServer(server), QStringLiteral("Adding a server"));
+        accept();
+        return;
+    }
+    server_->setName(name_->text());
+    server_->setHost(host_->text());
+    server_->setPort(int(*port));
+    server_->setUpsName(upsName_);
+    server_->setIsEnabled(enabled_->isChecked());
+    server_->setModifiedAt(QDateTime::currentDateTimeUtc());
+    try {
+        server_->storeCredentials(user, secret, keychain_);
+    } catch (const KeychainError& error) {
+        showKeychainError(error.localizedDescription());
+        return;
+    }
+    server_->clearLegacyCredentials();
+    // A store that cannot write keeps the changes in memory and says why in the log.
+    context_.saveLoggingFailure(QDateTime::currentDateTimeUtc());
+    detach(coordinator_.reconnectServer(server_), QStringLiteral("Reconnecting a server"));
+    accept();
+}
+
+void ServerEditor::showKeychainError(const QString& description)
+{
+    auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Keychain Error"),
+                                  ServerForms::keychainErrorMessage(description), QMessageBox::Ok, this);
+    alert->setObjectName(QStringLiteral("keychainErrorAlert"));
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->open();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "nut/NutProtocol.h"
+#include "ui/ServerForms.h"
+
+#include <QCoroTask>
+#include <QDialog>
+#include <QPointer>
+
+class KeychainManager;
+class ModelContext;
+class MonitoringCoordinator;
+class NUTServer;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+
+// The editor of one server (or of a new one): a connection test discovers the UPS devices the
+// server offers, and the user picks one instead of typing its name.
+class ServerEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    // `server` is the record to edit, or null for a new server.
+    ServerEditor(NUTServer* server, ModelContext& context, MonitoringCoordinator& coordinator,
+                 KeychainManager& keychain, QWidget* parent = nullptr);
+
+    bool isLoading() const { return isLoading_; }
+
+    void testConnection();
+    void save();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QCoro::Task<void> runConnectionTest();
+    void applyOutcome(const ServerForms::TestOutcome& outcome);
+    void setLoading(bool loading);
+    void setAuthenticationOpen(bool open);
+    void updateDeviceSection();
+    void updateButtons();
+    void showKeychainError(const QString& description);
+    QWidget* buildServerSection();
+    QWidget* buildAuthenticationSection();
+    QWidget* buildDeviceSection();
+
+    QPointer<NUTServer> server_;
+    ModelContext& context_;
+    MonitoringCoordinator& coordinator_;
+    KeychainManager& keychain_;
+
+    UPSTable availableUPS_;
+    bool hasDiscoveredDevices_ = false;
+    bool isLoading_ = false;
+    bool authenticationOpen_ = false;
+    QString upsName_;
+
+    QLineEdit* name_;
+    QLineEdit* host_;
+    QLineEdit* port_;
+    QPushButton* testButton_;
+    QToolButton* authenticationToggle_;
+    QWidget* authenticationFields_;
+    QLineEdit* username_;
+    QLineEdit* password_;
+    QToolButton* showPassword_;
+    QStackedWidget* deviceStates_;
+    QLabel* currentDevice_;
+    QComboBox* picker_;
+    QCheckBox* enabled_;
+    QGroupBox* testSection_;
+    QLabel* testSymbol_;
+    QLabel* testResult_;
+    QPushButton* saveButton_;
+    QWidget* busyOverlay_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "monitor/DataFreshness.h"
+#include "nut/NutProtocol.h"
+#include "nut/UPSStatus.h"
+#include "ui/Tone.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+// The servers window's rules, worked out without widgets.
+namespace ServerForms {
+
+// The port field as a number: an optional sign and decimal digits only, fitting in 64 bits
+// (" 3493" and "" are not numbers). No range check: the connection test reports a bad port.
+std::optional<qint64> portNumber(const QString& text);
+
+// What a row of the servers list shows.
+struct Row
+{
+    Tone dot = Tone::Gray;
+    QString address; // "host:port • ups"
+    bool disabledBadge = false;
+    bool hasDetails = false; // the monitor holds a status for the server
+    std::optional<QString> charge;  // "99%"
+    std::optional<QString> runtime; // "0m"
+    std::optional<QString> badge;   // "Online", "On Battery", "Offline", ...
+    Tone badgeTone = Tone::Gray;
+    std::optional<QString> updated; // when a status that is not live was taken
+};
+Row row(const QString& host, int port, const QString& upsName, bool isEnabled, const std::optional<UPSStatus>& status,
+        const Freshness& freshness);
+
+// The "UPS Device" section of the editor.
+enum class DeviceSection { DiscoveryRequired, CurrentDevice, Picker };
+DeviceSection deviceSection(bool isNewServer, bool hasDiscoveredDevices, bool hasAvailableDevices);
+
+// Whether Add / Save is possible.
+bool canSave(const QString& name, const QString& host, const QString& port, const QString& upsName,
+             bool hasDiscoveredDevices);
+
+// The picker's entries: (label "[name] description", name), sorted by name.
+QList<std::pair<QString, QString>> pickerEntries(const UPSTable& devices);
+
+// What a finished connection test says and leaves behind.
+struct TestOutcome
+{
+    QString text;
+    bool success = false;
+    bool hasDiscoveredDevices = false;
+    std::optional<QString> preselected; // the UPS name to fill in when none was chosen
+};
+TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsName);
+TestOutcome failureOutcome(const QString& errorDescription);
+TestOutcome invalidPortOutcome();
+
+// The message of the alert shown when the keyring refused the credentials.
+QString keychainErrorMessage(const QString& errorDescription);
+
+} // namespace ServerForms

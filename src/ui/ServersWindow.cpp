@@ -1,0 +1,242 @@
+#include "ui/ServersWindow.h"
+
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContext.h"
+#include "model/NUTServer.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "platform/SymbolIcons.h"
+#include "ui/ServerEditor.h"
+#include "ui/ServerForms.h"
+#include "ui/Widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* rowButton(const QString& symbol, Tone tone, const QString& help, const QString& objectName)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIcon(SymbolIcons::tinted(symbol, toneColour(tone)));
+    button->setIconSize(QSize(22, 22));
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+    return button;
+}
+
+QLabel* badge(const QString& text, const QColor& background, const QColor& foreground, const QString& objectName)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px; padding: 1px 6px; }")
+                             .arg(background.name(QColor::HexArgb), foreground.name()));
+    return label;
+}
+
+} // namespace
+
+ServersWindow::ServersWindow(ModelContext& context, MonitoringCoordinator& coordinator, KeychainManager& keychain,
+                             QWidget* parent)
+    : QWidget(parent), context_(context), coordinator_(coordinator), keychain_(keychain)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("NUT Servers"));
+    title->setObjectName(QStringLiteral("windowHeading"));
+    scaleFont(title, 1.4, true);
+    header->addWidget(title, 1);
+    auto* add = new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), QStringLiteral("Add Server"));
+    add->setObjectName(QStringLiteral("addServerButton"));
+    connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+    header->addWidget(add);
+    layout->addLayout(header);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("serverList"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows_ = new QWidget;
+    rowsLayout_ = new QVBoxLayout(rows_);
+    scroll->setWidget(rows_);
+    layout->addWidget(scroll, 1);
+
+    connect(&context_, &ModelContext::recordsChanged, this, &ServersWindow::scheduleRebuild);
+    connect(&coordinator_, &MonitoringCoordinator::currentStatusesChanged, this, &ServersWindow::scheduleRebuild);
+    connect(&coordinator_, &MonitoringCoordinator::freshnessChanged, this, &ServersWindow::scheduleRebuild);
+    rebuild();
+}
+
+void ServersWindow::scheduleRebuild()
+{
+    if (rebuildScheduled_) {
+        return;
+    }
+    rebuildScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { rebuild(); });
+}
+
+void ServersWindow::rebuild()
+{
+    rebuildScheduled_ = false;
+    clearLayout(rowsLayout_);
+    const QList<NUTServer*> servers = context_.fetch<NUTServer>({}, [](const NUTServer& a, const NUTServer& b) {
+        return QString::compare(a.name(), b.name()) < 0;
+    });
+    if (servers.isEmpty()) {
+        QWidget* empty = emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
+                                         QStringLiteral("Add a NUT server to start monitoring your UPS"));
+        empty->setObjectName(QStringLiteral("emptyState"));
+        auto* add = new QPushButton(QStringLiteral("Add Server"));
+        add->setObjectName(QStringLiteral("emptyAddServerButton"));
+        connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+        static_cast<QVBoxLayout*>(empty->layout())->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
+        rowsLayout_->addWidget(empty, 1);
+        return;
+    }
+    for (NUTServer* server : servers) {
+        rowsLayout_->addWidget(rowWidget(server));
+        // Edits of a record (name, enabled) show at once.
+        connect(server, &Record::changed, this, &ServersWindow::scheduleRebuild, Qt::UniqueConnection);
+    }
+    rowsLayout_->addStretch();
+}
+
+QWidget* ServersWindow::rowWidget(NUTServer* server)
+{
+    const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
+    const auto found = statuses.constFind(server->id());
+    const std::optional<UPSStatus> status =
+        found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
+    const ServerForms::Row row = ServerForms::row(server->host(), server->port(), server->upsName(),
+                                                  server->isEnabled(), status, coordinator_.freshness(server->id()));
+
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("serverRow"));
+    frame->setAccessibleName(server->name());
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(frame);
+    QLabel* dot = dotLabel(toneColour(row.dot), 12);
+    dot->setProperty("tone", int(row.dot));
+    layout->addWidget(dot, 0, Qt::AlignTop);
+
+    auto* text = new QVBoxLayout;
+    auto* headline = new QHBoxLayout;
+    auto* name = new QLabel(server->name());
+    name->setObjectName(QStringLiteral("serverName"));
+    name->setTextFormat(Qt::PlainText);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    scaleFont(name, 1.15, true);
+    headline->addWidget(name, 1);
+    if (row.disabledBadge) {
+        headline->addWidget(badge(QStringLiteral("Disabled"), QColor(0, 0, 0, 20),
+                                  palette().color(QPalette::PlaceholderText), QStringLiteral("disabledBadge")));
+    }
+    text->addLayout(headline);
+    auto* address = new QLabel(row.address);
+    address->setObjectName(QStringLiteral("serverAddress"));
+    address->setTextFormat(Qt::PlainText);
+    address->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    makeSecondary(address, 0.9);
+    text->addWidget(address);
+    if (row.hasDetails) {
+        auto* details = new QHBoxLayout;
+        const QColor secondary = palette().color(QPalette::PlaceholderText);
+        if (row.charge) {
+            details->addWidget(symbolLabel(QStringLiteral("battery.100"), secondary, 14));
+            auto* charge = new QLabel(*row.charge);
+            charge->setObjectName(QStringLiteral("serverCharge"));
+            details->addWidget(charge);
+        }
+        if (row.runtime) {
+            details->addWidget(symbolLabel(QStringLiteral("clock"), secondary, 14));
+            auto* runtime = new QLabel(*row.runtime);
+            runtime->setObjectName(QStringLiteral("serverRuntime"));
+            details->addWidget(runtime);
+        }
+        if (row.badge) {
+            QLabel* state = badge(*row.badge, toneColour(row.badgeTone), Qt::white, QStringLiteral("statusBadge"));
+            state->setProperty("tone", int(row.badgeTone));
+            details->addWidget(state);
+        }
+        if (row.updated) {
+            auto* updated = new QLabel(*row.updated);
+            updated->setObjectName(QStringLiteral("serverUpdated"));
+            makeSecondary(updated, 0.85);
+            details->addWidget(updated);
+        }
+        details->addStretch();
+        text->addLayout(details);
+    }
+    layout->addLayout(text, 1);
+
+    const bool enabled = server->isEnabled();
+    QToolButton* toggle =
+        enabled ? rowButton(QStringLiteral("pause.circle.fill"), Tone::Orange,
+                            QStringLiteral("Disable monitoring for this server"), QStringLiteral("toggleButton"))
+                : rowButton(QStringLiteral("play.circle.fill"), Tone::Green,
+                            QStringLiteral("Enable monitoring for this server"), QStringLiteral("toggleButton"));
+    QPointer<NUTServer> record(server);
+    connect(toggle, &QToolButton::clicked, this, [this, record, enabled] {
+        if (record) {
+            detach(coordinator_.setServerEnabled(record, !enabled), QStringLiteral("Enabling or disabling a server"));
+        }
+    });
+    QToolButton* edit = rowButton(QStringLiteral("pencil.circle.fill"), Tone::Blue,
+                                  QStringLiteral("Edit server configuration"), QStringLiteral("editButton"));
+    connect(edit, &QToolButton::clicked, this, [this, record] {
+        if (record) {
+            openEditor(record);
+        }
+    });
+    QToolButton* remove = rowButton(QStringLiteral("trash.circle.fill"), Tone::Red, QStringLiteral("Delete this server"),
+                                    QStringLiteral("deleteButton"));
+    connect(remove, &QToolButton::clicked, this, [this, record] {
+        if (record) {
+            deleteServer(record);
+        }
+    });
+    for (QToolButton* button : {toggle, edit, remove}) {
+        layout->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    return frame;
+}
+
+ServerEditor* ServersWindow::openEditor(NUTServer* server)
+{
+    if (editor_) {
+        editor_->close();
+        editor_->deleteLater();
+    }
+    editor_ = new ServerEditor(server, context_, coordinator_, keychain_, this);
+    editor_->setAttribute(Qt::WA_DeleteOnClose);
+    editor_->setWindowModality(Qt::WindowModal);
+    editor_->show();
+    return editor_;
+}
+
+void ServersWindow::deleteServer(NUTServer* server)
+{
+    const QUuid id = server->id();
+    coordinator_.removeServer(id);
+    // The server's password goes with it: a keyring item nobody can see any more is a leak.
+    try {
+        keychain_.deleteCredentials(server->idText());
+    } catch (const KeychainError& error) {
+        logLine(QStringLiteral("ERROR: Failed to delete credentials of server: ") + error.localizedDescription());
+    }
+    context_.deleteRecord(server);
+    try {
+        context_.save();
+    } catch (const StoreError& error) {
+        logLine(QStringLiteral("ERROR: Failed to delete server: ") + error.localizedDescription());
+    }
+}

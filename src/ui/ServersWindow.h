@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/ServerEditor.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class KeychainManager;
+class ModelContext;
+class MonitoringCoordinator;
+class NUTServer;
+class QVBoxLayout;
+
+// "NUT Servers": every configured server with its live state; add, edit, enable, disable, delete.
+class ServersWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ServersWindow(ModelContext& context, MonitoringCoordinator& coordinator, KeychainManager& keychain,
+                  QWidget* parent = nullptr);
+
+    // Opens the editor, for a new server when `server` is null. Every opening starts afresh.
+    ServerEditor* openEditor(NUTServer* server);
+    ServerEditor* editor() const { return editor_; }
+    void deleteServer(NUTServer* server);
+    void rebuild();
+
+private:
+    void scheduleRebuild();
+    QWidget* rowWidget(NUTServer* server);
+
+    ModelContext& context_;
+    MonitoringCoordinator& coordinator_;
+    KeychainManager& keychain_;
+    QWidget* rows_;
+    QVBoxLayout* rowsLayout_;
+    QPointer<ServerEditor> editor_;
+    bool rebuildScheduled_ = false;
+};

@@ -1,0 +1,135 @@
+#include "ServerFormsTest.h"
+
+#include "ui/ServerForms.h"
+
+#include <cmath>
+#include <QTest>
+
+using namespace ServerForms;
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<UPSStatus>)
+Q_DECLARE_METATYPE(Tone)
+
+void ServerFormsTest::portConversion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint64>>("port");
+    QTest::newRow("plain") << "3493" << std::optional<qint64>(3493);
+    QTest::newRow("plus sign") << "+3493" << std::optional<qint64>(3493);
+    QTest::newRow("minus sign") << "-1" << std::optional<qint64>(-1);
+    QTest::newRow("out of range is still a number") << "70000" << std::optional<qint64>(70000);
+    QTest::newRow("64-bit") << "9223372036854775807" << std::optional<qint64>(9223372036854775807LL);
+    QTest::newRow("past 64 bits") << "9223372036854775808" << std::optional<qint64>();
+    QTest::newRow("leading space") << " 3493" << std::optional<qint64>();
+    QTest::newRow("trailing space") << "3493 " << std::optional<qint64>();
+    QTest::newRow("empty") << "" << std::optional<qint64>();
+    QTest::newRow("sign alone") << "+" << std::optional<qint64>();
+    QTest::newRow("two signs") << "+-1" << std::optional<qint64>();
+    QTest::newRow("hex") << "0x10" << std::optional<qint64>();
+    QTest::newRow("other digits") << "３４９３" << std::optional<qint64>();
+}
+
+void ServerFormsTest::portConversion()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint64>, port);
+    QCOMPARE(portNumber(text), port);
+}
+
+void ServerFormsTest::rows_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<std::optional<UPSStatus>>("status");
+    QTest::addColumn<int>("state"); // a DataState
+    QTest::addColumn<Tone>("dot");
+    QTest::addColumn<QString>("details"); // charge|runtime|badge, "-" for none
+
+    auto status = [](const char* flags, double charge, qint64 runtime) {
+        UPSStatus s;
+        s.name = "ups";
+        s.upsStatus = QString(flags);
+        s.batteryCharge = charge;
+        s.batteryRuntime = runtime;
+        s.lastUpdated = QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC);
+        return std::optional(s);
+    };
+    const int live = int(DataState::Live);
+    QTest::newRow("no status") << true << std::optional<UPSStatus>() << live << Tone::Gray << "-";
+    QTest::newRow("online") << true << status("OL", 99.9, 59) << live << Tone::Green << "99%|0m|Online";
+    QTest::newRow("on battery, low: red, badge says on battery")
+        << true << status("OB LB", 12, 300) << live << Tone::Red << "12%|5m|On Battery";
+    QTest::newRow("disabled keeps its details, grey") << false << status("OL", 80, 1800) << live << Tone::Gray
+                                                      << "80%|30m|Online";
+    QTest::newRow("unknown flags") << true << status("XYZ", 50, 60) << live << Tone::Gray << "50%|1m|XYZ";
+    QTest::newRow("non-finite charge") << true << status("OL", std::nan(""), 60) << live << Tone::Green
+                                       << "N/A|1m|Online";
+    QTest::newRow("offline") << true << status("OL", 80, 60) << int(DataState::Offline) << Tone::Gray
+                             << "80%|1m|Offline";
+    QTest::newRow("stale") << true << status("OB", 80, 60) << int(DataState::Stale) << Tone::Gray << "80%|1m|Stale";
+}
+
+void ServerFormsTest::rows()
+{
+    QFETCH(bool, enabled);
+    QFETCH(std::optional<UPSStatus>, status);
+    QFETCH(int, state);
+    QFETCH(Tone, dot);
+    QFETCH(QString, details);
+    const Row r = row("ups.local", 3493, "office", enabled, status, Freshness{DataState(state), {}, {}});
+    QCOMPARE(r.address, "ups.local:3493 • office");
+    QCOMPARE(r.disabledBadge, !enabled);
+    QCOMPARE(r.dot, dot);
+    const QString shown = r.hasDetails ? QStringList{r.charge.value_or("-"), r.runtime.value_or("-"),
+                                                      r.badge.value_or("-")}.join('|')
+                                       : "-";
+    QCOMPARE(shown, details);
+    QCOMPARE(r.updated.has_value(), DataState(state) != DataState::Live);
+    if (r.badge == "On Battery") {
+        QCOMPARE(r.badgeTone, Tone::Red); // the badge takes the dot's colour rule
+    }
+}
+
+void ServerFormsTest::deviceSectionStates()
+{
+    QCOMPARE(deviceSection(true, false, false), DeviceSection::DiscoveryRequired);
+    QCOMPARE(deviceSection(true, true, true), DeviceSection::Picker);
+    QCOMPARE(deviceSection(false, true, false), DeviceSection::CurrentDevice);
+    // An existing server stays on its current device after a failed test...
+    QCOMPARE(deviceSection(false, false, false), DeviceSection::CurrentDevice);
+    // ...and keeps the picker once devices were found.
+    QCOMPARE(deviceSection(false, false, true), DeviceSection::Picker);
+    QVERIFY(canSave("Office", "ups.local", "3493", "office", true));
+    QVERIFY(!canSave("Office", "ups.local", "3493", "office", false));
+    QVERIFY(!canSave("", "ups.local", "3493", "office", true));
+    QVERIFY(!canSave("Office", "ups.local", "", "office", true));
+    QVERIFY(!canSave("Office", "ups.local", "3493", "", true));
+}
+
+void ServerFormsTest::connectionTestOutcomes()
+{
+    const UPSTable two{{"rack", "Rack \"B\" ⚡"}, {"office", ""}};
+    const TestOutcome found = discoveryOutcome(two, "");
+    QCOMPARE(found.text, "Found 2 UPS device(s)");
+    QVERIFY(found.success && found.hasDiscoveredDevices);
+    QCOMPARE(found.preselected, "office");
+    // A chosen name stays, even when the server no longer lists it.
+    QCOMPARE(discoveryOutcome(two, "gone").preselected, std::nullopt);
+    const TestOutcome none = discoveryOutcome({}, "");
+    QCOMPARE(none.text, "Connected, but no UPS devices found");
+    QVERIFY(!none.success && !none.hasDiscoveredDevices);
+    QCOMPARE(failureOutcome("Connection failed: Connection refused").text,
+             "Connection failed: Connection failed: Connection refused");
+    QCOMPARE(invalidPortOutcome().text, "Invalid port number");
+}
+
+void ServerFormsTest::pickerAndKeyringTexts()
+{
+    const auto entries = pickerEntries({{"rack", "Rack \"B\" ⚡"}, {"office", ""}});
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0], (std::pair<QString, QString>{"[office] ", "office"}));
+    QCOMPARE(entries[1], (std::pair<QString, QString>{"[rack] Rack \"B\" ⚡", "rack"}));
+    QCOMPARE(keychainErrorMessage("Failed to save to Keychain (status -25291)"),
+             "Failed to save credentials to the system keyring (Secret Service). Please check that a Secret Service "
+             "keyring is running and unlocked.\n\nError: Failed to save to Keychain (status -25291)");
+}

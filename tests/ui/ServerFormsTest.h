@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// The servers window's rules, worked out without widgets.
+class ServerFormsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void portConversion_data();
+    void portConversion();
+    void rows_data();
+    void rows();
+    void deviceSectionStates();
+    void connectionTestOutcomes();
+    void pickerAndKeyringTexts();
+};

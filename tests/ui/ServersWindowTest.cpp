@@ -1,0 +1,307 @@
+#include "ServersWindowTest.h"
+
+#include "AsyncTest.h"
+#include "MonitorFixture.h"
+#include "Screenshots.h"
+#include "ScriptedNutServer.h"
+#include "UpsdFixture.h"
+#include "model/ShutdownRule.h"
+#include "ui/ServerEditor.h"
+#include "ui/ServersWindow.h"
+
+#include <csignal>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A server offering two UPSes, one with a description that needs escaping.
+struct TwoUpsServer
+{
+    TwoUpsServer()
+    {
+        server.respond([](QTcpSocket* peer, const QByteArray& line) {
+            if (line == "LIST UPS") {
+                peer->write("BEGIN LIST UPS\nUPS rack \"Rack \\\"B\\\" \xe2\x9a\xa1\"\nUPS office \"Office UPS\"\n"
+                            "END LIST UPS\n");
+            } else {
+                peer->write("OK\n");
+            }
+        });
+    }
+    ScriptedNutServer server;
+};
+
+template <typename T>
+T* child(const QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        qWarning("no child %s", name);
+    }
+    return found;
+}
+
+void fill(ServerEditor* editor, const QString& name, const QString& host, const QString& port)
+{
+    child<QLineEdit>(editor, "nameField")->setText(name);
+    child<QLineEdit>(editor, "hostField")->setText(host);
+    child<QLineEdit>(editor, "portField")->setText(port);
+}
+
+// Clicks Test Connection and returns what the test says (or "still testing" after 10 s).
+QString runTest(ServerEditor* editor)
+{
+    child<QPushButton>(editor, "testConnectionButton")->click();
+    QDeadlineTimer deadline(10000);
+    while (editor->isLoading() && !deadline.hasExpired()) {
+        QTest::qWait(20);
+    }
+    return editor->isLoading() ? QStringLiteral("still testing") : child<QLabel>(editor, "testResult")->text();
+}
+
+QString deviceState(const ServerEditor* editor)
+{
+    return child<QStackedWidget>(editor, "deviceStates")->currentWidget()->objectName();
+}
+
+QStringList rowTexts(const QWidget* window, const char* name)
+{
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>(QString::fromLatin1(name))) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+void ServersWindowTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void ServersWindowTest::emptyWindowAndANewEditor()
+{
+    MonitorFixture fixture;
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, fixture.keychain);
+    window.resize(600, 400);
+    window.show();
+    QCOMPARE(rowTexts(&window, "emptyTitle"), QStringList{"No Servers"});
+    QCOMPARE(rowTexts(&window, "emptyText"), QStringList{"Add a NUT server to start monitoring your UPS"});
+    QVERIFY(saveScreenshot(&window, "servers-window-empty"));
+
+    child<QPushButton>(&window, "emptyAddServerButton")->click();
+    ServerEditor* editor = window.editor();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->windowTitle(), "Add Server");
+    QCOMPARE(child<QLineEdit>(editor, "portField")->text(), "3493");
+    QVERIFY(child<QCheckBox>(editor, "enableMonitoring")->isChecked());
+    QCOMPARE(deviceState(editor), "discoveryRequired");
+    QCOMPARE(child<QPushButton>(editor, "saveButton")->text(), "Add");
+    QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(editor, "testConnectionButton")->isEnabled()); // no host yet
+    QVERIFY(!child<QLineEdit>(editor, "usernameField")->isVisible());
+    QVERIFY(saveScreenshot(editor, "server-editor-new"));
+}
+
+void ServersWindowTest::addThroughDiscoveryOfTwoDevices()
+{
+    MonitorFixture fixture;
+    TwoUpsServer nut;
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, fixture.keychain);
+    window.show();
+    ServerEditor* editor = window.openEditor(nullptr);
+    fill(editor, "Server room", "127.0.0.1", QString::number(nut.server.port()));
+    // A port with a leading space is not a number.
+    child<QLineEdit>(editor, "portField")->setText(" " + QString::number(nut.server.port()));
+    QCOMPARE(runTest(editor), "Invalid port number");
+    child<QLineEdit>(editor, "portField")->setText(QString::number(nut.server.port()));
+    QCOMPARE(runTest(editor), "Found 2 UPS device(s)");
+    QCOMPARE(deviceState(editor), "pickerState");
+    QComboBox* picker = child<QComboBox>(editor, "devicePicker");
+    QCOMPARE(picker->count(), 2);
+    QCOMPARE(picker->itemText(0), "[office] Office UPS");
+    QCOMPARE(picker->itemText(1), "[rack] Rack \"B\" ⚡");
+    QCOMPARE(picker->currentData().toString(), "office"); // preselected
+    QVERIFY(child<QPushButton>(editor, "saveButton")->isEnabled());
+    picker->setCurrentIndex(1);
+    Q_EMIT picker->activated(1);
+    editor->resize(520, 760);
+    QVERIFY(saveScreenshot(editor, "server-editor-found-two-devices"));
+
+    child<QPushButton>(editor, "saveButton")->click();
+    QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
+    const NUTServer* added = fixture.store->mainContext().fetch<NUTServer>().first();
+    QCOMPARE(added->name(), "Server room");
+    QCOMPARE(added->upsName(), "rack");
+    QCOMPARE(added->port(), int(nut.server.port()));
+    QTRY_COMPARE(rowTexts(&window, "serverName"), QStringList{"Server room"});
+    QCOMPARE(rowTexts(&window, "serverAddress"), QStringList{"127.0.0.1:" + QString::number(nut.server.port()) + " • rack"});
+}
+
+void ServersWindowTest::addALiveServerWithCredentials()
+{
+    MonitorFixture fixture;
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, fixture.keychain);
+    window.resize(600, 400);
+    window.show();
+    ServerEditor* editor = window.openEditor(nullptr);
+    fill(editor, "Office", upsd.host(), QString::number(upsd.port()));
+    child<QToolButton>(editor, "authenticationToggle")->click();
+    child<QLineEdit>(editor, "usernameField")->setText(upsd.username());
+    child<QLineEdit>(editor, "passwordField")->setText(upsd.password());
+    QCOMPARE(runTest(editor), "Found 1 UPS device(s)");
+    child<QPushButton>(editor, "saveButton")->click();
+    QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
+    NUTServer* server = fixture.store->mainContext().fetch<NUTServer>().first();
+    const auto credentials = fixture.keychain.retrieveCredentials(server->idText());
+    QVERIFY(credentials);
+    QCOMPARE(credentials->username, upsd.username());
+    QCOMPARE(credentials->password, upsd.password());
+    QVERIFY(!server->password()); // never in the record
+    // Monitoring picks it up: the row shows the live UPS.
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "statusBadge"), QStringList{"Online"}, 15000);
+    QCOMPARE(rowTexts(&window, "serverCharge"), QStringList{"100%"});
+    QCOMPARE(rowTexts(&window, "serverRuntime"), QStringList{"30m"});
+    QVERIFY(saveScreenshot(&window, "servers-window-live-ups"));
+
+    // Disabling it from its row.
+    child<QToolButton>(&window, "toggleButton")->click();
+    QTRY_VERIFY(!server->isEnabled());
+    QTRY_COMPARE(rowTexts(&window, "disabledBadge"), QStringList{"Disabled"});
+    QCOMPARE(child<QToolButton>(&window, "toggleButton")->toolTip(), "Enable monitoring for this server");
+}
+
+void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
+{
+    MonitorFixture fixture;
+    TwoUpsServer nut;
+    NUTServer* server = fixture.addServer("Office", nut.server.port(), "office");
+    server->storeCredentials(QString("monitor"), QString("s3cret \"#1"), fixture.keychain);
+    NUTServer* plain = fixture.addServer("Plain", nut.server.port(), "rack");
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, fixture.keychain);
+    window.show();
+
+    ServerEditor* editor = window.openEditor(server);
+    QCOMPARE(editor->windowTitle(), "Edit Server");
+    QVERIFY(child<QLineEdit>(editor, "usernameField")->isVisible());
+    QCOMPARE(child<QLineEdit>(editor, "usernameField")->text(), "monitor");
+    QCOMPARE(child<QLineEdit>(editor, "passwordField")->text(), "s3cret \"#1");
+    QCOMPARE(deviceState(editor), "currentDevice");
+    QCOMPARE(child<QLabel>(editor, "currentDeviceName")->text(), "office");
+    QVERIFY(child<QPushButton>(editor, "saveButton")->isEnabled());
+    QVERIFY(saveScreenshot(editor, "server-editor-edit-with-credentials"));
+
+    // A failed test blocks Save until a later test finds devices.
+    child<QLineEdit>(editor, "portField")->setText("1");
+    QVERIFY(runTest(editor).startsWith("Connection failed: Connection failed: "));
+    QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
+    QCOMPARE(deviceState(editor), "currentDevice");
+    QVERIFY(saveScreenshot(editor, "server-editor-failed-test"));
+    child<QLineEdit>(editor, "portField")->setText("70000");
+    QCOMPARE(runTest(editor), "Connection failed: Connection failed: Invalid port number: 70000");
+    child<QLineEdit>(editor, "portField")->setText(QString::number(nut.server.port()));
+    QCOMPARE(runTest(editor), "Found 2 UPS device(s)");
+    QCOMPARE(child<QComboBox>(editor, "devicePicker")->currentData().toString(), "office"); // kept
+    child<QLineEdit>(editor, "nameField")->setText("Office (edited)");
+    child<QPushButton>(editor, "saveButton")->click();
+    QTRY_COMPARE(server->name(), "Office (edited)");
+    QCOMPARE(fixture.keychain.retrieveCredentials(server->idText())->username, "monitor");
+
+    // Without stored credentials the section stays closed and empty.
+    editor = window.openEditor(plain);
+    QVERIFY(!child<QLineEdit>(editor, "usernameField")->isVisible());
+    QCOMPARE(child<QLineEdit>(editor, "usernameField")->text(), "");
+}
+
+void ServersWindowTest::hostileNamesAndUnreachableServers()
+{
+    MonitorFixture fixture;
+    const QString longName(10000, QChar('N'));
+    fixture.addServer(longName, 1, "u\"ps\\ ⚡");
+    fixture.addServer("Emoji ⚡🔋", 1, "ups");
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, fixture.keychain);
+    window.resize(600, 400);
+    window.show();
+    QCOMPARE(rowTexts(&window, "serverName"), (QStringList{"Emoji ⚡🔋", longName}));
+    QVERIFY(window.width() <= 600); // a long name does not widen the window
+    QVERIFY(saveScreenshot(&window, "servers-window-long-and-emoji-names"));
+
+    // An unreachable host and a server that answers garbage give clear texts.
+    ScriptedNutServer garbage;
+    garbage.respond([](QTcpSocket* peer, const QByteArray&) { peer->write("HELLO? \x01\x02\n"); });
+    ServerEditor* editor = window.openEditor(nullptr);
+    fill(editor, "x", "host.invalid", "3493");
+    QVERIFY(runTest(editor).startsWith("Connection failed: "));
+    fill(editor, "x", "127.0.0.1", QString::number(garbage.port()));
+    const QString answer = runTest(editor);
+    QVERIFY2(answer == "Connected, but no UPS devices found" || answer.startsWith("Connection failed: "),
+             qPrintable(answer));
+    QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
+}
+
+void ServersWindowTest::deleteTakesRecordRulesAndKeyringItem()
+{
+    MonitorFixture fixture;
+    NUTServer* server = fixture.addServer("Office", 1);
+    fixture.addOnBatteryScriptRule(server, "Shut down on battery");
+    server->storeCredentials(QString("monitor"), QString("pw"), fixture.keychain);
+    const QString account = server->idText();
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, fixture.keychain);
+    window.show();
+    child<QToolButton>(&window, "deleteButton")->click();
+    QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 0);
+    QCOMPARE(fixture.store->mainContext().fetch<ShutdownRule>().size(), 0);
+    QVERIFY(!fixture.keychain.retrieveCredentials(account));
+    QTRY_COMPARE(rowTexts(&window, "emptyTitle"), QStringList{"No Servers"});
+    // And it stays deleted in the file.
+    ModelContainerManager reopened(fixture.dataHome.path());
+    QCOMPARE(reopened.mainContext().fetch<NUTServer>().size(), 0);
+}
+
+void ServersWindowTest::keyringErrorKeepsTheEditorOpen()
+{
+    MonitorFixture fixture;
+    TwoUpsServer nut;
+    // No Secret Service any more.
+    const int keyring = qEnvironmentVariableIntValue("KEYRING_PID");
+    QVERIFY(keyring > 0);
+    ::kill(keyring, SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QDBusConnection::sessionBus().interface()->isServiceRegistered("org.freedesktop.secrets").value(), 10000);
+
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, fixture.keychain);
+    window.show();
+    ServerEditor* editor = window.openEditor(nullptr);
+    fill(editor, "Office", "127.0.0.1", QString::number(nut.server.port()));
+    child<QToolButton>(editor, "authenticationToggle")->click();
+    child<QLineEdit>(editor, "usernameField")->setText("monitor");
+    child<QLineEdit>(editor, "passwordField")->setText("pw");
+    QCOMPARE(runTest(editor), "Found 2 UPS device(s)");
+    child<QPushButton>(editor, "saveButton")->click();
+    QMessageBox* alert = editor->findChild<QMessageBox*>("keychainErrorAlert");
+    QVERIFY(alert);
+    QTRY_VERIFY(alert->isVisible());
+    QCOMPARE(alert->windowTitle(), "Keychain Error");
+    QVERIFY2(alert->text().startsWith("Failed to save credentials to the system keyring (Secret Service). Please "
+                                      "check that a Secret Service keyring is running and unlocked.\n\nError: "),
+             qPrintable(alert->text()));
+    QVERIFY(saveScreenshot(alert, "server-editor-keychain-error"));
+    // Nothing was added and the editor is still there to try again.
+    QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 0);
+    QVERIFY(editor->isVisible());
+    alert->accept();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+// The servers window and its editor on the real store, keyring, monitor and upsd, offscreen.
+class ServersWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void emptyWindowAndANewEditor();
+    void addThroughDiscoveryOfTwoDevices();
+    void addALiveServerWithCredentials();
+    void editKeepsCredentialsAndFailedTestBlocksSave();
+    void hostileNamesAndUnreachableServers();
+    void deleteTakesRecordRulesAndKeyringItem();
+    // Last: it stops the keyring for good.
+    void keyringErrorKeepsTheEditorOpen();
+};
