@@ -10,6 +10,7 @@
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/SymbolIcons.h"
 #include "ui/PlaceholderView.h"
+#include "ui/RulesWindow.h"
 #include "ui/ServersWindow.h"
 #include "ui/StatusWindow.h"
 
@@ -25,6 +26,9 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
       contentFactory_([this](const WindowSpec& spec, MonitoringCoordinator* coordinator) -> QWidget* {
           if (spec.identifier == QLatin1String("status") && coordinator) {
               return new StatusWindow(context_, *coordinator);
+          }
+          if (spec.identifier == QLatin1String("rules") && coordinator) {
+              return new RulesWindow(context_, *coordinator, services_.clock);
           }
           if (spec.identifier == QLatin1String("servers") && coordinator) {
               return new ServersWindow(context_, *coordinator, services_.keychain);

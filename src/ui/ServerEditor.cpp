@@ -116,7 +116,8 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitoringC
     auto* buttons = new QDialogButtonBox;
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    saveButton_ = buttons->addButton(isNew ? QStringLiteral("Add") : QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    saveButton_ =
+        buttons->addButton(isNew ? QStringLiteral("Add") : QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     saveButton_->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -161,7 +162,8 @@ QWidget* ServerEditor::buildServerSection()
     auto* box = section(QStringLiteral("Server Information"), QStringLiteral("serverSection"));
     auto* form = new QFormLayout(box);
     name_ = field(QStringLiteral("nameField"), QStringLiteral("e.g., Office UPS"), QStringLiteral("Name"));
-    host_ = field(QStringLiteral("hostField"), QStringLiteral("e.g., 192.168.1.100 or ups.local"), QStringLiteral("Host"));
+    host_ =
+        field(QStringLiteral("hostField"), QStringLiteral("e.g., 192.168.1.100 or ups.local"), QStringLiteral("Host"));
     port_ = field(QStringLiteral("portField"), QString(), QStringLiteral("Port"));
     port_->setText(QStringLiteral("3493"));
     form->addRow(QStringLiteral("Name"), name_);
@@ -205,7 +207,8 @@ QWidget* ServerEditor::buildAuthenticationSection()
     const auto updateEye = [this] {
         const bool visible = showPassword_->isChecked();
         password_->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
-        showPassword_->setIcon(SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
+        showPassword_->setIcon(
+            SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
         const QString help = visible ? QStringLiteral("Hide password") : QStringLiteral("Show password");
         showPassword_->setToolTip(help);
         showPassword_->setAccessibleName(help);
@@ -311,7 +314,8 @@ void ServerEditor::updateDeviceSection()
     }
     picker_->setCurrentIndex(picker_->findData(upsName_));
     if (auto* found = findChild<QLabel*>(QStringLiteral("foundDevicesNote"))) {
-        found->setText(QStringLiteral("Found %1 device(s). Select one from the dropdown above.").arg(availableUPS_.size()));
+        found->setText(
+            QStringLiteral("Found %1 device(s). Select one from the dropdown above.").arg(availableUPS_.size()));
     }
 }
 
@@ -385,10 +389,10 @@ void ServerEditor::applyOutcome(const ServerForms::TestOutcome& outcome)
     QPalette palette = testResult_->palette();
     palette.setColor(QPalette::WindowText, outcome.success ? this->palette().color(QPalette::WindowText) : colour);
     testResult_->setPalette(palette);
-    testSymbol_->setPixmap(
-        SymbolIcons::tinted(outcome.success ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
-                            colour)
-            .pixmap(18, 18));
+    testSymbol_->setPixmap(SymbolIcons::tinted(outcome.success ? QStringLiteral("checkmark.circle.fill")
+                                                               : QStringLiteral("xmark.circle.fill"),
+                                               colour)
+                               .pixmap(18, 18));
     testSection_->setProperty("success", outcome.success);
     testSection_->show();
     updateDeviceSection();

@@ -4,19 +4,12 @@
 #include "core/Readings.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace ServerForms {
 
 std::optional<qint64> portNumber(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\A[+-]?[0-9]+\\z"));
-    if (!pattern.match(text).hasMatch()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    return ok ? std::optional(value) : std::nullopt;
+    return parseNutInteger(text);
 }
 
 namespace {
@@ -77,8 +70,8 @@ Row row(const QString& host, int port, const QString& upsName, bool isEnabled, c
         row.badge = freshness.state == DataState::Offline ? QStringLiteral("Offline") : QStringLiteral("Stale");
         row.badgeTone = Tone::Gray;
         row.dot = Tone::Gray;
-        row.updated = QStringLiteral("Updated: ") +
-                      QLocale().toString(status->lastUpdated.toLocalTime(), QLocale::ShortFormat);
+        row.updated =
+            QStringLiteral("Updated: ") + QLocale().toString(status->lastUpdated.toLocalTime(), QLocale::ShortFormat);
     }
     return row;
 }

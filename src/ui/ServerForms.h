@@ -22,7 +22,7 @@ struct Row
     Tone dot = Tone::Gray;
     QString address; // "host:port • ups"
     bool disabledBadge = false;
-    bool hasDetails = false; // the monitor holds a status for the server
+    bool hasDetails = false;        // the monitor holds a status for the server
     std::optional<QString> charge;  // "99%"
     std::optional<QString> runtime; // "0m"
     std::optional<QString> badge;   // "Online", "On Battery", "Offline", ...

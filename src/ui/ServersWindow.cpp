@@ -21,18 +21,6 @@
 
 namespace {
 
-QToolButton* rowButton(const QString& symbol, Tone tone, const QString& help, const QString& objectName)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(objectName);
-    button->setAutoRaise(true);
-    button->setIcon(SymbolIcons::tinted(symbol, toneColour(tone)));
-    button->setIconSize(QSize(22, 22));
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    return button;
-}
-
 QLabel* badge(const QString& text, const QColor& background, const QColor& foreground, const QString& objectName)
 {
     auto* label = new QLabel(text);
@@ -88,9 +76,8 @@ void ServersWindow::rebuild()
 {
     rebuildScheduled_ = false;
     clearLayout(rowsLayout_);
-    const QList<NUTServer*> servers = context_.fetch<NUTServer>({}, [](const NUTServer& a, const NUTServer& b) {
-        return QString::compare(a.name(), b.name()) < 0;
-    });
+    const QList<NUTServer*> servers = context_.fetch<NUTServer>(
+        {}, [](const NUTServer& a, const NUTServer& b) { return QString::compare(a.name(), b.name()) < 0; });
     if (servers.isEmpty()) {
         QWidget* empty = emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
                                          QStringLiteral("Add a NUT server to start monitoring your UPS"));
@@ -98,7 +85,8 @@ void ServersWindow::rebuild()
         auto* add = new QPushButton(QStringLiteral("Add Server"));
         add->setObjectName(QStringLiteral("emptyAddServerButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
-        static_cast<QVBoxLayout*>(empty->layout())->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
+        static_cast<QVBoxLayout*>(empty->layout())
+            ->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
         rowsLayout_->addWidget(empty, 1);
         return;
     }
@@ -114,8 +102,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server)
 {
     const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
     const auto found = statuses.constFind(server->id());
-    const std::optional<UPSStatus> status =
-        found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
+    const std::optional<UPSStatus> status = found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
     const ServerForms::Row row = ServerForms::row(server->host(), server->port(), server->upsName(),
                                                   server->isEnabled(), status, coordinator_.freshness(server->id()));
 
@@ -180,25 +167,25 @@ QWidget* ServersWindow::rowWidget(NUTServer* server)
 
     const bool enabled = server->isEnabled();
     QToolButton* toggle =
-        enabled ? rowButton(QStringLiteral("pause.circle.fill"), Tone::Orange,
-                            QStringLiteral("Disable monitoring for this server"), QStringLiteral("toggleButton"))
-                : rowButton(QStringLiteral("play.circle.fill"), Tone::Green,
-                            QStringLiteral("Enable monitoring for this server"), QStringLiteral("toggleButton"));
+        enabled ? iconButton(QStringLiteral("pause.circle.fill"), Tone::Orange,
+                             QStringLiteral("Disable monitoring for this server"), QStringLiteral("toggleButton"))
+                : iconButton(QStringLiteral("play.circle.fill"), Tone::Green,
+                             QStringLiteral("Enable monitoring for this server"), QStringLiteral("toggleButton"));
     QPointer<NUTServer> record(server);
     connect(toggle, &QToolButton::clicked, this, [this, record, enabled] {
         if (record) {
             detach(coordinator_.setServerEnabled(record, !enabled), QStringLiteral("Enabling or disabling a server"));
         }
     });
-    QToolButton* edit = rowButton(QStringLiteral("pencil.circle.fill"), Tone::Blue,
-                                  QStringLiteral("Edit server configuration"), QStringLiteral("editButton"));
+    QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue,
+                                   QStringLiteral("Edit server configuration"), QStringLiteral("editButton"));
     connect(edit, &QToolButton::clicked, this, [this, record] {
         if (record) {
             openEditor(record);
         }
     });
-    QToolButton* remove = rowButton(QStringLiteral("trash.circle.fill"), Tone::Red, QStringLiteral("Delete this server"),
-                                    QStringLiteral("deleteButton"));
+    QToolButton* remove = iconButton(QStringLiteral("trash.circle.fill"), Tone::Red,
+                                     QStringLiteral("Delete this server"), QStringLiteral("deleteButton"));
     connect(remove, &QToolButton::clicked, this, [this, record] {
         if (record) {
             deleteServer(record);

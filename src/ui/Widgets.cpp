@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size)
@@ -90,4 +91,16 @@ void clearLayout(QLayout* layout)
         }
         delete item;
     }
+}
+
+QToolButton* iconButton(const QString& symbol, Tone tone, const QString& help, const QString& objectName)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIcon(SymbolIcons::tinted(symbol, toneColour(tone)));
+    button->setIconSize(QSize(22, 22));
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+    return button;
 }

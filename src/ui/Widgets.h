@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/Tone.h"
+
 #include <QColor>
 #include <QString>
 
 class QLabel;
 class QLayout;
+class QToolButton;
 class QWidget;
 
 // Small pieces the windows share.
@@ -22,3 +25,5 @@ QWidget* divider();
 QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text);
 // Removes and deletes every item of a layout, nested layouts and widgets included.
 void clearLayout(QLayout* layout);
+// A borderless button showing only a tinted symbol; `help` is its tooltip and accessible name.
+QToolButton* iconButton(const QString& symbol, Tone tone, const QString& help, const QString& objectName);

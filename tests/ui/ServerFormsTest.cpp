@@ -59,8 +59,8 @@ void ServerFormsTest::rows_data()
     QTest::newRow("online") << true << status("OL", 99.9, 59) << live << Tone::Green << "99%|0m|Online";
     QTest::newRow("on battery, low: red, badge says on battery")
         << true << status("OB LB", 12, 300) << live << Tone::Red << "12%|5m|On Battery";
-    QTest::newRow("disabled keeps its details, grey") << false << status("OL", 80, 1800) << live << Tone::Gray
-                                                      << "80%|30m|Online";
+    QTest::newRow("disabled keeps its details, grey")
+        << false << status("OL", 80, 1800) << live << Tone::Gray << "80%|30m|Online";
     QTest::newRow("unknown flags") << true << status("XYZ", 50, 60) << live << Tone::Gray << "50%|1m|XYZ";
     QTest::newRow("non-finite charge") << true << status("OL", std::nan(""), 60) << live << Tone::Green
                                        << "N/A|1m|Online";
@@ -80,9 +80,9 @@ void ServerFormsTest::rows()
     QCOMPARE(r.address, "ups.local:3493 • office");
     QCOMPARE(r.disabledBadge, !enabled);
     QCOMPARE(r.dot, dot);
-    const QString shown = r.hasDetails ? QStringList{r.charge.value_or("-"), r.runtime.value_or("-"),
-                                                      r.badge.value_or("-")}.join('|')
-                                       : "-";
+    const QString shown =
+        r.hasDetails ? QStringList{r.charge.value_or("-"), r.runtime.value_or("-"), r.badge.value_or("-")}.join('|')
+                     : "-";
     QCOMPARE(shown, details);
     QCOMPARE(r.updated.has_value(), DataState(state) != DataState::Live);
     if (r.badge == "On Battery") {

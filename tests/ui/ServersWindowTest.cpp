@@ -1,13 +1,13 @@
 #include "ServersWindowTest.h"
 
 #include "AsyncTest.h"
+#include "model/ShutdownRule.h"
 #include "MonitorFixture.h"
 #include "Screenshots.h"
 #include "ScriptedNutServer.h"
-#include "UpsdFixture.h"
-#include "model/ShutdownRule.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServersWindow.h"
+#include "UpsdFixture.h"
 
 #include <csignal>
 #include <QCheckBox>
@@ -146,7 +146,8 @@ void ServersWindowTest::addThroughDiscoveryOfTwoDevices()
     QCOMPARE(added->upsName(), "rack");
     QCOMPARE(added->port(), int(nut.server.port()));
     QTRY_COMPARE(rowTexts(&window, "serverName"), QStringList{"Server room"});
-    QCOMPARE(rowTexts(&window, "serverAddress"), QStringList{"127.0.0.1:" + QString::number(nut.server.port()) + " • rack"});
+    QCOMPARE(rowTexts(&window, "serverAddress"),
+             QStringList{"127.0.0.1:" + QString::number(nut.server.port()) + " • rack"});
 }
 
 void ServersWindowTest::addALiveServerWithCredentials()

@@ -1,3 +1,5 @@
+#include "RuleFormsTest.h"
+#include "RulesWindowTest.h"
 #include "ServerFormsTest.h"
 #include "ServersWindowTest.h"
 #include "StatusCardsTest.h"
@@ -6,4 +8,5 @@
 
 #include <QApplication>
 
-ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, ServerFormsTest, ServersWindowTest)
+ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, ServerFormsTest, ServersWindowTest, RuleFormsTest,
+                        RulesWindowTest)

@@ -1,0 +1,256 @@
+#include "ui/RuleForms.h"
+
+#include "core/Readings.h"
+#include "model/NUTServer.h"
+#include "model/ShutdownRule.h"
+#include "rules/RuleEvaluation.h"
+
+#include <cmath>
+#include <limits>
+
+namespace RuleForms {
+namespace {
+
+// A whole number that a record's field can hold.
+std::optional<int> wholeNumber(const QString& text)
+{
+    const std::optional<qint64> value = parseNutInteger(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return int(*value);
+}
+
+QString minutesText(qint64 seconds)
+{
+    return decimalText(double(seconds) / 60.0, 1, QStringLiteral(" min"));
+}
+
+} // namespace
+
+QString numberText(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) {
+        text += QStringLiteral(".0");
+    }
+    return text;
+}
+
+Form formFor(const ShutdownRule* rule, const NUTServer* firstServer)
+{
+    Form form;
+    if (!rule) {
+        if (firstServer) {
+            form.serverId = firstServer->id();
+            form.serverName = firstServer->name();
+        }
+        return form;
+    }
+    form.name = rule->name();
+    if (const NUTServer* server = rule->server()) {
+        form.serverId = server->id();
+        form.serverName = server->name();
+    }
+    form.conditionType = rule->conditionType();
+    form.comparison = rule->comparisonOperator();
+    form.threshold = rule->thresholdValue() ? numberText(*rule->thresholdValue()) : QStringLiteral("20");
+    form.secondaryThreshold =
+        rule->secondaryThresholdValue() ? numberText(*rule->secondaryThresholdValue()) : QStringLiteral("10");
+    form.action = rule->action();
+    form.delay = QString::number(rule->delaySeconds());
+    form.scriptPath = rule->scriptPath().value_or(QString());
+    form.showNotification = rule->showNotification();
+    form.message = rule->notificationMessage().value_or(QString());
+    form.holdTime = QString::number(rule->minimumDuration());
+    return form;
+}
+
+bool usesComparison(ShutdownConditionType type)
+{
+    return type == ShutdownConditionType::batteryCharge || type == ShutdownConditionType::batteryRuntime ||
+           type == ShutdownConditionType::upsLoad || type == ShutdownConditionType::batteryChargeAndRuntime;
+}
+
+bool usesRuntime(ShutdownConditionType type)
+{
+    return type == ShutdownConditionType::batteryChargeAndRuntime;
+}
+
+QString thresholdUnit(ShutdownConditionType type)
+{
+    return type == ShutdownConditionType::batteryRuntime ? QStringLiteral("minutes") : QStringLiteral("%");
+}
+
+QList<std::pair<QString, QString>> problems(const Form& form)
+{
+    QList<std::pair<QString, QString>> found;
+    if (form.name.isEmpty()) {
+        found.append({QStringLiteral("ruleNameField"), QStringLiteral("Enter a name")});
+    }
+    if (!form.serverId) {
+        found.append({QStringLiteral("serverPicker"), QStringLiteral("Select a server")});
+    }
+    if (usesComparison(form.conditionType) && !parseNutNumber(form.threshold)) {
+        found.append({QStringLiteral("thresholdField"), QStringLiteral("Enter a number")});
+    }
+    if (usesRuntime(form.conditionType) && !parseNutNumber(form.secondaryThreshold)) {
+        found.append({QStringLiteral("runtimeField"), QStringLiteral("Enter a number")});
+    }
+    if (form.action == ShutdownAction::shutdownDelayed) {
+        const std::optional<int> delay = wholeNumber(form.delay);
+        if (!delay) {
+            found.append({QStringLiteral("delayField"), QStringLiteral("Enter a whole number of seconds")});
+        } else if (*delay < 0) {
+            found.append({QStringLiteral("delayField"), QStringLiteral("The delay cannot be negative")});
+        }
+    }
+    if (form.action == ShutdownAction::executeScript && form.scriptPath.isEmpty()) {
+        found.append({QStringLiteral("scriptPathField"), QStringLiteral("Choose a script")});
+    }
+    const std::optional<int> hold = wholeNumber(form.holdTime);
+    if (!hold) {
+        found.append({QStringLiteral("holdTimeField"), QStringLiteral("Enter a whole number of seconds")});
+    } else if (*hold < 0) {
+        found.append({QStringLiteral("holdTimeField"), QStringLiteral("The hold time cannot be negative")});
+    }
+    return found;
+}
+
+bool isValid(const Form& form)
+{
+    return problems(form).isEmpty();
+}
+
+QString rulePreview(const Form& form)
+{
+    const QString op = rawValue(form.comparison);
+    QString condition;
+    switch (form.conditionType) {
+    case ShutdownConditionType::batteryCharge:
+        condition = QStringLiteral("battery charge %1 %2%").arg(op, form.threshold);
+        break;
+    case ShutdownConditionType::batteryRuntime:
+        condition = QStringLiteral("battery runtime %1 %2 minutes").arg(op, form.threshold);
+        break;
+    case ShutdownConditionType::onBattery:
+        condition = QStringLiteral("UPS is on battery power");
+        break;
+    case ShutdownConditionType::lowBattery:
+        condition = QStringLiteral("UPS reports low battery");
+        break;
+    case ShutdownConditionType::upsLoad:
+        condition = QStringLiteral("UPS load %1 %2%").arg(op, form.threshold);
+        break;
+    case ShutdownConditionType::batteryChargeAndRuntime:
+        condition = QStringLiteral("battery charge %1 %2% AND runtime %1 %3 minutes")
+                        .arg(op, form.threshold, form.secondaryThreshold);
+        break;
+    }
+    QString preview = QStringLiteral("When ") + condition + QStringLiteral(" for ") + form.holdTime +
+                      QStringLiteral(" seconds");
+    if (form.serverId) {
+        preview += QStringLiteral(" on ") + form.serverName;
+    }
+    preview += QStringLiteral(", then ") + rawValue(form.action).toLower();
+    if (form.action == ShutdownAction::shutdownDelayed) {
+        preview += QStringLiteral(" after ") + form.delay + QStringLiteral(" seconds");
+    }
+    if (form.showNotification) {
+        preview += QStringLiteral(" and show notification");
+    }
+    return preview;
+}
+
+void apply(const Form& form, ShutdownRule& rule, NUTServer* server, const QDateTime& now)
+{
+    rule.setName(form.name);
+    rule.setServer(server);
+    rule.setConditionType(form.conditionType);
+    rule.setComparisonOperator(form.comparison);
+    rule.setThresholdValue(parseNutNumber(form.threshold));
+    rule.setSecondaryThresholdValue(parseNutNumber(form.secondaryThreshold));
+    rule.setAction(form.action);
+    rule.setDelaySeconds(wholeNumber(form.delay).value_or(60));
+    rule.setScriptPath(form.scriptPath.isEmpty() ? std::nullopt : std::optional<QString>(form.scriptPath));
+    rule.setShowNotification(form.showNotification);
+    rule.setNotificationMessage(form.message.isEmpty() ? std::nullopt : std::optional<QString>(form.message));
+    rule.setMinimumDuration(wholeNumber(form.holdTime).value_or(30));
+    rule.setModifiedAt(now);
+}
+
+QString relativeTimeText(const QDateTime& then, const QDateTime& now)
+{
+    const qint64 seconds = then.secsTo(now);
+    if (seconds < 60) {
+        return QString::number(seconds) + QStringLiteral("s ago");
+    }
+    if (seconds < 3600) {
+        return QString::number(seconds / 60) + QStringLiteral("m ago");
+    }
+    if (seconds < 86400) {
+        return QString::number(seconds / 3600) + QStringLiteral("h ago");
+    }
+    return QString::number(seconds / 86400) + QStringLiteral("d ago");
+}
+
+std::pair<bool, QString> testRule(ShutdownRule& rule, const QString& serverName, const std::optional<UPSStatus>& status)
+{
+    if (!status) {
+        return {false, QStringLiteral("No data from ") + serverName + QStringLiteral(" — server may be disconnected")};
+    }
+    QString current;
+    switch (rule.conditionType()) {
+    case ShutdownConditionType::onBattery:
+    case ShutdownConditionType::lowBattery:
+        current = QStringLiteral("UPS status: ") + status->upsStatus.value_or(QStringLiteral("unknown"));
+        break;
+    case ShutdownConditionType::upsLoad:
+        if (!status->upsLoad) {
+            return {false, QStringLiteral("UPS is not reporting load")};
+        }
+        current = QStringLiteral("Current load: ") + wholeNumberText(*status->upsLoad, QStringLiteral("%"));
+        break;
+    case ShutdownConditionType::batteryCharge:
+        if (!status->batteryCharge) {
+            return {false, QStringLiteral("UPS is not reporting battery charge")};
+        }
+        current = QStringLiteral("Current charge: ") + wholeNumberText(*status->batteryCharge, QStringLiteral("%"));
+        break;
+    case ShutdownConditionType::batteryRuntime:
+        if (!status->batteryRuntime) {
+            return {false, QStringLiteral("UPS is not reporting battery runtime")};
+        }
+        current = QStringLiteral("Current runtime: ") + minutesText(*status->batteryRuntime);
+        break;
+    case ShutdownConditionType::batteryChargeAndRuntime: {
+        QStringList missing;
+        if (!status->batteryCharge) {
+            missing << QStringLiteral("charge");
+        }
+        if (!status->batteryRuntime) {
+            missing << QStringLiteral("runtime");
+        }
+        if (!missing.isEmpty()) {
+            return {false, QStringLiteral("UPS is not reporting: ") + missing.join(QStringLiteral(", "))};
+        }
+        current = QStringLiteral("Charge: ") + wholeNumberText(*status->batteryCharge, QStringLiteral("%")) +
+                  QStringLiteral(", Runtime: ") + minutesText(*status->batteryRuntime);
+        break;
+    }
+    }
+    // A disabled rule is tested as if it were on, and says so; it stays off.
+    const bool disabled = !rule.isEnabled();
+    if (disabled) {
+        rule.setIsEnabled(true);
+    }
+    const bool met = evaluate(rule, *status);
+    if (disabled) {
+        rule.setIsEnabled(false);
+    }
+    const QString suffix = disabled ? QStringLiteral(" (rule is disabled)") : QString();
+    return {met, (met ? QStringLiteral("WOULD TRIGGER") : QStringLiteral("Would not trigger")) + suffix +
+                     QStringLiteral(" — ") + current};
+}
+
+} // namespace RuleForms

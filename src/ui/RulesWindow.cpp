@@ -1,0 +1,303 @@
+#include "ui/RulesWindow.h"
+
+#include "core/Clock.h"
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "model/ModelContext.h"
+#include "model/NUTServer.h"
+#include "model/ShutdownRule.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "platform/SymbolIcons.h"
+#include "rules/RuleEvaluation.h"
+#include "ui/RuleEditor.h"
+#include "ui/RuleForms.h"
+#include "ui/Widgets.h"
+
+#include <chrono>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A small symbol and a caption, for the third line of a row.
+QWidget* caption(const QString& symbol, const QString& text, const QString& objectName)
+{
+    auto* widget = new QWidget;
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 8, 0);
+    layout->setSpacing(3);
+    const QColor secondary = widget->palette().color(QPalette::PlaceholderText);
+    layout->addWidget(symbolLabel(symbol, secondary, 13));
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    makeSecondary(label, 0.85);
+    layout->addWidget(label);
+    return widget;
+}
+
+} // namespace
+
+RulesWindow::RulesWindow(ModelContext& context, MonitoringCoordinator& coordinator, Clock& clock, QWidget* parent)
+    : QWidget(parent), context_(context), coordinator_(coordinator), clock_(clock)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Shutdown Rules"));
+    title->setObjectName(QStringLiteral("windowHeading"));
+    scaleFont(title, 1.4, true);
+    header->addWidget(title, 1);
+    addButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), QStringLiteral("Add Rule"));
+    addButton_->setObjectName(QStringLiteral("addRuleButton"));
+    connect(addButton_, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+    header->addWidget(addButton_);
+    layout->addLayout(header);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ruleList"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget;
+    listLayout_ = new QVBoxLayout(list);
+    scroll->setWidget(list);
+    layout->addWidget(scroll, 1);
+
+    connect(&context_, &ModelContext::recordsChanged, this, &RulesWindow::scheduleRebuild);
+    rebuild();
+}
+
+void RulesWindow::scheduleRebuild()
+{
+    if (rebuildScheduled_) {
+        return;
+    }
+    rebuildScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { rebuild(); });
+}
+
+QWidget* RulesWindow::sectionHeader(const QString& title)
+{
+    auto* label = new QLabel(title);
+    label->setObjectName(QStringLiteral("sectionHeader"));
+    label->setTextFormat(Qt::PlainText);
+    scaleFont(label, 1.05, true);
+    return label;
+}
+
+void RulesWindow::rebuild()
+{
+    rebuildScheduled_ = false;
+    clearLayout(listLayout_);
+    const QList<NUTServer*> servers = context_.fetch<NUTServer>();
+    const QList<ShutdownRule*> rules = context_.fetch<ShutdownRule>({}, [](const ShutdownRule& a, const ShutdownRule& b) {
+        return QString::compare(a.name(), b.name()) < 0;
+    });
+    addButton_->setEnabled(!servers.isEmpty());
+    for (NUTServer* server : servers) {
+        connect(server, &Record::changed, this, &RulesWindow::scheduleRebuild, Qt::UniqueConnection);
+    }
+    for (ShutdownRule* rule : rules) {
+        // A rule that runs gets a new "Last:" time; an edit anywhere shows at once.
+        connect(rule, &Record::changed, this, &RulesWindow::scheduleRebuild, Qt::UniqueConnection);
+    }
+    if (servers.isEmpty()) {
+        QWidget* empty = emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
+                                         QStringLiteral("Add a server first before creating rules"));
+        empty->setObjectName(QStringLiteral("emptyState"));
+        listLayout_->addWidget(empty, 1);
+        return;
+    }
+    if (rules.isEmpty()) {
+        QWidget* empty = emptyStatePanel(QStringLiteral("list.bullet.clipboard"), QStringLiteral("No Rules"),
+                                         QStringLiteral("Add a shutdown rule to automate actions based on UPS status"));
+        empty->setObjectName(QStringLiteral("emptyState"));
+        auto* add = new QPushButton(QStringLiteral("Add Rule"));
+        add->setObjectName(QStringLiteral("emptyAddRuleButton"));
+        connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+        static_cast<QVBoxLayout*>(empty->layout())->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
+        listLayout_->addWidget(empty, 1);
+        return;
+    }
+    for (NUTServer* server : servers) {
+        const QList<ShutdownRule*> own = server->shutdownRules();
+        if (own.isEmpty()) {
+            continue;
+        }
+        listLayout_->addWidget(sectionHeader(server->name()));
+        for (ShutdownRule* rule : own) {
+            listLayout_->addWidget(rowWidget(rule, true));
+        }
+    }
+    QList<ShutdownRule*> unassigned;
+    for (ShutdownRule* rule : rules) {
+        if (!rule->server()) {
+            unassigned << rule;
+        }
+    }
+    if (!unassigned.isEmpty()) {
+        listLayout_->addWidget(sectionHeader(QStringLiteral("Unassigned Rules")));
+        for (ShutdownRule* rule : unassigned) {
+            listLayout_->addWidget(rowWidget(rule, false));
+        }
+    }
+    listLayout_->addStretch();
+}
+
+QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
+{
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("ruleRow"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAccessibleName(rule->name());
+    auto* layout = new QHBoxLayout(frame);
+    auto* text = new QVBoxLayout;
+    auto* headline = new QHBoxLayout;
+    auto* name = new QLabel(rule->name());
+    name->setObjectName(QStringLiteral("ruleName"));
+    name->setTextFormat(Qt::PlainText);
+    scaleFont(name, 1.1, true);
+    headline->addWidget(name);
+    if (!rule->isEnabled()) {
+        auto* disabled = new QLabel(QStringLiteral("Disabled"));
+        disabled->setObjectName(QStringLiteral("disabledBadge"));
+        disabled->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 20); border-radius: 4px; padding: 1px 6px; }"));
+        makeSecondary(disabled, 0.85);
+        headline->addWidget(disabled);
+    }
+    headline->addStretch();
+    text->addLayout(headline);
+    auto* summary = new QLabel(ruleSummary(*rule));
+    summary->setObjectName(QStringLiteral("ruleSummary"));
+    summary->setTextFormat(Qt::PlainText);
+    makeSecondary(summary, 0.92);
+    text->addWidget(summary);
+    auto* captions = new QHBoxLayout;
+    captions->addWidget(caption(QStringLiteral("timer"), QStringLiteral("%1s hold").arg(rule->minimumDuration()),
+                                QStringLiteral("ruleHold")));
+    if (rule->showNotification()) {
+        captions->addWidget(caption(QStringLiteral("bell.fill"), QStringLiteral("Notify"), QStringLiteral("ruleNotify")));
+    }
+    if (const std::optional<QDateTime> last = rule->lastTriggeredAt()) {
+        captions->addWidget(caption(QStringLiteral("clock.arrow.circlepath"),
+                                    QStringLiteral("Last: ") + RuleForms::relativeTimeText(*last, clock_.now()),
+                                    QStringLiteral("ruleLast")));
+    }
+    captions->addStretch();
+    text->addLayout(captions);
+    const auto result = testResults_.constFind(rule->id());
+    if (result != testResults_.cend()) {
+        auto* box = new QFrame;
+        box->setObjectName(QStringLiteral("testResultBox"));
+        const QColor colour = toneColour(result->passed ? Tone::Green : Tone::Orange);
+        QColor tint = colour;
+        tint.setAlphaF(0.12);
+        box->setStyleSheet(QStringLiteral("#testResultBox { background: %1; border-radius: 4px; }").arg(tint.name(QColor::HexArgb)));
+        auto* boxLayout = new QHBoxLayout(box);
+        boxLayout->setContentsMargins(6, 3, 6, 3);
+        boxLayout->addWidget(symbolLabel(result->passed ? QStringLiteral("checkmark.circle.fill")
+                                                        : QStringLiteral("xmark.circle.fill"),
+                                         colour, 14));
+        auto* label = new QLabel(result->text);
+        label->setObjectName(QStringLiteral("testResult"));
+        label->setWordWrap(true);
+        boxLayout->addWidget(label, 1);
+        text->addWidget(box);
+    }
+    layout->addLayout(text, 1);
+
+    QPointer<ShutdownRule> record(rule);
+    if (testable) {
+        QToolButton* test = iconButton(QStringLiteral("play.circle.fill"), Tone::Blue,
+                                      QStringLiteral("Test rule against current UPS data"), QStringLiteral("testButton"));
+        connect(test, &QToolButton::clicked, this, [this, record] {
+            if (record) {
+                testRule(record);
+            }
+        });
+        layout->addWidget(test);
+    }
+    const bool enabled = rule->isEnabled();
+    QToolButton* toggle = enabled ? iconButton(QStringLiteral("pause.circle.fill"), Tone::Orange,
+                                              QStringLiteral("Disable this rule"), QStringLiteral("toggleButton"))
+                                  : iconButton(QStringLiteral("play.circle.fill"), Tone::Green,
+                                              QStringLiteral("Enable this rule"), QStringLiteral("toggleButton"));
+    connect(toggle, &QToolButton::clicked, this, [this, record] {
+        if (!record) {
+            return;
+        }
+        record->setIsEnabled(!record->isEnabled());
+        record->setModifiedAt(clock_.now());
+        try {
+            context_.save();
+        } catch (const StoreError& error) {
+            logLine(QStringLiteral("ERROR: Failed to toggle rule: ") + error.localizedDescription());
+        }
+    });
+    QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue, QStringLiteral("Edit rule"),
+                                  QStringLiteral("editButton"));
+    connect(edit, &QToolButton::clicked, this, [this, record] {
+        if (record) {
+            openEditor(record);
+        }
+    });
+    QToolButton* remove = iconButton(QStringLiteral("trash.circle.fill"), Tone::Red, QStringLiteral("Delete this rule"),
+                                    QStringLiteral("deleteButton"));
+    connect(remove, &QToolButton::clicked, this, [this, record] {
+        if (!record) {
+            return;
+        }
+        context_.deleteRecord(record);
+        try {
+            context_.save();
+        } catch (const StoreError& error) {
+            logLine(QStringLiteral("ERROR: Failed to delete rule: ") + error.localizedDescription());
+        }
+    });
+    for (QToolButton* button : {toggle, edit, remove}) {
+        layout->addWidget(button);
+    }
+    return frame;
+}
+
+void RulesWindow::testRule(ShutdownRule* rule)
+{
+    NUTServer* server = rule->server();
+    if (!server) {
+        return;
+    }
+    const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
+    const auto found = statuses.constFind(server->id());
+    const std::optional<UPSStatus> status =
+        found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
+    const auto [passed, text] = RuleForms::testRule(*rule, server->name(), status);
+    const int generation = ++testGeneration_;
+    const QUuid id = rule->id();
+    testResults_.insert(id, {passed, text, generation});
+    scheduleRebuild();
+    // The answer goes away 8 seconds later, unless a newer test of the rule replaced it.
+    detach(
+        [](QPointer<RulesWindow> self, Clock& clock, QUuid id, int generation) -> QCoro::Task<void> {
+            co_await clock.sleep(std::chrono::seconds(8), self.data());
+            if (self && self->testResults_.value(id).generation == generation) {
+                self->testResults_.remove(id);
+                self->scheduleRebuild();
+            }
+        }(this, clock_, id, generation),
+        QStringLiteral("Clearing a rule test"));
+}
+
+RuleEditor* RulesWindow::openEditor(ShutdownRule* rule)
+{
+    if (editor_) {
+        editor_->close();
+    }
+    editor_ = new RuleEditor(rule, context_, this);
+    editor_->setAttribute(Qt::WA_DeleteOnClose);
+    editor_->setWindowModality(Qt::WindowModal);
+    editor_->show();
+    return editor_;
+}
