@@ -2,9 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace SymbolIcons {
@@ -82,14 +85,45 @@ bool has(const QString& symbolName)
     return !symbolName.isEmpty() && QFile::exists(resourcePath(symbolName));
 }
 
+// Rendered symbols by name and tint: windows with hundreds of rows ask for the same few again and
+// again. The cache lives as long as the application object, which owns it.
+QIcon cached(const QString& symbolName, const std::optional<QColor>& tint)
+{
+    if (!has(symbolName)) {
+        return {};
+    }
+    static QPointer<QObject> owner;
+    static QHash<QString, QIcon>* cache = nullptr;
+    if (!owner && QCoreApplication::instance()) {
+        owner = new QObject(QCoreApplication::instance());
+        cache = new QHash<QString, QIcon>;
+        QObject::connect(owner, &QObject::destroyed, [] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    const QString key = symbolName + QLatin1Char('|') + (tint ? tint->name(QColor::HexArgb) : QString());
+    if (cache) {
+        const auto found = cache->constFind(key);
+        if (found != cache->cend()) {
+            return *found;
+        }
+    }
+    QIcon icon = render(resourcePath(symbolName), tint);
+    if (cache) {
+        cache->insert(key, icon);
+    }
+    return icon;
+}
+
 QIcon icon(const QString& symbolName)
 {
-    return has(symbolName) ? render(resourcePath(symbolName), std::nullopt) : QIcon();
+    return cached(symbolName, std::nullopt);
 }
 
 QIcon tinted(const QString& symbolName, const QColor& colour)
 {
-    return has(symbolName) ? render(resourcePath(symbolName), colour) : QIcon();
+    return cached(symbolName, colour);
 }
 
 QIcon applicationIcon()

@@ -47,10 +47,10 @@ QLabel* redText(const QString& text, const QString& objectName)
 
 QLabel* code(const QString& text)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new BadgeLabel(text, QColor(127, 127, 127, 40), QPalette().color(QPalette::WindowText));
+    label->setContentsMargins(4, 4, 4, 4);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    label->setStyleSheet(QStringLiteral("QLabel { background: rgba(127, 127, 127, 40); border-radius: 4px; padding: 4px; }"));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -61,13 +61,15 @@ QWidget* scriptHelp()
     help->setObjectName(QStringLiteral("scriptHelp"));
     auto* layout = new QVBoxLayout(help);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* advanced = new QLabel(QStringLiteral("<b>⚠️ Advanced Feature: Scripts run with your user permissions</b>"));
+    auto* advanced =
+        new QLabel(QStringLiteral("<b>⚠️ Advanced Feature: Scripts run with your user permissions</b>"));
     QPalette orange = advanced->palette();
     orange.setColor(QPalette::WindowText, toneColour(Tone::Orange));
     advanced->setPalette(orange);
     layout->addWidget(advanced);
-    auto* sudo = new QLabel(QStringLiteral("To run commands requiring administrator privileges, use sudo in your script. "
-                                           "You can configure passwordless sudo for specific commands in /etc/sudoers."));
+    auto* sudo =
+        new QLabel(QStringLiteral("To run commands requiring administrator privileges, use sudo in your script. "
+                                  "You can configure passwordless sudo for specific commands in /etc/sudoers."));
     sudo->setWordWrap(true);
     layout->addWidget(sudo);
     layout->addWidget(new QLabel(QStringLiteral("<b>Setting up passwordless sudo for emergency shutdown:</b>")));
@@ -77,11 +79,13 @@ QWidget* scriptHelp()
     layout->addWidget(code(QStringLiteral("yourusername ALL=(ALL) NOPASSWD: /sbin/shutdown")));
     layout->addWidget(new QLabel(QStringLiteral("3. Save and exit (Ctrl+O, Enter, Ctrl+X)")));
     layout->addWidget(new QLabel(QStringLiteral("<b>Example script for emergency hard shutdown:</b>")));
-    layout->addWidget(code(QStringLiteral("#!/bin/bash\n# Emergency UPS shutdown - no confirmations\nsudo /sbin/shutdown -h now")));
-    layout->addWidget(redText(QStringLiteral("⚠️ Warning: Hard shutdown can cause data loss or file corruption. Only use "
-                                             "in emergency power failure situations. Test your script before relying on "
-                                             "it!"),
-                              QStringLiteral("scriptWarning")));
+    layout->addWidget(
+        code(QStringLiteral("#!/bin/bash\n# Emergency UPS shutdown - no confirmations\nsudo /sbin/shutdown -h now")));
+    layout->addWidget(
+        redText(QStringLiteral("⚠️ Warning: Hard shutdown can cause data loss or file corruption. Only use "
+                               "in emergency power failure situations. Test your script before relying on "
+                               "it!"),
+                QStringLiteral("scriptWarning")));
     return help;
 }
 
@@ -141,23 +145,28 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, QWidget* paren
     conditionType_->setObjectName(QStringLiteral("conditionTypePicker"));
     fillEnum<ShutdownConditionType>(conditionType_, EnumRawValues<ShutdownConditionType>::texts);
     conditionType_->setCurrentIndex(int(form_.conditionType));
-    conditionLayout->addWidget(row(QStringLiteral("Condition Type"), conditionType_, QString(), QStringLiteral("conditionTypeRow")));
+    conditionLayout->addWidget(
+        row(QStringLiteral("Condition Type"), conditionType_, QString(), QStringLiteral("conditionTypeRow")));
     comparison_ = new QComboBox;
     comparison_->setObjectName(QStringLiteral("comparisonPicker"));
     for (const char* label : {"Less than", "Less than or equal", "Greater than", "Greater than or equal", "Equal to"}) {
         comparison_->addItem(QString::fromLatin1(label));
     }
     comparison_->setCurrentIndex(int(form_.comparison));
-    conditionLayout->addWidget(row(QStringLiteral("Comparison"), comparison_, QString(), QStringLiteral("comparisonRow")));
+    conditionLayout->addWidget(
+        row(QStringLiteral("Comparison"), comparison_, QString(), QStringLiteral("comparisonRow")));
     threshold_ = shortField(QStringLiteral("thresholdField"), QStringLiteral("20"), QStringLiteral("Threshold"));
     threshold_->setText(form_.threshold);
-    conditionLayout->addWidget(row(QStringLiteral("Threshold"), threshold_, QStringLiteral("%"), QStringLiteral("thresholdRow")));
+    conditionLayout->addWidget(
+        row(QStringLiteral("Threshold"), threshold_, QStringLiteral("%"), QStringLiteral("thresholdRow")));
     runtime_ = shortField(QStringLiteral("runtimeField"), QStringLiteral("10"), QStringLiteral("Runtime"));
     runtime_->setText(form_.secondaryThreshold);
-    conditionLayout->addWidget(row(QStringLiteral("Runtime"), runtime_, QStringLiteral("minutes"), QStringLiteral("runtimeRow")));
+    conditionLayout->addWidget(
+        row(QStringLiteral("Runtime"), runtime_, QStringLiteral("minutes"), QStringLiteral("runtimeRow")));
     holdTime_ = shortField(QStringLiteral("holdTimeField"), QStringLiteral("30"), QStringLiteral("Hold Time"));
     holdTime_->setText(form_.holdTime);
-    conditionLayout->addWidget(row(QStringLiteral("Hold Time"), holdTime_, QStringLiteral("seconds"), QStringLiteral("holdTimeRow")));
+    conditionLayout->addWidget(
+        row(QStringLiteral("Hold Time"), holdTime_, QStringLiteral("seconds"), QStringLiteral("holdTimeRow")));
     auto* footer = new QLabel(QStringLiteral("The condition must remain true for the hold time before triggering"));
     footer->setWordWrap(true);
     makeSecondary(footer, 0.9);
@@ -173,7 +182,8 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, QWidget* paren
     actionLayout->addWidget(row(QStringLiteral("Action"), action_, QString(), QStringLiteral("actionRow")));
     delay_ = shortField(QStringLiteral("delayField"), QStringLiteral("60"), QStringLiteral("Delay"));
     delay_->setText(form_.delay);
-    actionLayout->addWidget(row(QStringLiteral("Delay"), delay_, QStringLiteral("seconds"), QStringLiteral("delayRow")));
+    actionLayout->addWidget(
+        row(QStringLiteral("Delay"), delay_, QStringLiteral("seconds"), QStringLiteral("delayRow")));
     scriptPath_ = new QLineEdit(form_.scriptPath);
     scriptPath_->setObjectName(QStringLiteral("scriptPathField"));
     scriptPath_->setPlaceholderText(QStringLiteral("/path/to/script.sh"));
@@ -202,8 +212,9 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, QWidget* paren
     QWidget* help = scriptHelp();
     rows_.insert(QStringLiteral("scriptHelp"), help);
     actionLayout->addWidget(help);
-    QLabel* warning = redText(QStringLiteral("⚠️ This will shut down your %1 when triggered").arg(PlatformTexts::computer()),
-                              QStringLiteral("shutdownWarning"));
+    QLabel* warning =
+        redText(QStringLiteral("⚠️ This will shut down your %1 when triggered").arg(PlatformTexts::computer()),
+                QStringLiteral("shutdownWarning"));
     rows_.insert(QStringLiteral("shutdownWarning"), warning);
     actionLayout->addWidget(warning);
     layout->addWidget(actionBox);
@@ -236,7 +247,8 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, QWidget* paren
     auto* buttons = new QDialogButtonBox;
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    saveButton_ = buttons->addButton(rule ? QStringLiteral("Save") : QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
+    saveButton_ =
+        buttons->addButton(rule ? QStringLiteral("Save") : QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     saveButton_->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -315,7 +327,8 @@ void RuleEditor::updateRows()
     rows_.value(QStringLiteral("scriptPathRow"))->setVisible(script);
     rows_.value(QStringLiteral("scriptHelp"))->setVisible(script);
     rows_.value(QStringLiteral("shutdownWarning"))
-        ->setVisible(form_.action == ShutdownAction::shutdownImmediate || form_.action == ShutdownAction::shutdownDelayed);
+        ->setVisible(form_.action == ShutdownAction::shutdownImmediate ||
+                     form_.action == ShutdownAction::shutdownDelayed);
     rows_.value(QStringLiteral("messageRow"))->setVisible(form_.showNotification);
     preview_->setText(RuleForms::rulePreview(form_));
 

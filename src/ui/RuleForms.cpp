@@ -147,8 +147,8 @@ QString rulePreview(const Form& form)
                         .arg(op, form.threshold, form.secondaryThreshold);
         break;
     }
-    QString preview = QStringLiteral("When ") + condition + QStringLiteral(" for ") + form.holdTime +
-                      QStringLiteral(" seconds");
+    QString preview =
+        QStringLiteral("When ") + condition + QStringLiteral(" for ") + form.holdTime + QStringLiteral(" seconds");
     if (form.serverId) {
         preview += QStringLiteral(" on ") + form.serverName;
     }

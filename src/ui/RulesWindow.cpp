@@ -25,19 +25,13 @@
 namespace {
 
 // A small symbol and a caption, for the third line of a row.
-QWidget* caption(const QString& symbol, const QString& text, const QString& objectName)
+QLabel* caption(const QString& symbol, const QString& text, const QString& objectName)
 {
-    auto* widget = new QWidget;
-    auto* layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 8, 0);
-    layout->setSpacing(3);
-    const QColor secondary = widget->palette().color(QPalette::PlaceholderText);
-    layout->addWidget(symbolLabel(symbol, secondary, 13));
-    auto* label = new QLabel(text);
+    auto* label = new IconLabel(symbol, QPalette().color(QPalette::PlaceholderText), 13, text);
     label->setObjectName(objectName);
     makeSecondary(label, 0.85);
-    layout->addWidget(label);
-    return widget;
+    label->setContentsMargins(17, 0, 8, 0);
+    return label;
 }
 
 } // namespace
@@ -63,6 +57,7 @@ RulesWindow::RulesWindow(ModelContext& context, MonitoringCoordinator& coordinat
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
     listLayout_ = new QVBoxLayout(list);
+    rows_ = new BatchedRows(listLayout_);
     scroll->setWidget(list);
     layout->addWidget(scroll, 1);
 
@@ -91,11 +86,9 @@ QWidget* RulesWindow::sectionHeader(const QString& title)
 void RulesWindow::rebuild()
 {
     rebuildScheduled_ = false;
-    clearLayout(listLayout_);
     const QList<NUTServer*> servers = context_.fetch<NUTServer>();
-    const QList<ShutdownRule*> rules = context_.fetch<ShutdownRule>({}, [](const ShutdownRule& a, const ShutdownRule& b) {
-        return QString::compare(a.name(), b.name()) < 0;
-    });
+    const QList<ShutdownRule*> rules = context_.fetch<ShutdownRule>(
+        {}, [](const ShutdownRule& a, const ShutdownRule& b) { return QString::compare(a.name(), b.name()) < 0; });
     addButton_->setEnabled(!servers.isEmpty());
     for (NUTServer* server : servers) {
         connect(server, &Record::changed, this, &RulesWindow::scheduleRebuild, Qt::UniqueConnection);
@@ -108,7 +101,7 @@ void RulesWindow::rebuild()
         QWidget* empty = emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
                                          QStringLiteral("Add a server first before creating rules"));
         empty->setObjectName(QStringLiteral("emptyState"));
-        listLayout_->addWidget(empty, 1);
+        rows_->showAlone(empty);
         return;
     }
     if (rules.isEmpty()) {
@@ -118,18 +111,24 @@ void RulesWindow::rebuild()
         auto* add = new QPushButton(QStringLiteral("Add Rule"));
         add->setObjectName(QStringLiteral("emptyAddRuleButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
-        static_cast<QVBoxLayout*>(empty->layout())->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
-        listLayout_->addWidget(empty, 1);
+        static_cast<QVBoxLayout*>(empty->layout())
+            ->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
+        rows_->showAlone(empty);
         return;
     }
+    QList<BatchedRows::RowFactory> rows;
+    const auto addSection = [&](const QString& title, const QList<ShutdownRule*>& sectionRules, bool testable) {
+        rows << [this, title] { return sectionHeader(title); };
+        for (ShutdownRule* rule : sectionRules) {
+            rows << [this, record = QPointer<ShutdownRule>(rule), testable]() -> QWidget* {
+                return record ? rowWidget(record, testable) : new QWidget;
+            };
+        }
+    };
     for (NUTServer* server : servers) {
         const QList<ShutdownRule*> own = server->shutdownRules();
-        if (own.isEmpty()) {
-            continue;
-        }
-        listLayout_->addWidget(sectionHeader(server->name()));
-        for (ShutdownRule* rule : own) {
-            listLayout_->addWidget(rowWidget(rule, true));
+        if (!own.isEmpty()) {
+            addSection(server->name(), own, true);
         }
     }
     QList<ShutdownRule*> unassigned;
@@ -139,12 +138,9 @@ void RulesWindow::rebuild()
         }
     }
     if (!unassigned.isEmpty()) {
-        listLayout_->addWidget(sectionHeader(QStringLiteral("Unassigned Rules")));
-        for (ShutdownRule* rule : unassigned) {
-            listLayout_->addWidget(rowWidget(rule, false));
-        }
+        addSection(QStringLiteral("Unassigned Rules"), unassigned, false);
     }
-    listLayout_->addStretch();
+    rows_->fill(rows);
 }
 
 QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
@@ -162,10 +158,10 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     scaleFont(name, 1.1, true);
     headline->addWidget(name);
     if (!rule->isEnabled()) {
-        auto* disabled = new QLabel(QStringLiteral("Disabled"));
+        auto* disabled =
+            new BadgeLabel(QStringLiteral("Disabled"), QColor(0, 0, 0, 20), palette().color(QPalette::PlaceholderText));
         disabled->setObjectName(QStringLiteral("disabledBadge"));
-        disabled->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 20); border-radius: 4px; padding: 1px 6px; }"));
-        makeSecondary(disabled, 0.85);
+        scaleFont(disabled, 0.85);
         headline->addWidget(disabled);
     }
     headline->addStretch();
@@ -179,7 +175,8 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     captions->addWidget(caption(QStringLiteral("timer"), QStringLiteral("%1s hold").arg(rule->minimumDuration()),
                                 QStringLiteral("ruleHold")));
     if (rule->showNotification()) {
-        captions->addWidget(caption(QStringLiteral("bell.fill"), QStringLiteral("Notify"), QStringLiteral("ruleNotify")));
+        captions->addWidget(
+            caption(QStringLiteral("bell.fill"), QStringLiteral("Notify"), QStringLiteral("ruleNotify")));
     }
     if (const std::optional<QDateTime> last = rule->lastTriggeredAt()) {
         captions->addWidget(caption(QStringLiteral("clock.arrow.circlepath"),
@@ -190,17 +187,16 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     text->addLayout(captions);
     const auto result = testResults_.constFind(rule->id());
     if (result != testResults_.cend()) {
-        auto* box = new QFrame;
-        box->setObjectName(QStringLiteral("testResultBox"));
         const QColor colour = toneColour(result->passed ? Tone::Green : Tone::Orange);
         QColor tint = colour;
         tint.setAlphaF(0.12);
-        box->setStyleSheet(QStringLiteral("#testResultBox { background: %1; border-radius: 4px; }").arg(tint.name(QColor::HexArgb)));
+        auto* box = new TintedBox(tint);
+        box->setObjectName(QStringLiteral("testResultBox"));
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(6, 3, 6, 3);
-        boxLayout->addWidget(symbolLabel(result->passed ? QStringLiteral("checkmark.circle.fill")
-                                                        : QStringLiteral("xmark.circle.fill"),
-                                         colour, 14));
+        boxLayout->addWidget(
+            symbolLabel(result->passed ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
+                        colour, 14));
         auto* label = new QLabel(result->text);
         label->setObjectName(QStringLiteral("testResult"));
         label->setWordWrap(true);
@@ -211,8 +207,9 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
 
     QPointer<ShutdownRule> record(rule);
     if (testable) {
-        QToolButton* test = iconButton(QStringLiteral("play.circle.fill"), Tone::Blue,
-                                      QStringLiteral("Test rule against current UPS data"), QStringLiteral("testButton"));
+        QToolButton* test =
+            iconButton(QStringLiteral("play.circle.fill"), Tone::Blue,
+                       QStringLiteral("Test rule against current UPS data"), QStringLiteral("testButton"));
         connect(test, &QToolButton::clicked, this, [this, record] {
             if (record) {
                 testRule(record);
@@ -222,9 +219,9 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     }
     const bool enabled = rule->isEnabled();
     QToolButton* toggle = enabled ? iconButton(QStringLiteral("pause.circle.fill"), Tone::Orange,
-                                              QStringLiteral("Disable this rule"), QStringLiteral("toggleButton"))
+                                               QStringLiteral("Disable this rule"), QStringLiteral("toggleButton"))
                                   : iconButton(QStringLiteral("play.circle.fill"), Tone::Green,
-                                              QStringLiteral("Enable this rule"), QStringLiteral("toggleButton"));
+                                               QStringLiteral("Enable this rule"), QStringLiteral("toggleButton"));
     connect(toggle, &QToolButton::clicked, this, [this, record] {
         if (!record) {
             return;
@@ -238,14 +235,14 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
         }
     });
     QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue, QStringLiteral("Edit rule"),
-                                  QStringLiteral("editButton"));
+                                   QStringLiteral("editButton"));
     connect(edit, &QToolButton::clicked, this, [this, record] {
         if (record) {
             openEditor(record);
         }
     });
     QToolButton* remove = iconButton(QStringLiteral("trash.circle.fill"), Tone::Red, QStringLiteral("Delete this rule"),
-                                    QStringLiteral("deleteButton"));
+                                     QStringLiteral("deleteButton"));
     connect(remove, &QToolButton::clicked, this, [this, record] {
         if (!record) {
             return;
@@ -271,8 +268,7 @@ void RulesWindow::testRule(ShutdownRule* rule)
     }
     const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
     const auto found = statuses.constFind(server->id());
-    const std::optional<UPSStatus> status =
-        found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
+    const std::optional<UPSStatus> status = found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
     const auto [passed, text] = RuleForms::testRule(*rule, server->name(), status);
     const int generation = ++testGeneration_;
     const QUuid id = rule->id();

@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <QWidget>
 
+class BatchedRows;
 class Clock;
 class ModelContext;
 class MonitoringCoordinator;
@@ -45,6 +46,7 @@ private:
     Clock& clock_;
     QPushButton* addButton_;
     QVBoxLayout* listLayout_;
+    BatchedRows* rows_;
     QPointer<RuleEditor> editor_;
     QHash<QUuid, TestResult> testResults_;
     int testGeneration_ = 0;

@@ -23,10 +23,8 @@ namespace {
 
 QLabel* badge(const QString& text, const QColor& background, const QColor& foreground, const QString& objectName)
 {
-    auto* label = new QLabel(text);
+    auto* label = new BadgeLabel(text, background, foreground);
     label->setObjectName(objectName);
-    label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px; padding: 1px 6px; }")
-                             .arg(background.name(QColor::HexArgb), foreground.name()));
     return label;
 }
 
@@ -52,9 +50,10 @@ ServersWindow::ServersWindow(ModelContext& context, MonitoringCoordinator& coord
     scroll->setObjectName(QStringLiteral("serverList"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rows_ = new QWidget;
-    rowsLayout_ = new QVBoxLayout(rows_);
-    scroll->setWidget(rows_);
+    auto* list = new QWidget;
+    rowsLayout_ = new QVBoxLayout(list);
+    rows_ = new BatchedRows(rowsLayout_);
+    scroll->setWidget(list);
     layout->addWidget(scroll, 1);
 
     connect(&context_, &ModelContext::recordsChanged, this, &ServersWindow::scheduleRebuild);
@@ -75,7 +74,6 @@ void ServersWindow::scheduleRebuild()
 void ServersWindow::rebuild()
 {
     rebuildScheduled_ = false;
-    clearLayout(rowsLayout_);
     const QList<NUTServer*> servers = context_.fetch<NUTServer>(
         {}, [](const NUTServer& a, const NUTServer& b) { return QString::compare(a.name(), b.name()) < 0; });
     if (servers.isEmpty()) {
@@ -87,15 +85,18 @@ void ServersWindow::rebuild()
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
         static_cast<QVBoxLayout*>(empty->layout())
             ->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
-        rowsLayout_->addWidget(empty, 1);
+        rows_->showAlone(empty);
         return;
     }
+    QList<BatchedRows::RowFactory> rows;
     for (NUTServer* server : servers) {
-        rowsLayout_->addWidget(rowWidget(server));
+        rows << [this, record = QPointer<NUTServer>(server)]() -> QWidget* {
+            return record ? rowWidget(record) : new QWidget;
+        };
         // Edits of a record (name, enabled) show at once.
         connect(server, &Record::changed, this, &ServersWindow::scheduleRebuild, Qt::UniqueConnection);
     }
-    rowsLayout_->addStretch();
+    rows_->fill(rows);
 }
 
 QWidget* ServersWindow::rowWidget(NUTServer* server)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class BatchedRows;
 class KeychainManager;
 class ModelContext;
 class MonitoringCoordinator;
@@ -32,8 +33,8 @@ private:
     ModelContext& context_;
     MonitoringCoordinator& coordinator_;
     KeychainManager& keychain_;
-    QWidget* rows_;
     QVBoxLayout* rowsLayout_;
+    BatchedRows* rows_;
     QPointer<ServerEditor> editor_;
     bool rebuildScheduled_ = false;
 };

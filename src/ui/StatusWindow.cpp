@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -19,37 +20,66 @@
 
 namespace {
 
-QWidget* metricWidget(const StatusCards::Metric& metric)
+// One figure of a card: its symbol, the value large and the label small beneath, painted as one
+// widget (a card has about ten of them, and a window a hundred cards).
+class MetricView : public QWidget
 {
-    auto* widget = new QWidget;
-    widget->setObjectName(QStringLiteral("metric"));
-    auto* layout = new QGridLayout(widget);
-    layout->setContentsMargins(0, 0, 12, 0);
-    layout->setHorizontalSpacing(6);
-    layout->setVerticalSpacing(0);
-    layout->addWidget(symbolLabel(metric.symbol, toneColour(metric.tone), 20), 0, 0, 2, 1, Qt::AlignVCenter);
-    auto* value = new QLabel(metric.value);
-    value->setObjectName(QStringLiteral("metricValue"));
-    scaleFont(value, 1.3, true);
-    auto* label = new QLabel(metric.label);
-    label->setObjectName(QStringLiteral("metricLabel"));
-    makeSecondary(label, 0.85);
-    layout->addWidget(value, 0, 1);
-    layout->addWidget(label, 1, 1);
-    widget->setAccessibleName(metric.label + QStringLiteral(": ") + metric.value);
-    widget->setProperty("tone", int(metric.tone));
-    return widget;
-}
+public:
+    explicit MetricView(const StatusCards::Metric& metric)
+        : metric_(metric), symbol_(SymbolIcons::tinted(metric.symbol, toneColour(metric.tone)).pixmap(20, 20))
+    {
+        setObjectName(QStringLiteral("metric"));
+        setAccessibleName(metric.label + QStringLiteral(": ") + metric.value);
+        setProperty("tone", int(metric.tone));
+        valueFont_ = font();
+        valueFont_.setPointSizeF(valueFont_.pointSizeF() * 1.3);
+        valueFont_.setBold(true);
+        labelFont_ = font();
+        labelFont_.setPointSizeF(labelFont_.pointSizeF() * 0.85);
+        setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    QString value() const { return metric_.value; }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics value(valueFont_);
+        const QFontMetrics label(labelFont_);
+        const int textWidth = std::max(value.horizontalAdvance(metric_.value), label.horizontalAdvance(metric_.label));
+        return {26 + textWidth + 12, value.height() + label.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics value(valueFont_);
+        painter.drawPixmap(0, (height() - 20) / 2, symbol_);
+        painter.setFont(valueFont_);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(26, 0, width() - 26, value.height()), Qt::AlignLeft | Qt::AlignVCenter, metric_.value);
+        painter.setFont(labelFont_);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(QRect(26, value.height(), width() - 26, height() - value.height()),
+                         Qt::AlignLeft | Qt::AlignTop, metric_.label);
+    }
+
+private:
+    StatusCards::Metric metric_;
+    QPixmap symbol_;
+    QFont valueFont_;
+    QFont labelFont_;
+};
 
 QWidget* indicatorPill(const StatusCards::Indicator& indicator)
 {
-    auto* pill = new QFrame;
-    pill->setObjectName(QStringLiteral("flagPill"));
     const QColor colour = toneColour(indicator.tone);
     QColor fill = colour;
     fill.setAlphaF(0.15);
-    pill->setStyleSheet(QStringLiteral("#flagPill { background: %1; border-radius: 4px; } QLabel { color: %2; }")
-                            .arg(fill.name(QColor::HexArgb), colour.name()));
+    auto* pill = new TintedBox(fill);
+    pill->setObjectName(QStringLiteral("flagPill"));
+    QPalette palette = pill->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    pill->setPalette(palette);
     auto* layout = new QHBoxLayout(pill);
     layout->setContentsMargins(6, 2, 6, 2);
     layout->setSpacing(4);
@@ -106,7 +136,7 @@ QWidget* cardWidget(const StatusCards::Card& card)
         // Three to a row, so a card fits the window's narrow default width.
         auto* metrics = new QGridLayout;
         for (qsizetype i = 0; i < group.metrics.size(); ++i) {
-            metrics->addWidget(metricWidget(group.metrics[i]), int(i / 3), int(i % 3));
+            metrics->addWidget(new MetricView(group.metrics[i]), int(i / 3), int(i % 3));
         }
         metrics->setColumnStretch(3, 1);
         layout->addLayout(metrics);
@@ -158,6 +188,7 @@ StatusWindow::StatusWindow(ModelContext& context, MonitoringCoordinator& coordin
     scroll->setFrameShape(QFrame::NoFrame);
     cards_ = new QWidget;
     cardsLayout_ = new QVBoxLayout(cards_);
+    rows_ = new BatchedRows(cardsLayout_, 6);
     scroll->setWidget(cards_);
     layout->addWidget(scroll);
 
@@ -190,21 +221,22 @@ void StatusWindow::scheduleRebuild()
 void StatusWindow::rebuild()
 {
     rebuildScheduled_ = false;
-    clearLayout(cardsLayout_);
     const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
     if (statuses.isEmpty()) {
-        cardsLayout_->addWidget(emptyState(), 1);
+        rows_->showAlone(emptyState());
         return;
     }
+    QList<BatchedRows::RowFactory> cards;
     for (NUTServer* server : context_.fetch<NUTServer>()) {
         const auto status = statuses.constFind(server->id());
         if (status == statuses.cend()) {
             continue;
         }
-        cardsLayout_->addWidget(
-            cardWidget(StatusCards::card(server->name(), *status, coordinator_.freshness(server->id()))));
+        cards << [card = StatusCards::card(server->name(), *status, coordinator_.freshness(server->id()))] {
+            return cardWidget(card);
+        };
         // A renamed server shows its new name.
         connect(server, &Record::changed, this, &StatusWindow::scheduleRebuild, Qt::UniqueConnection);
     }
-    cardsLayout_->addStretch();
+    rows_->fill(cards);
 }

@@ -4,6 +4,7 @@
 
 class ModelContext;
 class MonitoringCoordinator;
+class BatchedRows;
 class QAction;
 class QVBoxLayout;
 
@@ -27,5 +28,6 @@ private:
     QAction* monitoringAction_;
     QWidget* cards_;
     QVBoxLayout* cardsLayout_;
+    BatchedRows* rows_;
     bool rebuildScheduled_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -103,4 +104,89 @@ QToolButton* iconButton(const QString& symbol, Tone tone, const QString& help, c
     button->setToolTip(help);
     button->setAccessibleName(help);
     return button;
+}
+
+TintedBox::TintedBox(const QColor& fill, QWidget* parent) : QFrame(parent), fill_(fill) {}
+
+void TintedBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill_);
+    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    painter.end();
+    QFrame::paintEvent(event);
+}
+
+BadgeLabel::BadgeLabel(const QString& text, const QColor& fill, const QColor& textColour, QWidget* parent)
+    : QLabel(text, parent), fill_(fill)
+{
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(6, 1, 6, 1);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, textColour);
+    setPalette(palette);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void BadgeLabel::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill_);
+    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    painter.end();
+    QLabel::paintEvent(event);
+}
+
+IconLabel::IconLabel(const QString& symbol, const QColor& symbolColour, int symbolSize, const QString& text,
+                     QWidget* parent)
+    : QLabel(text, parent), symbol_(SymbolIcons::tinted(symbol, symbolColour).pixmap(symbolSize, symbolSize)),
+      symbolSize_(symbolSize)
+{
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(symbolSize + 4, 0, 0, 0);
+}
+
+void IconLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.drawPixmap(0, (height() - symbolSize_) / 2, symbol_);
+}
+
+BatchedRows::BatchedRows(QVBoxLayout* layout, int batchSize)
+    : QObject(layout->parentWidget()), layout_(layout), batchSize_(batchSize)
+{}
+
+void BatchedRows::fill(QList<RowFactory> rows)
+{
+    ++generation_;
+    clearLayout(layout_);
+    layout_->addStretch();
+    pending_ = std::move(rows);
+    addBatch(generation_);
+}
+
+void BatchedRows::showAlone(QWidget* widget)
+{
+    ++generation_;
+    pending_.clear();
+    clearLayout(layout_);
+    layout_->addWidget(widget, 1);
+}
+
+void BatchedRows::addBatch(int generation)
+{
+    if (generation != generation_) {
+        return; // a newer fill took over
+    }
+    for (int i = 0; i < batchSize_ && !pending_.isEmpty(); ++i) {
+        layout_->insertWidget(layout_->count() - 1, pending_.takeFirst()());
+    }
+    if (!pending_.isEmpty()) {
+        QTimer::singleShot(0, this, [this, generation] { addBatch(generation); });
+    }
 }

@@ -2,12 +2,17 @@
 
 #include "ui/Tone.h"
 
+#include <functional>
 #include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QList>
+#include <QObject>
 #include <QString>
 
-class QLabel;
 class QLayout;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 // Small pieces the windows share.
@@ -27,3 +32,69 @@ QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QStr
 void clearLayout(QLayout* layout);
 // A borderless button showing only a tinted symbol; `help` is its tooltip and accessible name.
 QToolButton* iconButton(const QString& symbol, Tone tone, const QString& help, const QString& objectName);
+
+// A frame filled with a colour, with rounded corners: pills, badges and tinted boxes. Painted
+// directly, as style sheets on hundreds of rows cost more than the rows themselves.
+class TintedBox : public QFrame
+{
+public:
+    explicit TintedBox(const QColor& fill, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+};
+
+// A short text on a rounded coloured background ("Disabled", "Online").
+class BadgeLabel : public QLabel
+{
+public:
+    BadgeLabel(const QString& text, const QColor& fill, const QColor& textColour, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+};
+
+// A label with a small tinted symbol before its text, in one widget.
+class IconLabel : public QLabel
+{
+public:
+    IconLabel(const QString& symbol, const QColor& symbolColour, int symbolSize, const QString& text,
+              QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap symbol_;
+    int symbolSize_;
+};
+
+// Fills a list's layout with rows built one batch per turn of the event loop: the first screenful
+// shows at once, and a window of hundreds of rows never holds the loop for long. A new fill
+// replaces one still under way.
+class BatchedRows : public QObject
+{
+public:
+    using RowFactory = std::function<QWidget*()>;
+
+    BatchedRows(QVBoxLayout* layout, int batchSize = 12);
+    // Clears the layout, then adds the rows above a closing stretch.
+    void fill(QList<RowFactory> rows);
+    // One widget filling the whole list (an empty state).
+    void showAlone(QWidget* widget);
+    bool isFilling() const { return !pending_.isEmpty(); }
+
+private:
+    void addBatch(int generation);
+
+    QVBoxLayout* layout_;
+    int batchSize_;
+    int generation_ = 0;
+    QList<RowFactory> pending_;
+};

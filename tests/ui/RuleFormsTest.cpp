@@ -29,28 +29,32 @@ void RuleFormsTest::preview_data()
     QTest::addColumn<Form>("form");
     QTest::addColumn<QString>("text");
     Form form = withServer();
-    QTest::newRow("new rule") << form << "When battery charge < 20% for 30 seconds on Office, then notify only and "
-                                         "show notification";
+    QTest::newRow("new rule") << form
+                              << "When battery charge < 20% for 30 seconds on Office, then notify only and "
+                                 "show notification";
     form.conditionType = ShutdownConditionType::batteryChargeAndRuntime;
     form.comparison = ComparisonOperator::lessThanOrEqual;
     form.action = ShutdownAction::shutdownDelayed;
     form.delay = "120";
     form.showNotification = false;
     QTest::newRow("charge and runtime, delayed")
-        << form << "When battery charge ≤ 20% AND runtime ≤ 10 minutes for 30 seconds on Office, then shutdown after "
-                   "delay after 120 seconds";
+        << form
+        << "When battery charge ≤ 20% AND runtime ≤ 10 minutes for 30 seconds on Office, then shutdown after "
+           "delay after 120 seconds";
     Form battery;
     battery.conditionType = ShutdownConditionType::onBattery;
     battery.action = ShutdownAction::sleep;
-    QTest::newRow("no server") << battery << "When UPS is on battery power for 30 seconds, then sleep and show "
-                                             "notification";
+    QTest::newRow("no server") << battery
+                               << "When UPS is on battery power for 30 seconds, then sleep and show "
+                                  "notification";
     Form runtime = withServer();
     runtime.conditionType = ShutdownConditionType::batteryRuntime;
     runtime.comparison = ComparisonOperator::greaterThan;
     runtime.threshold = "abc"; // the texts as typed
     QTest::newRow("runtime, texts as typed")
-        << runtime << "When battery runtime > abc minutes for 30 seconds on Office, then notify only and show "
-                      "notification";
+        << runtime
+        << "When battery runtime > abc minutes for 30 seconds on Office, then notify only and show "
+           "notification";
 }
 
 void RuleFormsTest::preview()
@@ -186,13 +190,13 @@ void RuleFormsTest::testTexts_data()
                                 << "WOULD TRIGGER — Current charge: 12%";
     QTest::newRow("disabled but met") << charge << false << std::optional(low) << true
                                       << "WOULD TRIGGER (rule is disabled) — Current charge: 12%";
-    QTest::newRow("runtime 754 s") << int(ShutdownConditionType::batteryRuntime) << true << std::optional(low)
-                                   << true << "WOULD TRIGGER — Current runtime: 12.6 min";
+    QTest::newRow("runtime 754 s") << int(ShutdownConditionType::batteryRuntime) << true << std::optional(low) << true
+                                   << "WOULD TRIGGER — Current runtime: 12.6 min";
     QTest::newRow("on battery") << int(ShutdownConditionType::onBattery) << true << std::optional(low) << true
                                 << "WOULD TRIGGER — UPS status: OB DISCHRG";
-    QTest::newRow("low battery, no status text") << int(ShutdownConditionType::lowBattery) << true
-                                                 << std::optional(base) << false
-                                                 << "Would not trigger — UPS status: unknown";
+    QTest::newRow("low battery, no status text")
+        << int(ShutdownConditionType::lowBattery) << true << std::optional(base) << false
+        << "Would not trigger — UPS status: unknown";
     QTest::newRow("no load") << int(ShutdownConditionType::upsLoad) << true << std::optional(base) << false
                              << "UPS is not reporting load";
     QTest::newRow("no charge") << charge << true << std::optional(base) << false
@@ -201,8 +205,8 @@ void RuleFormsTest::testTexts_data()
                                 << "UPS is not reporting battery runtime";
     QTest::newRow("neither") << int(ShutdownConditionType::batteryChargeAndRuntime) << true << std::optional(base)
                              << false << "UPS is not reporting: charge, runtime";
-    QTest::newRow("both") << int(ShutdownConditionType::batteryChargeAndRuntime) << true << std::optional(low)
-                          << false << "Would not trigger — Charge: 12%, Runtime: 12.6 min";
+    QTest::newRow("both") << int(ShutdownConditionType::batteryChargeAndRuntime) << true << std::optional(low) << false
+                          << "Would not trigger — Charge: 12%, Runtime: 12.6 min";
 }
 
 void RuleFormsTest::testTexts()

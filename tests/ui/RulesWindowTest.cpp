@@ -1,13 +1,13 @@
 #include "RulesWindowTest.h"
 
 #include "AsyncTest.h"
-#include "MonitorFixture.h"
-#include "Screenshots.h"
-#include "UpsdFixture.h"
 #include "core/Clock.h"
 #include "model/ShutdownRule.h"
+#include "MonitorFixture.h"
+#include "Screenshots.h"
 #include "ui/RuleEditor.h"
 #include "ui/RulesWindow.h"
+#include "UpsdFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,7 +137,7 @@ void RulesWindowTest::sheetShowsRowsByConditionAndAction()
     auto* save = editor->findChild<QPushButton*>("saveButton");
     QCOMPARE(editor->findChild<QComboBox*>("serverPicker")->currentText(), "Office");
     QVERIFY(shown(editor, "comparisonRow") && shown(editor, "thresholdRow") && !shown(editor, "runtimeRow"));
-    QVERIFY(!save->isEnabled()); // no name yet
+    QVERIFY(!save->isEnabled());                     // no name yet
     QVERIFY(!shown(editor, "ruleNameFieldProblem")); // not scolded before typing
     editor->findChild<QLineEdit*>("ruleNameField")->setText("Emergency Shutdown");
     QVERIFY(save->isEnabled());
@@ -155,7 +155,8 @@ void RulesWindowTest::sheetShowsRowsByConditionAndAction()
 
     action->setCurrentIndex(int(ShutdownAction::shutdownDelayed));
     QVERIFY(shown(editor, "delayRow") && shown(editor, "shutdownWarning") && !shown(editor, "scriptHelp"));
-    QCOMPARE(editor->findChild<QLabel*>("shutdownWarning")->text(), "⚠️ This will shut down your computer when triggered");
+    QCOMPARE(editor->findChild<QLabel*>("shutdownWarning")->text(),
+             "⚠️ This will shut down your computer when triggered");
     editor->findChild<QLineEdit*>("delayField")->setText("-10");
     QVERIFY(!save->isEnabled());
     QCOMPARE(editor->findChild<QLabel*>("delayFieldProblem")->text(), "The delay cannot be negative");

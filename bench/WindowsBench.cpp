@@ -1,0 +1,167 @@
+// How fast the windows open and follow the monitor with a large setup: 100 servers on the demo
+// upsd (one real upsd, 100 clients), 300 rules, 100 live statuses. Each figure is the median of
+// five runs, from creating the window to its first complete layout. Target: each <= 50 ms.
+//   orvik-windows-bench            (offscreen; needs upsd and dummy-ups, as the tests do)
+#include "MonitorBenchSupport.h"
+#include "UpsdFixture.h"
+#include "core/Clock.h"
+#include "model/ShutdownRule.h"
+#include "ui/RulesWindow.h"
+#include "ui/ServersWindow.h"
+#include "ui/StatusWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <QApplication>
+#include <QCoroTask>
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr int serverCount = 100;
+constexpr int rulesPerServer = 3;
+constexpr int runs = 5;
+
+// The window's layout and first paint, and nothing else: the monitor's own network events, which
+// run in the same loop, are not counted as the window's time.
+void settle(QWidget& window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window.repaint();
+}
+
+double medianMs(const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[runs / 2];
+}
+
+struct Timing
+{
+    double firstScreen = 0; // the window shows its first rows
+    double complete = 0;    // every row is in (built a batch per turn of the loop meanwhile)
+};
+
+// Rows come in batches, one per turn of the event loop; `rows` of objectName `rowName` is all.
+template <typename Window, typename... Arguments>
+Timing openWindow(const char* rowName, int rows, Arguments&... arguments)
+{
+    Timing timing;
+    timing.firstScreen = medianMs([&] {
+        Window window(arguments...);
+        window.resize(700, 600);
+        window.show();
+        settle(window);
+    });
+    timing.complete = medianMs([&] {
+        Window window(arguments...);
+        window.resize(700, 600);
+        window.show();
+        while (window.template findChildren<QWidget*>(QString::fromLatin1(rowName)).size() < rows) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+        }
+        settle(window);
+    });
+    return timing;
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return done();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    UpsdFixture upsd;
+    if (!upsd.isRunning()) {
+        std::fprintf(stderr, "no upsd: %s\n", qPrintable(upsd.error()));
+        return 1;
+    }
+    BenchMonitor monitor;
+    ModelContext& context = monitor.store->mainContext();
+    for (int i = 1; i <= serverCount; ++i) {
+        monitor.addServer(QStringLiteral("UPS %1").arg(i, 3, 10, QLatin1Char('0')), upsd.host(), upsd.port(),
+                          upsd.upsName());
+    }
+    const QList<NUTServer*> servers = context.fetch<NUTServer>();
+    for (NUTServer* server : servers) {
+        for (int r = 0; r < rulesPerServer; ++r) {
+            auto* rule = new ShutdownRule(QStringLiteral("%1 rule %2").arg(server->name()).arg(r + 1),
+                                          ShutdownConditionType::batteryCharge, ShutdownAction::shutdownDelayed,
+                                          ComparisonOperator::lessThan);
+            rule->setThresholdValue(20 + r * 10);
+            rule->setServer(server);
+            context.insert(rule);
+        }
+    }
+    context.save();
+    MonitoringCoordinator& coordinator = *monitor.coordinator;
+    QCoro::waitFor(coordinator.startMonitoring());
+    if (!waitUntil([&] { return coordinator.currentStatuses().size() == serverCount; }, 60000)) {
+        std::fprintf(stderr, "only %d of %d statuses arrived\n", int(coordinator.currentStatuses().size()), serverCount);
+        return 1;
+    }
+
+    const Timing status = openWindow<StatusWindow>("statusCard", serverCount, context, coordinator);
+    const Timing serversWindow = openWindow<ServersWindow>("serverRow", serverCount, context, coordinator, monitor.keychain);
+    Clock& clock = Clock::system();
+    const Timing rules = openWindow<RulesWindow>("ruleRow", serverCount * rulesPerServer, context, coordinator, clock);
+
+    // Every status changes: the open status window follows with one rebuild.
+    StatusWindow window(context, coordinator);
+    window.resize(700, 600);
+    window.show();
+    settle(window);
+    upsd.set(QStringLiteral("ups.status"), QStringLiteral("OB DISCHRG"), QStringLiteral("battery.charge"),
+             QStringLiteral("64"));
+    waitUntil(
+        [&] {
+            const auto& all = coordinator.currentStatuses();
+            return std::all_of(all.cbegin(), all.cend(), [](const UPSStatus& s) { return s.upsStatus == "OB DISCHRG"; });
+        },
+        30000);
+    const double refresh = medianMs([&] {
+        window.rebuild();
+        settle(window);
+    });
+    const double refreshComplete = medianMs([&] {
+        window.rebuild();
+        while (window.findChildren<QWidget*>(QStringLiteral("statusCard")).size() < serverCount) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+        }
+        settle(window);
+    });
+
+    std::printf("Windows with %d servers, %d rules, %d live statuses (median of %d runs, ms):\n", serverCount,
+                serverCount * rulesPerServer, int(coordinator.currentStatuses().size()), runs);
+    std::printf("%-34s%14s%14s\n", "", "first screen", "all rows in");
+    std::printf("%-34s%14.1f%14.1f\n", "open the status window", status.firstScreen, status.complete);
+    std::printf("%-34s%14.1f%14.1f\n", "open the servers window", serversWindow.firstScreen, serversWindow.complete);
+    std::printf("%-34s%14.1f%14.1f\n", "open the rules window", rules.firstScreen, rules.complete);
+    std::printf("%-34s%14.1f%14.1f\n", "status window after 100 changes", refresh, refreshComplete);
+    std::printf("Target: each <= 50 ms (the first screen; the rest follows a batch per turn of the event loop)\n");
+    coordinator.stopMonitoring();
+    QCoreApplication::processEvents();
+    return 0;
+}
