@@ -2,13 +2,13 @@
 // upsd (one real upsd, 100 clients), 300 rules, 100 live statuses. Each figure is the median of
 // five runs, from creating the window to its first complete layout. Target: each <= 50 ms.
 //   orvik-windows-bench            (offscreen; needs upsd and dummy-ups, as the tests do)
-#include "MonitorBenchSupport.h"
-#include "UpsdFixture.h"
 #include "core/Clock.h"
 #include "model/ShutdownRule.h"
+#include "MonitorBenchSupport.h"
 #include "ui/RulesWindow.h"
 #include "ui/ServersWindow.h"
 #include "ui/StatusWindow.h"
+#include "UpsdFixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -118,12 +118,14 @@ int main(int argc, char* argv[])
     MonitoringCoordinator& coordinator = *monitor.coordinator;
     QCoro::waitFor(coordinator.startMonitoring());
     if (!waitUntil([&] { return coordinator.currentStatuses().size() == serverCount; }, 60000)) {
-        std::fprintf(stderr, "only %d of %d statuses arrived\n", int(coordinator.currentStatuses().size()), serverCount);
+        std::fprintf(stderr, "only %d of %d statuses arrived\n", int(coordinator.currentStatuses().size()),
+                     serverCount);
         return 1;
     }
 
     const Timing status = openWindow<StatusWindow>("statusCard", serverCount, context, coordinator);
-    const Timing serversWindow = openWindow<ServersWindow>("serverRow", serverCount, context, coordinator, monitor.keychain);
+    const Timing serversWindow =
+        openWindow<ServersWindow>("serverRow", serverCount, context, coordinator, monitor.keychain);
     Clock& clock = Clock::system();
     const Timing rules = openWindow<RulesWindow>("ruleRow", serverCount * rulesPerServer, context, coordinator, clock);
 
@@ -137,7 +139,8 @@ int main(int argc, char* argv[])
     waitUntil(
         [&] {
             const auto& all = coordinator.currentStatuses();
-            return std::all_of(all.cbegin(), all.cend(), [](const UPSStatus& s) { return s.upsStatus == "OB DISCHRG"; });
+            return std::all_of(all.cbegin(), all.cend(),
+                               [](const UPSStatus& s) { return s.upsStatus == "OB DISCHRG"; });
         },
         30000);
     const double refresh = medianMs([&] {

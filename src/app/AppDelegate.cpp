@@ -15,11 +15,11 @@
 #include "ui/StatusWindow.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
-#include <QVBoxLayout>
 
 AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent)
     : QObject(parent), context_(context), services_(services), options_(std::move(options)),
@@ -149,13 +149,12 @@ void AppDelegate::handleOpenWindow(const QString& identifier)
 
 void AppDelegate::openWindow(const WindowSpec& spec)
 {
-    auto* window = new QWidget;
+    // A main window, so that the desktop and assistive technology see a window (a frame).
+    auto* window = new QMainWindow;
     window->setObjectName(spec.identifier);
     window->setWindowTitle(spec.title);
     window->setWindowIcon(SymbolIcons::applicationIcon());
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(contentFactory_(spec, coordinator_.get()));
+    window->setCentralWidget(contentFactory_(spec, coordinator_.get()));
     if (spec.resizable) {
         window->setMinimumSize(spec.contentSize);
         window->resize(spec.contentSize);

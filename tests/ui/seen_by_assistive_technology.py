@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+"""Orvik driven as assistive technology drives it.
+
+On the private buses of tests/support/with-dbus-mocks, with an X server of its own, a mocked panel
+(so the tray exists) and the accessibility bus, the real orvik runs with accessibility on. The
+test opens the servers window from the tray menu, adds a server through discovery against a real
+upsd using only what a screen reader sees (roles, accessible names, actions), and reads the new
+row back.
+
+    seen_by_assistive_technology.py ORVIK SOURCE_DIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import dbus
+
+ORVIK, SOURCE = sys.argv[1], sys.argv[2]
+sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
+from panel import start, start_demo_ups, start_watcher, start_xvfb, stop_all, wait_for  # noqa: E402
+
+ITEM = "org.kde.StatusNotifierItem"
+
+
+def walk(node, depth=0):
+    """Every accessible below `node` (depth first), skipping ones that vanish while we look."""
+    if node is None or depth > 40:
+        return
+    yield node
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        yield from walk(child, depth + 1)
+
+
+def find(root, role, name=None, starts=None):
+    for node in walk(root):
+        try:
+            if node.getRoleName() != role:
+                continue
+            if name is not None and node.name != name:
+                continue
+            if starts is not None and not (node.name or "").startswith(starts):
+                continue
+            return node
+        except Exception:
+            continue
+    return None
+
+
+def orvik_application(pyatspi):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and (app.name or "").lower() == "orvik":
+            return app
+    return None
+
+
+def click(node):
+    node.queryAction().doAction(0)
+
+
+def type_into(node, text):
+    node.queryEditableText().setTextContents(text)
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="orvik-a11y.")
+    bus = dbus.SessionBus()
+    display = start_xvfb()
+    watcher = start_watcher(bus, os.path.join(work, "watcher.log"))
+    os.environ["DISPLAY"] = display
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
+          stderr=subprocess.DEVNULL)
+    wait_for("the accessibility bus", lambda: bus.name_has_owner("org.a11y.Bus"))
+    import pyatspi  # after the bus is there: it connects on import
+
+    ups = start_demo_ups(SOURCE, os.getpid())
+    data = os.path.join(work, "data")
+    subprocess.run([os.path.join(SOURCE, "tools/demo-store"), ORVIK, data, ups["port"], ups["ups"], "0"],
+                   check=True, capture_output=True)
+    log = open(os.path.join(work, "orvik.log"), "w")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_DATA_HOME=data,
+               HOME=os.environ.get("HOME", work))
+    start([ORVIK], env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        # Open the servers window from the tray, as a panel does.
+        service = str(wait_for("the tray item", lambda: watcher.GetMethodCalls("RegisterStatusNotifierItem"))[0][1][0])
+        item = dbus.Interface(bus.get_object(service, "/StatusNotifierItem"), "org.freedesktop.DBus.Properties")
+        menu_path = str(item.Get(ITEM, "Menu"))
+        menu = dbus.Interface(bus.get_object(service, menu_path), "com.canonical.dbusmenu")
+        _, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
+        manage = [int(c[0]) for c in layout[2] if str(c[1].get("label", "")) == "Manage Servers..."][0]
+        menu.Event(manage, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
+
+        app = wait_for("orvik on the accessibility bus", lambda: orvik_application(pyatspi))
+        window = wait_for("the servers window", lambda: find(app, "frame", "Servers"))
+        click(wait_for("Add Server", lambda: find(window, "push button", "Add Server")))
+        editor = wait_for("the editor", lambda: find(app, "dialog", "Add Server"))
+        type_into(find(editor, "text", "Name"), "Office UPS")
+        type_into(find(editor, "text", "Host"), "127.0.0.1")
+        type_into(find(editor, "text", "Port"), ups["port"])
+        click(find(editor, "push button", "Test Connection"))
+        wait_for("the connection test", lambda: find(editor, "label", "Found 1 UPS device(s)"), timeout=20)
+        add = find(editor, "push button", "Add")
+        wait_for("Add enabled", lambda: add.getState().contains(pyatspi.STATE_ENABLED))
+        click(add)
+
+        row_name = wait_for("the new row", lambda: find(window, "label", "Office UPS"), timeout=20)
+        address = find(window, "label", "127.0.0.1:%s • %s" % (ups["port"], ups["ups"]))
+        ok = row_name is not None and address is not None
+        if not ok:
+            print("FAIL: the row does not read back as typed")
+        return ok
+    finally:
+        log.close()
+
+
+if __name__ == "__main__":
+    passed = False
+    try:
+        passed = main()
+    except AssertionError as error:
+        print("FAIL:", error, flush=True)
+    finally:
+        stop_all()
+    print("orvik seen by assistive technology:", "ok" if passed else "failed")
+    sys.exit(0 if passed else 1)
