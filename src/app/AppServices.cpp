@@ -2,5 +2,5 @@
 
 AppServices::AppServices(std::function<void()> beep)
     : clock(Clock::system()), keychain(secrets), push(http, TolvexPushManager::defaultBaseURL()),
-      shutdownManager(notifications, power, clock, std::move(beep))
+      heartbeat(http, clock), shutdownManager(notifications, power, clock, std::move(beep))
 {}

@@ -6,6 +6,7 @@
 #include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
 #include "rules/ShutdownManager.h"
+#include "services/HeartbeatManager.h"
 #include "services/NetworkHttpClient.h"
 #include "services/TolvexPushManager.h"
 
@@ -28,5 +29,7 @@ struct AppServices
     LogindPowerControl power;
     NetworkHttpClient http;
     TolvexPushManager push;
+    // Started and stopped by the settings only.
+    HeartbeatManager heartbeat;
     ShutdownManager shutdownManager;
 };

@@ -1,4 +1,5 @@
+#include "HeartbeatTest.h"
 #include "PushClientTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(PushClientTest)
+ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest)
