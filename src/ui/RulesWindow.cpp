@@ -39,27 +39,11 @@ QLabel* caption(const QString& symbol, const QString& text, const QString& objec
 RulesWindow::RulesWindow(ModelContext& context, MonitoringCoordinator& coordinator, Clock& clock, QWidget* parent)
     : QWidget(parent), context_(context), coordinator_(coordinator), clock_(clock)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Shutdown Rules"));
-    title->setObjectName(QStringLiteral("windowHeading"));
-    scaleFont(title, 1.4, true);
-    header->addWidget(title, 1);
-    addButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), QStringLiteral("Add Rule"));
-    addButton_->setObjectName(QStringLiteral("addRuleButton"));
+    const ListPage page = buildListPage(this, QStringLiteral("Shutdown Rules"), QStringLiteral("Add Rule"),
+                                        QStringLiteral("addRuleButton"), QStringLiteral("ruleList"));
+    rows_ = page.rows;
+    addButton_ = page.addButton;
     connect(addButton_, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
-    header->addWidget(addButton_);
-    layout->addLayout(header);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("ruleList"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget;
-    listLayout_ = new QVBoxLayout(list);
-    rows_ = new BatchedRows(listLayout_);
-    scroll->setWidget(list);
-    layout->addWidget(scroll, 1);
 
     connect(&context_, &ModelContext::recordsChanged, this, &RulesWindow::scheduleRebuild);
     rebuild();

@@ -45,7 +45,6 @@ private:
     MonitoringCoordinator& coordinator_;
     Clock& clock_;
     QPushButton* addButton_;
-    QVBoxLayout* listLayout_;
     BatchedRows* rows_;
     QPointer<RuleEditor> editor_;
     QHash<QUuid, TestResult> testResults_;

@@ -34,27 +34,10 @@ ServersWindow::ServersWindow(ModelContext& context, MonitoringCoordinator& coord
                              QWidget* parent)
     : QWidget(parent), context_(context), coordinator_(coordinator), keychain_(keychain)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("NUT Servers"));
-    title->setObjectName(QStringLiteral("windowHeading"));
-    scaleFont(title, 1.4, true);
-    header->addWidget(title, 1);
-    auto* add = new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), QStringLiteral("Add Server"));
-    add->setObjectName(QStringLiteral("addServerButton"));
-    connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
-    header->addWidget(add);
-    layout->addLayout(header);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("serverList"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget;
-    rowsLayout_ = new QVBoxLayout(list);
-    rows_ = new BatchedRows(rowsLayout_);
-    scroll->setWidget(list);
-    layout->addWidget(scroll, 1);
+    const ListPage page = buildListPage(this, QStringLiteral("NUT Servers"), QStringLiteral("Add Server"),
+                                        QStringLiteral("addServerButton"), QStringLiteral("serverList"));
+    rows_ = page.rows;
+    connect(page.addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
 
     connect(&context_, &ModelContext::recordsChanged, this, &ServersWindow::scheduleRebuild);
     connect(&coordinator_, &MonitoringCoordinator::currentStatusesChanged, this, &ServersWindow::scheduleRebuild);

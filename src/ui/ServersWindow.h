@@ -33,7 +33,6 @@ private:
     ModelContext& context_;
     MonitoringCoordinator& coordinator_;
     KeychainManager& keychain_;
-    QVBoxLayout* rowsLayout_;
     BatchedRows* rows_;
     QPointer<ServerEditor> editor_;
     bool rebuildScheduled_ = false;

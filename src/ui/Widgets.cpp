@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -108,14 +110,22 @@ QToolButton* iconButton(const QString& symbol, Tone tone, const QString& help, c
 
 TintedBox::TintedBox(const QColor& fill, QWidget* parent) : QFrame(parent), fill_(fill) {}
 
-void TintedBox::paintEvent(QPaintEvent* event)
+namespace {
+
+void paintRounded(QWidget* widget, const QColor& fill)
 {
-    QPainter painter(this);
+    QPainter painter(widget);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill_);
-    painter.drawRoundedRect(QRectF(rect()), 4, 4);
-    painter.end();
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(widget->rect()), 4, 4);
+}
+
+} // namespace
+
+void TintedBox::paintEvent(QPaintEvent* event)
+{
+    paintRounded(this, fill_);
     QFrame::paintEvent(event);
 }
 
@@ -132,12 +142,7 @@ BadgeLabel::BadgeLabel(const QString& text, const QColor& fill, const QColor& te
 
 void BadgeLabel::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill_);
-    painter.drawRoundedRect(QRectF(rect()), 4, 4);
-    painter.end();
+    paintRounded(this, fill_);
     QLabel::paintEvent(event);
 }
 
@@ -189,4 +194,29 @@ void BatchedRows::addBatch(int generation)
     if (!pending_.isEmpty()) {
         QTimer::singleShot(0, this, [this, generation] { addBatch(generation); });
     }
+}
+
+ListPage buildListPage(QWidget* window, const QString& heading, const QString& addText, const QString& addObjectName,
+                       const QString& listObjectName)
+{
+    auto* layout = new QVBoxLayout(window);
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(heading);
+    title->setObjectName(QStringLiteral("windowHeading"));
+    scaleFont(title, 1.4, true);
+    header->addWidget(title, 1);
+    auto* add = new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), addText);
+    add->setObjectName(addObjectName);
+    header->addWidget(add);
+    layout->addLayout(header);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(listObjectName);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget;
+    auto* rows = new BatchedRows(new QVBoxLayout(list));
+    scroll->setWidget(list);
+    layout->addWidget(scroll, 1);
+    return {add, rows};
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QLayout;
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -98,3 +99,13 @@ private:
     int generation_ = 0;
     QList<RowFactory> pending_;
 };
+
+// The frame of a list window: a heading with an add button beside it, over a scrolling list whose
+// rows come in batches. The caller connects the button and fills the rows.
+struct ListPage
+{
+    QPushButton* addButton;
+    BatchedRows* rows;
+};
+ListPage buildListPage(QWidget* window, const QString& heading, const QString& addText, const QString& addObjectName,
+                       const QString& listObjectName);
