@@ -155,6 +155,8 @@ void AppDelegate::openWindow(const WindowSpec& spec)
     window->setWindowTitle(spec.title);
     window->setWindowIcon(SymbolIcons::applicationIcon());
     window->setCentralWidget(contentFactory_(spec, coordinator_.get()));
+    // A closed window goes at once: hidden, it would go on following the monitor for nothing.
+    window->setAttribute(Qt::WA_DeleteOnClose);
     if (spec.resizable) {
         window->setMinimumSize(spec.contentSize);
         window->resize(spec.contentSize);
