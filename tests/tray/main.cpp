@@ -1,3 +1,4 @@
+#include "LaunchAtLoginTest.h"
 #include "MenuBarManagerTest.h"
 #include "TestMain.h"
 #include "TrayMenuTest.h"
@@ -5,4 +6,4 @@
 
 #include <QApplication>
 
-ORVIK_WIDGETS_TEST_MAIN(TrayMenuTest, MenuBarManagerTest, WindowRoutingTest)
+ORVIK_WIDGETS_TEST_MAIN(TrayMenuTest, MenuBarManagerTest, WindowRoutingTest, LaunchAtLoginTest)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// "Launch at Login" on a Linux desktop: an XDG autostart entry,
+// $XDG_CONFIG_HOME/autostart/<application id>.desktop, that starts the installed orvik.
+class LaunchAtLogin
+{
+public:
+    // `program` is what the entry runs (the installed orvik).
+    LaunchAtLogin(QString applicationId, QString program);
+
+    // Where the entry lives.
+    QString entryPath() const;
+    bool isRegistered() const;
+    // Writes or removes the entry and logs the outcome ("Registered for launch at login",
+    // "Unregistered from launch at login", or "Failed to update launch at login: <reason>").
+    // Returns whether the entry is now as asked.
+    bool update(bool launchAtLogin);
+
+    // The entry's text: a valid desktop entry that starts `program` without a window.
+    static QString entryText(const QString& program);
+
+private:
+    QString applicationId_;
+    QString program_;
+};

@@ -1,0 +1,76 @@
+#include "LaunchAtLoginTest.h"
+
+#include "core/Log.h"
+#include "platform/LaunchAtLogin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList logged;
+QTemporaryDir* config = nullptr;
+
+} // namespace
+
+void LaunchAtLoginTest::init()
+{
+    config = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+    logged.clear();
+    setLogSink([](const QString& line) { logged << line; });
+}
+
+void LaunchAtLoginTest::cleanup()
+{
+    setLogSink({});
+    qunsetenv("XDG_CONFIG_HOME");
+    delete config;
+    config = nullptr;
+}
+
+void LaunchAtLoginTest::registersAValidEntryAndRemovesIt()
+{
+    // A program path that needs the desktop entry's quoting.
+    LaunchAtLogin login("org.orvik.Orvik", "/opt/my apps/$HOME/orvik");
+    QCOMPARE(login.entryPath(), config->path() + "/autostart/org.orvik.Orvik.desktop");
+    QVERIFY(!login.isRegistered());
+    QVERIFY(login.update(true));
+    QCOMPARE(logged, QStringList{"Registered for launch at login"});
+    QVERIFY(login.isRegistered());
+    QFile entry(login.entryPath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QVERIFY(entry.readAll().contains("Exec=\"/opt/my apps/\\$HOME/orvik\"\n"));
+    QProcess validate;
+    validate.start("desktop-file-validate", {login.entryPath()});
+    QVERIFY(validate.waitForFinished(10000));
+    QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
+
+    QVERIFY(login.update(false));
+    QVERIFY(!login.isRegistered());
+    QVERIFY(login.update(false)); // nothing to remove is no failure
+    QCOMPARE(logged, (QStringList{"Registered for launch at login", "Unregistered from launch at login",
+                                  "Unregistered from launch at login"}));
+}
+
+void LaunchAtLoginTest::failuresAreLoggedAndSaySo()
+{
+    LaunchAtLogin login("org.orvik.Orvik", "/usr/bin/orvik");
+    // A file where the autostart directory should be.
+    QFile blocker(config->path() + "/autostart");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!login.update(true));
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged.first().startsWith("Failed to update launch at login: "), qPrintable(logged.first()));
+
+    // A directory where the entry should be: it cannot be removed as a file.
+    QVERIFY(QFile::remove(blocker.fileName()));
+    QVERIFY(QDir().mkpath(login.entryPath()));
+    logged.clear();
+    QVERIFY(!login.update(false));
+    QCOMPARE(logged, QStringList{"Failed to update launch at login: " + login.entryPath() + " is a directory"});
+}
