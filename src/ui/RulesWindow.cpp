@@ -82,22 +82,17 @@ void RulesWindow::rebuild()
         connect(rule, &Record::changed, this, &RulesWindow::scheduleRebuild, Qt::UniqueConnection);
     }
     if (servers.isEmpty()) {
-        QWidget* empty = emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
-                                         QStringLiteral("Add a server first before creating rules"));
-        empty->setObjectName(QStringLiteral("emptyState"));
-        rows_->showAlone(empty);
+        rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
+                                         QStringLiteral("Add a server first before creating rules")));
         return;
     }
     if (rules.isEmpty()) {
-        QWidget* empty = emptyStatePanel(QStringLiteral("list.bullet.clipboard"), QStringLiteral("No Rules"),
-                                         QStringLiteral("Add a shutdown rule to automate actions based on UPS status"));
-        empty->setObjectName(QStringLiteral("emptyState"));
         auto* add = new QPushButton(QStringLiteral("Add Rule"));
         add->setObjectName(QStringLiteral("emptyAddRuleButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
-        static_cast<QVBoxLayout*>(empty->layout())
-            ->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
-        rows_->showAlone(empty);
+        rows_->showAlone(emptyStatePanel(QStringLiteral("list.bullet.clipboard"), QStringLiteral("No Rules"),
+                                         QStringLiteral("Add a shutdown rule to automate actions based on UPS status"),
+                                         add));
         return;
     }
     QList<BatchedRows::RowFactory> rows;

@@ -60,15 +60,11 @@ void ServersWindow::rebuild()
     const QList<NUTServer*> servers = context_.fetch<NUTServer>(
         {}, [](const NUTServer& a, const NUTServer& b) { return QString::compare(a.name(), b.name()) < 0; });
     if (servers.isEmpty()) {
-        QWidget* empty = emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
-                                         QStringLiteral("Add a NUT server to start monitoring your UPS"));
-        empty->setObjectName(QStringLiteral("emptyState"));
         auto* add = new QPushButton(QStringLiteral("Add Server"));
         add->setObjectName(QStringLiteral("emptyAddServerButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
-        static_cast<QVBoxLayout*>(empty->layout())
-            ->insertWidget(empty->layout()->count() - 1, add, 0, Qt::AlignHCenter);
-        rows_->showAlone(empty);
+        rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
+                                         QStringLiteral("Add a NUT server to start monitoring your UPS"), add));
         return;
     }
     QList<BatchedRows::RowFactory> rows;

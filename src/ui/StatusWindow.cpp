@@ -150,10 +150,8 @@ QWidget* cardWidget(const StatusCards::Card& card)
 
 QWidget* emptyState()
 {
-    auto* panel = emptyStatePanel(QStringLiteral("bolt.slash"), QStringLiteral("No Active Monitors"),
-                                  QStringLiteral("Add a server and enable monitoring to see UPS status"));
-    panel->setObjectName(QStringLiteral("emptyState"));
-    return panel;
+    return emptyStatePanel(QStringLiteral("bolt.slash"), QStringLiteral("No Active Monitors"),
+                           QStringLiteral("Add a server and enable monitoring to see UPS status"));
 }
 
 } // namespace

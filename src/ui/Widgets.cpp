@@ -64,9 +64,10 @@ QWidget* divider()
     return line;
 }
 
-QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text)
+QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text, QPushButton* action)
 {
     auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("emptyState"));
     auto* layout = new QVBoxLayout(panel);
     layout->addStretch();
     layout->addWidget(symbolLabel(symbol, QColor(0x8a, 0x8f, 0x94), 56), 0, Qt::AlignHCenter);
@@ -80,6 +81,9 @@ QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QStr
     line->setAlignment(Qt::AlignCenter);
     makeSecondary(line);
     layout->addWidget(line);
+    if (action) {
+        layout->addWidget(action, 0, Qt::AlignHCenter);
+    }
     layout->addStretch();
     return panel;
 }

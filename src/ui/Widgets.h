@@ -27,8 +27,10 @@ void scaleFont(QWidget* widget, double factor, bool bold = false);
 void makeSecondary(QWidget* widget, double fontFactor = 1.0);
 // A thin horizontal line between groups.
 QWidget* divider();
-// The panel shown in place of an empty list: a large symbol, a title and a line of text.
-QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text);
+// The panel shown in place of an empty list ("emptyState"): a large symbol, a title, a line of
+// text and, when given, a button under them.
+QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text,
+                         QPushButton* action = nullptr);
 // Removes and deletes every item of a layout, nested layouts and widgets included.
 void clearLayout(QLayout* layout);
 // A borderless button showing only a tinted symbol; `help` is its tooltip and accessible name.
