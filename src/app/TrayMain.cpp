@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
+#include "core/BuildInfo.h"
 #include "app/Runs.h"
 #include "core/Detach.h"
 #include "core/Log.h"
@@ -31,7 +32,7 @@ int runTrayApplication(int argc, char* argv[])
         AppServices services([] { QApplication::beep(); });
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
-        AppDelegate delegate(context, services, {QUrl(QStringLiteral(ORVIK_WEBSITE_URL)), [] {
+        AppDelegate delegate(context, services, {BuildInfo::website(), [] {
                                                      return QSystemTrayIcon::isSystemTrayAvailable();
                                                  }});
         QObject::connect(&instance, &SingleInstance::showStatusRequested, &delegate,

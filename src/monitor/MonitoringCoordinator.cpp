@@ -28,6 +28,29 @@ void MonitoringCoordinator::setTickIntervalForTesting(std::chrono::milliseconds 
 {
     tickInterval_ = interval;
     clientTiming_.pollInterval = std::min(clientTiming_.pollInterval, interval);
+    tickIntervalFixedForTesting_ = true;
+}
+
+void MonitoringCoordinator::applyRefreshInterval(int seconds)
+{
+    if (seconds < int(monitoringInterval) || tickIntervalFixedForTesting_) {
+        return;
+    }
+    const std::chrono::milliseconds period{qint64(seconds) * 1000};
+    if (period == tickInterval_) {
+        return;
+    }
+    logLine(QStringLiteral("Refresh interval: %1 seconds").arg(seconds));
+    tickInterval_ = period;
+    clientTiming_.pollInterval = period;
+    if (monitoringTimer_) {
+        monitoringTimer_->setInterval(period);
+    }
+    for (const QPointer<NUTClient>& client : std::as_const(activeClients_)) {
+        if (client) {
+            client->setPollInterval(period);
+        }
+    }
 }
 
 MonitoringCoordinator::~MonitoringCoordinator()
@@ -102,6 +125,9 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
         co_return;
     }
     setMonitoring(true);
+    if (const AppSettings* settings = settingsRecord()) {
+        applyRefreshInterval(settings->refreshInterval());
+    }
     const QList<NUTServer*> servers = fetchEnabledServers();
     auto queue = std::make_shared<QList<QUuid>>();
     for (const NUTServer* server : servers) {

@@ -22,7 +22,8 @@
 #include <QUuid>
 
 // The running monitor: one NUT client per enabled server. Each status a client publishes is
-// compared with the one before at once and its power events are raised; a tick every 5 seconds
+// compared with the one before at once and its power events are raised; a tick every refresh
+// interval (5 seconds unless the settings say more)
 // raises connection events, notices data that has gone stale, tells the tray what to show, hands
 // rules whose condition has held long enough to the shutdown manager, and retries servers whose
 // connection is lost until they answer again.
@@ -55,8 +56,12 @@ public:
     // The tray that shows what this monitor sees; it is told the current state at once.
     void setMenuBar(MenuBarDisplay* menuBar);
 
-    // Tests only: a shorter tick (and client poll). The application always ticks every 5 seconds.
+    // Tests only: a shorter tick (and client poll), kept whatever the settings say.
     void setTickIntervalForTesting(std::chrono::milliseconds interval);
+    // The settings' refresh interval (at least 5 seconds; less is ignored) becomes the tick and the
+    // clients' poll period, at once for a running monitor. startMonitoring reads it from the store.
+    void applyRefreshInterval(int seconds);
+    std::chrono::milliseconds tickInterval() const { return tickInterval_; }
     // The waits of the clients this monitor creates from now on.
     void setClientTiming(const NUTClient::Timing& timing) { clientTiming_ = timing; }
 
@@ -143,6 +148,7 @@ private:
     bool tickRunning_ = false;
     QTimer* monitoringTimer_ = nullptr;
     std::chrono::milliseconds tickInterval_{int(monitoringInterval * 1000)};
+    bool tickIntervalFixedForTesting_ = false;
     QHash<QUuid, Outage> outages_;
     // Servers with a connection attempt under way or waiting for one: never two at once for one server.
     QSet<QUuid> connecting_;

@@ -276,6 +276,12 @@ void NUTClient::startUpdates()
     scheduleUpdates();
 }
 
+void NUTClient::setPollInterval(std::chrono::milliseconds interval)
+{
+    timing_.pollInterval = interval;
+    scheduleUpdates();
+}
+
 std::chrono::milliseconds NUTClient::updatePeriod() const
 {
     // A probe is only worth it when it comes sooner than the next full poll.
@@ -399,10 +405,22 @@ QCoro::Task<UPSTable> NUTClient::listUPS()
     if (self) {
         lastListUPSResponse_ = trimmed;
     }
+    co_return parseListUPSReply(reply);
+}
+
+UPSTable NUTClient::parseListUPSReply(const QString& reply)
+{
+    const QString trimmed = reply.trimmed();
     if (trimmed.startsWith(QLatin1String("ERR "))) {
         throw NUTClientError::listUPSFailed(trimmed);
     }
-    co_return NutProtocol::parseUPSLines(reply);
+    return NutProtocol::parseUPSLines(reply);
+}
+
+VariableTable NUTClient::parseListVarReply(const QString& reply)
+{
+    return NutProtocol::looksLikeColonFormat(reply) ? NutProtocol::parseColonVariableLines(reply)
+                                                    : NutProtocol::parseVariableLines(reply);
 }
 
 QCoro::Task<VariableTable> NUTClient::listVariables()
@@ -418,8 +436,7 @@ QCoro::Task<VariableTable> NUTClient::listVariables()
     if (trimmed.startsWith(QLatin1String("ERR DRIVER-NOT-CONNECTED"))) {
         throw NUTClientError::driverNotConnected();
     }
-    co_return NutProtocol::looksLikeColonFormat(reply) ? NutProtocol::parseColonVariableLines(reply)
-                                                       : NutProtocol::parseVariableLines(reply);
+    co_return parseListVarReply(reply);
 }
 
 // --- Exchanges ----------------------------------------------------------------------------------

@@ -65,6 +65,8 @@ public:
     // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
     void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }
     const Timing& timing() const { return timing_; }
+    // A new period for full polls; a running poll timer takes it at once.
+    void setPollInterval(std::chrono::milliseconds interval);
     // Probes ups.status between full polls, within `budget` (shared with the other clients of a
     // monitor, which outlives them). Without a budget there are no probes.
     void setProbeBudget(ProbeBudget* budget);
@@ -88,6 +90,15 @@ public:
 
     QCoro::Task<UPSTable> listUPS();
     QCoro::Task<VariableTable> listVariables();
+    // The replies of LIST UPS (an ERR line throws listUPSFailed) and LIST VAR as tables.
+    static UPSTable parseListUPSReply(const QString& reply);
+    static VariableTable parseListVarReply(const QString& reply);
+
+    // A step-by-step account of talking to this client's server, for the diagnostic report: a
+    // discovery-style test with a second client, then LIST UPS, LIST VAR and the parsed status on
+    // this client's own connection (opened when needed), which is closed at the end. Failures of
+    // the steps become text; throws NUTClientError only if the client itself goes away.
+    QCoro::Task<QString> debugConnectionAnalysis();
 
     // One command line, one reply line (with its line feed).
     QCoro::Task<QString> sendCommand(QString command);

@@ -35,6 +35,11 @@ HeartbeatManager::HeartbeatManager(HttpClient& http, Clock& clock, QObject* pare
     : QObject(parent), http_(http), clock_(clock)
 {}
 
+QString HeartbeatManager::redactedUrlText(const QString& text)
+{
+    return redactSecrets(text, secretsOf(QUrl(text)));
+}
+
 bool HeartbeatManager::isUsableUrl(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);

@@ -18,6 +18,9 @@ public:
 
     // A URL text counts when it parses as an absolute http or https URL with a host.
     static bool isUsableUrl(const QString& text);
+    // The URL as it may be shown or logged: user info, path and query replaced by "***REDACTED***"
+    // (they often carry the monitor's token); scheme and host stay.
+    static QString redactedUrlText(const QString& text);
 
     // Stops any running heartbeat, then starts one on a usable URL (and stays stopped otherwise).
     void startHeartbeat(const QString& urlText, int intervalMinutes);

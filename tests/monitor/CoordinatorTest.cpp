@@ -82,6 +82,30 @@ void CoordinatorTest::startingTwiceKeepsOneTimerAndOneClient()
     QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).serverName, std::optional<QString>("A"));
 }
 
+void CoordinatorTest::refreshIntervalIsTheTickAndThePoll()
+{
+    using namespace std::chrono_literals;
+    MonitorFixture fixture(0);
+    auto ups = upsReporting("OL");
+    const NUTServer* server = fixture.addServer("A", ups->port());
+    fixture.store->mainContext().currentSettings()->setRefreshInterval(30);
+    fixture.store->mainContext().save();
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    const NUTClient* client = fixture.coordinator->activeClient(server->id());
+    QVERIFY(client && client->isPolling());
+    QCOMPARE(fixture.coordinator->tickInterval(), 30s);
+    QCOMPARE(client->timing().pollInterval, 30s);
+
+    // Saved while monitoring: the running client and the tick follow; below 5 s nothing changes.
+    fixture.coordinator->applyRefreshInterval(3);
+    QCOMPARE(fixture.coordinator->tickInterval(), 30s);
+    fixture.coordinator->applyRefreshInterval(10);
+    QCOMPARE(fixture.coordinator->tickInterval(), 10s);
+    QCOMPARE(client->timing().pollInterval, 10s);
+    QCOMPARE(fixture.coordinator->activeClientCount(), 1);
+    QVERIFY(fixture.log.contains("Refresh interval: 10 seconds"));
+}
+
 void CoordinatorTest::invalidPortsGetNoClientAndNoRetry()
 {
     MonitorFixture fixture(100);

@@ -9,6 +9,7 @@ class CoordinatorTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void startingTwiceKeepsOneTimerAndOneClient();
+    void refreshIntervalIsTheTickAndThePoll();
     void invalidPortsGetNoClientAndNoRetry();
     void serverThatFailsFirstGetsItsClientOnceItAnswers();
     void ruleWithoutHoldTimeTriggersOnTheSecondTick();

@@ -14,7 +14,9 @@ MonitorFixture::MonitorFixture(int tickMs)
     coordinator = std::make_unique<MonitoringCoordinator>(
         store->mainContext(), &menuBar,
         MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, push, Clock::system()});
-    coordinator->setTickIntervalForTesting(std::chrono::milliseconds(tickMs));
+    if (tickMs > 0) {
+        coordinator->setTickIntervalForTesting(std::chrono::milliseconds(tickMs));
+    }
     notifyBase = DBusMock::notifications().calls("Notify").size();
     pushService.answer(204);
 }

@@ -28,7 +28,8 @@ public:
 
 // A coordinator wired to real peers: a store in a temporary XDG_DATA_HOME, the keyring and the
 // notification daemon on the private session bus, logind on the private system bus, and a
-// loopback HTTP server as the push service. Ticks (and client polls) every `tickMs`.
+// loopback HTTP server as the push service. Ticks (and client polls) every `tickMs`, or as the
+// settings say when it is 0.
 struct MonitorFixture
 {
     explicit MonitorFixture(int tickMs = 300);

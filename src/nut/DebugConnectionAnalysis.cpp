@@ -1,0 +1,271 @@
+// The connection analysis of the diagnostic report: what the client sends, what the server
+// answers, and what the client makes of it, step by step.
+
+#include "core/ReportText.h"
+#include "nut/NUTClient.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString fence = QStringLiteral("```\n");
+
+QString errorType(const Error& error)
+{
+    return error.category();
+}
+
+// Debug notation of a text: in double quotes, with quotes, backslashes and control characters
+// escaped, so line breaks and stray bytes can be seen.
+QString quotedLiteral(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+                out += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+// The first `count` characters, never cutting a character in half.
+QString leadingCharacters(const QString& text, qsizetype count)
+{
+    if (text.size() <= count) {
+        return text;
+    }
+    return text.left(text.at(count - 1).isHighSurrogate() ? count + 1 : count);
+}
+
+QString parsingDebug(const QString& reply)
+{
+    QString log = QStringLiteral("\n--- Parsing Debug ---\n");
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n]"));
+    int number = 0;
+    for (const QString& line : reply.split(lineBreak, Qt::SkipEmptyParts)) {
+        log += QStringLiteral("Line %1: '%2'\n").arg(number++).arg(line);
+        if (line.startsWith(QLatin1String("UPS "))) {
+            const QString rest = line.mid(4);
+            log += QStringLiteral("  -> Content after 'UPS ': '") + rest + QStringLiteral("'\n");
+            const qsizetype quote = rest.indexOf(QLatin1Char('"'));
+            log += quote >= 0 ? QStringLiteral("  -> Found quote at index %1\n").arg(quote)
+                              : QStringLiteral("  -> No quotes found, using fallback parser\n");
+        }
+    }
+    return log;
+}
+
+QString orNA(const std::optional<double>& value, const QString& unit = {})
+{
+    return value ? ReportText::number(*value) + unit : QStringLiteral("N/A");
+}
+
+QString orNA(const std::optional<QString>& value)
+{
+    return value ? *value : QStringLiteral("N/A");
+}
+
+QString statusText(const std::optional<UPSStatus>& status)
+{
+    QString log = QStringLiteral("─── Current Status (Parsed) ───\n");
+    if (!status) {
+        return log + QStringLiteral("No status available\n");
+    }
+    const QString runtime = status->batteryRuntime
+                                ? QStringLiteral("%1 seconds (%2 minutes)")
+                                      .arg(*status->batteryRuntime)
+                                      .arg(QString::asprintf("%.1f", double(*status->batteryRuntime) / 60.0))
+                                : QStringLiteral("N/A");
+    const QString raw = status->upsStatus.value_or(QString());
+    const auto has = [&](const char* flag) { return ReportText::boolean(raw.contains(QLatin1String(flag))); };
+    log += QStringLiteral("Battery Charge: ") + orNA(status->batteryCharge, QStringLiteral("%")) + '\n';
+    log += QStringLiteral("Battery Runtime: ") + runtime + '\n';
+    log += QStringLiteral("Battery Voltage: ") + orNA(status->batteryVoltage, QStringLiteral("V")) + '\n';
+    log += QStringLiteral("Input Voltage: ") + orNA(status->inputVoltage, QStringLiteral("V")) + '\n';
+    log += QStringLiteral("Input Frequency: ") + orNA(status->inputFrequency, QStringLiteral("Hz")) + '\n';
+    log += QStringLiteral("Output Voltage: ") + orNA(status->outputVoltage, QStringLiteral("V")) + '\n';
+    log += QStringLiteral("Output Frequency: ") + orNA(status->outputFrequency, QStringLiteral("Hz")) + '\n';
+    log += QStringLiteral("UPS Status: ") + orNA(status->upsStatus) + '\n';
+    log += QStringLiteral("  - Is Online: ") + has("OL") + '\n';
+    log += QStringLiteral("  - Is On Battery: ") + has("OB") + '\n';
+    log += QStringLiteral("  - Is Low Battery: ") + has("LB") + '\n';
+    log += QStringLiteral("UPS Load: ") + orNA(status->upsLoad, QStringLiteral("%")) + '\n';
+    log += QStringLiteral("UPS Model: ") + orNA(status->upsModel) + '\n';
+    log += QStringLiteral("UPS Manufacturer: ") + orNA(status->upsManufacturer) + '\n';
+    log += QStringLiteral("Last Updated: ") + ReportText::shortDateTime(status->lastUpdated) + '\n';
+    return log + QLatin1Char('\n');
+}
+
+// One more LIST UPS on a connection whose test failed, to show what the server said.
+QCoro::Task<QString> rawListUPS(NUTClient& client)
+{
+    try {
+        const QString reply = co_await client.sendListCommand(QStringLiteral("LIST UPS"));
+        co_return QStringLiteral("Raw response received:\n") + fence + reply + '\n' + fence;
+    } catch (const Error& error) {
+        co_return QStringLiteral("Could not get raw response: ") + error.localizedDescription() + '\n';
+    }
+}
+
+} // namespace
+
+QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
+{
+    QPointer<NUTClient> self(this);
+    const QString host = host_;
+    const quint16 port = port_;
+    const QString upsName = upsName_;
+    const QString address = host + QLatin1Char(':') + QString::number(port);
+    const auto stillHere = [&self] {
+        if (!self) {
+            throw NUTClientError::notConnected();
+        }
+    };
+
+    QString log = QStringLiteral("=== Orvik Debug Log ===\n");
+    log += QStringLiteral("Date: ") + ReportText::longDateTime(QDateTime::currentDateTime()) + '\n';
+    log += QStringLiteral("Host: ") + address + '\n';
+    log += QStringLiteral("UPS Name: ") + upsName + '\n';
+    log += QStringLiteral("Authentication: ") +
+           (username_ ? QStringLiteral("Yes (username: %1)").arg(*username_) : QStringLiteral("No")) + '\n';
+    log += '\n';
+
+    // The test the servers window makes before adding a server: a second client without a UPS.
+    log += QStringLiteral("─── Test Connection (like Add Server dialog) ───\n");
+    log += QStringLiteral("Attempting test connection (3 second timeout)...\n");
+    NUTClient testClient(host, port, QString(), username_, password_, timing_);
+    std::optional<QString> testFailure;
+    try {
+        co_await testClient.connectWithTimeout();
+        log += QStringLiteral("✓ Test connection successful\n");
+        log += QStringLiteral("\nSending LIST UPS command (with multi-packet handling)...\n");
+        const QString reply = co_await testClient.sendListCommand(QStringLiteral("LIST UPS"));
+        log += QStringLiteral("Raw response from test connection:\n") + fence + reply + '\n' + fence;
+        log += QStringLiteral("\nParsing UPS list...\n");
+        const UPSTable devices = parseListUPSReply(reply);
+        log += QStringLiteral("✓ Found %1 devices: %2\n")
+                   .arg(devices.size())
+                   .arg(devices.keys().join(QStringLiteral(", ")));
+        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+            log += QStringLiteral("  - ") + it.key() + QStringLiteral(": ") + it.value() + '\n';
+        }
+    } catch (const Error& error) {
+        testFailure = QStringLiteral("✗ Test connection failed: ") + error.localizedDescription() +
+                      QStringLiteral("\n  Error Type: ") + errorType(error) + '\n';
+    }
+    if (testFailure) {
+        log += *testFailure;
+        if (testClient.isConnected()) {
+            log += QStringLiteral("\nAttempting raw LIST UPS despite error...\n");
+            log += co_await rawListUPS(testClient);
+        }
+    }
+    testClient.disconnect();
+    log += '\n';
+    stillHere();
+    if (testFailure && !isConnected_) {
+        log += QStringLiteral("\n─── Detailed Connection Analysis ───\n");
+        log += QStringLiteral("⚠️ Skipping detailed analysis due to connection failure\n");
+        log += QStringLiteral("Please verify server is accessible at ") + address + QStringLiteral("\n\n");
+        co_return log;
+    }
+
+    log += QStringLiteral("─── Detailed Connection Analysis ───\n");
+    if (isConnected_) {
+        log += QStringLiteral("Using existing connection.\n\n");
+    } else {
+        log += QStringLiteral("Establishing new connection for detailed analysis...\n");
+        std::optional<QString> connectFailure;
+        try {
+            co_await connect();
+        } catch (const Error& error) {
+            connectFailure = error.localizedDescription();
+        }
+        stillHere();
+        if (connectFailure) {
+            log += QStringLiteral("✗ Failed to connect: ") + *connectFailure + '\n';
+            log += QStringLiteral("  Skipping detailed analysis\n\n");
+            co_return log;
+        }
+        log += QStringLiteral("✓ Connection established for analysis\n\n");
+    }
+
+    log += QStringLiteral("─── LIST UPS Command ───\n");
+    try {
+        const QString reply = co_await sendListCommand(QStringLiteral("LIST UPS"));
+        log += QStringLiteral("Raw Response (length: %1 chars):\n").arg(reply.size()) + reply + '\n';
+        log += QStringLiteral("First 100 chars (raw): ") + quotedLiteral(leadingCharacters(reply, 100)) + '\n';
+        log += '\n';
+        log += parsingDebug(reply);
+        const UPSTable devices = parseListUPSReply(reply);
+        log += QStringLiteral("\nParsed UPS Devices (%1 found):\n").arg(devices.size());
+        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+            log += QStringLiteral("  • ") + it.key() + QStringLiteral(": ") + it.value() + '\n';
+        }
+        if (devices.isEmpty()) {
+            log += QStringLiteral("  ⚠️ NO DEVICES PARSED - Check parsing logic!\n");
+        }
+        log += '\n';
+    } catch (const Error& error) {
+        log += QStringLiteral("Error: ") + error.localizedDescription() + '\n';
+        log += QStringLiteral("Error Type: ") + errorType(error) + '\n';
+    }
+    stillHere();
+
+    log += QStringLiteral("─── LIST VAR Command for '") + upsName + QStringLiteral("' ───\n");
+    if (upsName.isEmpty()) {
+        log += QStringLiteral("⚠️ No UPS name provided - skipping LIST VAR\n\n");
+    } else {
+        try {
+            const QString command = NutProtocol::commandLine(QStringLiteral("LIST VAR"), QStringList(upsName));
+            log += QStringLiteral("Sending command: '") + command + QStringLiteral("'\n");
+            const QString reply = co_await sendListCommand(command);
+            log += QStringLiteral("Raw Response:\n") + reply;
+            if (reply.startsWith(QLatin1String("ERR"))) {
+                log += QStringLiteral("\n⚠️ Server returned error for LIST VAR command\n");
+                log += QStringLiteral("This might mean:\n");
+                log += QStringLiteral("  - The UPS name '") + upsName + QStringLiteral("' is not exactly correct\n");
+                log += QStringLiteral("  - Authentication is required but not working\n");
+                log += QStringLiteral("  - The server doesn't support LIST VAR for this UPS\n");
+                log += '\n';
+            } else {
+                const VariableTable variables = parseListVarReply(reply);
+                log += QStringLiteral("\nParsed Variables (%1 total):\n").arg(variables.size());
+                for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
+                    log += QStringLiteral("  ") + it.key() + QStringLiteral(" = ") + it.value() + '\n';
+                }
+                log += '\n';
+            }
+        } catch (const Error& error) {
+            log += QStringLiteral("Error: ") + error.localizedDescription() + '\n';
+            log += QStringLiteral("Error details: ") + errorType(error) + QStringLiteral(": ") +
+                   error.localizedDescription() + '\n';
+        }
+    }
+    stillHere();
+
+    log += statusText(currentStatus_);
+    log += QStringLiteral("Disconnecting...\n");
+    disconnect();
+    co_return log;
+}

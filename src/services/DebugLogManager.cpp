@@ -1,0 +1,274 @@
+#include "services/DebugLogManager.h"
+
+#include "core/BuildInfo.h"
+#include "core/Log.h"
+#include "core/ReportText.h"
+#include "model/AppSettings.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContext.h"
+#include "model/NUTServer.h"
+#include "services/HeartbeatManager.h"
+
+#include <QElapsedTimer>
+#include <QHostInfo>
+#include <QStringDecoder>
+#include <QSysInfo>
+#include <QUrlQuery>
+
+namespace {
+
+const QString redacted = QStringLiteral("***REDACTED***");
+
+QString doubleRule()
+{
+    return QString(47, QChar(0x2550)); // ═
+}
+
+QString heavyRule()
+{
+    return QString(45, QChar(0x2501)); // ━
+}
+
+QString box(const QString& title)
+{
+    const QString line(45, QChar(0x2500)); // ─
+    return QStringLiteral("┌") + line + QStringLiteral("┐\n") + QStringLiteral("│ ") + title.leftJustified(44) +
+           QStringLiteral("│\n") + QStringLiteral("└") + line + QStringLiteral("┘\n");
+}
+
+QString line(const QString& label, const QString& value)
+{
+    return label + value + QLatin1Char('\n');
+}
+
+QString line(const QString& label, bool value)
+{
+    return line(label, ReportText::boolean(value));
+}
+
+// What the report needs of a server, copied before anything waits: the record may be edited or
+// deleted while the tests run.
+struct ServerFacts
+{
+    QString id;
+    QString name;
+    QString host;
+    int port;
+    QString upsName;
+};
+
+} // namespace
+
+ReportSubmissionError::ReportSubmissionError(Case errorCase, int status) : case_(errorCase)
+{
+    switch (errorCase) {
+    case Case::noEndpoint:
+        setDescription(QStringLiteral("No report address is set in this build of Orvik, so nothing was sent. "
+                                      "Use \"Save Report…\" and attach the file to your bug report instead."));
+        break;
+    case Case::badURL:
+        setDescription(QStringLiteral("The report address of this build is not a valid URL."));
+        break;
+    case Case::cannotEncode:
+        setDescription(QStringLiteral("The report could not be encoded for sending."));
+        break;
+    case Case::badServerResponse:
+        setDescription(status > 0
+                           ? QStringLiteral("The report server answered with HTTP status %1.").arg(status)
+                           : QStringLiteral("The report server did not answer with an HTTP response."));
+        break;
+    }
+}
+
+DebugLogManager::DebugLogManager(ModelContext& context, KeychainManager& keychain, HttpClient& http, Clock& clock,
+                                 QString endpoint)
+    : context_(context), keychain_(keychain), http_(http), clock_(clock), endpoint_(std::move(endpoint))
+{}
+
+QCoro::Task<QString> DebugLogManager::generateDebugLog()
+{
+    // Every password and the token, to be taken out of whatever a server or an error says.
+    QStringList secrets;
+    QString report = doubleRule() + QStringLiteral("\nOrvik Debug Log\n") + doubleRule() + QLatin1Char('\n');
+    report += line(QStringLiteral("Generated: "), ReportText::longDateTime(clock_.now()));
+
+    report += QLatin1Char('\n') + box(QStringLiteral("Application Information"));
+    report += line(QStringLiteral("App Version: "),
+                   BuildInfo::version() + QStringLiteral(" (Build ") + BuildInfo::buildNumber() + QLatin1Char(')'));
+    report += line(QStringLiteral("OS Version: "), QSysInfo::prettyProductName());
+    report += line(QStringLiteral("System Name: "), QHostInfo::localHostName());
+
+    // Records are read from the context in memory, so this fetch cannot fail.
+    const QList<NUTServer*> servers = context_.fetch<NUTServer>({}, ModelContext::byName<NUTServer>(true));
+    const auto enabledCount = std::count_if(servers.cbegin(), servers.cend(),
+                                            [](const NUTServer* server) { return server->isEnabled(); });
+    report += QStringLiteral("Total Servers: %1 (Enabled: %2)\n").arg(servers.size()).arg(enabledCount);
+
+    report += QStringLiteral("\n\n") + box(QStringLiteral("Application Settings"));
+    report += settingsSection();
+    if (const QList<AppSettings*> settings = context_.fetch<AppSettings>(); !settings.isEmpty()) {
+        if (const auto token = settings.first()->tolvexToken()) {
+            secrets << *token;
+        }
+    }
+
+    report += QStringLiteral("\n\n") + box(QStringLiteral("Server Configurations"));
+    report += serverSection(servers, secrets);
+
+    QList<ServerFacts> enabled;
+    for (const NUTServer* server : servers) {
+        if (server->isEnabled()) {
+            enabled.append({server->idText(), server->name(), server->host(), server->port(), server->upsName()});
+        }
+    }
+    report += QStringLiteral("\n\n") + box(QStringLiteral("Server Connection Tests"));
+    int number = 0;
+    for (const ServerFacts& server : std::as_const(enabled)) {
+        report += QLatin1Char('\n') + heavyRule() + QLatin1Char('\n');
+        report += QStringLiteral("Testing Server #%1: %2\n").arg(++number).arg(server.name);
+        report += heavyRule() + QLatin1Char('\n');
+
+        const std::optional<KeychainManager::Credentials> credentials = keychain_.retrieveCredentials(server.id);
+        std::optional<QString> username = credentials ? credentials->username : std::nullopt;
+        std::optional<QString> password = credentials ? credentials->password : std::nullopt;
+        if (password) {
+            secrets << *password;
+        }
+        const quint16 port = server.port >= 0 && server.port <= 65535 ? quint16(server.port) : quint16(3493);
+        NUTClient client(server.host, port, server.upsName, username, password, timing_);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::optional<QString> analysis;
+        QString failure;
+        try {
+            analysis = co_await client.debugConnectionAnalysis();
+        } catch (const Error& error) {
+            failure = error.localizedDescription();
+        }
+        const QString seconds = QString::asprintf("%.2f", double(elapsed.elapsed()) / 1000.0);
+        if (analysis) {
+            report += *analysis + QStringLiteral("\n✓ Connection completed in ") + seconds + QStringLiteral(" seconds");
+        } else {
+            report += QStringLiteral("✗ Connection failed after ") + seconds + QStringLiteral(" seconds\n");
+            report += QStringLiteral("Error: ") + failure;
+        }
+        client.disconnect();
+    }
+
+    report += QStringLiteral("\n\n") + doubleRule() + QStringLiteral("\nEnd of Debug Log\n") + doubleRule() +
+              QLatin1Char('\n');
+    // A server may echo a password, an error text may quote the token: none of it stays.
+    co_return redactSecrets(report, secrets);
+}
+
+QString DebugLogManager::settingsSection() const
+{
+    const QList<AppSettings*> all = context_.fetch<AppSettings>();
+    if (all.isEmpty()) {
+        return QStringLiteral("⚠️ No settings found");
+    }
+    const AppSettings& s = *all.first();
+    QString text;
+    text += line(QStringLiteral("Launch at Login: "), s.launchAtLogin());
+    text += line(QStringLiteral("Show Status Change Notifications: "), s.showStatusChangeNotifications());
+    text += line(QStringLiteral("Show Dock Icon: "), s.showDockIcon());
+    text += line(QStringLiteral("Refresh Interval: "), QString::number(s.refreshInterval()) + QStringLiteral(" seconds"));
+    text += line(QStringLiteral("Play Sound on Trigger: "), s.playSoundOnTrigger());
+    text += line(QStringLiteral("Show Battery % in Menu Bar: "), s.showBatteryPercentInMenuBar());
+    text += line(QStringLiteral("Use Colored Menu Bar Icon: "), s.useColoredMenuBarIcon());
+    text += line(QStringLiteral("Force Shutdown When Needed: "), s.forceShutdownWhenNeeded());
+    text += QLatin1Char('\n');
+    text += line(QStringLiteral("Tolvex Push Enabled: "), s.enableTolvexPush());
+    if (s.enableTolvexPush()) {
+        text += line(QStringLiteral("Tolvex Token: "), redacted);
+        text += line(QStringLiteral("Tolvex Target ID: "), s.tolvexDeviceId().value_or(QStringLiteral("none")));
+        text += line(QStringLiteral("Tolvex Icon URL: "), s.tolvexIconUrl().value_or(QStringLiteral("default")));
+        text += line(QStringLiteral("Tolvex Group Type: "), s.tolvexGroupType().value_or(QStringLiteral("none")));
+        text += line(QStringLiteral("Notify on Power Failure: "), s.notifyOnPowerFailure());
+        text += line(QStringLiteral("Notify on Power Restored: "), s.notifyOnPowerRestored());
+        text += line(QStringLiteral("Notify on Low Battery: "), s.notifyOnLowBattery());
+        text += line(QStringLiteral("Notify on Server Disconnect: "), s.notifyOnServerDisconnect());
+        text += line(QStringLiteral("Notify on Server Reconnect: "), s.notifyOnServerReconnect());
+    }
+    text += QLatin1Char('\n');
+    text += line(QStringLiteral("Heartbeat Enabled: "), s.enableHeartbeat());
+    if (s.enableHeartbeat()) {
+        // Monitor URLs carry their token in the path or query: only scheme and host are shown.
+        const QString url = s.heartbeatURL() ? HeartbeatManager::redactedUrlText(*s.heartbeatURL()) : QStringLiteral("none");
+        text += line(QStringLiteral("Heartbeat URL: "), url);
+        text += line(QStringLiteral("Heartbeat Interval: "),
+                     QString::number(s.heartbeatIntervalMinutes()) + QStringLiteral(" minutes"));
+    }
+    return text;
+}
+
+QString DebugLogManager::serverSection(const QList<NUTServer*>& servers, QStringList& secrets) const
+{
+    QString text;
+    int number = 0;
+    for (const NUTServer* server : servers) {
+        const std::optional<KeychainManager::Credentials> credentials = keychain_.retrieveCredentials(server->idText());
+        const std::optional<QString> username = credentials ? credentials->username : std::nullopt;
+        const std::optional<QString> password = credentials ? credentials->password : std::nullopt;
+        if (password) {
+            secrets << *password;
+        }
+        text += QStringLiteral("\nServer #%1: %2\n").arg(++number).arg(server->name());
+        text += line(QStringLiteral("  Enabled: "), server->isEnabled());
+        text += line(QStringLiteral("  Host: "), server->host());
+        text += line(QStringLiteral("  Port: "), QString::number(server->port()));
+        text += line(QStringLiteral("  UPS Name: "), server->upsName());
+        text += line(QStringLiteral("  Username: "), username.value_or(QStringLiteral("none")));
+        text += line(QStringLiteral("  Password: "), password ? redacted : QStringLiteral("none"));
+        text += line(QStringLiteral("  Shutdown Rules: "), QString::number(server->shutdownRules().size()));
+    }
+    return text;
+}
+
+QCoro::Task<QString> DebugLogManager::submitDebugLog(QString email, QString concern, QString report)
+{
+    if (endpoint_.trimmed().isEmpty()) {
+        throw ReportSubmissionError::noEndpoint();
+    }
+    const QUrl url(endpoint_, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
+        throw ReportSubmissionError::badURL();
+    }
+    const QString timestamp = clock_.now().toUTC().toString(Qt::ISODate);
+    const QList<QPair<QString, QString>> fields{{QStringLiteral("email"), email},
+                                                {QStringLiteral("concern"), concern},
+                                                {QStringLiteral("log"), report},
+                                                {QStringLiteral("timestamp"), timestamp}};
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        // A lone surrogate cannot be written as UTF-8. Every byte but the unreserved characters
+        // is percent-encoded, "+" and "&" included, so any form reader gets the text back.
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        const QByteArray encoded = utf8.encode(value);
+        if (utf8.hasError()) {
+            throw ReportSubmissionError::cannotEncode();
+        }
+        if (!body.isEmpty()) {
+            body += '&';
+        }
+        body += name.toLatin1() + '=' + encoded.toPercentEncoding();
+    }
+
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    request.body = body;
+    request.timeoutMs = 60000;
+    const HttpResponse response = co_await http_.send(request);
+    if (!response.statusCode || *response.statusCode < 200 || *response.statusCode > 299) {
+        throw ReportSubmissionError::badServerResponse(response.statusCode.value_or(0));
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString answer = decoder.decode(response.body);
+    if (!decoder.hasError()) {
+        logLine(QStringLiteral("Webhook response: ") + answer);
+    }
+    co_return QStringLiteral("Debug log submitted successfully! We'll be in touch at ") + email +
+        QStringLiteral(" if needed.");
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Error.h"
+#include "nut/NUTClient.h"
+#include "services/HttpClient.h"
+
+#include <QCoroTask>
+#include <QString>
+
+class KeychainManager;
+class ModelContext;
+class NUTServer;
+
+class ReportSubmissionError : public Error
+{
+public:
+    enum class Case { noEndpoint, badURL, cannotEncode, badServerResponse };
+
+    static ReportSubmissionError noEndpoint() { return ReportSubmissionError(Case::noEndpoint, 0); }
+    static ReportSubmissionError badURL() { return ReportSubmissionError(Case::badURL, 0); }
+    static ReportSubmissionError cannotEncode() { return ReportSubmissionError(Case::cannotEncode, 0); }
+    // `status` 0: the answer was not HTTP.
+    static ReportSubmissionError badServerResponse(int status) { return ReportSubmissionError(Case::badServerResponse, status); }
+
+    Case errorCase() const { return case_; }
+    QString category() const override { return QStringLiteral("ReportSubmissionError"); }
+
+private:
+    ReportSubmissionError(Case errorCase, int status);
+    Case case_;
+};
+
+// The diagnostic report: the application, its settings, its servers and a live connection test of
+// each enabled server, as plain text, and its submission to the report endpoint. Passwords and the
+// push token never appear in it: they are replaced by "***REDACTED***" wherever they would show,
+// also inside what a server answered.
+class DebugLogManager
+{
+public:
+    // `endpoint`: where reports are posted (the build's setting in the application); empty: none.
+    DebugLogManager(ModelContext& context, KeychainManager& keychain, HttpClient& http, Clock& clock,
+                    QString endpoint);
+
+    // The waits of the test clients; tests shorten them.
+    void setClientTiming(const NUTClient::Timing& timing) { timing_ = timing; }
+
+    // Never fails: whatever goes wrong inside becomes a line of the report. Servers are tested one
+    // after another, each with a client of its own.
+    QCoro::Task<QString> generateDebugLog();
+    // Posts the report with the user's e-mail address and concern as a form; returns the
+    // confirmation. Throws ReportSubmissionError or HttpTransportError.
+    QCoro::Task<QString> submitDebugLog(QString email, QString concern, QString report);
+
+private:
+    QString settingsSection() const;
+    QString serverSection(const QList<NUTServer*>& servers, QStringList& secrets) const;
+    QCoro::Task<QString> connectionTest(int number, const NUTServer* server, QStringList& secrets);
+
+    ModelContext& context_;
+    KeychainManager& keychain_;
+    HttpClient& http_;
+    Clock& clock_;
+    QString endpoint_;
+    NUTClient::Timing timing_;
+};
