@@ -113,6 +113,10 @@ template <typename T>
 ModelContext::Order<T> ModelContext::byName(bool numeric)
 {
     auto collator = std::make_shared<QCollator>();
+    // The C locale's collation compares code points and knows nothing of numbers.
+    if (numeric && collator->locale().language() == QLocale::C) {
+        collator->setLocale(QLocale(QLocale::English));
+    }
     collator->setNumericMode(numeric);
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     return [collator](const T& a, const T& b) { return collator->compare(a.name(), b.name()) < 0; };

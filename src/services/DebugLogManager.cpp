@@ -73,9 +73,8 @@ ReportSubmissionError::ReportSubmissionError(Case errorCase, int status) : case_
         setDescription(QStringLiteral("The report could not be encoded for sending."));
         break;
     case Case::badServerResponse:
-        setDescription(status > 0
-                           ? QStringLiteral("The report server answered with HTTP status %1.").arg(status)
-                           : QStringLiteral("The report server did not answer with an HTTP response."));
+        setDescription(status > 0 ? QStringLiteral("The report server answered with HTTP status %1.").arg(status)
+                                  : QStringLiteral("The report server did not answer with an HTTP response."));
         break;
     }
 }
@@ -100,8 +99,8 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
 
     // Records are read from the context in memory, so this fetch cannot fail.
     const QList<NUTServer*> servers = context_.fetch<NUTServer>({}, ModelContext::byName<NUTServer>(true));
-    const auto enabledCount = std::count_if(servers.cbegin(), servers.cend(),
-                                            [](const NUTServer* server) { return server->isEnabled(); });
+    const auto enabledCount =
+        std::count_if(servers.cbegin(), servers.cend(), [](const NUTServer* server) { return server->isEnabled(); });
     report += QStringLiteral("Total Servers: %1 (Enabled: %2)\n").arg(servers.size()).arg(enabledCount);
 
     report += QStringLiteral("\n\n") + box(QStringLiteral("Application Settings"));
@@ -172,7 +171,8 @@ QString DebugLogManager::settingsSection() const
     text += line(QStringLiteral("Launch at Login: "), s.launchAtLogin());
     text += line(QStringLiteral("Show Status Change Notifications: "), s.showStatusChangeNotifications());
     text += line(QStringLiteral("Show Dock Icon: "), s.showDockIcon());
-    text += line(QStringLiteral("Refresh Interval: "), QString::number(s.refreshInterval()) + QStringLiteral(" seconds"));
+    text +=
+        line(QStringLiteral("Refresh Interval: "), QString::number(s.refreshInterval()) + QStringLiteral(" seconds"));
     text += line(QStringLiteral("Play Sound on Trigger: "), s.playSoundOnTrigger());
     text += line(QStringLiteral("Show Battery % in Menu Bar: "), s.showBatteryPercentInMenuBar());
     text += line(QStringLiteral("Use Colored Menu Bar Icon: "), s.useColoredMenuBarIcon());
@@ -194,7 +194,8 @@ QString DebugLogManager::settingsSection() const
     text += line(QStringLiteral("Heartbeat Enabled: "), s.enableHeartbeat());
     if (s.enableHeartbeat()) {
         // Monitor URLs carry their token in the path or query: only scheme and host are shown.
-        const QString url = s.heartbeatURL() ? HeartbeatManager::redactedUrlText(*s.heartbeatURL()) : QStringLiteral("none");
+        const QString url =
+            s.heartbeatURL() ? HeartbeatManager::redactedUrlText(*s.heartbeatURL()) : QStringLiteral("none");
         text += line(QStringLiteral("Heartbeat URL: "), url);
         text += line(QStringLiteral("Heartbeat Interval: "),
                      QString::number(s.heartbeatIntervalMinutes()) + QStringLiteral(" minutes"));

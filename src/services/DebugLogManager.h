@@ -21,7 +21,10 @@ public:
     static ReportSubmissionError badURL() { return ReportSubmissionError(Case::badURL, 0); }
     static ReportSubmissionError cannotEncode() { return ReportSubmissionError(Case::cannotEncode, 0); }
     // `status` 0: the answer was not HTTP.
-    static ReportSubmissionError badServerResponse(int status) { return ReportSubmissionError(Case::badServerResponse, status); }
+    static ReportSubmissionError badServerResponse(int status)
+    {
+        return ReportSubmissionError(Case::badServerResponse, status);
+    }
 
     Case errorCase() const { return case_; }
     QString category() const override { return QStringLiteral("ReportSubmissionError"); }
@@ -39,8 +42,7 @@ class DebugLogManager
 {
 public:
     // `endpoint`: where reports are posted (the build's setting in the application); empty: none.
-    DebugLogManager(ModelContext& context, KeychainManager& keychain, HttpClient& http, Clock& clock,
-                    QString endpoint);
+    DebugLogManager(ModelContext& context, KeychainManager& keychain, HttpClient& http, Clock& clock, QString endpoint);
 
     // The waits of the test clients; tests shorten them.
     void setClientTiming(const NUTClient::Timing& timing) { timing_ = timing; }

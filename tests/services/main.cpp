@@ -1,5 +1,6 @@
+#include "DebugLogTest.h"
 #include "HeartbeatTest.h"
 #include "PushClientTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest)
+ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, DebugLogTest)

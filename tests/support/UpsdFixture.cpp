@@ -9,11 +9,15 @@ QString UpsdFixture::scriptPath()
     return QStringLiteral(ORVIK_SOURCE_DIR "/tools/demo-nut-server");
 }
 
-UpsdFixture::UpsdFixture()
+UpsdFixture::UpsdFixture(bool secondUps)
 {
     QByteArray output;
     const QString owner = QString::number(QCoreApplication::applicationPid());
-    if (!run({QStringLiteral("start"), QStringLiteral("--owner"), owner}, &output)) {
+    QStringList arguments{QStringLiteral("start"), QStringLiteral("--owner"), owner};
+    if (secondUps) {
+        arguments << QStringLiteral("--second-ups");
+    }
+    if (!run(arguments, &output)) {
         return;
     }
     for (const QByteArray& line : output.split('\n')) {

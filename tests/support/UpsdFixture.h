@@ -8,7 +8,8 @@
 class UpsdFixture
 {
 public:
-    UpsdFixture();
+    // `secondUps`: the server also serves "backup" (on battery, 64.5 %).
+    explicit UpsdFixture(bool secondUps = false);
     ~UpsdFixture();
     UpsdFixture(const UpsdFixture&) = delete;
     UpsdFixture& operator=(const UpsdFixture&) = delete;

@@ -1,0 +1,344 @@
+#include "DebugLogTest.h"
+
+#include "AsyncTest.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "LoopbackHttpServer.h"
+#include "model/AppSettings.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContainerManager.h"
+#include "model/NUTServer.h"
+#include "model/ShutdownRule.h"
+#include "platform/LibsecretStore.h"
+#include "ScriptedNutServer.h"
+#include "services/DebugLogManager.h"
+#include "services/NetworkHttpClient.h"
+#include "UpsdFixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList logged;
+
+const QString pushToken = QStringLiteral("tok-Zq81-SECRET");
+
+// A store in a temporary data folder, the real keyring, and a report builder over both.
+struct ReportFixture
+{
+    ReportFixture() = default;
+    ~ReportFixture()
+    {
+        for (const QString& account : std::as_const(accounts)) {
+            try {
+                keychain.deleteCredentials(account);
+            } catch (...) {
+            }
+        }
+    }
+    ModelContext& context() { return store->mainContext(); }
+
+    NUTServer* addServer(const QString& name, quint16 port, const QString& ups,
+                         std::optional<QString> username = std::nullopt, std::optional<QString> password = std::nullopt)
+    {
+        auto* server = new NUTServer(name, QStringLiteral("127.0.0.1"), port, ups);
+        context().insert(server);
+        if (username || password) {
+            server->storeCredentials(username, password, keychain);
+            accounts << server->idText();
+        }
+        context().save();
+        return server;
+    }
+
+    QString report(int timeoutMs = 60000)
+    {
+        const Outcome<QString> outcome = awaitTask(manager.generateDebugLog(), timeoutMs);
+        if (!outcome.value) {
+            qWarning() << "report failed:" << errorText(outcome.error);
+        }
+        return outcome.value.value_or(QString());
+    }
+
+    static std::unique_ptr<ModelContainerManager> storeIn(const QTemporaryDir& dataHome)
+    {
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        return std::make_unique<ModelContainerManager>(dataHome.path());
+    }
+
+    QTemporaryDir dataHome;
+    std::unique_ptr<ModelContainerManager> store = storeIn(dataHome);
+    LibsecretStore secrets;
+    KeychainManager keychain{secrets};
+    NetworkHttpClient http;
+    ManualClock clock;
+    DebugLogManager manager{store->mainContext(), keychain, http, clock, QString()};
+    QStringList accounts;
+};
+
+// The report with what changes from run to run (times, durations, this machine, the port) masked.
+QString masked(QString report, quint16 port = 0)
+{
+    static const QList<QPair<QRegularExpression, QString>> rules{
+        {QRegularExpression(QStringLiteral("^(Generated|Date|Last Updated|App Version|OS Version|System Name): .*$"),
+                            QRegularExpression::MultilineOption),
+         QStringLiteral("\\1: <masked>")},
+        {QRegularExpression(QStringLiteral("(completed in|failed after) \\d+\\.\\d\\d seconds")),
+         QStringLiteral("\\1 <n> seconds")},
+    };
+    for (const auto& [pattern, replacement] : rules) {
+        report.replace(pattern, replacement);
+    }
+    if (port != 0) {
+        report.replace(QStringLiteral(":%1").arg(port), QStringLiteral(":<port>"));
+        report.replace(QStringLiteral("Port: %1").arg(port), QStringLiteral("Port: <port>"));
+    }
+    return report;
+}
+
+void compareWithGolden(const QString& actual, const QString& name)
+{
+    const QString path = QStringLiteral(ORVIK_SOURCE_DIR "/tests/services/golden/") + name;
+    QFile file(path);
+    if (qEnvironmentVariableIsSet("ORVIK_UPDATE_GOLDEN")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(actual.toUtf8());
+        return;
+    }
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QString expected = QString::fromUtf8(file.readAll());
+    if (actual != expected) {
+        const QStringList a = actual.split('\n');
+        const QStringList e = expected.split('\n');
+        for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+            const QString got = a.value(i, QStringLiteral("<none>"));
+            const QString want = e.value(i, QStringLiteral("<none>"));
+            QVERIFY2(got == want, qPrintable(QStringLiteral("line %1:\n got: %2\nwant: %3").arg(i + 1).arg(got, want)));
+        }
+    }
+}
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QMap<QString, QString> formFields(const QByteArray& body)
+{
+    QMap<QString, QString> fields;
+    for (const QByteArray& pair : body.split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        fields.insert(QString::fromLatin1(pair.left(equals)),
+                      QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(equals + 1))));
+    }
+    return fields;
+}
+
+} // namespace
+
+void DebugLogTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void DebugLogTest::init()
+{
+    logged.clear();
+    setLogSink([](const QString& line) { logged << line; });
+}
+
+void DebugLogTest::cleanup()
+{
+    setLogSink({});
+}
+
+void DebugLogTest::reportOfALiveServerMatchesItsGolden()
+{
+    UpsdFixture upsd(true);
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    ReportFixture fixture;
+    AppSettings* settings = fixture.context().currentSettings();
+    settings->setEnableTolvexPush(true);
+    settings->setTolvexToken(pushToken);
+    settings->setTolvexDeviceId(QStringLiteral("phone-1"));
+    settings->setEnableHeartbeat(true);
+    settings->setHeartbeatURL(QStringLiteral("https://status.example.com/ping/8f2c-SECRET?key=abc"));
+    settings->setHeartbeatIntervalMinutes(10);
+    settings->setRefreshInterval(15);
+    // Numbers in names count by value: "UPS 9" before "UPS 10".
+    NUTServer* main = fixture.addServer(QStringLiteral("UPS 10"), upsd.port(), QStringLiteral("demo"), upsd.username(),
+                                        upsd.password());
+    fixture.addServer(QStringLiteral("UPS 9"), upsd.port(), QStringLiteral("backup"), QStringLiteral("viewer"));
+    NUTServer* off = fixture.addServer(QStringLiteral("Workshop"), upsd.port(), QStringLiteral("demo"));
+    off->setIsEnabled(false);
+    auto* rule = new ShutdownRule(QStringLiteral("Low"), ShutdownConditionType::batteryCharge,
+                                  ShutdownAction::notifyOnly, ComparisonOperator::lessThan);
+    fixture.context().insert(rule);
+    rule->setServer(main);
+    fixture.context().save();
+
+    const QString report = fixture.report();
+    QVERIFY(!report.isEmpty());
+    QVERIFY2(!report.contains(upsd.password()), "the NUT password is in the report");
+    QVERIFY2(!report.contains(pushToken), "the push token is in the report");
+    QVERIFY(!report.contains(QStringLiteral("SECRET")));
+    compareWithGolden(masked(report, upsd.port()), QStringLiteral("report-two-ups.txt"));
+}
+
+void DebugLogTest::reportWithoutServersOrPush()
+{
+    ReportFixture fixture;
+    fixture.context().currentSettings()->setTolvexToken(pushToken); // kept while push is off
+    fixture.context().save();
+    const QString report = fixture.report();
+    compareWithGolden(masked(report), QStringLiteral("report-no-servers.txt"));
+    QVERIFY(!report.contains(pushToken));
+
+    // Without a settings record the section says so and the report goes on.
+    ReportFixture empty;
+    QVERIFY(empty.report().contains(QStringLiteral("⚠️ No settings found\n\n┌")));
+}
+
+void DebugLogTest::portOutOfRangeIsTestedOn3493()
+{
+    ReportFixture fixture;
+    NUTServer* server = fixture.addServer(QStringLiteral("Far"), 0, QStringLiteral("ups1"));
+    server->setPort(70000);
+    fixture.context().save();
+    NUTClient::Timing quick;
+    quick.connectTimeout = quick.discoveryTimeout = quick.exchangeTimeout = 1s;
+    fixture.manager.setClientTiming(quick);
+    const QString report = fixture.report();
+    QVERIFY(report.contains(QStringLiteral("  Port: 70000\n")));
+    QVERIFY(report.contains(QStringLiteral("Host: 127.0.0.1:3493\n")));
+}
+
+void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
+{
+    const QString password = QStringLiteral("hunter2-Pw");
+    ScriptedNutServer nut;
+    nut.respond([&](QTcpSocket* peer, const QByteArray& line) {
+        if (line == "LIST UPS") {
+            // A server that quotes what it was told, password included.
+            peer->write("BEGIN LIST UPS\nUPS ups1 \"seen PASSWORD " + password.toUtf8() +
+                        "\"\nUPS bare\nEND LIST UPS\n");
+        } else if (line.startsWith("LIST VAR")) {
+            peer->write("ERR UNKNOWN-UPS\n");
+        } else if (line.startsWith("PASSWORD")) {
+            peer->write("ERR ACCESS-DENIED " + password.toUtf8() + "\n");
+        } else {
+            peer->write("OK\n");
+        }
+    });
+    ReportFixture fixture;
+    fixture.addServer(QStringLiteral("Scripted"), nut.port(), QStringLiteral("ups1"), QStringLiteral("admin"),
+                      password);
+    const QString report = fixture.report();
+    QVERIFY2(!report.contains(password), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("  Username: admin\n  Password: ***REDACTED***\n")));
+    // The refused login fails the test connection and the detailed analysis is skipped.
+    QVERIFY(report.contains(QStringLiteral("✗ Test connection failed: ")));
+    QVERIFY(report.contains(QStringLiteral("  Error Type: NUTClientError\n")));
+    QVERIFY(report.contains(QStringLiteral("⚠️ Skipping detailed analysis due to connection failure\n")));
+
+    // Without a login the analysis goes all the way: the fallback parser and the ERR hints.
+    ReportFixture open;
+    open.addServer(QStringLiteral("Scripted"), nut.port(), QStringLiteral("ups1"));
+    const QString full = open.report();
+    for (const char* expected : {
+             "✓ Found 2 devices: bare, ups1\n",
+             "Line 2: 'UPS bare'\n  -> Content after 'UPS ': 'bare'\n  -> No quotes found, using fallback parser\n",
+             "  -> Found quote at index 5\n",
+             "First 100 chars (raw): \"BEGIN LIST UPS\\nUPS ups1 \\\"seen PASSWORD ",
+             "Sending command: 'LIST VAR ups1'\nRaw Response:\nERR UNKNOWN-UPS\n\n⚠️ Server returned error for LIST "
+             "VAR "
+             "command\nThis might mean:\n  - The UPS name 'ups1' is not exactly correct\n",
+             // Any other ERR to LIST VAR is an empty table: a status with nothing in it.
+             "─── Current Status (Parsed) ───\nBattery Charge: N/A\nBattery Runtime: N/A\n",
+             "UPS Manufacturer: N/A\nLast Updated: ",
+             "Disconnecting...\n\n✓ Connection completed in ",
+         }) {
+        QVERIFY2(full.contains(QString::fromUtf8(expected)), expected);
+    }
+}
+
+void DebugLogTest::deadAndHangingServersStillGiveAReport()
+{
+    ScriptedNutServer silent;
+    silent.respond([](QTcpSocket*, const QByteArray&) {}); // accepts, never answers
+    ReportFixture fixture;
+    fixture.addServer(QStringLiteral("A dead"), closedPort(), QStringLiteral("ups1"));
+    fixture.addServer(QStringLiteral("B silent"), silent.port(), QStringLiteral("ups1"));
+    NUTClient::Timing quick;
+    quick.connectTimeout = quick.discoveryTimeout = quick.exchangeTimeout = 300ms;
+    fixture.manager.setClientTiming(quick);
+    const QString report = fixture.report(20000);
+    QVERIFY(report.endsWith(QStringLiteral("End of Debug Log\n═══════════════════════════════════════════════\n")));
+    const qsizetype dead = report.indexOf(QStringLiteral("Testing Server #1: A dead"));
+    const qsizetype hung = report.indexOf(QStringLiteral("Testing Server #2: B silent"));
+    QVERIFY(dead > 0 && hung > dead);
+    const QString deadPart = report.mid(dead, hung - dead);
+    QVERIFY(deadPart.contains(QStringLiteral("⚠️ Skipping detailed analysis due to connection failure\n")));
+    QVERIFY(deadPart.contains(QStringLiteral("\n✓ Connection completed in ")));
+    const QString hungPart = report.mid(hung);
+    QVERIFY2(hungPart.contains(QStringLiteral("✗ Test connection failed: Connection timeout")), qPrintable(hungPart));
+    QVERIFY(hungPart.contains(QStringLiteral("\nAttempting raw LIST UPS despite error...\n")));
+}
+
+void DebugLogTest::submissionPostsTheForm()
+{
+    LoopbackHttpServer endpoint;
+    endpoint.answer(201, "thanks \xF0\x9F\x99\x8F", "text/plain");
+    NetworkHttpClient http;
+    ManualClock clock(QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC));
+    ReportFixture fixture;
+    DebugLogManager manager(fixture.context(), fixture.keychain, http, clock, endpoint.origin() + "/hook");
+    const QString concern = QStringLiteral("On battery & \"LB\" = 50%+\nsecond line ⚡");
+    const Outcome<QString> outcome =
+        awaitTask(manager.submitDebugLog(QStringLiteral("a.b+c@example.org"), concern, QStringLiteral("REPORT ═\n")));
+    QCOMPARE(outcome.value.value_or(errorText(outcome.error)),
+             QStringLiteral("Debug log submitted successfully! We'll be in touch at a.b+c@example.org if needed."));
+    QCOMPARE(endpoint.requests().size(), 1);
+    const LoopbackHttpServer::Request request = endpoint.requests().first();
+    QCOMPARE(request.method, "POST");
+    QCOMPARE(request.target, "/hook");
+    QCOMPARE(request.headers.value("content-type"), "application/x-www-form-urlencoded");
+    QCOMPARE(request.body, "email=a.b%2Bc%40example.org"
+                           "&concern=On%20battery%20%26%20%22LB%22%20%3D%2050%25%2B%0Asecond%20line%20%E2%9A%A1"
+                           "&log=REPORT%20%E2%95%90%0A"
+                           "&timestamp=2024-05-01T12%3A00%3A00Z");
+    const QMap<QString, QString> fields = formFields(request.body);
+    QCOMPARE(fields.value("concern"), concern);
+    QVERIFY(logged.contains(QStringLiteral("Webhook response: thanks 🙏")));
+}
+
+void DebugLogTest::submissionFailuresAreClear()
+{
+    NetworkHttpClient http;
+    ManualClock clock;
+    ReportFixture fixture;
+    const auto submit = [&](const QString& endpoint) {
+        DebugLogManager manager(fixture.context(), fixture.keychain, http, clock, endpoint);
+        const Outcome<QString> outcome =
+            awaitTask(manager.submitDebugLog(QStringLiteral("a@b.co"), QStringLiteral("x"), QStringLiteral("r")));
+        return outcome.value ? QStringLiteral("success") : errorText(outcome.error);
+    };
+    LoopbackHttpServer failing;
+    failing.answer(500);
+    QCOMPARE(submit(failing.origin()), QStringLiteral("The report server answered with HTTP status 500."));
+    QCOMPARE(failing.requests().size(), 1);
+    QVERIFY(submit(QString()).startsWith(QStringLiteral("No report address is set in this build of Orvik")));
+    QCOMPARE(submit(QStringLiteral("not a url")),
+             QStringLiteral("The report address of this build is not a valid URL."));
+    const QString unreachable = submit(QStringLiteral("http://127.0.0.1:%1/hook").arg(closedPort()));
+    QVERIFY2(unreachable.contains(QStringLiteral("refused")), qPrintable(unreachable));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class DebugLogTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reportOfALiveServerMatchesItsGolden();
+    void reportWithoutServersOrPush();
+    void portOutOfRangeIsTestedOn3493();
+    void errorRepliesAndEchoedSecretsAreHandled();
+    void deadAndHangingServersStillGiveAReport();
+    void submissionPostsTheForm();
+    void submissionFailuresAreClear();
+};
