@@ -1,8 +1,11 @@
 #pragma once
 
-// The two ways Orvik runs: the tray application, and the monitor alone (no display needed).
+// The ways Orvik runs: the tray application, the monitor alone (no display needed), and the
+// diagnostic report.
 int runTrayApplication(int argc, char* argv[]);
 int runHeadless(int argc, char* argv[]);
+// `orvik --report`: the diagnostic report on standard output.
+int printReport(int argc, char* argv[]);
 
 class SingleInstance;
 

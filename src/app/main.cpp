@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-// Orvik: the tray application, or with --headless the monitor alone.
+// Orvik: the tray application, with --headless the monitor alone, with --report the diagnostic report.
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
@@ -20,6 +20,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption headless(QStringLiteral("headless"),
                                       QStringLiteral("Monitor without tray or windows (no display needed)."));
     parser.addOption(headless);
+    const QCommandLineOption report(QStringLiteral("report"),
+                                    QStringLiteral("Print the diagnostic report (settings, servers, a connection test of "
+                                                   "each enabled server; no passwords) and exit."));
+    parser.addOption(report);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -42,6 +46,9 @@ int main(int argc, char* argv[])
     if (parser.isSet(version)) {
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
         return 0;
+    }
+    if (parser.isSet(report)) {
+        return printReport(argc, argv);
     }
     if (parser.isSet(headless)) {
         return runHeadless(argc, argv);

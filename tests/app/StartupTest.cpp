@@ -219,3 +219,30 @@ void StartupTest::endsOnSignalsWithLogout()
     // The client said LOGOUT on its way out.
     QTRY_COMPARE(goodbyes(upsd), before + 1);
 }
+
+void StartupTest::reportGoesToStandardOutput()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QTemporaryDir data;
+    QProcess store;
+    store.start(ORVIK_SOURCE_DIR "/tools/demo-store",
+                {ORVIK_PATH, data.path(), QString::number(upsd.port()), upsd.upsName()});
+    QVERIFY(store.waitForFinished(20000) && store.exitCode() == 0);
+
+    // Beside a running monitor: the report starts nothing of its own and is not handed over.
+    Orvik monitor({"--headless"}, {"XDG_DATA_HOME=" + data.path()});
+    QVERIFY(monitor.waitForOutput("Connected to NUT server"));
+    Orvik report({"--report"}, {"XDG_DATA_HOME=" + data.path()});
+    QVERIFY(report.finished(30000));
+    QCOMPARE(report.process.exitCode(), 0);
+    const QString output = QString::fromUtf8(report.process.readAllStandardOutput());
+    QVERIFY2(output.startsWith(QString(47, QChar(0x2550)) + "\nOrvik Debug Log\n"), qPrintable(output));
+    QVERIFY(output.contains("Total Servers: 1 (Enabled: 1)\n"));
+    QVERIFY(output.contains("Testing Server #1: Demo UPS\n"));
+    QVERIFY(output.contains("UPS Status: OL CHRG\n"));
+    QVERIFY(output.endsWith("End of Debug Log\n" + QString(47, QChar(0x2550)) + "\n"));
+    // Log lines are kept apart from the report.
+    QVERIFY(!output.contains("Connected to NUT server"));
+    QVERIFY(report.process.readAllStandardError().contains("Connected to NUT server"));
+}

@@ -17,4 +17,5 @@ private Q_SLOTS:
     void secondProcessAsksTheRunningOneForItsStatusWindow();
     void endsOnSignalsWithLogout_data();
     void endsOnSignalsWithLogout();
+    void reportGoesToStandardOutput();
 };

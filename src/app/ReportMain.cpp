@@ -1,0 +1,49 @@
+#include "app/Runs.h"
+#include "core/BuildInfo.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContainerManager.h"
+#include "platform/LibsecretStore.h"
+#include "services/DebugLogManager.h"
+#include "services/NetworkHttpClient.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+QCoro::Task<void> writeReport(DebugLogManager& manager)
+{
+    const QString report = co_await manager.generateDebugLog();
+    const QByteArray text = report.toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+} // namespace
+
+// The diagnostic report on standard output, for a bug report: the same store and keyring as the
+// application, each enabled server tested, nothing monitored. Log lines go to standard error so
+// the output is the report alone.
+int printReport(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    setLogSink([](const QString& line) {
+        const QByteArray text = line.toUtf8() + '\n';
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    });
+    ModelContext& context = ModelContainerManager::shared().mainContext();
+    LibsecretStore secrets;
+    KeychainManager keychain(secrets);
+    NetworkHttpClient http;
+    DebugLogManager manager(context, keychain, http, Clock::system(), BuildInfo::reportEndpoint());
+    // The report never fails as a whole: every failure inside it is a line of its own.
+    QTimer::singleShot(0, &app, [&manager] { writeReport(manager); });
+    const int exitCode = QCoreApplication::exec();
+    finishPendingWork();
+    setLogSink({});
+    return exitCode;
+}
