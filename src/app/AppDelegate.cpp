@@ -9,9 +9,12 @@
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/SymbolIcons.h"
+#include "core/BuildInfo.h"
+#include "services/DebugLogManager.h"
 #include "ui/PlaceholderView.h"
 #include "ui/RulesWindow.h"
 #include "ui/ServersWindow.h"
+#include "ui/SettingsView.h"
 #include "ui/StatusWindow.h"
 
 #include <QApplication>
@@ -33,12 +36,37 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
           if (spec.identifier == QLatin1String("servers") && coordinator) {
               return new ServersWindow(context_, *coordinator, services_.keychain);
           }
+          if (spec.identifier == QLatin1String("settings")) {
+              return makeSettingsView();
+          }
           return new PlaceholderView(spec.title);
-      })
-{}
+      }),
+      debugLog_(std::make_unique<DebugLogManager>(context_, services_.keychain, services_.http, services_.clock,
+                                                  BuildInfo::reportEndpoint())),
+      launchAtLogin_(QStringLiteral(ORVIK_APP_ID), QCoreApplication::applicationFilePath())
+{
+    services_.shutdownManager.setTestDialog(&shutdownTestPrompt_);
+}
+
+QWidget* AppDelegate::makeSettingsView()
+{
+    return new SettingsView({context_, services_.push, services_.heartbeat, services_.shutdownManager, *debugLog_,
+                             launchAtLogin_, services_.clock,
+                             [this](bool showDockIcon) {
+                                 setActivationPolicy(showDockIcon ? ActivationPolicy::Regular
+                                                                  : ActivationPolicy::Accessory);
+                             },
+                             [this](int seconds) {
+                                 if (coordinator_) {
+                                     coordinator_->applyRefreshInterval(seconds);
+                                 }
+                             },
+                             [this](const QString& identifier) { Q_EMIT windowRequests_.openWindow(identifier); }});
+}
 
 AppDelegate::~AppDelegate()
 {
+    services_.shutdownManager.setTestDialog(nullptr);
     for (const QPointer<QWidget>& window : std::as_const(windows_)) {
         delete window.data();
     }
@@ -54,6 +82,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     applyDockIconSetting();
     migrateCredentialsToKeychain(context_, services_.keychain);
+    applyHeartbeatSetting();
     setupCoordinatorAndMenuBar();
     // Started, not awaited: the tray is up while the servers connect.
     QTimer::singleShot(0, this, [this] {
@@ -85,6 +114,17 @@ void AppDelegate::applyDockIconSetting()
     } else {
         setActivationPolicy(ActivationPolicy::Accessory);
         logLine(QStringLiteral("Dock icon disabled from saved settings (menu bar only)"));
+    }
+}
+
+void AppDelegate::applyHeartbeatSetting()
+{
+    // An uptime monitor expects its heartbeat from the start, not from the first opening of the
+    // settings window.
+    const QList<AppSettings*> settings = context_.fetch<AppSettings>();
+    if (!settings.isEmpty() && settings.first()->enableHeartbeat()) {
+        const AppSettings& record = *settings.first();
+        services_.heartbeat.applyHeartbeatSettings(true, record.heartbeatURL(), record.heartbeatIntervalMinutes());
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/WindowTable.h"
+#include "platform/LaunchAtLogin.h"
+#include "ui/ShutdownTestPrompt.h"
 
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <QPointer>
 #include <QUrl>
 
+class DebugLogManager;
 class MenuBarManager;
 class ModelContext;
 class MonitoringCoordinator;
@@ -38,6 +41,8 @@ public:
     };
 
     AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent = nullptr);
+    // The settings window's view, with the services it needs.
+    QWidget* makeSettingsView();
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -63,6 +68,7 @@ public:
 
 private:
     void applyDockIconSetting();
+    void applyHeartbeatSetting();
     void setupCoordinatorAndMenuBar();
     void openWindow(const WindowSpec& spec);
     void applyPolicyTo(QWidget* window) const;
@@ -75,6 +81,9 @@ private:
     std::unique_ptr<MenuBarManager> menuBarManager_;
     QList<QPointer<QWidget>> windows_;
     ContentFactory contentFactory_;
+    std::unique_ptr<DebugLogManager> debugLog_;
+    LaunchAtLogin launchAtLogin_;
+    ShutdownTestPrompt shutdownTestPrompt_;
     ActivationPolicy activationPolicy_ = ActivationPolicy::Accessory;
     QPointer<QMessageBox> aboutBox_;
     QPointer<QMessageBox> updatesBox_;

@@ -2,6 +2,8 @@
 #include "RulesWindowTest.h"
 #include "ServerFormsTest.h"
 #include "ServersWindowTest.h"
+#include "SettingsFormsTest.h"
+#include "SettingsWindowTest.h"
 #include "StatusCardsTest.h"
 #include "StatusWindowTest.h"
 #include "TestMain.h"
@@ -9,4 +11,4 @@
 #include <QApplication>
 
 ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, ServerFormsTest, ServersWindowTest, RuleFormsTest,
-                        RulesWindowTest)
+                        RulesWindowTest, SettingsFormsTest, SettingsWindowTest)

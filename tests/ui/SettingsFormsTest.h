@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class SettingsFormsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void emailAddresses_data();
+    void emailAddresses();
+    void recordAndFieldsRoundTrip();
+    void resultColours();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class SettingsWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void showingCreatesTheRecordAndEveryBoxIsThere();
+    void numbersAreCheckedBeforeTheyAreStored_data();
+    void numbersAreCheckedBeforeTheyAreStored();
+    void refreshIntervalReachesTheMonitor();
+    void pushSettingsAndTheTestNotification();
+    void resetLeavesPushAndHeartbeatAlone();
+    void heartbeatFollowsTheWindow();
+    void debugSubmission();
+    void saveReportWritesTheReport();
+    void launchAtLoginAndDockIcon();
+    void shutdownTestAsksFirst();
+    void everyControlHasANameAndRole();
+};
