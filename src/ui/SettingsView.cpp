@@ -293,7 +293,9 @@ QWidget* SettingsView::pushBox()
     details->setSpacing(8);
     content->addWidget(pushDetails_);
 
-    auto* about = new TintedBox(toneColour(Tone::Blue).lighter(185));
+    QColor wash = toneColour(Tone::Blue);
+    wash.setAlphaF(0.12);
+    auto* about = new TintedBox(wash);
     about->setObjectName(QStringLiteral("aboutPushService"));
     auto* aboutLayout = new QVBoxLayout(about);
     aboutLayout->addWidget(row({symbolLabel(QStringLiteral("info.circle"), toneColour(Tone::Blue), 16),
@@ -468,7 +470,9 @@ QWidget* SettingsView::aboutBox()
     scaleFont(name, 1.3, true);
     auto* names = new QVBoxLayout;
     names->addWidget(name);
-    names->addWidget(note(QStringLiteral("Network UPS Tools Client")));
+    auto* subtitle = new QLabel(QStringLiteral("Network UPS Tools Client"));
+    makeSecondary(subtitle);
+    names->addWidget(subtitle);
     auto* identity = new QHBoxLayout;
     identity->addWidget(icon);
     identity->addLayout(names);

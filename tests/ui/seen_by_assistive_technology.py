@@ -5,7 +5,8 @@ On the private buses of tests/support/with-dbus-mocks, with an X server of its o
 (so the tray exists) and the accessibility bus, the real orvik runs with accessibility on. The
 test opens the servers window from the tray menu, adds a server through discovery against a real
 upsd using only what a screen reader sees (roles, accessible names, actions), and reads the new
-row back.
+row back. Then it opens the settings window, finds its controls by role and name, and turns a
+setting off through its action; the store says so.
 
     seen_by_assistive_technology.py ORVIK SOURCE_DIR
 """
@@ -72,6 +73,50 @@ def type_into(node, text):
     node.queryEditableText().setTextContents(text)
 
 
+def menu_item(menu, label):
+    _, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
+    return [int(c[0]) for c in layout[2] if str(c[1].get("label", "")) == label][0]
+
+
+def stored_setting(data, column):
+    store = os.path.join(data, "Orvik", "Orvik.sqlite")
+    result = subprocess.run(["sqlite3", store, "SELECT %s FROM AppSettings" % column], capture_output=True, text=True)
+    return result.stdout.strip()
+
+
+# Every control of the settings window by role and accessible name (the push and heartbeat blocks
+# are shown once their switches are on).
+SETTINGS_CONTROLS = [
+    ("check box", "Launch at Login"), ("check box", "Show Dock Icon"),
+    ("check box", "Status Change Notifications"), ("check box", "Play Sound on Rule Trigger"),
+    ("text", "Refresh Interval (seconds)"), ("check box", "Enable Push Notifications"),
+    ("push button", "Configure Shutdown Rules"), ("check box", "Enable Heartbeat Monitoring"),
+    ("push button", "Test Shutdown"), ("push button", "Reset All Settings"), ("text", "Your email address"),
+    ("text", "What issue are you experiencing?"), ("push button", "Submit Debug Log"),
+    ("push button", "Save Report…"),
+]
+SETTINGS_PUSH_CONTROLS = [
+    ("password text", "Token"), ("check box", "Show token"), ("text", "Group ID or Device ID"),
+    ("text", "Icon URL (optional)"), ("text", "Group Type (optional)"), ("check box", "Notify on Power Failure"),
+    ("check box", "Notify on Server Reconnect"), ("push button", "Send Test Notification"),
+]
+
+
+def check_settings_window(app, menu, data):
+    menu.Event(menu_item(menu, "Settings..."), "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
+    window = wait_for("the settings window", lambda: find(app, "frame", "Orvik Settings"))
+    missing = [c for c in SETTINGS_CONTROLS if find(window, *c) is None]
+    click(find(window, "check box", "Enable Push Notifications"))
+    wait_for("the push block", lambda: find(window, "text", "Group ID or Device ID"))
+    missing += [c for c in SETTINGS_PUSH_CONTROLS if find(window, *c) is None]
+    if missing:
+        print("FAIL: not reachable in the settings window:", missing)
+        return False
+    click(find(window, "check box", "Status Change Notifications"))
+    wait_for("the setting stored", lambda: stored_setting(data, "showStatusChangeNotifications") == "0")
+    return stored_setting(data, "enableTolvexPush") == "1"
+
+
 def main():
     work = tempfile.mkdtemp(prefix="orvik-a11y.")
     bus = dbus.SessionBus()
@@ -97,9 +142,7 @@ def main():
         item = dbus.Interface(bus.get_object(service, "/StatusNotifierItem"), "org.freedesktop.DBus.Properties")
         menu_path = str(item.Get(ITEM, "Menu"))
         menu = dbus.Interface(bus.get_object(service, menu_path), "com.canonical.dbusmenu")
-        _, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
-        manage = [int(c[0]) for c in layout[2] if str(c[1].get("label", "")) == "Manage Servers..."][0]
-        menu.Event(manage, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
+        menu.Event(menu_item(menu, "Manage Servers..."), "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
 
         app = wait_for("orvik on the accessibility bus", lambda: orvik_application(pyatspi))
         window = wait_for("the servers window", lambda: find(app, "frame", "Servers"))
@@ -116,10 +159,10 @@ def main():
 
         row_name = wait_for("the new row", lambda: find(window, "label", "Office UPS"), timeout=20)
         address = find(window, "label", "127.0.0.1:%s • %s" % (ups["port"], ups["ups"]))
-        ok = row_name is not None and address is not None
-        if not ok:
+        if row_name is None or address is None:
             print("FAIL: the row does not read back as typed")
-        return ok
+            return False
+        return check_settings_window(app, menu, data)
     finally:
         log.close()
 
