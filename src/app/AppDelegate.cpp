@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/MenuBarManager.h"
+#include "core/BuildInfo.h"
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "model/AppSettings.h"
@@ -9,7 +10,6 @@
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/SymbolIcons.h"
-#include "core/BuildInfo.h"
 #include "services/DebugLogManager.h"
 #include "ui/PlaceholderView.h"
 #include "ui/RulesWindow.h"

@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
-#include "core/BuildInfo.h"
 #include "app/Runs.h"
+#include "core/BuildInfo.h"
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
@@ -32,9 +32,8 @@ int runTrayApplication(int argc, char* argv[])
         AppServices services([] { QApplication::beep(); });
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
-        AppDelegate delegate(context, services, {BuildInfo::website(), [] {
-                                                     return QSystemTrayIcon::isSystemTrayAvailable();
-                                                 }});
+        AppDelegate delegate(context, services,
+                             {BuildInfo::website(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); }});
         QObject::connect(&instance, &SingleInstance::showStatusRequested, &delegate,
                          [&delegate] { delegate.handleOpenWindow(QStringLiteral("status")); });
         handleTerminationSignals([&delegate](int) { delegate.terminate(); });

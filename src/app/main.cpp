@@ -20,9 +20,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption headless(QStringLiteral("headless"),
                                       QStringLiteral("Monitor without tray or windows (no display needed)."));
     parser.addOption(headless);
-    const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("Print the diagnostic report (settings, servers, a connection test of "
-                                                   "each enabled server; no passwords) and exit."));
+    const QCommandLineOption report(
+        QStringLiteral("report"), QStringLiteral("Print the diagnostic report (settings, servers, a connection test of "
+                                                 "each enabled server; no passwords) and exit."));
     parser.addOption(report);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

@@ -51,8 +51,8 @@ void HeartbeatManager::startHeartbeat(const QString& urlText, int intervalMinute
 {
     stopHeartbeat();
     if (!isUsableUrl(urlText)) {
-        logLine(QStringLiteral("Heartbeat not started: \"%1\" is not an http or https URL")
-                    .arg(redactedUrlText(urlText)));
+        logLine(
+            QStringLiteral("Heartbeat not started: \"%1\" is not an http or https URL").arg(redactedUrlText(urlText)));
         return;
     }
     url_ = QUrl(urlText, QUrl::StrictMode);

@@ -67,7 +67,8 @@ SaveOutcome applyFields(Fields& fields, AppSettings& record, const QDateTime& no
     record.setTolvexDeviceId(absentWhenEmpty(fields.tolvexTargetId));
     record.setTolvexGroupId(std::nullopt);
 
-    if (const std::optional<int> minutes = parseWholeNumber(fields.heartbeatIntervalMinutes); minutes && *minutes >= 1) {
+    if (const std::optional<int> minutes = parseWholeNumber(fields.heartbeatIntervalMinutes);
+        minutes && *minutes >= 1) {
         record.setHeartbeatIntervalMinutes(*minutes);
     } else {
         outcome.heartbeatIntervalIgnored = true;

@@ -95,7 +95,8 @@ QLabel* link(const QString& text, const QUrl& url, const QString& objectName)
     if (url.isEmpty()) {
         return nullptr;
     }
-    auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded), text.toHtmlEscaped()));
+    auto* label =
+        new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded), text.toHtmlEscaped()));
     label->setObjectName(objectName);
     label->setAccessibleName(text);
     label->setOpenExternalLinks(true);
@@ -186,8 +187,8 @@ SettingsView::SettingsView(Services services, QWidget* parent) : QWidget(parent)
     header->addStretch();
     layout->addLayout(header);
 
-    for (QWidget* box : {generalBox(), menuBarBox(), notificationsBox(), monitoringBox(), pushBox(),
-                         shutdownRulesBox(), heartbeatBox(), powerControlBox(), aboutBox(), advancedBox()}) {
+    for (QWidget* box : {generalBox(), menuBarBox(), notificationsBox(), monitoringBox(), pushBox(), shutdownRulesBox(),
+                         heartbeatBox(), powerControlBox(), aboutBox(), advancedBox()}) {
         layout->addWidget(box);
     }
     layout->addStretch();
@@ -230,7 +231,8 @@ QWidget* SettingsView::menuBarBox()
     const QList<QPair<QString, QString>> legend{
         {QStringLiteral("bolt.fill"), QStringLiteral("⚡️ Online - UPS running on AC power")},
         {QStringLiteral("bolt.slash"), QStringLiteral("⚡️⃠ On Battery - UPS running on battery power")},
-        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("⚠️ Low Battery - Battery critically low")},
+        {QStringLiteral("exclamationmark.triangle.fill"),
+         QStringLiteral("⚠️ Low Battery - Battery critically low")},
         {QStringLiteral("bolt.slash"), QStringLiteral("Disconnected - No UPS connected")},
     };
     for (const auto& [symbol, text] : legend) {
@@ -266,8 +268,8 @@ QWidget* SettingsView::monitoringBox()
                              QStringLiteral("monitoringBox"), content);
     refreshInterval_ = textField(QStringLiteral("refreshIntervalField"), QStringLiteral("Refresh Interval (seconds)"));
     refreshInterval_->setMaximumWidth(80);
-    content->addWidget(row({new QLabel(QStringLiteral("Refresh Interval:")), refreshInterval_,
-                            new QLabel(QStringLiteral("seconds"))}));
+    content->addWidget(row(
+        {new QLabel(QStringLiteral("Refresh Interval:")), refreshInterval_, new QLabel(QStringLiteral("seconds"))}));
     content->addWidget(note(QStringLiteral("How often to check UPS status (minimum: 5 seconds)")));
     // Saved once the user is done typing: "1" on the way to "10" is not refused.
     connect(refreshInterval_, &QLineEdit::editingFinished, this, &SettingsView::saveSettings);
@@ -277,8 +279,8 @@ QWidget* SettingsView::monitoringBox()
 QWidget* SettingsView::pushBox()
 {
     QVBoxLayout* content = nullptr;
-    QGroupBox* box = section(QStringLiteral("iphone"), QStringLiteral("Push Notifications"),
-                             QStringLiteral("pushBox"), content);
+    QGroupBox* box =
+        section(QStringLiteral("iphone"), QStringLiteral("Push Notifications"), QStringLiteral("pushBox"), content);
     enablePush_ = toggle(QStringLiteral("Enable Push Notifications"), QStringLiteral("enablePushToggle"));
     content->addWidget(enablePush_);
     connect(enablePush_, &QCheckBox::toggled, this, [this] {
@@ -301,10 +303,9 @@ QWidget* SettingsView::pushBox()
     aboutLayout->addWidget(row({symbolLabel(QStringLiteral("info.circle"), toneColour(Tone::Blue), 16),
                                 subheading(QStringLiteral("About Tolvex"))}));
     aboutLayout->addWidget(note(QStringLiteral("Tolvex is a simple push notification service.")));
-    aboutLayout->addWidget(row({link(QStringLiteral("Download from App Store"), BuildInfo::pushAppLink(),
-                                     QStringLiteral("pushAppLink")),
-                                link(QStringLiteral("API Documentation"), BuildInfo::pushDocsLink(),
-                                     QStringLiteral("pushDocsLink"))}));
+    aboutLayout->addWidget(
+        row({link(QStringLiteral("Download from App Store"), BuildInfo::pushAppLink(), QStringLiteral("pushAppLink")),
+             link(QStringLiteral("API Documentation"), BuildInfo::pushDocsLink(), QStringLiteral("pushDocsLink"))}));
     details->addWidget(about);
 
     details->addWidget(subheading(QStringLiteral("Configuration")));
@@ -356,14 +357,14 @@ QWidget* SettingsView::pushBox()
     notifyLowBattery_ = toggle(QStringLiteral("Notify on Low Battery"), QStringLiteral("notifyLowBatteryToggle"));
     notifyDisconnect_ = toggle(QStringLiteral("Notify on Server Disconnect"), QStringLiteral("notifyDisconnectToggle"));
     notifyReconnect_ = toggle(QStringLiteral("Notify on Server Reconnect"), QStringLiteral("notifyReconnectToggle"));
-    for (QCheckBox* box : {notifyPowerFailure_, notifyPowerRestored_, notifyLowBattery_, notifyDisconnect_,
-                           notifyReconnect_}) {
+    for (QCheckBox* box :
+         {notifyPowerFailure_, notifyPowerRestored_, notifyLowBattery_, notifyDisconnect_, notifyReconnect_}) {
         details->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &SettingsView::saveSettings);
     }
 
-    sendTest_ = new QPushButton(SymbolIcons::icon(QStringLiteral("paperplane.fill")),
-                                QStringLiteral("Send Test Notification"));
+    sendTest_ =
+        new QPushButton(SymbolIcons::icon(QStringLiteral("paperplane.fill")), QStringLiteral("Send Test Notification"));
     sendTest_->setObjectName(QStringLiteral("sendTestButton"));
     testProgress_ = busyBar(QStringLiteral("Sending test notification"), QStringLiteral("testProgress"));
     details->addWidget(row({sendTest_, testProgress_}));
@@ -377,8 +378,8 @@ QWidget* SettingsView::pushBox()
 QWidget* SettingsView::shutdownRulesBox()
 {
     QVBoxLayout* content = nullptr;
-    QGroupBox* box = section(QStringLiteral("power"), QStringLiteral("Shutdown Rules"),
-                             QStringLiteral("shutdownRulesBox"), content);
+    QGroupBox* box =
+        section(QStringLiteral("power"), QStringLiteral("Shutdown Rules"), QStringLiteral("shutdownRulesBox"), content);
     content->addWidget(subheading(QStringLiteral("Automatic Shutdown")));
     content->addWidget(new QLabel(QStringLiteral("Configure automatic %1 shutdown based on battery level, runtime, "
                                                  "or UPS status")
@@ -412,8 +413,8 @@ QWidget* SettingsView::heartbeatBox()
     auto* details = new QVBoxLayout(heartbeatDetails_);
     details->setContentsMargins(0, 4, 0, 0);
     details->addWidget(subheading(QStringLiteral("Configuration")));
-    heartbeatUrl_ =
-        textField(QStringLiteral("heartbeatUrlField"), QStringLiteral("Heartbeat URL"), QStringLiteral("Heartbeat URL"));
+    heartbeatUrl_ = textField(QStringLiteral("heartbeatUrlField"), QStringLiteral("Heartbeat URL"),
+                              QStringLiteral("Heartbeat URL"));
     details->addWidget(heartbeatUrl_);
     heartbeatUrlProblem_ = resultLabel(QStringLiteral("heartbeatUrlProblem"));
     details->addWidget(heartbeatUrlProblem_);
@@ -550,7 +551,8 @@ QWidget* SettingsView::advancedBox()
     connect(debugConcern_, &QPlainTextEdit::textChanged, this, &SettingsView::updateSubmitButton);
     connect(submitDebug_, &QPushButton::clicked, this,
             [this] { detach(submitDebugInfo(), QStringLiteral("Debug log submission")); });
-    connect(saveReport_, &QPushButton::clicked, this, [this] { detach(saveReport(), QStringLiteral("Saving report")); });
+    connect(saveReport_, &QPushButton::clicked, this,
+            [this] { detach(saveReport(), QStringLiteral("Saving report")); });
     return box;
 }
 
@@ -642,11 +644,24 @@ void SettingsView::resetAllSettings()
 
 void SettingsView::showFields()
 {
-    const QList<QWidget*> controls{launchAtLogin_,       showDockIcon_,      statusNotifications_, playSound_,
-                                   refreshInterval_,     enablePush_,        token_,               target_,
-                                   iconUrl_,             groupType_,         notifyPowerFailure_,  notifyPowerRestored_,
-                                   notifyLowBattery_,    notifyDisconnect_,  notifyReconnect_,     enableHeartbeat_,
-                                   heartbeatUrl_,        heartbeatInterval_};
+    const QList<QWidget*> controls{launchAtLogin_,
+                                   showDockIcon_,
+                                   statusNotifications_,
+                                   playSound_,
+                                   refreshInterval_,
+                                   enablePush_,
+                                   token_,
+                                   target_,
+                                   iconUrl_,
+                                   groupType_,
+                                   notifyPowerFailure_,
+                                   notifyPowerRestored_,
+                                   notifyLowBattery_,
+                                   notifyDisconnect_,
+                                   notifyReconnect_,
+                                   enableHeartbeat_,
+                                   heartbeatUrl_,
+                                   heartbeatInterval_};
     QList<std::shared_ptr<QSignalBlocker>> blockers;
     for (QWidget* control : controls) {
         blockers.append(std::make_shared<QSignalBlocker>(control));
@@ -702,9 +717,9 @@ void SettingsView::updateVisibility()
     // An address the heartbeat cannot use is said here, not only in the log.
     const QString url = heartbeatUrl_->text();
     const bool unusable = !url.isEmpty() && !HeartbeatManager::isUsableUrl(url);
-    showResult(heartbeatUrlProblem_, unusable ? std::optional<QString>(QStringLiteral(
-                                                    "✗ Not an http or https address: no heartbeat is sent"))
-                                              : std::nullopt);
+    showResult(heartbeatUrlProblem_,
+               unusable ? std::optional<QString>(QStringLiteral("✗ Not an http or https address: no heartbeat is sent"))
+                        : std::nullopt);
 }
 
 // --- Actions -------------------------------------------------------------------------------------

@@ -259,7 +259,8 @@ void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
              "Line 2: 'UPS bare'\n  -> Content after 'UPS ': 'bare'\n  -> No quotes found, using fallback parser\n",
              "  -> Found quote at index 5\n",
              "First 100 chars (raw): \"BEGIN LIST UPS\\nUPS ups1 \\\"seen PASSWORD ",
-             "Sending command: 'LIST VAR ups1'\nRaw Response:\nERR UNKNOWN-UPS\n\n⚠️ Server returned error for LIST "
+             "Sending command: 'LIST VAR ups1'\nRaw Response:\nERR UNKNOWN-UPS\n\n⚠️ Server returned error for "
+             "LIST "
              "VAR "
              "command\nThis might mean:\n  - The UPS name 'ups1' is not exactly correct\n",
              // Any other ERR to LIST VAR is an empty table: a status with nothing in it.

@@ -76,7 +76,7 @@ void SettingsFormsTest::recordAndFieldsRoundTrip()
     const SaveOutcome outcome = applyFields(fields, record, now);
     QVERIFY(outcome.refreshIntervalRefused);
     QVERIFY(outcome.heartbeatIntervalIgnored);
-    QCOMPARE(fields.refreshInterval, "5");      // the stored value is shown again
+    QCOMPARE(fields.refreshInterval, "5");           // the stored value is shown again
     QCOMPARE(fields.heartbeatIntervalMinutes, "-2"); // the field keeps its text
     QCOMPARE(record.refreshInterval(), 5);
     QCOMPARE(record.heartbeatIntervalMinutes(), 7);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,11 +56,11 @@ struct SettingsFixture
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         monitor.shutdownManager.setTestDialog(&prompt);
-        view = std::make_unique<SettingsView>(SettingsView::Services{
-            monitor.store->mainContext(), monitor.push, heartbeat, monitor.shutdownManager, debugLog, launchAtLogin,
-            clock, [this](bool on) { dockIconCalls << on; },
-            [this](int seconds) { monitor.coordinator->applyRefreshInterval(seconds); },
-            [this](const QString& identifier) { openedWindows << identifier; }});
+        view = std::make_unique<SettingsView>(
+            SettingsView::Services{monitor.store->mainContext(), monitor.push, heartbeat, monitor.shutdownManager,
+                                   debugLog, launchAtLogin, clock, [this](bool on) { dockIconCalls << on; },
+                                   [this](int seconds) { monitor.coordinator->applyRefreshInterval(seconds); },
+                                   [this](const QString& identifier) { openedWindows << identifier; }});
         view->resize(650, 750);
     }
     ~SettingsFixture()
@@ -102,10 +103,7 @@ struct SettingsFixture
         QTest::keyClick(edit, Qt::Key_Return);
     }
     // The whole page, as the team reviews it (the window itself scrolls).
-    bool screenshot(const QString& name)
-    {
-        return saveScreenshot(child<QWidget>(view.get(), "settingsPage"), name);
-    }
+    bool screenshot(const QString& name) { return saveScreenshot(child<QWidget>(view.get(), "settingsPage"), name); }
 
     QTemporaryDir config;
     MonitorFixture monitor;
@@ -148,9 +146,9 @@ void SettingsWindowTest::showingCreatesTheRecordAndEveryBoxIsThere()
     for (const QGroupBox* box : fixture.view->findChildren<QGroupBox*>()) {
         boxes << box->accessibleName();
     }
-    QCOMPARE(boxes, (QStringList{"General", "Menu Bar", "Notifications", "Monitoring", "Push Notifications",
-                                 "Shutdown Rules", "Heartbeat Monitoring", "System Power Control", "About",
-                                 "Advanced"}));
+    QCOMPARE(boxes,
+             (QStringList{"General", "Menu Bar", "Notifications", "Monitoring", "Push Notifications", "Shutdown Rules",
+                          "Heartbeat Monitoring", "System Power Control", "About", "Advanced"}));
     QCOMPARE(child<QLineEdit>(fixture.view.get(), "refreshIntervalField")->text(), "5");
     QVERIFY(child<QCheckBox>(fixture.view.get(), "statusNotificationsToggle")->isChecked());
     QVERIFY(!child<QWidget>(fixture.view.get(), "pushDetails")->isVisible());
@@ -178,14 +176,30 @@ void SettingsWindowTest::numbersAreCheckedBeforeTheyAreStored_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("stored");
-    QTest::newRow("refresh 3 is refused") << "refreshIntervalField" << "3" << "20" << 20;
-    QTest::newRow("refresh 10") << "refreshIntervalField" << "10" << "10" << 10;
-    QTest::newRow("refresh with a sign") << "refreshIntervalField" << "+7" << "+7" << 7;
-    QTest::newRow("refresh not a number") << "refreshIntervalField" << "12s" << "20" << 20;
-    QTest::newRow("refresh empty") << "refreshIntervalField" << "" << "20" << 20;
-    QTest::newRow("heartbeat 0 is ignored") << "heartbeatIntervalField" << "0" << "0" << 15;
-    QTest::newRow("heartbeat not a number") << "heartbeatIntervalField" << "x" << "x" << 15;
-    QTest::newRow("heartbeat 2") << "heartbeatIntervalField" << "2" << "2" << 2;
+    QTest::newRow("refresh 3 is refused") << "refreshIntervalField"
+                                          << "3"
+                                          << "20" << 20;
+    QTest::newRow("refresh 10") << "refreshIntervalField"
+                                << "10"
+                                << "10" << 10;
+    QTest::newRow("refresh with a sign") << "refreshIntervalField"
+                                         << "+7"
+                                         << "+7" << 7;
+    QTest::newRow("refresh not a number") << "refreshIntervalField"
+                                          << "12s"
+                                          << "20" << 20;
+    QTest::newRow("refresh empty") << "refreshIntervalField"
+                                   << ""
+                                   << "20" << 20;
+    QTest::newRow("heartbeat 0 is ignored") << "heartbeatIntervalField"
+                                            << "0"
+                                            << "0" << 15;
+    QTest::newRow("heartbeat not a number") << "heartbeatIntervalField"
+                                            << "x"
+                                            << "x" << 15;
+    QTest::newRow("heartbeat 2") << "heartbeatIntervalField"
+                                 << "2"
+                                 << "2" << 2;
 }
 
 void SettingsWindowTest::numbersAreCheckedBeforeTheyAreStored()
@@ -353,9 +367,12 @@ void SettingsWindowTest::debugSubmission()
     auto* concern = child<QPlainTextEdit>(fixture.view.get(), "debugConcernEditor");
     auto* submit = child<QPushButton>(fixture.view.get(), "submitDebugButton");
     const QList<std::tuple<QString, QString, bool>> cases{
-        {"user@example.com", "", false},         {"user@example.com", " \n\t ", false},
-        {"user@localhost", "It beeps", false},   {"us er@example.com", "It beeps", false},
-        {"user@example.c", "It beeps", false},   {"user@example.com ", "It beeps", false},
+        {"user@example.com", "", false},
+        {"user@example.com", " \n\t ", false},
+        {"user@localhost", "It beeps", false},
+        {"us er@example.com", "It beeps", false},
+        {"user@example.c", "It beeps", false},
+        {"user@example.com ", "It beeps", false},
         {"first.last+ups@mail.example.org", "It beeps", true},
     };
     for (const auto& [address, text, enabled] : cases) {
@@ -443,6 +460,10 @@ void SettingsWindowTest::launchAtLoginAndDockIcon()
     QVERIFY(fixture.launchAtLogin.isRegistered());
     QCOMPARE(fixture.stored("launchAtLogin").toInt(), 1);
     QVERIFY(fixture.monitor.log.contains("Registered for launch at login"));
+    QProcess validate;
+    validate.start("desktop-file-validate", {fixture.launchAtLogin.entryPath()});
+    QVERIFY(validate.waitForFinished(10000));
+    QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
     launch->click();
     QVERIFY(!fixture.launchAtLogin.isRegistered());
     QVERIFY(fixture.monitor.log.contains("Unregistered from launch at login"));
@@ -455,9 +476,8 @@ void SettingsWindowTest::launchAtLoginAndDockIcon()
     launch->click();
     QVERIFY(launch->isChecked());
     QVERIFY(!fixture.launchAtLogin.isRegistered());
-    QVERIFY(std::any_of(fixture.monitor.log.cbegin(), fixture.monitor.log.cend(), [](const QString& line) {
-        return line.startsWith("Failed to update launch at login: ");
-    }));
+    QVERIFY(std::any_of(fixture.monitor.log.cbegin(), fixture.monitor.log.cend(),
+                        [](const QString& line) { return line.startsWith("Failed to update launch at login: "); }));
     QCOMPARE(fixture.stored("launchAtLogin").toInt(), 1);
 
     child<QCheckBox>(fixture.view.get(), "showDockIconToggle")->click();
