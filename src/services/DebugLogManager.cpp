@@ -57,6 +57,19 @@ struct ServerFacts
     QString upsName;
 };
 
+bool hasUnpairedSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ReportSubmissionError::ReportSubmissionError(Case errorCase, int status) : case_(errorCase)
@@ -242,13 +255,12 @@ QCoro::Task<QString> DebugLogManager::submitDebugLog(QString email, QString conc
                                                 {QStringLiteral("timestamp"), timestamp}};
     QByteArray body;
     for (const auto& [name, value] : fields) {
-        // A lone surrogate cannot be written as UTF-8. Every byte but the unreserved characters
-        // is percent-encoded, "+" and "&" included, so any form reader gets the text back.
-        QStringEncoder utf8(QStringEncoder::Utf8);
-        const QByteArray encoded = utf8.encode(value);
-        if (utf8.hasError()) {
+        // Half a surrogate pair cannot be written as UTF-8. Every byte but the unreserved
+        // characters is percent-encoded, "+" and "&" included, so any form reader gets the text back.
+        if (hasUnpairedSurrogate(value)) {
             throw ReportSubmissionError::cannotEncode();
         }
+        const QByteArray encoded = value.toUtf8();
         if (!body.isEmpty()) {
             body += '&';
         }

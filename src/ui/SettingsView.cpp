@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -567,7 +568,10 @@ AppSettings* SettingsView::record() const
 void SettingsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    loadSettings();
+    // Shown by the application, not restored from being minimized (which keeps what is typed).
+    if (!event->spontaneous()) {
+        loadSettings();
+    }
 }
 
 void SettingsView::hideEvent(QHideEvent* event)

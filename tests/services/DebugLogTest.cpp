@@ -327,15 +327,19 @@ void DebugLogTest::submissionFailuresAreClear()
     NetworkHttpClient http;
     ManualClock clock;
     ReportFixture fixture;
-    const auto submit = [&](const QString& endpoint) {
+    const auto submit = [&](const QString& endpoint, const QString& concern = QStringLiteral("x")) {
         DebugLogManager manager(fixture.context(), fixture.keychain, http, clock, endpoint);
         const Outcome<QString> outcome =
-            awaitTask(manager.submitDebugLog(QStringLiteral("a@b.co"), QStringLiteral("x"), QStringLiteral("r")));
+            awaitTask(manager.submitDebugLog(QStringLiteral("a@b.co"), concern, QStringLiteral("r")));
         return outcome.value ? QStringLiteral("success") : errorText(outcome.error);
     };
     LoopbackHttpServer failing;
     failing.answer(500);
     QCOMPARE(submit(failing.origin()), QStringLiteral("The report server answered with HTTP status 500."));
+    QCOMPARE(failing.requests().size(), 1);
+    // Half a surrogate pair has no UTF-8 form: refused before anything is sent.
+    QCOMPARE(submit(failing.origin(), QString(QChar(0xD800))),
+             QStringLiteral("The report could not be encoded for sending."));
     QCOMPARE(failing.requests().size(), 1);
     QVERIFY(submit(QString()).startsWith(QStringLiteral("No report address is set in this build of Orvik")));
     QCOMPARE(submit(QStringLiteral("not a url")),
