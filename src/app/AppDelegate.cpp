@@ -82,7 +82,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     applyDockIconSetting();
     migrateCredentialsToKeychain(context_, services_.keychain);
-    applyHeartbeatSetting();
+    services_.startHeartbeat(context_);
     setupCoordinatorAndMenuBar();
     // Started, not awaited: the tray is up while the servers connect.
     QTimer::singleShot(0, this, [this] {
@@ -114,17 +114,6 @@ void AppDelegate::applyDockIconSetting()
     } else {
         setActivationPolicy(ActivationPolicy::Accessory);
         logLine(QStringLiteral("Dock icon disabled from saved settings (menu bar only)"));
-    }
-}
-
-void AppDelegate::applyHeartbeatSetting()
-{
-    // An uptime monitor expects its heartbeat from the start, not from the first opening of the
-    // settings window.
-    const QList<AppSettings*> settings = context_.fetch<AppSettings>();
-    if (!settings.isEmpty() && settings.first()->enableHeartbeat()) {
-        const AppSettings& record = *settings.first();
-        services_.heartbeat.applyHeartbeatSettings(true, record.heartbeatURL(), record.heartbeatIntervalMinutes());
     }
 }
 

@@ -41,9 +41,10 @@ public:
     };
 
     AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
     // The settings window's view, with the services it needs.
     QWidget* makeSettingsView();
-    ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
     // Asks the monitor to stop; the clients say LOGOUT as they go. Safe to call more than once.
@@ -68,7 +69,6 @@ public:
 
 private:
     void applyDockIconSetting();
-    void applyHeartbeatSetting();
     void setupCoordinatorAndMenuBar();
     void openWindow(const WindowSpec& spec);
     void applyPolicyTo(QWidget* window) const;

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class ModelContext;
+
 // The one place where the application's platform services are built: the Secret Service, the
 // desktop's notification service, systemd-logind and the HTTP client, each once, and the
 // managers that use them. Everything below src/app gets them handed in.
@@ -32,4 +34,8 @@ struct AppServices
     // Started and stopped by the settings only.
     HeartbeatManager heartbeat;
     ShutdownManager shutdownManager;
+
+    // The heartbeat as the stored settings say, from start-up on: an uptime monitor expects it
+    // without anybody opening the settings window first.
+    void startHeartbeat(ModelContext& context);
 };

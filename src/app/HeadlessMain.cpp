@@ -65,6 +65,7 @@ int runHeadless(int argc, char* argv[])
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
         migrateCredentialsToKeychain(context, services.keychain);
+        services.startHeartbeat(context);
 
         MonitoringCoordinator coordinator(
             context, nullptr,

@@ -1,6 +1,7 @@
 #include "app/Runs.h"
 #include "core/BuildInfo.h"
 #include "core/Clock.h"
+#include "core/Detach.h"
 #include "core/Log.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContainerManager.h"
@@ -41,7 +42,7 @@ int printReport(int argc, char* argv[])
     NetworkHttpClient http;
     DebugLogManager manager(context, keychain, http, Clock::system(), BuildInfo::reportEndpoint());
     // The report never fails as a whole: every failure inside it is a line of its own.
-    QTimer::singleShot(0, &app, [&manager] { writeReport(manager); });
+    QTimer::singleShot(0, &app, [&manager] { detach(writeReport(manager), QStringLiteral("Report")); });
     const int exitCode = QCoreApplication::exec();
     finishPendingWork();
     setLogSink({});

@@ -1,6 +1,7 @@
 #include "StartupTest.h"
 
 #include "DBusMock.h"
+#include "LoopbackHttpServer.h"
 #include "platform/SingleInstance.h"
 #include "UpsdFixture.h"
 
@@ -245,4 +246,25 @@ void StartupTest::reportGoesToStandardOutput()
     // Log lines are kept apart from the report.
     QVERIFY(!output.contains("Connected to NUT server"));
     QVERIFY(report.process.readAllStandardError().contains("Connected to NUT server"));
+}
+
+void StartupTest::heartbeatRunsFromStartUp()
+{
+    LoopbackHttpServer uptime;
+    uptime.answer(200);
+    QTemporaryDir data;
+    QProcess store;
+    store.start(ORVIK_SOURCE_DIR "/tools/demo-store", {ORVIK_PATH, data.path(), "1", "ups", "0"});
+    QVERIFY(store.waitForFinished(20000) && store.exitCode() == 0);
+    QProcess sql;
+    sql.start("sqlite3",
+              {data.path() + "/Orvik/Orvik.sqlite",
+               "UPDATE AppSettings SET enableHeartbeat = 1, heartbeatURL = '" + uptime.origin() + "/ping/x'"});
+    QVERIFY(sql.waitForFinished(10000) && sql.exitCode() == 0);
+
+    // Without anybody opening the settings window.
+    Orvik monitor({"--headless"}, {"XDG_DATA_HOME=" + data.path()});
+    QTRY_COMPARE_WITH_TIMEOUT(uptime.requests().size(), 1, 15000);
+    QCOMPARE(uptime.requests().first().target, "/ping/x");
+    QVERIFY(monitor.waitForOutput("✓ Heartbeat sent successfully"));
 }

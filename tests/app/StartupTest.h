@@ -18,4 +18,5 @@ private Q_SLOTS:
     void endsOnSignalsWithLogout_data();
     void endsOnSignalsWithLogout();
     void reportGoesToStandardOutput();
+    void heartbeatRunsFromStartUp();
 };
