@@ -666,9 +666,10 @@ void SettingsView::showFields()
                                    enableHeartbeat_,
                                    heartbeatUrl_,
                                    heartbeatInterval_};
-    QList<std::shared_ptr<QSignalBlocker>> blockers;
+    std::vector<QSignalBlocker> blockers;
+    blockers.reserve(size_t(controls.size()));
     for (QWidget* control : controls) {
-        blockers.append(std::make_shared<QSignalBlocker>(control));
+        blockers.emplace_back(control);
     }
     launchAtLogin_->setChecked(fields_.launchAtLogin);
     showDockIcon_->setChecked(fields_.showDockIcon);
