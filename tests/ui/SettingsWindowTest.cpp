@@ -254,6 +254,7 @@ void SettingsWindowTest::pushSettingsAndTheTestNotification()
     QCOMPARE(resultText(fixture.view.get(), "testResultLabel"), "✗ Failed: Tolvex API token is required");
     QCOMPARE(textColour(child<QLabel>(fixture.view.get(), "testResultLabel")), toneColour(Tone::Red));
     QCOMPARE(fixture.monitor.pushService.requests().size(), 0);
+    QVERIFY(fixture.screenshot("settings-window-test-notification-failed"));
 
     fixture.type("tokenField", "tok-123");
     QCOMPARE(child<QLineEdit>(fixture.view.get(), "tokenField")->echoMode(), QLineEdit::Password);
@@ -338,6 +339,7 @@ void SettingsWindowTest::heartbeatFollowsTheWindow()
     // Said in the log too, without the text itself (it may be a token pasted in the wrong place).
     QVERIFY(fixture.monitor.log.contains("Heartbeat not started: \"***REDACTED***\" is not an http or https URL"));
     QCOMPARE(fixture.stored("heartbeatURL").toString(), "not a url"); // kept, so the user can mend it
+    QVERIFY(fixture.screenshot("settings-window-heartbeat-invalid-url"));
 
     fixture.type("heartbeatUrlField", uptime.origin() + "/ping/abc");
     QVERIFY(resultText(fixture.view.get(), "heartbeatUrlProblem").isEmpty());
