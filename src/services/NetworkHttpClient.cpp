@@ -1,9 +1,19 @@
 #include "services/NetworkHttpClient.h"
 
-#include <QCoroNetworkReply>
+#include "core/SignalWait.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QUrlQuery>
+
+NetworkHttpClient::~NetworkHttpClient()
+{
+    for (QNetworkReply* reply : manager_.findChildren<QNetworkReply*>()) {
+        reply->abort();
+    }
+}
 
 QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringList secrets)
 {
@@ -12,8 +22,22 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringLi
         networkRequest.setRawHeader(name, value);
     }
     networkRequest.setTransferTimeout(request.timeoutMs);
-    std::unique_ptr<QNetworkReply> reply(manager_.sendCustomRequest(networkRequest, request.method, request.body));
-    co_await qCoro(reply.get()).waitForFinished();
+    // The manager owns the reply; it may go first (the client is destroyed), and then takes it along.
+    const QPointer<QNetworkReply> reply = manager_.sendCustomRequest(networkRequest, request.method, request.body);
+    const auto release = qScopeGuard([&reply] {
+        if (reply) {
+            reply->deleteLater();
+        }
+    });
+    // Woken by the reply's end, or by the reply being destroyed with the manager. The transfer
+    // time-out ends a silent request; the wait's own limit is only a safety net above it.
+    if (!reply->isFinished()) {
+        co_await waitForSignal(reply, &QNetworkReply::finished,
+                               std::chrono::milliseconds(request.timeoutMs) + std::chrono::minutes(1));
+    }
+    if (!reply || !reply->isFinished()) {
+        throw HttpTransportError(QStringLiteral("The request was cancelled"));
+    }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // An HTTP status that is an error (404, 500...) is a response, not a transport failure.

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -168,4 +169,22 @@ void HeartbeatTest::settingsStartAndStopIt()
     QTRY_COMPARE(monitor.requests().size(), 1);
     heartbeat.applyHeartbeatSettings(false, monitor.origin() + "/x", 5);
     QVERIFY(!heartbeat.isRunning());
+}
+
+void HeartbeatTest::aRequestUnderWayEndsWithItsClient()
+{
+    QTcpServer silent; // accepts the request and never answers
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    auto http = std::make_unique<NetworkHttpClient>();
+    ManualClock clock;
+    {
+        HeartbeatManager heartbeat(*http, clock);
+        heartbeat.startHeartbeat(QStringLiteral("http://127.0.0.1:%1/ping").arg(silent.serverPort()), 5);
+        QTRY_VERIFY(silent.hasPendingConnections() || !silent.findChildren<QTcpSocket*>().isEmpty());
+        heartbeat.stopHeartbeat();
+    }
+    // The client goes while the GET waits: the request ends as a failure instead of waiting forever.
+    http.reset();
+    QTRY_VERIFY(std::any_of(logged.cbegin(), logged.cend(),
+                            [](const QString& line) { return line.startsWith("Heartbeat failed: "); }));
 }

@@ -15,4 +15,5 @@ private Q_SLOTS:
     void unusableOrEmptyUrlsLeaveItStopped();
     void answersAreLoggedAndSecretsAreNot();
     void settingsStartAndStopIt();
+    void aRequestUnderWayEndsWithItsClient();
 };

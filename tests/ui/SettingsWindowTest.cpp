@@ -288,6 +288,8 @@ void SettingsWindowTest::pushSettingsAndTheTestNotification()
 
 void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
 {
+    LoopbackHttpServer uptime;
+    uptime.answer(200);
     SettingsFixture fixture;
     AppSettings* settings = fixture.monitor.store->mainContext().currentSettings();
     settings->setShowDockIcon(true);
@@ -299,7 +301,7 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     settings->setTolvexToken(QStringLiteral("tok"));
     settings->setNotifyOnPowerFailure(false);
     settings->setEnableHeartbeat(true);
-    settings->setHeartbeatURL(QStringLiteral("https://status.example.com/ping"));
+    settings->setHeartbeatURL(uptime.origin() + "/ping");
     settings->setHeartbeatIntervalMinutes(9);
     fixture.monitor.store->mainContext().save();
     fixture.view->show();
@@ -316,7 +318,7 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     QCOMPARE(fixture.stored("tolvexToken").toString(), "tok");
     QCOMPARE(fixture.stored("notifyOnPowerFailure").toInt(), 0);
     QCOMPARE(fixture.stored("enableHeartbeat").toInt(), 1);
-    QCOMPARE(fixture.stored("heartbeatURL").toString(), "https://status.example.com/ping");
+    QCOMPARE(fixture.stored("heartbeatURL").toString(), uptime.origin() + "/ping");
     QCOMPARE(fixture.stored("heartbeatIntervalMinutes").toInt(), 9);
     QVERIFY(fixture.dockIconCalls.isEmpty());
 }
