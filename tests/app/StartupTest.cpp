@@ -70,6 +70,15 @@ int goodbyes(const UpsdFixture& upsd)
     return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("[OK Goodbye]")) : -1;
 }
 
+// A data directory whose store watches `count` servers on 127.0.0.1:`port` (tools/demo-store).
+bool makeDemoStore(const QTemporaryDir& data, quint16 port, const QString& ups, int count = 1)
+{
+    QProcess store;
+    store.start(ORVIK_SOURCE_DIR "/tools/demo-store",
+                {ORVIK_PATH, data.path(), QString::number(port), ups, QString::number(count)});
+    return store.waitForFinished(20000) && store.exitStatus() == QProcess::NormalExit && store.exitCode() == 0;
+}
+
 } // namespace
 
 void StartupTest::initTestCase()
@@ -205,10 +214,7 @@ void StartupTest::endsOnSignalsWithLogout()
     qunsetenv("ORVIK_DEMO_UPSD_FLAGS");
     QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
     QTemporaryDir data;
-    QProcess store;
-    store.start(ORVIK_SOURCE_DIR "/tools/demo-store",
-                {ORVIK_PATH, data.path(), QString::number(upsd.port()), upsd.upsName()});
-    QVERIFY(store.waitForFinished(20000) && store.exitCode() == 0);
+    QVERIFY(makeDemoStore(data, upsd.port(), upsd.upsName()));
 
     Orvik orvik(arguments, {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + data.path()});
     QVERIFY(orvik.waitForOutput("Connected to NUT server"));
@@ -226,10 +232,7 @@ void StartupTest::reportGoesToStandardOutput()
     UpsdFixture upsd;
     QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
     QTemporaryDir data;
-    QProcess store;
-    store.start(ORVIK_SOURCE_DIR "/tools/demo-store",
-                {ORVIK_PATH, data.path(), QString::number(upsd.port()), upsd.upsName()});
-    QVERIFY(store.waitForFinished(20000) && store.exitCode() == 0);
+    QVERIFY(makeDemoStore(data, upsd.port(), upsd.upsName()));
 
     // Beside a running monitor: the report starts nothing of its own and is not handed over.
     Orvik monitor({"--headless"}, {"XDG_DATA_HOME=" + data.path()});
@@ -253,9 +256,7 @@ void StartupTest::heartbeatRunsFromStartUp()
     LoopbackHttpServer uptime;
     uptime.answer(200);
     QTemporaryDir data;
-    QProcess store;
-    store.start(ORVIK_SOURCE_DIR "/tools/demo-store", {ORVIK_PATH, data.path(), "1", "ups", "0"});
-    QVERIFY(store.waitForFinished(20000) && store.exitCode() == 0);
+    QVERIFY(makeDemoStore(data, 1, "ups", 0)); // no servers
     QProcess sql;
     sql.start("sqlite3",
               {data.path() + "/Orvik/Orvik.sqlite",

@@ -8,6 +8,7 @@
 #include "ui/ServerEditor.h"
 #include "ui/ServersWindow.h"
 #include "UpsdFixture.h"
+#include "WidgetLookup.h"
 
 #include <csignal>
 #include <QCheckBox>
@@ -40,16 +41,6 @@ struct TwoUpsServer
     }
     ScriptedNutServer server;
 };
-
-template <typename T>
-T* child(const QWidget* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found) {
-        qWarning("no child %s", name);
-    }
-    return found;
-}
 
 void fill(ServerEditor* editor, const QString& name, const QString& host, const QString& port)
 {

@@ -11,6 +11,7 @@
 #include "ui/SettingsView.h"
 #include "ui/ShutdownTestPrompt.h"
 #include "ui/Tone.h"
+#include "WidgetLookup.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -34,16 +35,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-template <typename T>
-T* child(const QWidget* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found) {
-        qWarning("no child %s", name);
-    }
-    return found;
-}
 
 // The settings window over a monitor fixture's store and services, with its own clock, heartbeat,
 // report builder and autostart folder.
