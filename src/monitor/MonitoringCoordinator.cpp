@@ -454,7 +454,16 @@ void MonitoringCoordinator::checkFreshness()
     const QDateTime now = services_.clock.now();
     const qint64 limitMs = 2 * qint64(clientTiming_.pollInterval.count());
     for (auto it = activeClients_.cbegin(); it != activeClients_.cend(); ++it) {
-        const NUTClient* client = it.value();
+        NUTClient* client = it.value();
+        // A connection that carried no reply for two poll periods (and an exchange's time-out) looks
+        // open but is not (a router
+        // or firewall that forgot it): it is dropped, and the server is retried like a lost one.
+        if (client && client->isConnected() &&
+            client->millisecondsSinceLastReply() > limitMs + client->timing().exchangeTimeout.count()) {
+            client->dropConnection(
+                QStringLiteral("No reply from the server for %1 s").arg(client->millisecondsSinceLastReply() / 1000));
+            continue;
+        }
         const auto fresh = lastFreshAt_.constFind(it.key());
         if (!client || !client->isConnected() || fresh == lastFreshAt_.cend() || staleReasons_.contains(it.key())) {
             continue;

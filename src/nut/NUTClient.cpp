@@ -47,6 +47,7 @@ public:
                 return Progress::LineTooLong;
             }
             if (line.startsWith("END LIST") || (!sawContent_ && line.trimmed().startsWith("ERR"))) {
+                // Whatever came with the last line is no part of this reply: kept, so the check refuses it.
                 return Progress::Complete;
             }
             sawContent_ = sawContent_ || !line.trimmed().isEmpty();
@@ -177,6 +178,7 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
     const bool quiet = !logsConnectionStates_;
     switch (state) {
     case TcpConnection::State::Ready:
+        lastReply_.start();
         setConnected(true);
         setErrorMessage(std::nullopt);
         if (logging && !quiet) {
@@ -251,6 +253,11 @@ QCoro::Task<void> NUTClient::updateStatus()
         if (self) {
             updateInFlight_ = false;
             lastUpdateError_ = error.localizedDescription();
+            // A server that refuses to tell about this UPS is as good as lost for it: the owner
+            // handles it like a lost connection and tries again later on a fresh one.
+            if (error.errorCase() == NUTClientError::Case::serverError) {
+                dropConnection(error.localizedDescription());
+            }
         }
         throw;
     } catch (...) {
@@ -383,10 +390,15 @@ QCoro::Task<void> NUTClient::probeTick()
         if (!self || updateInFlight_ || !currentStatus_) {
             co_return;
         }
-        const VariableTable probed = NutProtocol::parseVariableLines(reply);
-        const auto status = probed.constFind(QStringLiteral("ups.status"));
+        std::optional<QString> status;
+        try {
+            status = NutProtocol::getVarValue(reply, upsName_, QStringLiteral("ups.status"));
+        } catch (const NUTClientError& error) {
+            dropConnection(error.localizedDescription()); // an answer about something else
+            co_return;
+        }
         // An ERR line (stale data, no driver) or upsd's WAIT says nothing new; the next full poll will tell.
-        if (status == probed.cend() || *status == QLatin1String("WAIT") || currentStatus_->upsStatus == *status) {
+        if (!status || *status == QLatin1String("WAIT") || currentStatus_->upsStatus == *status) {
             co_return;
         }
         co_await updateStatus();
@@ -427,14 +439,11 @@ QCoro::Task<VariableTable> NUTClient::listVariables()
 {
     const QString command = NutProtocol::commandLine(QStringLiteral("LIST VAR"), QStringList(upsName_));
     const QString reply = co_await sendListCommand(command);
-    // These two mean "no fresh data right now", not "the UPS reports nothing": an empty table
-    // would wipe the last status and quietly disable every rule during an outage.
-    const QString trimmed = reply.trimmed();
-    if (trimmed.startsWith(QLatin1String("ERR DATA-STALE"))) {
-        throw NUTClientError::dataStale();
-    }
-    if (trimmed.startsWith(QLatin1String("ERR DRIVER-NOT-CONNECTED"))) {
-        throw NUTClientError::driverNotConnected();
+    // An ERR line is never "the UPS reports nothing": an empty table would wipe the last status and
+    // quietly disable every rule. DATA-STALE and DRIVER-NOT-CONNECTED mean "no fresh data right
+    // now"; any other code (the UPS renamed or removed, access refused) is said in words.
+    if (const std::optional<QString> code = NutProtocol::errorCode(reply)) {
+        throw NUTClientError::fromErrorReply(*code, upsName_);
     }
     co_return parseListVarReply(reply);
 }
@@ -508,8 +517,15 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
         }
     };
 
-    // Bytes still buffered belong to an exchange that was given up; they are not our reply.
-    connection->discardBuffered();
+    // upsd says nothing unasked, and an exchange that was given up took its connection with it:
+    // bytes already waiting are not a reply to this request, and the conversation cannot be trusted.
+    if (connection->bytesAvailable() > 0) {
+        const QByteArray stray = connection->takeAll();
+        const NUTClientError error = NUTClientError::invalidResponse(
+            QStringLiteral("Unrequested data from the server: ") + NutProtocol::quoteForReason(QString::fromUtf8(stray)));
+        dropConnection(error.localizedDescription());
+        throw error;
+    }
     if (!connection->send(line)) {
         throw failure();
     }
@@ -519,13 +535,23 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
                                                    ? QStringLiteral("Connection closed before the end of the reply")
                                                    : QStringLiteral("No data received"));
     };
-    auto tooLong = [&](const QString& what) {
-        const NUTClientError error = NUTClientError::invalidResponse(what);
+    // What the server sent cannot be a reply to what we asked: the conversation is out of step
+    // and the connection goes, so nothing it says later is taken for a reply either.
+    auto brokenConversation = [&](const NUTClientError& error) {
         if (self) {
             self->dropConnection(error.localizedDescription());
         }
         return error;
     };
+    // A reply that never came may still come, late, and be taken for the answer to a later request;
+    // a connection that went silent (a router that forgot it) never recovers. Either way it goes.
+    auto timedOut = [&] {
+        if (self) {
+            self->dropConnection(QStringLiteral("No reply within %1 s").arg(double(timing_.exchangeTimeout.count()) / 1000));
+        }
+        return NUTClientError::timeout();
+    };
+    auto tooLong = [&](const QString& what) { return brokenConversation(NUTClientError::invalidResponse(what)); };
 
     if (kind == ReplyKind::SingleLine) {
         for (;;) {
@@ -534,6 +560,7 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
                 if (reply.size() > maxReplyLineBytes + 1) {
                     throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
                 }
+                lastReply_.start();
                 const std::optional<QString> text = decodeStrictUtf8(reply);
                 if (!text) {
                     throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
@@ -550,7 +577,7 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
                 throw failure();
             }
             if (deadline.hasExpired()) {
-                throw NUTClientError::timeout();
+                throw timedOut();
             }
             co_await awaitActivity(remaining(deadline));
         }
@@ -562,9 +589,17 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
     for (;;) {
         if (connection->bytesAvailable() > 0) {
             switch (reader.append(connection->takeAll())) {
-            case ListReplyReader::Progress::Complete:
+            case ListReplyReader::Progress::Complete: {
+                lastReply_.start();
                 // Decoded once, as a whole, so a character split between two reads stays intact.
-                co_return QString::fromUtf8(reader.reply());
+                const QString reply = QString::fromUtf8(reader.reply());
+                try {
+                    NutProtocol::checkListReply(reply, command);
+                } catch (const NUTClientError& error) {
+                    throw brokenConversation(error);
+                }
+                co_return reply;
+            }
             case ListReplyReader::Progress::LineTooLong:
                 throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
             case ListReplyReader::Progress::ReplyTooLong:
@@ -581,7 +616,7 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
             throw failure();
         }
         if (deadline.hasExpired()) {
-            throw NUTClientError::timeout();
+            throw timedOut();
         }
         co_await awaitActivity(remaining(deadline));
     }

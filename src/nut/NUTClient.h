@@ -73,6 +73,12 @@ public:
     bool isPolling() const { return updateTimer_ != nullptr; }
     // Why the last update failed; cleared by a successful one.
     const std::optional<QString>& lastUpdateError() const { return lastUpdateError_; }
+    // Milliseconds since the server last completed a reply on the current connection (or since it
+    // opened), on the monotonic clock: a connection that looks open but carries nothing shows here.
+    qint64 millisecondsSinceLastReply() const { return lastReply_.isValid() ? lastReply_.elapsed() : 0; }
+    // Ends the connection because it cannot be trusted any more (what the server sent, or its
+    // silence); reported like a connection failure with `reason`.
+    void dropConnection(const QString& reason);
 
     // Opens the connection (up to 5 s), logs in when both credentials are given, starts polling
     // and fetches the first status. Used for monitoring.
@@ -124,8 +130,6 @@ private:
     void onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error,
                            StateHandler variant);
     QCoro::Task<QString> exchange(QString command, ReplyKind kind);
-    // Ends the connection because of what the server sent; reported like a connection failure.
-    void dropConnection(const QString& reason);
     bool hasCredentials() const;
     void stopUpdates();
     std::chrono::milliseconds updatePeriod() const;
@@ -148,6 +152,7 @@ private:
     ProbeBudget* probeBudget_ = nullptr;
     bool joinedBudget_ = false;
     QElapsedTimer sinceFullPoll_;
+    QElapsedTimer lastReply_;
     std::optional<QString> lastUpdateError_;
     std::optional<QString> lastListUPSResponse_;
     bool exchangeBusy_ = false;

@@ -1,7 +1,7 @@
 #include "nut/NUTClientError.h"
 
 NUTClientError::NUTClientError(Case errorCase, QString payload, QString username)
-    : case_(errorCase), payload_(std::move(payload)), username_(std::move(username))
+    : case_(errorCase), payload_(std::move(payload)), subject_(std::move(username))
 {
     setDescription(describe());
 }
@@ -12,7 +12,7 @@ QString NUTClientError::describe() const
     case Case::connectionFailed:
         return QStringLiteral("Connection failed: ") + payload_;
     case Case::authenticationFailed:
-        return QStringLiteral("Authentication failed for user '") + username_ + QStringLiteral("'. Server response: ") +
+        return QStringLiteral("Authentication failed for user '") + subject_ + QStringLiteral("'. Server response: ") +
                payload_;
     case Case::invalidResponse:
         return QStringLiteral("Invalid response: ") + payload_;
@@ -52,6 +52,8 @@ QString NUTClientError::describe() const
         return QStringLiteral("Driver not connected");
     case Case::dataStale:
         return QStringLiteral("Data is stale");
+    case Case::serverError:
+        return payload_;
     }
     return {};
 }
@@ -63,7 +65,7 @@ QString NUTClientError::caseName() const
         "unknownUPS",       "varNotSupported",      "cmdNotSupported",      "invalidArgument", "timeout",
         "notConnected",     "accessDenied",         "instcmdFailed",        "setFailed",       "readonly",
         "tooLong",          "featureNotSupported",  "featureNotConfigured", "alreadySSLMode",  "driverNotConnected",
-        "dataStale",
+        "dataStale",        "serverError",
     };
     return QString::fromLatin1(names[int(case_)]);
 }
@@ -77,9 +79,35 @@ QString NUTClientError::debugDescription() const
     };
     QString text = typeName() + QLatin1Char('.') + caseName();
     if (case_ == Case::authenticationFailed) {
-        text += QStringLiteral("(username: %1, serverResponse: %2)").arg(quoted(username_), quoted(payload_));
-    } else if (case_ < Case::timeout) {
+        text += QStringLiteral("(username: %1, serverResponse: %2)").arg(quoted(subject_), quoted(payload_));
+    } else if (case_ < Case::timeout || case_ == Case::serverError) {
         text += QLatin1Char('(') + quoted(payload_) + QLatin1Char(')');
     }
     return text;
+}
+
+NUTClientError NUTClientError::fromErrorReply(const QString& code, const QString& upsName)
+{
+    if (code == QLatin1String("DATA-STALE")) {
+        return dataStale();
+    }
+    if (code == QLatin1String("DRIVER-NOT-CONNECTED")) {
+        return driverNotConnected();
+    }
+    const QString ups = QLatin1Char('\'') + upsName + QLatin1Char('\'');
+    QString words;
+    if (code == QLatin1String("UNKNOWN-UPS")) {
+        words = QStringLiteral("The server has no UPS named %1").arg(ups);
+    } else if (code == QLatin1String("ACCESS-DENIED")) {
+        words = QStringLiteral("The server refused access to %1 (ACCESS-DENIED)").arg(ups);
+    } else if (code == QLatin1String("USERNAME-REQUIRED") || code == QLatin1String("PASSWORD-REQUIRED")) {
+        words = QStringLiteral("The server asks for a user name and password (%1)").arg(code);
+    } else if (code == QLatin1String("VAR-NOT-SUPPORTED")) {
+        words = QStringLiteral("The server does not know that variable of %1 (VAR-NOT-SUPPORTED)").arg(ups);
+    } else if (code == QLatin1String("UNKNOWN-COMMAND")) {
+        words = QStringLiteral("The server does not understand the request (UNKNOWN-COMMAND)");
+    } else {
+        words = QStringLiteral("The server refused the request for %1: ERR %2").arg(ups, code);
+    }
+    return {Case::serverError, words, code};
 }

@@ -32,6 +32,7 @@ public:
         alreadySSLMode,
         driverNotConnected,
         dataStale,
+        serverError,
     };
 
     static NUTClientError connectionFailed(const QString& message) { return {Case::connectionFailed, message}; }
@@ -58,6 +59,11 @@ public:
     static NUTClientError alreadySSLMode() { return {Case::alreadySSLMode}; }
     static NUTClientError driverNotConnected() { return {Case::driverNotConnected}; }
     static NUTClientError dataStale() { return {Case::dataStale}; }
+    // An ERR line the server sent in answer to a request about `upsName`, said in words. DATA-STALE
+    // and DRIVER-NOT-CONNECTED become their own cases; any other code becomes serverError.
+    static NUTClientError fromErrorReply(const QString& code, const QString& upsName);
+    // The ERR code of a serverError ("UNKNOWN-UPS"); empty for other cases.
+    QString serverCode() const { return case_ == Case::serverError ? subject_ : QString(); }
 
     Case errorCase() const { return case_; }
     QString category() const override { return typeName(); }
@@ -71,7 +77,7 @@ public:
 
     bool operator==(const NUTClientError& other) const
     {
-        return case_ == other.case_ && payload_ == other.payload_ && username_ == other.username_;
+        return case_ == other.case_ && payload_ == other.payload_ && subject_ == other.subject_;
     }
 
 private:
@@ -80,5 +86,5 @@ private:
 
     Case case_;
     QString payload_;
-    QString username_;
+    QString subject_; // the user name of authenticationFailed, the ERR code of serverError
 };

@@ -319,4 +319,130 @@ bool looksLikeColonFormat(const QString& reply)
     return reply.contains(QLatin1Char(':')) && !reply.contains(QLatin1String("VAR "));
 }
 
+QStringList lineWords(QStringView line)
+{
+    if (line.endsWith(QLatin1Char('\n'))) {
+        line.chop(1);
+    }
+    if (line.endsWith(QLatin1Char('\r'))) {
+        line.chop(1);
+    }
+    QStringList words;
+    for (const VarToken& token : tokenizeVarLine(line)) {
+        words << token.text().toString();
+    }
+    return words;
+}
+
+std::optional<QString> errorCode(const QString& reply)
+{
+    const QStringList words = lineWords(QStringView(reply).trimmed());
+    if (words.size() >= 2 && words.first() == QLatin1String("ERR")) {
+        return words.at(1);
+    }
+    if (words.size() == 1 && words.first() == QLatin1String("ERR")) {
+        return QString();
+    }
+    return std::nullopt;
+}
+
+// A short, printable quote of a line that did not belong, for the reason of a dropped connection.
+QString quoteForReason(QStringView line)
+{
+    constexpr qsizetype shown = 80;
+    QString text = line.left(shown).toString();
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            c = QLatin1Char('?');
+        }
+    }
+    return QLatin1Char('"') + text + (line.size() > shown ? QStringLiteral("…\"") : QStringLiteral("\""));
+}
+
+namespace {
+
+bool startsWithWords(const QStringList& words, const QStringList& prefix)
+{
+    if (words.size() < prefix.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (words.at(i) != prefix.at(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void checkListReply(const QString& reply, const QString& command)
+{
+    const QStringList asked = lineWords(command); // LIST <kind> [<ups> ...]
+    if (asked.size() < 2 || asked.first() != QLatin1String("LIST")) {
+        throw NUTClientError::invalidArgument(QStringLiteral("not a LIST command: ") + command);
+    }
+    const QStringList begin = QStringList{QStringLiteral("BEGIN")} + asked;
+    const QStringList end = QStringList{QStringLiteral("END")} + asked;
+    const QStringList item = asked.mid(1); // VAR <ups>, UPS, CMD <ups>, ENUM <ups> <var>, ...
+    enum class Expect { Begin, Item, Nothing } expect = Expect::Begin;
+    auto broken = [](const QString& what, QStringView line) {
+        return NUTClientError::invalidResponse(what + QStringLiteral(": ") + quoteForReason(line));
+    };
+    std::optional<NUTClientError> failure;
+    forEachLine(reply, [&](QStringView line) {
+        if (failure) {
+            return;
+        }
+        const QStringList words = lineWords(line);
+        switch (expect) {
+        case Expect::Begin:
+            if (!words.isEmpty() && words.first() == QLatin1String("ERR")) {
+                expect = Expect::Nothing; // an ERR line is the whole reply
+            } else if (words == begin) {
+                expect = Expect::Item;
+            } else {
+                failure = broken(QStringLiteral("Reply does not begin with \"%1\"").arg(begin.join(u' ')), line);
+            }
+            return;
+        case Expect::Item:
+            if (words == end) {
+                expect = Expect::Nothing;
+            } else if (words.size() <= item.size() || !startsWithWords(words, item)) {
+                failure = broken(QStringLiteral("Line not about \"%1\"").arg(item.join(u' ')), line);
+            }
+            return;
+        case Expect::Nothing:
+            failure = broken(QStringLiteral("Data after the end of the reply"), line);
+            return;
+        }
+    });
+    if (failure) {
+        throw *failure;
+    }
+    // The start of a line that has not ended yet: never read as data, and never after the end.
+    const QStringView unfinished = QStringView(reply).mid(reply.lastIndexOf(QLatin1Char('\n')) + 1);
+    if (expect == Expect::Nothing && !unfinished.isEmpty()) {
+        throw broken(QStringLiteral("Data after the end of the reply"), unfinished);
+    }
+    if (expect != Expect::Nothing) {
+        throw NUTClientError::invalidResponse(QStringLiteral("Reply without \"%1\"").arg(end.join(u' ')));
+    }
+}
+
+std::optional<QString> getVarValue(const QString& reply, const QString& ups, const QString& variable)
+{
+    if (errorCode(reply)) {
+        return std::nullopt;
+    }
+    const QStringList words = lineWords(reply);
+    // An empty value ("") leaves no word of its own.
+    if (words.size() < 3 || words.size() > 4 || words.at(0) != QLatin1String("VAR") || words.at(1) != ups ||
+        words.at(2) != variable) {
+        throw NUTClientError::invalidResponse(QStringLiteral("Reply not about \"%1 %2\": %3")
+                                                  .arg(ups, variable, quoteForReason(QStringView(reply).trimmed())));
+    }
+    return words.value(3);
+}
+
 } // namespace NutProtocol

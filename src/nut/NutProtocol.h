@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -37,5 +38,25 @@ VariableTable parseColonVariableLines(const QString& reply);
 
 // True when the reply looks like "name: value" lines rather than VAR lines.
 bool looksLikeColonFormat(const QString& reply);
+
+// The words of one line as upsd splits them: at spaces outside double quotes, the quotes dropped,
+// and inside quotes a backslash taking the next character literally.
+QStringList lineWords(QStringView line);
+
+// A short quote of text a server sent, control characters shown as '?', for error reasons.
+QString quoteForReason(QStringView text);
+
+// The code of an ERR reply ("UNKNOWN-UPS" of "ERR UNKNOWN-UPS"), or nothing for any other reply.
+std::optional<QString> errorCode(const QString& reply);
+
+// Checks that a whole list reply answers `command` (for example LIST VAR ups) and nothing else:
+// either a single ERR line, or BEGIN LIST <what was asked>, lines that each name what was asked
+// (VAR <ups> ..., UPS ...), and END LIST <what was asked> as the last line. Anything else, a
+// line about another UPS included, throws NUTClientError::invalidResponse saying what was wrong.
+void checkListReply(const QString& reply, const QString& command);
+
+// The value of a GET VAR reply that names `ups` and `variable`; nothing for an ERR reply.
+// Throws NUTClientError::invalidResponse for a reply about anything else.
+std::optional<QString> getVarValue(const QString& reply, const QString& ups, const QString& variable);
 
 } // namespace NutProtocol

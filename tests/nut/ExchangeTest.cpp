@@ -216,11 +216,17 @@ void ExchangeTest::undecodableReplyIsInvalidResponse()
     QCOMPARE(errorText(reply.error), QString("Invalid response: No data received"));
 }
 
+// The reply that did not come in time may still come and would be read as the next one's: the
+// connection goes with the time-out, and the next request fails at once instead of waiting again.
 void ExchangeTest::silentServerTimesOut()
 {
     auto client = connectedClient();
     const auto reply = awaitTask(client->sendCommand("USERNAME x"));
     QCOMPARE(errorText(reply.error), QString("Connection timeout"));
+    QTRY_VERIFY(!client->isConnected());
+    QCOMPARE(client->errorMessage(), std::optional<QString>("No reply within 0.4 s"));
+    QCOMPARE(errorText(awaitTask(client->sendCommand("USERNAME y")).error),
+             QString("Connection failed: No reply within 0.4 s"));
 }
 
 void ExchangeTest::refusedPasswordFailsAuthentication()
@@ -347,14 +353,110 @@ void ExchangeTest::probeBudgetSpreadsProbesOverManyClients()
     QCOMPARE(budget.period(), std::chrono::milliseconds(periodMs));
 }
 
-void ExchangeTest::otherErrOnListVarGivesEmptyStatus()
+void ExchangeTest::serverErrorFailsTheUpdateInWords_data()
 {
-    server->respond([](QTcpSocket* peer, const QByteArray&) { peer->write("ERR UNKNOWN-UPS\n"); });
-    NUTClient client("127.0.0.1", server->port(), "nosuch");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ups removed") << QByteArray("ERR UNKNOWN-UPS\n") << QString("The server has no UPS named 'ups1'");
+    QTest::newRow("access refused") << QByteArray("ERR ACCESS-DENIED\n")
+                                    << QString("The server refused access to 'ups1' (ACCESS-DENIED)");
+    QTest::newRow("any other code") << QByteArray("ERR SOMETHING-NEW extra words\n")
+                                    << QString("The server refused the request for 'ups1': ERR SOMETHING-NEW");
+}
+
+// Not an empty status: the last one stays, the connection goes with the reason, and a first
+// connection fails with it.
+void ExchangeTest::serverErrorFailsTheUpdateInWords()
+{
+    QFETCH(QByteArray, err);
+    QFETCH(QString, expected);
+    bool answers = true;
+    server->respond([&answers, err](QTcpSocket* peer, const QByteArray&) {
+        peer->write(answers ? ScriptedNutServer::listVarReply("ups1", {{"ups.status", "OB"}}) : err);
+    });
+    NUTClient client("127.0.0.1", server->port(), "ups1");
     QVERIFY(awaitTask(client.connect()).value);
-    QVERIFY(client.currentStatus());
-    QCOMPARE(client.currentStatus()->name, QString("nosuch"));
-    QVERIFY(!client.currentStatus()->upsStatus);
+
+    answers = false;
+    QCOMPARE(errorText(awaitTask(client.updateStatus()).error), expected);
+    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OB"));
+    QTRY_VERIFY(!client.isConnected());
+    QCOMPARE(client.errorMessage(), std::optional<QString>(expected));
+
+    NUTClient fresh("127.0.0.1", server->port(), "ups1");
+    QCOMPARE(errorText(awaitTask(fresh.connect()).error), expected);
+}
+
+void ExchangeTest::replyThatDoesNotAnswerTheRequestDropsTheConnection_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QString>("expected");
+    const QByteArray good = "BEGIN LIST VAR ups1\nVAR ups1 ups.status \"OL\"\nEND LIST VAR ups1\n";
+    QTest::newRow("lines after END LIST")
+        << QList<QByteArray>{good + "VAR ups1 battery.charge \"3\"\nVAR ups1 ups.status \"OB LB\"\n"}
+        << QString("Invalid response: Data after the end of the reply: \"VAR ups1 battery.charge \"3\"\"");
+    QTest::newRow("another UPS's list")
+        << QList<QByteArray>{"BEGIN LIST VAR evil\nVAR evil ups.status \"OB LB\"\nEND LIST VAR evil\n"}
+        << QString("Invalid response: Reply does not begin with \"BEGIN LIST VAR ups1\": \"BEGIN LIST VAR evil\"");
+    QTest::newRow("stray lines before BEGIN")
+        << QList<QByteArray>{"VAR evil ups.status \"OB LB\"\nEND LIST VAR evil\n" + good}
+        << QString("Invalid response: Reply does not begin with \"BEGIN LIST VAR ups1\": \"VAR evil ups.status "
+                   "\"OB LB\"\"");
+    QTest::newRow("a line about another UPS")
+        << QList<QByteArray>{"BEGIN LIST VAR ups1\nVAR evil ups.status \"OB LB\"\nEND LIST VAR ups1\n"}
+        << QString("Invalid response: Line not about \"VAR ups1\": \"VAR evil ups.status \"OB LB\"\"");
+    QTest::newRow("ends another list")
+        << QList<QByteArray>{"BEGIN LIST VAR ups1\nVAR ups1 ups.status \"OB\"\nEND LIST VAR evil\n"}
+        << QString("Invalid response: Line not about \"VAR ups1\": \"END LIST VAR evil\"");
+    QTest::newRow("unrequested lines later")
+        << QList<QByteArray>{good, "VAR ups1 ups.status \"OB LB\"\n"}
+        << QString("Invalid response: Unrequested data from the server: \"VAR ups1 ups.status \"OB LB\"?\"");
+}
+
+// Anything but the reply to what was asked is a conversation out of step: nothing of it is read,
+// the last status stays, and the connection goes so that nothing later is taken for a reply.
+void ExchangeTest::replyThatDoesNotAnswerTheRequestDropsTheConnection()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QString, expected);
+    bool first = true;
+    server->respond([&](QTcpSocket* peer, const QByteArray&) {
+        if (first) {
+            peer->write(ScriptedNutServer::listVarReply("ups1", {{"ups.status", "OL"}, {"battery.charge", "100"}}));
+        } else {
+            ScriptedNutServer::sendChunks(peer, chunks, 50);
+        }
+    });
+    NUTClient client("127.0.0.1", server->port(), "ups1", std::nullopt, std::nullopt, quickTiming());
+    QVERIFY(awaitTask(client.connect()).value);
+
+    first = false;
+    if (chunks.size() > 1) {
+        QVERIFY(awaitTask(client.updateStatus()).value);
+        QTest::qWait(150); // the late lines arrive between two requests
+    }
+    QCOMPARE(errorText(awaitTask(client.updateStatus()).error), expected);
+    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OL"));
+    QTRY_VERIFY(!client.isConnected());
+    QCOMPARE(client.errorMessage(), std::optional<QString>(expected));
+}
+
+void ExchangeTest::probeAboutAnotherUpsDropsTheConnection()
+{
+    server->respond([](QTcpSocket* peer, const QByteArray& line) {
+        peer->write(line.startsWith("GET VAR") ? QByteArray("VAR evil ups.status \"OB LB\"\n")
+                                               : ScriptedNutServer::listVarReply("ups1", {{"ups.status", "OL"}}));
+    });
+    NUTClient::Timing timing;
+    timing.pollInterval = std::chrono::hours(1);
+    NUTClient client("127.0.0.1", server->port(), "ups1", std::nullopt, std::nullopt, timing);
+    QVERIFY(awaitTask(client.connect()).value);
+    QVERIFY(awaitTask(client.probeTick()).value);
+    QTRY_VERIFY(!client.isConnected());
+    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OL"));
+    QCOMPARE(client.errorMessage(),
+             std::optional<QString>("Invalid response: Reply not about \"ups1 ups.status\": \"VAR evil ups.status "
+                                    "\"OB LB\"\""));
 }
 
 void ExchangeTest::concurrentExchangesDoNotMix()

@@ -34,7 +34,11 @@ private Q_SLOTS:
     void probeBetweenPollsFetchesAChangedStatusAtOnce();
     void probeBudgetSpreadsProbesOverManyClients_data();
     void probeBudgetSpreadsProbesOverManyClients();
-    void otherErrOnListVarGivesEmptyStatus();
+    void serverErrorFailsTheUpdateInWords_data();
+    void serverErrorFailsTheUpdateInWords();
+    void replyThatDoesNotAnswerTheRequestDropsTheConnection_data();
+    void replyThatDoesNotAnswerTheRequestDropsTheConnection();
+    void probeAboutAnotherUpsDropsTheConnection();
     void concurrentExchangesDoNotMix();
     void connectWithoutFullCredentialsSkipsLogin();
     void connectFailsOnRefusedAndInvalidPorts();

@@ -25,4 +25,8 @@ private Q_SLOTS:
     void statusJsonRoundTripKeepsEveryField();
     void describesErrors_data();
     void describesErrors();
+    void acceptsOnlyTheReplyToTheRequest_data();
+    void acceptsOnlyTheReplyToTheRequest();
+    void readsOnlyTheProbedVariable_data();
+    void readsOnlyTheProbedVariable();
 };
