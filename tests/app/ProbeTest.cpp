@@ -130,6 +130,8 @@ void ProbeTest::errorsExitOneAndUsageExitsTwo_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("nothing listening") << QStringList{"127.0.0.1:1", "demo"} << 1
                                        << "Connection failed: Could not establish connection";
+    QTest::newRow("a UPS the real server does not have")
+        << QStringList{"UPSD", "wrongname"} << 1 << "The server has no UPS named 'wrongname'";
     QTest::newRow("no arguments") << QStringList{} << 2 << "usage: orvik-probe";
     QTest::newRow("bad port") << QStringList{"127.0.0.1:70000"} << 2 << "the port must be a number from 1 to 65535";
     QTest::newRow("password on the command line is not an option")
@@ -143,6 +145,7 @@ void ProbeTest::errorsExitOneAndUsageExitsTwo()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    arguments.replaceInStrings("UPSD", QString("127.0.0.1:%1").arg(upsd_->port()));
     const Run run = probe(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));

@@ -33,12 +33,17 @@ struct ChangingUps
     explicit ChangingUps(quint16 port = 0) : server(port)
     {
         server.respond([this](QTcpSocket* peer, const QByteArray& line) {
+            lastPeer = peer;
+            if (peer == silenced) {
+                return;
+            }
+            const QByteArray refusal = stale ? QByteArray("ERR DATA-STALE\n") : err;
             if (line.startsWith("LIST VAR")) {
-                peer->write(stale ? "ERR DATA-STALE\n"
-                                  : ScriptedNutServer::listVarReply(
-                                        "ups1", {{"battery.charge", "80"}, {"ups.status", status}}));
+                peer->write(!refusal.isEmpty() ? refusal
+                                               : ScriptedNutServer::listVarReply(
+                                                     "ups1", {{"battery.charge", "80"}, {"ups.status", status}}));
             } else if (line.startsWith("GET VAR")) {
-                peer->write(stale ? "ERR DATA-STALE\n" : "VAR ups1 ups.status \"" + status + "\"\n");
+                peer->write(!refusal.isEmpty() ? refusal : "VAR ups1 ups.status \"" + status + "\"\n");
             } else {
                 peer->write("OK\n");
             }
@@ -49,6 +54,9 @@ struct ChangingUps
 
     QByteArray status = "OL";
     bool stale = false;
+    QByteArray err;                    // an ERR line for every request, when set
+    QPointer<QTcpSocket> lastPeer;     // the connection of the last request
+    QPointer<QTcpSocket> silenced;     // a connection that gets no answer any more
     ScriptedNutServer server;
 };
 
@@ -219,6 +227,57 @@ void CoordinatorTest::staleDataIsSaidOnceAndSoIsItsEnd()
     ups.stale = false;
     QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
     QCOMPARE(fixture.log.filter("Data from Rack is fresh again").size(), 1);
+}
+
+// A server that stops telling about the UPS (renamed or removed on the NUT host) is lost, said
+// with its reason, and found again; the status of before stays, so a rule's hold goes on and the
+// same power state afterwards is no second event.
+void CoordinatorTest::errorSpellIsALostServerNotAnEmptyStatus()
+{
+    MonitorFixture fixture(100);
+    ChangingUps ups;
+    NUTServer* server = fixture.addServer("Rack", ups.server.port());
+    ShutdownRule* rule = fixture.addOnBatteryScriptRule(server, "Battery script");
+    rule->setMinimumDuration(2);
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
+    ups.status = "OB DISCHRG";
+    QTRY_VERIFY(rule->conditionMetSince());
+    QTRY_COMPARE(fixture.countTitle("⚠️ Power Failure"), 1);
+
+    ups.err = "ERR UNKNOWN-UPS\n";
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state),
+                 int(MonitoringCoordinator::DataState::Offline));
+    QCOMPARE(fixture.coordinator->freshness(server->id()).reason, QString("The server has no UPS named 'ups1'"));
+    QTRY_COMPARE(fixture.countTitle("🔌 Server Disconnected"), 1);
+    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).upsStatus,
+             std::optional<QString>("OB DISCHRG"));
+    QVERIFY(rule->conditionMetSince());
+
+    ups.err.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("✅ Server Reconnected"), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.scriptRuns(), 1, 5000);
+    QCOMPARE(fixture.countTitle("⚠️ Power Failure"), 1);
+}
+
+// A connection that a router forgot: the old one gets no answer while new ones do. It is given
+// up after its exchange's time-out, and the server is watched again on a new one.
+void CoordinatorTest::wedgedConnectionIsReplaced()
+{
+    MonitorFixture fixture(100);
+    NUTClient::Timing timing;
+    timing.pollInterval = std::chrono::milliseconds(100);
+    timing.exchangeTimeout = std::chrono::milliseconds(300);
+    fixture.coordinator->setClientTiming(timing);
+    ChangingUps ups;
+    const NUTServer* server = fixture.addServer("Rack", ups.server.port());
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
+
+    ups.silenced = ups.lastPeer;
+    QTRY_COMPARE_WITH_TIMEOUT(ups.server.connectionCount(), 2, 3000);
+    QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
+    QVERIFY2(fixture.log.filter("No reply within 0.3 s").size() >= 1, qPrintable(fixture.log.join('\n')));
 }
 
 void CoordinatorTest::lostServerIsLoggedBackNotCancelled()

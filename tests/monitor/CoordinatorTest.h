@@ -16,6 +16,8 @@ private Q_SLOTS:
     void failedSaveAfterARuleIsLogged();
     void powerEventIsRaisedAsSoonAsAPollSeesIt();
     void staleDataIsSaidOnceAndSoIsItsEnd();
+    void errorSpellIsALostServerNotAnEmptyStatus();
+    void wedgedConnectionIsReplaced();
     void lostServerIsLoggedBackNotCancelled();
     void serversConnectSideBySideAndTheTickStartsAtOnce();
     void preferredServerWithoutStatusDoesNotBlockTheChoice();
