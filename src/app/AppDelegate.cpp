@@ -16,6 +16,7 @@
 #include "ui/ServersWindow.h"
 #include "ui/SettingsView.h"
 #include "ui/StatusWindow.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -84,6 +85,15 @@ void AppDelegate::applicationDidFinishLaunching()
     migrateCredentialsToKeychain(context_, services_.keychain);
     services_.startHeartbeat(context_);
     setupCoordinatorAndMenuBar();
+    if (const auto& problem = context_.storeProblem()) {
+        // Said where the user looks, not only in the log: nothing they change will be kept.
+        menuBarManager_->setStoreProblem(problem->text);
+        LocalNotification notification;
+        notification.identifier = QStringLiteral("store_problem");
+        notification.title = QStringLiteral("⚠️ Settings Are Not Saved");
+        notification.body = problem->text;
+        detach(postStoreProblem(std::move(notification)), QStringLiteral("Store problem notification"));
+    }
     // Started, not awaited: the tray is up while the servers connect.
     QTimer::singleShot(0, this, [this] {
         if (coordinator_) {
@@ -99,6 +109,13 @@ void AppDelegate::applicationDidFinishLaunching()
     // The session's end stops monitoring as Quit does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { applicationWillTerminate(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
+}
+
+QCoro::Task<void> AppDelegate::postStoreProblem(LocalNotification notification)
+{
+    if (const std::optional<QString> error = co_await services_.notifications.post(std::move(notification))) {
+        logLine(QStringLiteral("Could not show the notification about the configuration: ") + *error);
+    }
 }
 
 void AppDelegate::applyDockIconSetting()
@@ -183,7 +200,10 @@ void AppDelegate::openWindow(const WindowSpec& spec)
     window->setObjectName(spec.identifier);
     window->setWindowTitle(spec.title);
     window->setWindowIcon(SymbolIcons::applicationIcon());
-    window->setCentralWidget(contentFactory_(spec, coordinator_.get()));
+    const auto& problem = context_.storeProblem();
+    window->setCentralWidget(withStoreProblemBanner(contentFactory_(spec, coordinator_.get()),
+                                                    problem ? std::optional(problem->text) : std::nullopt,
+                                                    problem ? problem->folder : QString()));
     // A closed window goes at once: hidden, it would go on following the monitor for nothing.
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (spec.resizable) {

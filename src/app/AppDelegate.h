@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/WindowTable.h"
+#include "rules/NotificationService.h"
 #include "platform/LaunchAtLogin.h"
 #include "ui/ShutdownTestPrompt.h"
 
 #include <functional>
 #include <memory>
+#include <QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -69,6 +71,7 @@ public:
 
 private:
     void applyDockIconSetting();
+    QCoro::Task<void> postStoreProblem(LocalNotification notification);
     void setupCoordinatorAndMenuBar();
     void openWindow(const WindowSpec& spec);
     void applyPolicyTo(QWidget* window) const;

@@ -118,8 +118,22 @@ void MenuBarManager::applyIcon(const TrayMenu::Icon& icon)
         trayIcon_->setIcon(SymbolIcons::icon(symbol));
         iconSymbol_ = symbol;
     }
-    if (trayIcon_->toolTip() != icon.tooltip) {
-        trayIcon_->setToolTip(icon.tooltip);
+    statusTooltip_ = icon.tooltip;
+    applyTooltip();
+}
+
+void MenuBarManager::setStoreProblem(const QString& text)
+{
+    storeProblem_ = text;
+    applyTooltip();
+}
+
+void MenuBarManager::applyTooltip()
+{
+    const QString tooltip =
+        storeProblem_.isEmpty() ? statusTooltip_ : statusTooltip_ + QLatin1Char('\n') + storeProblem_;
+    if (trayIcon_ && trayIcon_->toolTip() != tooltip) {
+        trayIcon_->setToolTip(tooltip);
     }
 }
 

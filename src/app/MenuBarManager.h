@@ -52,6 +52,9 @@ public:
     QMenu* menu() const { return menu_.get(); }
     // The symbol the icon shows now.
     QString iconSymbolName() const { return iconSymbol_; }
+    // A sentence the tooltip carries under the status for as long as the application runs (the
+    // configuration that could not be opened).
+    void setStoreProblem(const QString& text);
 
     // The menu's commands.
     void refreshStatus();
@@ -70,6 +73,7 @@ public:
 private:
     void buildMenu();
     void applyIcon(const TrayMenu::Icon& icon);
+    void applyTooltip();
     void fillMenu(QMenu* menu, const QList<TrayMenu::Item>& items, qsizetype at);
     QAction* makeAction(const TrayMenu::Item& item, QMenu* owner);
     QAction* addCommand(const QString& title, const QString& shortcut, void (MenuBarManager::*command)());
@@ -87,4 +91,6 @@ private:
     QList<TrayMenu::Item> shownRows_;
     QList<TrayMenu::Item> shownServerItems_;
     QString iconSymbol_;
+    QString statusTooltip_;
+    QString storeProblem_;
 };

@@ -41,7 +41,7 @@ ModelContainerManager::ModelContainerManager(const std::optional<QString>& suppo
 {
     if (!supportDirectory) {
         logLine(QStringLiteral("⚠️ Could not find Application Support directory, using in-memory storage"));
-        openInMemory();
+        openInMemory(QStringLiteral("there is no data directory (XDG_DATA_HOME, HOME)"), QString());
         return;
     }
     const QString dataDirectory = QDir(*supportDirectory).filePath(dataDirectoryName());
@@ -51,13 +51,15 @@ ModelContainerManager::ModelContainerManager(const std::optional<QString>& suppo
         error = std::make_error_code(std::errc::not_a_directory);
     }
     if (error) {
-        logLine(QStringLiteral("⚠️ Could not create Orvik directory: %1, using in-memory storage")
-                    .arg(QString::fromStdString(error.message())));
+        const QString reason = QString::fromStdString(error.message());
+        logLine(QStringLiteral("⚠️ Could not create Orvik directory: %1, using in-memory storage").arg(reason));
         storePath_ = QDir(dataDirectory).filePath(storeFileName());
-        openInMemory();
+        openInMemory(QStringLiteral("cannot create %1 (%2)").arg(dataDirectory, reason), *supportDirectory);
         return;
     }
     logLine(QStringLiteral("✓ Database directory created/verified at: ") + dataDirectory);
+    // What Orvik keeps (a push token, a heartbeat URL, reports) is nobody else's business.
+    makePrivate(dataDirectory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     storePath_ = QDir(dataDirectory).filePath(storeFileName());
     const QString olderStore = QDir(*supportDirectory).filePath(olderStoreFileName());
@@ -69,8 +71,8 @@ ModelContainerManager::ModelContainerManager(const std::optional<QString>& suppo
         logLine(QStringLiteral("✓ Creating new database at: ") + storePath_);
     }
 
-    if (!openOnDisk()) {
-        openInMemory();
+    if (const std::optional<QString> failure = openOnDisk()) {
+        openInMemory(QStringLiteral("%1 (%2)").arg(storePath_, *failure), dataDirectory);
         logLine(QStringLiteral("✓ Using in-memory ModelContainer (data will not persist between launches)"));
     }
 }
@@ -110,29 +112,49 @@ void ModelContainerManager::migrateOlderStore(const QString& supportDirectory, c
     }
 }
 
-bool ModelContainerManager::openOnDisk()
+std::optional<QString> ModelContainerManager::openOnDisk()
 {
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     try {
+        if (!QFileInfo::exists(storePath_)) {
+            // Made private before SQLite makes it: its -wal and -shm files take the same mode.
+            QFile file(storePath_);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                throw StoreError(file.errorString());
+            }
+        }
+        makePrivate(storePath_, owner);
         openConnection(storePath_, false);
         context_ = std::make_unique<ModelContext>(connectionName_);
+        makePrivate(storePath_ + QStringLiteral("-wal"), owner);
+        makePrivate(storePath_ + QStringLiteral("-shm"), owner);
         logLine(QStringLiteral("✓ ModelContainer successfully created at: ") + storePath_);
-        return true;
+        return std::nullopt;
     } catch (const StoreError& error) {
         logLine(
             QStringLiteral("⚠️ Could not create ModelContainer from disk: %1. Falling back to in-memory storage.")
                 .arg(error.localizedDescription()));
+        context_.reset();
         QSqlDatabase::database(connectionName_, false).close();
         QSqlDatabase::removeDatabase(connectionName_);
-        return false;
+        return error.localizedDescription();
     }
 }
 
-void ModelContainerManager::openInMemory()
+void ModelContainerManager::makePrivate(const QString& path, QFileDevice::Permissions permissions)
+{
+    if (QFileInfo::exists(path) && QFile::permissions(path) != permissions && !QFile::setPermissions(path, permissions)) {
+        logLine(QStringLiteral("⚠️ Could not make %1 private to this user").arg(path));
+    }
+}
+
+void ModelContainerManager::openInMemory(const QString& reason, const QString& folder)
 {
     inMemory_ = true;
     try {
         openConnection(QStringLiteral(":memory:"), true);
         context_ = std::make_unique<ModelContext>(connectionName_);
+        context_->setStoreProblem(reason, folder);
     } catch (const StoreError& error) {
         // There is no way to run without a store.
         std::fprintf(stderr, "Could not create even in-memory ModelContainer: %s\n", error.what());

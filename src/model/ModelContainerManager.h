@@ -3,6 +3,7 @@
 #include "model/ModelContext.h"
 
 #include <memory>
+#include <QFileDevice>
 #include <optional>
 #include <QString>
 
@@ -33,8 +34,11 @@ public:
 
 private:
     void migrateOlderStore(const QString& supportDirectory, const QString& dataDirectory);
-    bool openOnDisk();
-    void openInMemory();
+    // Nothing, or why the file could not be used.
+    std::optional<QString> openOnDisk();
+    // A store in memory; `reason` and `folder` are what the user is told about the one on disk.
+    void openInMemory(const QString& reason, const QString& folder);
+    static void makePrivate(const QString& path, QFileDevice::Permissions permissions);
     // Opens the connection and makes sure the schema is there. Throws StoreError.
     void openConnection(const QString& databaseName, bool inMemory);
 

@@ -182,6 +182,12 @@ bool ModelContext::saveLoggingFailure(const QDateTime& now)
     }
 }
 
+void ModelContext::setStoreProblem(const QString& reason, const QString& folder)
+{
+    storeProblem_ = StoreProblem{
+        QStringLiteral("Your configuration could not be opened: %1. Changes are not saved.").arg(reason), folder};
+}
+
 AppSettings* ModelContext::currentSettings()
 {
     if (settings_.isEmpty()) {

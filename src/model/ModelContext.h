@@ -6,6 +6,7 @@
 #include "model/ShutdownRule.h"
 
 #include <functional>
+#include <optional>
 #include <QCollator>
 #include <QObject>
 #include <QSet>
@@ -56,6 +57,17 @@ public:
     // for the next save. `now` comes from the caller's clock. Returns whether everything was written.
     bool saveLoggingFailure(const QDateTime& now);
 
+    // Set when the configuration on disk could not be opened and this context lives in memory:
+    // the sentence the user is shown ("Your configuration could not be opened: ... Changes are
+    // not saved."), and the folder that holds the file.
+    struct StoreProblem
+    {
+        QString text;
+        QString folder;
+    };
+    const std::optional<StoreProblem>& storeProblem() const { return storeProblem_; }
+    void setStoreProblem(const QString& reason, const QString& folder);
+
     // The server with this id, without scanning them all.
     NUTServer* server(const QUuid& id) const { return serversById_.value(id); }
 
@@ -92,6 +104,7 @@ private:
     QString lastSaveFailure_;
     QDateTime lastSaveFailureLoggedAt_;
     QList<QPair<QString, QString>> deleted_; // table, id
+    std::optional<StoreProblem> storeProblem_;
 };
 
 template <typename T>

@@ -11,6 +11,9 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QUrl>
 #include <QVBoxLayout>
 
 QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size)
@@ -223,4 +226,45 @@ ListPage buildListPage(QWidget* window, const QString& heading, const QString& a
     scroll->setWidget(list);
     layout->addWidget(scroll, 1);
     return {add, rows};
+}
+
+QWidget* storeProblemBanner(const QString& text, const QString& folder)
+{
+    QColor fill = toneColour(Tone::Red);
+    fill.setAlphaF(0.15);
+    auto* banner = new TintedBox(fill);
+    banner->setObjectName(QStringLiteral("storeProblemBanner"));
+    auto* row = new QHBoxLayout(banner);
+    row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), toneColour(Tone::Red), 18));
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("storeProblemText"));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(label, 1);
+    if (!folder.isEmpty()) {
+        auto* open = new QPushButton(QStringLiteral("Open Folder"));
+        open->setObjectName(QStringLiteral("openStoreFolderButton"));
+        open->setToolTip(folder);
+        QObject::connect(open, &QPushButton::clicked, open,
+                         [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
+        row->addWidget(open);
+    }
+    return banner;
+}
+
+QWidget* withStoreProblemBanner(QWidget* content, const std::optional<QString>& text, const QString& folder)
+{
+    if (!text) {
+        return content;
+    }
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* margin = new QVBoxLayout;
+    margin->setContentsMargins(12, 12, 12, 0);
+    margin->addWidget(storeProblemBanner(*text, folder));
+    column->addLayout(margin);
+    column->addWidget(content, 1);
+    return page;
 }

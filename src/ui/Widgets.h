@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/Tone.h"
 
 #include <functional>
@@ -111,3 +113,11 @@ struct ListPage
 };
 ListPage buildListPage(QWidget* window, const QString& heading, const QString& addText, const QString& addObjectName,
                        const QString& listObjectName);
+
+// A banner over a window's content saying that the configuration is not being saved, with a button
+// that opens the folder of the configuration file (objectNames storeProblemBanner,
+// openStoreFolderButton).
+QWidget* storeProblemBanner(const QString& text, const QString& folder);
+
+// `content` under the banner above; `content` itself when there is no problem to say.
+QWidget* withStoreProblemBanner(QWidget* content, const std::optional<QString>& text, const QString& folder);

@@ -292,6 +292,11 @@ void StoreTest::fileThatIsNotADatabaseIsLeftAlone()
                           "in-memory storage."),
              qPrintable(all));
     QCOMPARE(log_.last(), QString("✓ Using in-memory ModelContainer (data will not persist between launches)"));
+    QVERIFY(manager.mainContext().storeProblem());
+    QCOMPARE(manager.mainContext().storeProblem()->text,
+             QString("Your configuration could not be opened: %1 (file is not a database). Changes are not saved.")
+                 .arg(store));
+    QCOMPARE(manager.mainContext().storeProblem()->folder, dataDir(support()).path());
     manager.mainContext().insert(new NUTServer("A", "a", 3493, "ups"));
     manager.mainContext().save();
     QCOMPARE(fileBytes(store), garbage);
@@ -452,4 +457,42 @@ void StoreTest::sortsByNameAsPeopleRead()
              (QStringList{"äpfel", "Birch", "server 9", "server 10", "Zebra"}));
     QCOMPARE(names(context.fetch<NUTServer>([](const NUTServer& s) { return s.name().startsWith("server"); })),
              (QStringList{"server 10", "server 9"}));
+}
+
+void StoreTest::storeFilesArePrivate_data()
+{
+    QTest::addColumn<bool>("existedWide");
+    QTest::newRow("first run") << false;
+    QTest::newRow("files of before, readable by all") << true;
+}
+
+// The store holds the push token and the heartbeat URL: the folder and every file of the store
+// belong to the user alone, also when an older run left them readable by others.
+void StoreTest::storeFilesArePrivate()
+{
+    QFETCH(bool, existedWide);
+    const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther;
+    if (existedWide) {
+        ModelContainerManager first(support());
+        first.mainContext().insert(new NUTServer("A", "a", 3493, "ups"));
+        first.mainContext().save();
+        for (const QString& suffix : {"", "-wal", "-shm"}) {
+            QFile::setPermissions(first.storePath() + suffix, wide);
+        }
+        QFile::setPermissions(dataDir(support()).path(), wide | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                             QFileDevice::ExeOther);
+    }
+    ModelContainerManager manager(support());
+    manager.mainContext().insert(new NUTServer("B", "b", 3493, "ups"));
+    manager.mainContext().save();
+    QVERIFY(!manager.mainContext().storeProblem());
+    QCOMPARE(QFile::permissions(dataDir(support()).path()),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                 QFileDevice::WriteUser | QFileDevice::ExeUser);
+    for (const QString& suffix : {"", "-wal", "-shm"}) {
+        QVERIFY2(QFile::exists(manager.storePath() + suffix), qPrintable(suffix));
+        QCOMPARE(QFile::permissions(manager.storePath() + suffix),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
 }

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void rowsFromAnotherProgramLoadAndUnknownEnumerationsAreSkipped();
     void settingsRecordIsCreatedOnce();
     void sortsByNameAsPeopleRead();
+    void storeFilesArePrivate_data();
+    void storeFilesArePrivate();
 
 private:
     QString support() const { return dir_->path(); }

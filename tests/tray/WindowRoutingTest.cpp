@@ -7,10 +7,16 @@
 #include "model/AppSettings.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
+#include "DBusMock.h"
 #include "Screenshots.h"
+#include "WidgetLookup.h"
 
 #include <memory>
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,4 +255,41 @@ void WindowRoutingTest::matchingRules()
     QFETCH(int, match);
     const std::optional<qsizetype> found = matchingWindow(windows, identifier);
     QCOMPARE(found ? int(*found) : -1, match);
+}
+
+// A configuration that cannot be opened is said where the user looks, not only in the log: a
+// notification at start, the tray's tooltip and a banner over every window, with the folder to open.
+void WindowRoutingTest::unreadableStoreIsSaidInEveryWindow()
+{
+    QTemporaryDir dataHome;
+    QVERIFY(QDir(dataHome.path()).mkpath("Orvik"));
+    QFile garbage(dataHome.filePath("Orvik/Orvik.sqlite"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray("not a database\n").repeated(200));
+    garbage.close();
+    ModelContainerManager store(dataHome.path());
+    QVERIFY(store.isInMemory());
+    const QString expected = QString("Your configuration could not be opened: %1 (file is not a database). Changes "
+                                     "are not saved.")
+                                 .arg(garbage.fileName());
+    const qsizetype notifiedBefore = DBusMock::notifications().calls("Notify").size();
+    AppServices services([] {});
+    AppDelegate delegate(store.mainContext(), services, {QUrl(), [] { return true; }});
+    delegate.applicationDidFinishLaunching();
+
+    QTRY_COMPARE(DBusMock::notifications().calls("Notify").size(), notifiedBefore + 1);
+    const QVariantList notice = DBusMock::notifications().calls("Notify").last();
+    QCOMPARE(notice.at(3).toString(), QString("⚠️ Settings Are Not Saved"));
+    QCOMPARE(notice.at(4).toString(), expected);
+    QVERIFY(delegate.menuBarManager()->trayIcon()->toolTip().endsWith("\n" + expected));
+
+    for (const QString identifier : {"servers", "rules", "status", "settings"}) {
+        delegate.handleOpenWindow(identifier);
+        QWidget* window = onlyWindow(delegate, identifier);
+        QVERIFY(window);
+        QCOMPARE(child<QLabel>(window, "storeProblemText")->text(), expected);
+        QCOMPARE(child<QPushButton>(window, "openStoreFolderButton")->toolTip(), dataHome.filePath("Orvik"));
+        QVERIFY(saveScreenshot(window, identifier + "-configuration-not-saved"));
+    }
+    QCOMPARE(garbage.size(), QByteArray("not a database\n").repeated(200).size());
 }

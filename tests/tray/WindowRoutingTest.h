@@ -20,4 +20,5 @@ private Q_SLOTS:
     void unknownOrUnavailableWindowsOpenNothing();
     void matchingRules_data();
     void matchingRules();
+    void unreadableStoreIsSaidInEveryWindow();
 };
