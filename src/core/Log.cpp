@@ -64,3 +64,17 @@ void setLogSink(LogSink newSink)
 {
     sink() = std::move(newSink);
 }
+
+QString logExcerpt(const QString& text, qsizetype limit)
+{
+    QString excerpt = text.left(limit);
+    for (QChar& c : excerpt) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            c = QLatin1Char(' ');
+        }
+    }
+    if (text.size() > limit) {
+        excerpt += QStringLiteral("… (%1 characters in all)").arg(text.size());
+    }
+    return excerpt;
+}

@@ -12,6 +12,10 @@ void logLine(const QString& line);
 // A line for developers, written only when the environment variable ORVIK_DEBUG is set.
 void debugLine(const QString& line);
 
+// Outside text (an HTTP answer, a server's reply) as a log line quotes it: at most `limit`
+// characters, line breaks shown as spaces, and what was cut said.
+QString logExcerpt(const QString& text, qsizetype limit = 200);
+
 // The line as printed: `line` after the local time `now`, or unchanged under the journal.
 QString stampedLine(const QString& line, const QDateTime& now, bool underJournal);
 

@@ -280,7 +280,7 @@ QCoro::Task<QString> DebugLogManager::submitDebugLog(QString email, QString conc
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString answer = decoder.decode(response.body);
     if (!decoder.hasError()) {
-        logLine(QStringLiteral("Webhook response: ") + answer);
+        logLine(QStringLiteral("Webhook response: ") + logExcerpt(answer));
     }
     co_return QStringLiteral("Debug log submitted successfully! We'll be in touch at ") + email +
         QStringLiteral(" if needed.");

@@ -107,6 +107,7 @@ QCoro::Task<void> HeartbeatManager::send(QUrl url)
     request.method = "GET";
     request.url = url;
     request.timeoutMs = 10000;
+    request.statusOnly = true; // an uptime monitor's answer says nothing more than its status
     try {
         const HttpResponse response = co_await http_.send(request, secretsOf(url));
         if (!response.statusCode) {

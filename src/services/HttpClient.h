@@ -18,6 +18,10 @@ struct HttpRequest
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     int timeoutMs = 60000;
+    // Answers are read up to this many bytes, never more. A longer answer fails the request with
+    // "Response too large", unless only its status is wanted: then the rest is left unread.
+    qint64 maxBodyBytes = 64 * 1024;
+    bool statusOnly = false;
 };
 
 struct HttpResponse
@@ -25,6 +29,8 @@ struct HttpResponse
     // Absent when the answer was not an HTTP response.
     std::optional<int> statusCode;
     QByteArray body;
+    // The answer was longer than the request's limit; `body` is empty (only for statusOnly requests).
+    bool bodyTooLarge = false;
 };
 
 // A transport failure: no connection, time-out, TLS failure, bad host. The description is the

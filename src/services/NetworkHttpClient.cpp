@@ -29,6 +29,19 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringLi
             reply->deleteLater();
         }
     });
+    // The socket is read no further than the limit: a huge answer never comes into memory.
+    reply->setReadBufferSize(request.maxBodyBytes + 1);
+    bool tooLarge = false;
+    auto checkSize = [&tooLarge, reply, limit = request.maxBodyBytes] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (!tooLarge && (reply->bytesAvailable() > limit || announced > limit)) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject watching; // the checks end with this request, even if the reply outlives it
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &watching, checkSize);
+    QObject::connect(reply, &QNetworkReply::readyRead, &watching, checkSize);
     // Woken by the reply's end, or by the reply being destroyed with the manager. The transfer
     // time-out ends a silent request; the wait's own limit is only a safety net above it.
     if (!reply->isFinished()) {
@@ -40,6 +53,16 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringLi
     }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge) {
+        if (!request.statusOnly || !status.isValid()) {
+            throw HttpTransportError(
+                QStringLiteral("Response too large (over %1 KiB)").arg(request.maxBodyBytes / 1024));
+        }
+        HttpResponse response;
+        response.statusCode = status.toInt();
+        response.bodyTooLarge = true;
+        co_return response;
+    }
     // An HTTP status that is an error (404, 500...) is a response, not a transport failure.
     if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
         // Qt's error strings quote the URL, and the URL may carry a token.

@@ -824,7 +824,10 @@ QCoro::Task<void> SettingsView::saveReport()
     }
     QSaveFile file(path);
     const QByteArray text = report.toUtf8();
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    // A report names the user's servers and settings: it is the user's alone.
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(owner) && file.write(text) == text.size() &&
+                       file.commit() && QFile::setPermissions(path, owner);
     isSubmittingDebug_ = false;
     updateProgress();
     setDebugSubmitResult(saved ? QStringLiteral("✓ Report saved to ") + path

@@ -16,6 +16,7 @@
 #include "UpsdFixture.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -226,8 +227,12 @@ void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
 {
     const QString password = QStringLiteral("hunter2-Pw");
     ScriptedNutServer nut;
+    QList<QPointer<QTcpSocket>> polled; // connections that had their first LIST VAR
     nut.respond([&](QTcpSocket* peer, const QByteArray& line) {
-        if (line == "LIST UPS") {
+        if (line.startsWith("LIST VAR") && !polled.contains(peer)) {
+            polled << peer;
+            peer->write(ScriptedNutServer::listVarReply("ups1", {{"battery.charge", "55"}}));
+        } else if (line == "LIST UPS") {
             // A server that quotes what it was told, password included.
             peer->write("BEGIN LIST UPS\nUPS ups1 \"seen PASSWORD " + password.toUtf8() +
                         "\"\nUPS bare\nEND LIST UPS\n");
@@ -263,8 +268,8 @@ void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
              "LIST "
              "VAR "
              "command\nThis might mean:\n  - The UPS name 'ups1' is not exactly correct\n",
-             // Any other ERR to LIST VAR is an empty table: a status with nothing in it.
-             "─── Current Status (Parsed) ───\nBattery Charge: N/A\nBattery Runtime: N/A\n",
+             // The status of the connection's first poll stays: an ERR is no empty status.
+             "─── Current Status (Parsed) ───\nBattery Charge: 55.0%\n",
              "UPS Manufacturer: N/A\nLast Updated: ",
              "Disconnecting...\n\n✓ Connection completed in ",
          }) {
@@ -346,4 +351,13 @@ void DebugLogTest::submissionFailuresAreClear()
              QStringLiteral("The report address of this build is not a valid URL."));
     const QString unreachable = submit(QStringLiteral("http://127.0.0.1:%1/hook").arg(closedPort()));
     QVERIFY2(unreachable.contains(QStringLiteral("refused")), qPrintable(unreachable));
+    // An answer is read no further than 64 KiB, and a log line quotes no more than 200 characters.
+    LoopbackHttpServer chatty;
+    chatty.answer(201, QByteArray(8 * 1024 * 1024, 'x'), "text/plain");
+    QVERIFY(submit(chatty.origin()).contains(QStringLiteral("Response too large (over 64 KiB)")));
+    chatty.answer(201, QByteArray(1000, 'y'), "text/plain");
+    logged.clear();
+    QCOMPARE(submit(chatty.origin()), QStringLiteral("success"));
+    QCOMPARE(logged.filter("Webhook response: ").value(0),
+             "Webhook response: " + QString(200, 'y') + "… (1000 characters in all)");
 }

@@ -112,3 +112,42 @@ void PushClientTest::transportErrorNeverShowsTheToken()
     QCOMPARE(redactSecrets("Error for https://x/d?token=tok+en/secret%2042&a=1", {}),
              QString("Error for https://x/d?token=***REDACTED***&a=1"));
 }
+
+void PushClientTest::answersAreReadOnlyUpToTheLimit_data()
+{
+    QTest::addColumn<qsizetype>("bodyBytes");
+    QTest::addColumn<bool>("statusOnly");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("within the limit") << qsizetype(64 * 1024) << false << "200, 65536 bytes";
+    QTest::newRow("beyond it") << qsizetype(8 * 1024 * 1024) << false << "Response too large (over 64 KiB)";
+    QTest::newRow("beyond it, status wanted") << qsizetype(8 * 1024 * 1024) << true << "200, too large";
+}
+
+// However long the answer, no more than the limit is read: beyond it the request fails, or gives
+// its status alone to a caller that wants no more.
+void PushClientTest::answersAreReadOnlyUpToTheLimit()
+{
+    QFETCH(qsizetype, bodyBytes);
+    QFETCH(bool, statusOnly);
+    QFETCH(QString, outcome);
+    LoopbackHttpServer server;
+    server.answer(200, QByteArray(bodyBytes, 'x'), "text/plain");
+    HttpRequest request;
+    request.url = QUrl(server.origin() + "/big");
+    request.statusOnly = statusOnly;
+    const Outcome<HttpResponse> response = awaitTask(http.send(request));
+    const QString seen = response.value ? QString("%1, %2").arg(response.value->statusCode.value_or(0))
+                                              .arg(response.value->bodyTooLarge
+                                                       ? QString("too large")
+                                                       : QString("%1 bytes").arg(response.value->body.size()))
+                                        : errorText(response.error);
+    QCOMPARE(seen, outcome);
+}
+
+void PushClientTest::pushWithAHugeAnswerFails()
+{
+    LoopbackHttpServer server;
+    server.answer(400, QByteArray(4 * 1024 * 1024, '{'));
+    TolvexPushManager push(http, server.origin());
+    QCOMPARE(errorText(send(push, "phone").error), QString("Response too large (over 64 KiB)"));
+}

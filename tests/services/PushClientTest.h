@@ -12,4 +12,7 @@ private Q_SLOTS:
     void judgesResponses_data();
     void judgesResponses();
     void transportErrorNeverShowsTheToken();
+    void answersAreReadOnlyUpToTheLimit_data();
+    void answersAreReadOnlyUpToTheLimit();
+    void pushWithAHugeAnswerFails();
 };
