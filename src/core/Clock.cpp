@@ -3,6 +3,8 @@
 #include "core/SignalWait.h"
 
 #include <QCoroSignal>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -19,8 +21,14 @@ public:
         if (context) {
             QObject::connect(context, &QObject::destroyed, &relay, &WakeRelay::wake);
         }
-        timer.start(std::max(duration, std::chrono::milliseconds(0)));
-        co_await qCoro(&relay, &WakeRelay::woken);
+        QPointer<const QObject> owner(context);
+        // A timer takes an int of milliseconds (under 25 days): a longer wait is a run of shorter ones.
+        constexpr std::chrono::milliseconds longestStep = std::chrono::hours(24);
+        QDeadlineTimer deadline(std::max(duration, std::chrono::milliseconds(0)));
+        do {
+            timer.start(std::min(std::chrono::milliseconds(deadline.remainingTime()), longestStep));
+            co_await qCoro(&relay, &WakeRelay::woken);
+        } while (!deadline.hasExpired() && (!context || owner));
     }
 };
 } // namespace

@@ -6,6 +6,25 @@
 #include <QDateTime>
 #include <QUuid>
 
+// What the settings' intervals may be: a refresh from 5 seconds to a day, a heartbeat from a
+// minute to a week. A stored value outside is used clamped; timers never see it.
+namespace SettingsBounds {
+constexpr int minRefreshSeconds = 5;
+constexpr int maxRefreshSeconds = 24 * 60 * 60;
+constexpr int minHeartbeatMinutes = 1;
+constexpr int maxHeartbeatMinutes = 7 * 24 * 60;
+inline int clampedRefreshSeconds(int seconds)
+{
+    return seconds < minRefreshSeconds ? minRefreshSeconds : seconds > maxRefreshSeconds ? maxRefreshSeconds : seconds;
+}
+inline int clampedHeartbeatMinutes(int minutes)
+{
+    return minutes < minHeartbeatMinutes   ? minHeartbeatMinutes
+           : minutes > maxHeartbeatMinutes ? maxHeartbeatMinutes
+                                           : minutes;
+}
+} // namespace SettingsBounds
+
 // The application's settings. One record is in use: the first of an unordered fetch; when there
 // is none, `current()` of the store context creates one with these defaults.
 class AppSettings : public Record

@@ -36,6 +36,13 @@ void MonitoringCoordinator::applyRefreshInterval(int seconds)
     if (seconds < int(monitoringInterval) || tickIntervalFixedForTesting_) {
         return;
     }
+    if (seconds > SettingsBounds::maxRefreshSeconds) {
+        // Written by another program or an older version: used as the longest interval there is.
+        logLine(QStringLiteral("Refresh interval of %1 seconds is beyond the longest (%2 seconds): using %2")
+                    .arg(seconds)
+                    .arg(SettingsBounds::maxRefreshSeconds));
+        seconds = SettingsBounds::maxRefreshSeconds;
+    }
     const std::chrono::milliseconds period{qint64(seconds) * 1000};
     if (period == tickInterval_) {
         return;

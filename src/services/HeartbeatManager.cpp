@@ -2,6 +2,7 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "model/AppSettings.h"
 
 #include <chrono>
 #include <QPointer>
@@ -56,7 +57,14 @@ void HeartbeatManager::startHeartbeat(const QString& urlText, int intervalMinute
         return;
     }
     url_ = QUrl(urlText, QUrl::StrictMode);
-    intervalMinutes_ = intervalMinutes;
+    intervalMinutes_ = SettingsBounds::clampedHeartbeatMinutes(intervalMinutes);
+    if (intervalMinutes_ != intervalMinutes) {
+        logLine(QStringLiteral("Heartbeat interval of %1 minutes is out of range (%2 to %3): using %4")
+                    .arg(intervalMinutes)
+                    .arg(SettingsBounds::minHeartbeatMinutes)
+                    .arg(SettingsBounds::maxHeartbeatMinutes)
+                    .arg(intervalMinutes_));
+    }
     sendHeartbeat();
     running_ = true;
     detach(runPeriod(generation_), QStringLiteral("Heartbeat"));

@@ -42,7 +42,9 @@ Fields fieldsFrom(const AppSettings& record)
 SaveOutcome applyFields(Fields& fields, AppSettings& record, const QDateTime& now)
 {
     SaveOutcome outcome;
-    if (const std::optional<int> seconds = parseWholeNumber(fields.refreshInterval); seconds && *seconds >= 5) {
+    using namespace SettingsBounds;
+    if (const std::optional<int> seconds = parseWholeNumber(fields.refreshInterval);
+        seconds && *seconds >= minRefreshSeconds && *seconds <= maxRefreshSeconds) {
         record.setRefreshInterval(*seconds);
     } else {
         fields.refreshInterval = QString::number(record.refreshInterval());
@@ -68,7 +70,7 @@ SaveOutcome applyFields(Fields& fields, AppSettings& record, const QDateTime& no
     record.setTolvexGroupId(std::nullopt);
 
     if (const std::optional<int> minutes = parseWholeNumber(fields.heartbeatIntervalMinutes);
-        minutes && *minutes >= 1) {
+        minutes && *minutes >= minHeartbeatMinutes && *minutes <= maxHeartbeatMinutes) {
         record.setHeartbeatIntervalMinutes(*minutes);
     } else {
         outcome.heartbeatIntervalIgnored = true;

@@ -40,11 +40,16 @@ Fields fieldsFrom(const AppSettings& record);
 // What a save did beyond copying the fields.
 struct SaveOutcome
 {
-    // The refresh interval was not a whole number of at least 5: the stored value is shown again.
+    // The refresh interval was not a whole number from 5 to 86400: the stored value is shown again.
     bool refreshIntervalRefused = false;
-    // The heartbeat interval was not a whole number of at least 1: the stored value stays.
+    // The heartbeat interval was not a whole number from 1 to 10080: the stored value stays.
     bool heartbeatIntervalIgnored = false;
 };
+
+// What the window says under an interval it refused.
+inline const QString refreshIntervalRange = QStringLiteral("Enter a whole number of seconds from 5 to 86400 (1 day).");
+inline const QString heartbeatIntervalRange =
+    QStringLiteral("Enter a whole number of minutes from 1 to 10080 (1 week).");
 
 // Copies the fields into the record and sets its modification time; `fields.refreshInterval` gets
 // the stored value back when it was refused. Empty texts are stored as absent; the target goes to

@@ -156,6 +156,15 @@ QWidget* row(std::initializer_list<QWidget*> widgets, bool stretch = true)
 
 } // namespace
 
+SettingsView::~SettingsView()
+{
+    // The base class hides the window after this object's fields are gone; the focused field's
+    // "editing finished" must not reach a save by then.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        field->disconnect(this);
+    }
+}
+
 SettingsView::SettingsView(Services services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
     setObjectName(QStringLiteral("settingsView"));
@@ -271,6 +280,8 @@ QWidget* SettingsView::monitoringBox()
     refreshInterval_->setMaximumWidth(80);
     content->addWidget(row(
         {new QLabel(QStringLiteral("Refresh Interval:")), refreshInterval_, new QLabel(QStringLiteral("seconds"))}));
+    refreshIntervalProblem_ = resultLabel(QStringLiteral("refreshIntervalProblem"));
+    content->addWidget(refreshIntervalProblem_);
     content->addWidget(note(QStringLiteral("How often to check UPS status (minimum: 5 seconds)")));
     // Saved once the user is done typing: "1" on the way to "10" is not refused.
     connect(refreshInterval_, &QLineEdit::editingFinished, this, &SettingsView::saveSettings);
@@ -424,6 +435,8 @@ QWidget* SettingsView::heartbeatBox()
     heartbeatInterval_->setMaximumWidth(80);
     details->addWidget(
         row({new QLabel(QStringLiteral("Interval")), heartbeatInterval_, new QLabel(QStringLiteral("minutes"))}));
+    heartbeatIntervalProblem_ = resultLabel(QStringLiteral("heartbeatIntervalProblem"));
+    details->addWidget(heartbeatIntervalProblem_);
     content->addWidget(heartbeatDetails_);
 
     const auto saveAndApply = [this] {
@@ -615,6 +628,15 @@ void SettingsView::saveSettings()
     if (outcome.refreshIntervalRefused) {
         refreshInterval_->setText(fields_.refreshInterval);
     }
+    if (outcome.heartbeatIntervalIgnored) {
+        heartbeatInterval_->setText(QString::number(settings->heartbeatIntervalMinutes()));
+    }
+    auto refusal = [](bool refused, const QString& range) {
+        return refused ? std::optional<QString>(QStringLiteral("✗ ") + range) : std::nullopt;
+    };
+    showResult(refreshIntervalProblem_, refusal(outcome.refreshIntervalRefused, SettingsForms::refreshIntervalRange));
+    showResult(heartbeatIntervalProblem_,
+               refusal(outcome.heartbeatIntervalIgnored, SettingsForms::heartbeatIntervalRange));
     try {
         services_.context.save();
     } catch (const StoreError& error) {

@@ -45,6 +45,7 @@ public:
     };
 
     explicit SettingsView(Services services, QWidget* parent = nullptr);
+    ~SettingsView() override;
 
     // Tests answer the save dialog of "Save Report…" instead of a person: the chosen path, or
     // nothing.
@@ -122,6 +123,8 @@ private:
     QLineEdit* heartbeatUrl_;
     QLineEdit* heartbeatInterval_;
     QLabel* heartbeatUrlProblem_;
+    QLabel* refreshIntervalProblem_;
+    QLabel* heartbeatIntervalProblem_;
     QLineEdit* debugEmail_;
     QPlainTextEdit* debugConcern_;
     QPushButton* submitDebug_;

@@ -112,6 +112,12 @@ void CoordinatorTest::refreshIntervalIsTheTickAndThePoll()
     QCOMPARE(client->timing().pollInterval, 10s);
     QCOMPARE(fixture.coordinator->activeClientCount(), 1);
     QVERIFY(fixture.log.contains("Refresh interval: 10 seconds"));
+    // A stored value beyond a day (another program wrote it) is a day: the timers take no more.
+    fixture.coordinator->applyRefreshInterval(536870912);
+    QCOMPARE(fixture.coordinator->tickInterval(), 86400s);
+    QCOMPARE(client->timing().pollInterval, 86400s);
+    QVERIFY(fixture.log.contains("Refresh interval of 536870912 seconds is beyond the longest (86400 seconds): using "
+                                 "86400"));
 }
 
 void CoordinatorTest::invalidPortsGetNoClientAndNoRetry()

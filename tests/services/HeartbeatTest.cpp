@@ -188,3 +188,29 @@ void HeartbeatTest::aRequestUnderWayEndsWithItsClient()
     QTRY_VERIFY(std::any_of(logged.cbegin(), logged.cend(),
                             [](const QString& line) { return line.startsWith("Heartbeat failed: "); }));
 }
+
+// A stored period beyond the longest (written by another program) is used as the longest, said
+// once; the system clock's wait for it neither spins nor ends early, though it is beyond a timer's int.
+void HeartbeatTest::storedPeriodBeyondAWeekIsAWeek()
+{
+    LoopbackHttpServer monitor;
+    monitor.answer(204);
+    NetworkHttpClient http;
+    ManualClock clock;
+    HeartbeatManager heartbeat(http, clock);
+    heartbeat.startHeartbeat(monitor.origin() + "/ping", 134217728);
+    QCOMPARE(heartbeat.intervalMinutes(), 10080);
+    QVERIFY(logged.contains("Heartbeat interval of 134217728 minutes is out of range (1 to 10080): using 10080"));
+    QTRY_COMPARE(monitor.requests().size(), 1);
+    clock.advance(std::chrono::hours(24 * 7) - 1s);
+    settle();
+    QCOMPARE(monitor.requests().size(), 1);
+    clock.advance(1s);
+    QTRY_COMPARE(monitor.requests().size(), 2);
+
+    HeartbeatManager onTheSystemClock(http, Clock::system());
+    onTheSystemClock.startHeartbeat(monitor.origin() + "/ping", 10080);
+    QTRY_COMPARE(monitor.requests().size(), 3);
+    QTest::qWait(300);
+    QCOMPARE(monitor.requests().size(), 3);
+}

@@ -16,4 +16,5 @@ private Q_SLOTS:
     void answersAreLoggedAndSecretsAreNot();
     void settingsStartAndStopIt();
     void aRequestUnderWayEndsWithItsClient();
+    void storedPeriodBeyondAWeekIsAWeek();
 };

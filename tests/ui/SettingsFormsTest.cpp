@@ -91,6 +91,38 @@ void SettingsFormsTest::recordAndFieldsRoundTrip()
     QCOMPARE(testNotificationIconUrl("https://i.example/a.png", "https://push.example"), "https://i.example/a.png");
 }
 
+void SettingsFormsTest::intervalsStayWithinTheirRange_data()
+{
+    QTest::addColumn<QString>("refresh");
+    QTest::addColumn<QString>("heartbeat");
+    QTest::addColumn<int>("storedRefresh");   // 30: refused, the value before stays
+    QTest::addColumn<int>("storedHeartbeat"); // 9: refused, the value before stays
+    QTest::newRow("the shortest") << "5" << "1" << 5 << 1;
+    QTest::newRow("the longest") << "86400" << "10080" << 86400 << 10080;
+    QTest::newRow("beyond a day and a week") << "86401" << "10081" << 30 << 9;
+    QTest::newRow("what overflowed the timers") << "536870912" << "134217728" << 30 << 9;
+    QTest::newRow("beyond an int") << "2147483648" << "99999999999" << 30 << 9;
+}
+
+void SettingsFormsTest::intervalsStayWithinTheirRange()
+{
+    QFETCH(QString, refresh);
+    QFETCH(QString, heartbeat);
+    QFETCH(int, storedRefresh);
+    QFETCH(int, storedHeartbeat);
+    AppSettings record;
+    record.setRefreshInterval(30);
+    record.setHeartbeatIntervalMinutes(9);
+    Fields fields = fieldsFrom(record);
+    fields.refreshInterval = refresh;
+    fields.heartbeatIntervalMinutes = heartbeat;
+    const SaveOutcome outcome = applyFields(fields, record, QDateTime::currentDateTimeUtc());
+    QCOMPARE(record.refreshInterval(), storedRefresh);
+    QCOMPARE(record.heartbeatIntervalMinutes(), storedHeartbeat);
+    QCOMPARE(outcome.refreshIntervalRefused, storedRefresh == 30);
+    QCOMPARE(outcome.heartbeatIntervalIgnored, storedHeartbeat == 9);
+}
+
 void SettingsFormsTest::resultColours()
 {
     QVERIFY(isSuccessText("✓ Test notification sent successfully!"));

@@ -11,5 +11,7 @@ private Q_SLOTS:
     void emailAddresses_data();
     void emailAddresses();
     void recordAndFieldsRoundTrip();
+    void intervalsStayWithinTheirRange_data();
+    void intervalsStayWithinTheirRange();
     void resultColours();
 };

@@ -182,12 +182,18 @@ void SettingsWindowTest::numbersAreCheckedBeforeTheyAreStored_data()
     QTest::newRow("refresh empty") << "refreshIntervalField"
                                    << ""
                                    << "20" << 20;
-    QTest::newRow("heartbeat 0 is ignored") << "heartbeatIntervalField"
+    QTest::newRow("refresh beyond a day") << "refreshIntervalField"
+                                          << "86401"
+                                          << "20" << 20;
+    QTest::newRow("heartbeat 0 is refused") << "heartbeatIntervalField"
                                             << "0"
-                                            << "0" << 15;
+                                            << "15" << 15;
     QTest::newRow("heartbeat not a number") << "heartbeatIntervalField"
                                             << "x"
-                                            << "x" << 15;
+                                            << "15" << 15;
+    QTest::newRow("heartbeat beyond a week") << "heartbeatIntervalField"
+                                             << "10081"
+                                             << "15" << 15;
     QTest::newRow("heartbeat 2") << "heartbeatIntervalField"
                                  << "2"
                                  << "2" << 2;
@@ -208,8 +214,21 @@ void SettingsWindowTest::numbersAreCheckedBeforeTheyAreStored()
     fixture.view->show();
     fixture.type(field.toLatin1().constData(), typed);
     QCOMPARE(child<QLineEdit>(fixture.view.get(), field.toLatin1().constData())->text(), shown);
-    const QString column = field == "refreshIntervalField" ? "refreshInterval" : "heartbeatIntervalMinutes";
+    const bool refresh = field == "refreshIntervalField";
+    const QString column = refresh ? "refreshInterval" : "heartbeatIntervalMinutes";
     QCOMPARE(fixture.stored(column).toInt(), stored);
+    // A refusal says the range under the field.
+    const QLabel* problem =
+        child<QLabel>(fixture.view.get(), refresh ? "refreshIntervalProblem" : "heartbeatIntervalProblem");
+    const bool refused = shown != typed;
+    QCOMPARE(problem->isVisible(), refused);
+    if (refused) {
+        QVERIFY2(problem->text().contains(refresh ? "from 5 to 86400" : "from 1 to 10080"), qPrintable(problem->text()));
+        if (typed == "86401" || typed == "10081") {
+            QVERIFY(saveScreenshot(fixture.view.get(), refresh ? "settings-refresh-interval-out-of-range"
+                                                                : "settings-heartbeat-interval-out-of-range"));
+        }
+    }
 }
 
 void SettingsWindowTest::refreshIntervalReachesTheMonitor()
