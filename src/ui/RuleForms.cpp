@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QRegularExpression>
 
 namespace RuleForms {
 namespace {
@@ -82,6 +83,16 @@ QString thresholdUnit(ShutdownConditionType type)
     return type == ShutdownConditionType::batteryRuntime ? QStringLiteral("minutes") : QStringLiteral("%");
 }
 
+std::optional<double> decimalNumber(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    if (!decimal.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const std::optional<double> number = parseNutNumber(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
 QList<std::pair<QString, QString>> problems(const Form& form)
 {
     QList<std::pair<QString, QString>> found;
@@ -91,11 +102,12 @@ QList<std::pair<QString, QString>> problems(const Form& form)
     if (!form.serverId) {
         found.append({QStringLiteral("serverPicker"), QStringLiteral("Select a server")});
     }
-    if (usesComparison(form.conditionType) && !parseNutNumber(form.threshold)) {
-        found.append({QStringLiteral("thresholdField"), QStringLiteral("Enter a number")});
+    const QString notANumber = QStringLiteral("Enter a finite decimal number (like 20 or 12.5)");
+    if (usesComparison(form.conditionType) && !decimalNumber(form.threshold)) {
+        found.append({QStringLiteral("thresholdField"), notANumber});
     }
-    if (usesRuntime(form.conditionType) && !parseNutNumber(form.secondaryThreshold)) {
-        found.append({QStringLiteral("runtimeField"), QStringLiteral("Enter a number")});
+    if (usesRuntime(form.conditionType) && !decimalNumber(form.secondaryThreshold)) {
+        found.append({QStringLiteral("runtimeField"), notANumber});
     }
     if (form.action == ShutdownAction::shutdownDelayed) {
         const std::optional<int> delay = wholeNumber(form.delay);
@@ -168,8 +180,8 @@ void apply(const Form& form, ShutdownRule& rule, NUTServer* server, const QDateT
     rule.setServer(server);
     rule.setConditionType(form.conditionType);
     rule.setComparisonOperator(form.comparison);
-    rule.setThresholdValue(parseNutNumber(form.threshold));
-    rule.setSecondaryThresholdValue(parseNutNumber(form.secondaryThreshold));
+    rule.setThresholdValue(decimalNumber(form.threshold));
+    rule.setSecondaryThresholdValue(decimalNumber(form.secondaryThreshold));
     rule.setAction(form.action);
     rule.setDelaySeconds(wholeNumber(form.delay).value_or(60));
     rule.setScriptPath(form.scriptPath.isEmpty() ? std::nullopt : std::optional<QString>(form.scriptPath));

@@ -43,6 +43,9 @@ QString thresholdUnit(ShutdownConditionType type); // "%" or "minutes"
 // Why the form cannot be saved, field by field (the field's objectName -> the reason); empty
 // when it can be. Negative delays and hold times are refused: nobody can wait a negative time.
 QList<std::pair<QString, QString>> problems(const Form& form);
+// A threshold as typed: a finite decimal number ("12", "-3.5", "1e3"), nothing else ("nan", "inf",
+// "1e309", "0x10" and spaces are refused).
+std::optional<double> decimalNumber(const QString& text);
 bool isValid(const Form& form);
 
 // "When battery charge < 20% for 30 seconds on Office, then shutdown after delay after 60 seconds

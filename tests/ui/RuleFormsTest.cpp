@@ -76,6 +76,16 @@ void RuleFormsTest::validity_data()
     Form abc = withServer();
     abc.threshold = "abc";
     QTest::newRow("threshold abc") << abc << QStringList{"thresholdField"};
+    for (const char* notFinite : {"nan", "inf", "-Infinity", "1e309", "0x10", " 5", "5 ", "1,5"}) {
+        Form odd = withServer();
+        odd.threshold = notFinite;
+        QTest::addRow("threshold '%s'", notFinite) << odd << QStringList{"thresholdField"};
+    }
+    for (const char* decimal : {"12", "-3.5", "+.5", "1e3", "7."}) {
+        Form fine = withServer();
+        fine.threshold = decimal;
+        QTest::addRow("threshold '%s'", decimal) << fine << QStringList{};
+    }
     abc.conditionType = ShutdownConditionType::onBattery;
     QTest::newRow("threshold abc, on battery") << abc << QStringList{};
     Form runtime = withServer();
