@@ -23,22 +23,54 @@ bool LaunchAtLogin::isRegistered() const
     return QFileInfo(entryPath()).isFile();
 }
 
+QString LaunchAtLogin::execValue(const QString& program)
+{
+    // The Exec key's own quoting: the program in double quotes with \ " ` $ escaped, and % doubled
+    // (a lone % starts a field code, which would not launch)...
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')) {
+            quoted += QLatin1Char('\\');
+        } else if (c == QLatin1Char('%')) {
+            quoted += QLatin1Char('%');
+        }
+        quoted += c;
+    }
+    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
+    // ...then the escapes of every string value of a desktop entry, read before the Exec quoting.
+    QString value;
+    for (const QChar c : std::as_const(quoted)) {
+        switch (c.unicode()) {
+        case '\\':
+            value += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            value += QStringLiteral("\\n");
+            break;
+        case '\t':
+            value += QStringLiteral("\\t");
+            break;
+        case '\r':
+            value += QStringLiteral("\\r");
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
 QString LaunchAtLogin::entryText(const QString& program)
 {
-    // Exec quoting of the desktop entry format: the program in double quotes, with \ " ` $ escaped.
-    QString quoted = program;
-    for (const QChar special : {QLatin1Char('\\'), QLatin1Char('"'), QLatin1Char('`'), QLatin1Char('$')}) {
-        quoted.replace(special, QStringLiteral("\\") + special);
-    }
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Orvik\n"
                           "Comment=Watch your UPS and shut down cleanly when the power fails\n"
-                          "Exec=\"%1\"\n"
+                          "Exec=%1\n"
                           "Icon=org.orvik.Orvik\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(quoted);
+        .arg(execValue(program));
 }
 
 bool LaunchAtLogin::update(bool launchAtLogin)

@@ -20,6 +20,8 @@ public:
 
     // The entry's text: a valid desktop entry that starts `program` without a window.
     static QString entryText(const QString& program);
+    // The value of the Exec key that starts `program`, whatever characters its path holds.
+    static QString execValue(const QString& program);
 
 private:
     QString applicationId_;

@@ -43,7 +43,7 @@ void LaunchAtLoginTest::registersAValidEntryAndRemovesIt()
     QVERIFY(login.isRegistered());
     QFile entry(login.entryPath());
     QVERIFY(entry.open(QIODevice::ReadOnly));
-    QVERIFY(entry.readAll().contains("Exec=\"/opt/my apps/\\$HOME/orvik\"\n"));
+    QVERIFY(entry.readAll().contains("Exec=\"/opt/my apps/\\\\$HOME/orvik\"\n"));
     QProcess validate;
     validate.start("desktop-file-validate", {login.entryPath()});
     QVERIFY(validate.waitForFinished(10000));
@@ -73,4 +73,44 @@ void LaunchAtLoginTest::failuresAreLoggedAndSaySo()
     logged.clear();
     QVERIFY(!login.update(false));
     QCOMPARE(logged, QStringList{"Failed to update launch at login: " + login.entryPath() + " is a directory"});
+}
+
+void LaunchAtLoginTest::anyProgramPathIsQuotedForTheLauncher_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("plain") << "/usr/bin/orvik";
+    QTest::newRow("space and dollar") << "/opt/my apps/$HOME/orvik";
+    QTest::newRow("percent") << "/opt/100%/orvik %f";
+    QTest::newRow("backslash") << "/opt/back\\slash/orvik";
+    QTest::newRow("quote and backtick") << "/opt/\"q\" `t`/orvik";
+    QTest::newRow("shell words") << "/opt/a;b & c|d > e/o'rvik";
+}
+
+// The entry passes the format's validator, and GLib reads back the very path: strings unescaped,
+// %% taken as %, then the command line split as a launcher does.
+void LaunchAtLoginTest::anyProgramPathIsQuotedForTheLauncher()
+{
+    QFETCH(QString, program);
+    LaunchAtLogin login("org.orvik.Orvik", program);
+    QVERIFY(login.update(true));
+    QProcess validate;
+    validate.start("desktop-file-validate", {login.entryPath()});
+    QVERIFY(validate.waitForFinished(10000));
+    QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
+
+    const char* launcher = R"py(
+import re, sys
+from gi.repository import GLib
+keys = GLib.KeyFile()
+keys.load_from_file(sys.argv[1], GLib.KeyFileFlags.NONE)
+line = keys.get_string("Desktop Entry", "Exec")
+line = re.sub("%(.)", lambda m: "%" if m.group(1) == "%" else "", line)
+ok, argv = GLib.shell_parse_argv(line)
+sys.stdout.write("\\0".join(argv))
+)py";
+    QProcess glib;
+    glib.start("/usr/bin/python3", {"-c", launcher, login.entryPath()});
+    QVERIFY(glib.waitForFinished(10000));
+    QVERIFY2(glib.exitCode() == 0, glib.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(glib.readAllStandardOutput()), program);
 }

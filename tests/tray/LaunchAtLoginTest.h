@@ -11,4 +11,6 @@ private Q_SLOTS:
     void cleanup();
     void registersAValidEntryAndRemovesIt();
     void failuresAreLoggedAndSaySo();
+    void anyProgramPathIsQuotedForTheLauncher_data();
+    void anyProgramPathIsQuotedForTheLauncher();
 };
