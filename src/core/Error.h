@@ -26,6 +26,7 @@ private:
     QByteArray what_;
 };
 
-// Replaces every secret in `text` (also in its URL-encoded forms), and any token value of a URL
-// query, by "***REDACTED***".
+// Replaces every secret in `text` by "***REDACTED***": as it is, percent-encoded (wholly or in
+// part, either case) and backslash-escaped as in a quoted NUT argument; and any token value of a
+// URL query too.
 QString redactSecrets(QString text, const QStringList& secrets);

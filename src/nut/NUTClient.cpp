@@ -466,13 +466,14 @@ QCoro::Task<void> NUTClient::authenticate(QString username, QString password)
     const QString userCommand = NutProtocol::commandLine(QStringLiteral("USERNAME"), QStringList(username));
     const QString userReply = (co_await sendCommand(userCommand)).trimmed();
     if (!userReply.startsWith(QLatin1String("OK"))) {
-        throw NUTClientError::authenticationFailed(username, QStringLiteral("USERNAME command failed: ") + userReply);
+        throw NUTClientError::authenticationFailed(username, QStringLiteral("USERNAME command failed: ") + userReply,
+                                                   QStringList(password));
     }
     const QString passwordCommand = NutProtocol::commandLine(QStringLiteral("PASSWORD"), QStringList(password));
     const QString passwordReply = (co_await sendCommand(passwordCommand)).trimmed();
     if (!passwordReply.startsWith(QLatin1String("OK"))) {
-        throw NUTClientError::authenticationFailed(username,
-                                                   QStringLiteral("PASSWORD command failed: ") + passwordReply);
+        throw NUTClientError::authenticationFailed(
+            username, QStringLiteral("PASSWORD command failed: ") + passwordReply, QStringList(password));
     }
 }
 
@@ -521,8 +522,10 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
     // bytes already waiting are not a reply to this request, and the conversation cannot be trusted.
     if (connection->bytesAvailable() > 0) {
         const QByteArray stray = connection->takeAll();
-        const NUTClientError error = NUTClientError::invalidResponse(
-            QStringLiteral("Unrequested data from the server: ") + NutProtocol::quoteForReason(QString::fromUtf8(stray)));
+        const NUTClientError error =
+            NUTClientError::invalidResponse(QStringLiteral("Unrequested data from the server: ") +
+                                            NutProtocol::quoteForReason(QString::fromUtf8(stray)))
+                .redacted(secrets());
         dropConnection(error.localizedDescription());
         throw error;
     }
@@ -537,7 +540,8 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
     };
     // What the server sent cannot be a reply to what we asked: the conversation is out of step
     // and the connection goes, so nothing it says later is taken for a reply either.
-    auto brokenConversation = [&](const NUTClientError& error) {
+    auto brokenConversation = [&](const NUTClientError& quoting) {
+        const NUTClientError error = quoting.redacted(self ? self->secrets() : QStringList());
         if (self) {
             self->dropConnection(error.localizedDescription());
         }
@@ -625,8 +629,13 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
 void NUTClient::dropConnection(const QString& reason)
 {
     if (connection_) {
-        connection_->fail(reason);
+        connection_->fail(redactSecrets(reason, secrets()));
     }
+}
+
+QStringList NUTClient::secrets() const
+{
+    return password_ && !password_->isEmpty() ? QStringList(*password_) : QStringList();
 }
 
 // --- Published fields ---------------------------------------------------------------------------

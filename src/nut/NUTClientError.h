@@ -36,9 +36,11 @@ public:
     };
 
     static NUTClientError connectionFailed(const QString& message) { return {Case::connectionFailed, message}; }
-    static NUTClientError authenticationFailed(const QString& username, const QString& serverResponse)
+    // `secrets` (the password) are taken out of the server's words: a server may echo what it was told.
+    static NUTClientError authenticationFailed(const QString& username, const QString& serverResponse,
+                                               const QStringList& secrets = {})
     {
-        return {Case::authenticationFailed, serverResponse, username};
+        return {Case::authenticationFailed, redactSecrets(serverResponse, secrets), username};
     }
     static NUTClientError invalidResponse(const QString& message) { return {Case::invalidResponse, message}; }
     static NUTClientError parseError(const QString& message) { return {Case::parseError, message}; }
@@ -64,6 +66,12 @@ public:
     static NUTClientError fromErrorReply(const QString& code, const QString& upsName);
     // The ERR code of a serverError ("UNKNOWN-UPS"); empty for other cases.
     QString serverCode() const { return case_ == Case::serverError ? subject_ : QString(); }
+
+    // The same error with every text of `secrets` taken out of what it quotes.
+    NUTClientError redacted(const QStringList& secrets) const
+    {
+        return {case_, redactSecrets(payload_, secrets), subject_};
+    }
 
     Case errorCase() const { return case_; }
     QString category() const override { return typeName(); }

@@ -9,21 +9,49 @@
 
 namespace {
 
-// Uptime-monitor URLs often carry a token in their user info, path or query: those never reach a
-// log line. Scheme and host stay, so the user can tell which monitor failed.
-QStringList secretsOf(const QUrl& url)
+// Uptime-monitor URLs often carry a token in their user info, path, query or fragment: those never
+// reach a log line or a report. Scheme and host stay, so the user can tell which monitor failed.
+// The parts are taken from the text as the user typed it (escapes and all) and as Qt renders it.
+QStringList secretsOf(const QString& text)
 {
     QStringList secrets;
-    for (const QString& part : {url.userInfo(), url.path(), url.query()}) {
-        if (part.size() > 1) { // a bare "/" says nothing and would blot out every slash
+    auto add = [&secrets](const QString& part) {
+        if (part.size() > 1 && !secrets.contains(part)) { // a bare "/" says nothing and would blot out every slash
             secrets << part;
+        }
+    };
+    const qsizetype schemeEnd = text.indexOf(QLatin1String("://"));
+    const qsizetype authorityStart = schemeEnd < 0 ? 0 : schemeEnd + 3;
+    qsizetype authorityEnd = text.size();
+    for (const QChar stop : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const qsizetype at = text.indexOf(stop, authorityStart);
+        if (at >= 0) {
+            authorityEnd = std::min(authorityEnd, at);
         }
     }
-    for (const QString& part :
-         {url.userInfo(QUrl::FullyEncoded), url.path(QUrl::FullyEncoded), url.query(QUrl::FullyEncoded)}) {
-        if (part.size() > 1 && !secrets.contains(part)) {
-            secrets << part;
-        }
+    const QString authority = text.mid(authorityStart, authorityEnd - authorityStart);
+    const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
+    if (at > 0) {
+        add(authority.left(at));
+    }
+    // Path, query and fragment as typed, each on its own.
+    const QString rest = text.mid(authorityEnd);
+    const qsizetype fragment = rest.indexOf(QLatin1Char('#'));
+    const QString beforeFragment = rest.left(fragment < 0 ? rest.size() : fragment);
+    const qsizetype query = beforeFragment.indexOf(QLatin1Char('?'));
+    add(beforeFragment.left(query < 0 ? beforeFragment.size() : query));
+    if (query >= 0) {
+        add(beforeFragment.mid(query + 1));
+    }
+    if (fragment >= 0) {
+        add(rest.mid(fragment + 1));
+    }
+    const QUrl url(text);
+    for (const QUrl::ComponentFormattingOption form : {QUrl::PrettyDecoded, QUrl::FullyEncoded}) {
+        add(url.userInfo(form));
+        add(url.path(form));
+        add(url.query(form));
+        add(url.fragment(form));
     }
     // Longest first, so a path is taken out whole before any part of it.
     std::sort(secrets.begin(), secrets.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -38,7 +66,7 @@ HeartbeatManager::HeartbeatManager(HttpClient& http, Clock& clock, QObject* pare
 
 QString HeartbeatManager::redactedUrlText(const QString& text)
 {
-    return redactSecrets(text, secretsOf(QUrl(text)));
+    return redactSecrets(text, secretsOf(text));
 }
 
 bool HeartbeatManager::isUsableUrl(const QString& text)
@@ -57,6 +85,7 @@ void HeartbeatManager::startHeartbeat(const QString& urlText, int intervalMinute
         return;
     }
     url_ = QUrl(urlText, QUrl::StrictMode);
+    urlText_ = urlText;
     intervalMinutes_ = SettingsBounds::clampedHeartbeatMinutes(intervalMinutes);
     if (intervalMinutes_ != intervalMinutes) {
         logLine(QStringLiteral("Heartbeat interval of %1 minutes is out of range (%2 to %3): using %4")
@@ -117,7 +146,7 @@ QCoro::Task<void> HeartbeatManager::send(QUrl url)
     request.timeoutMs = 10000;
     request.statusOnly = true; // an uptime monitor's answer says nothing more than its status
     try {
-        const HttpResponse response = co_await http_.send(request, secretsOf(url));
+        const HttpResponse response = co_await http_.send(request, secretsOf(urlText_) + secretsOf(url.toString()));
         if (!response.statusCode) {
             co_return;
         }

@@ -43,6 +43,7 @@ private:
     HttpClient& http_;
     Clock& clock_;
     std::optional<QUrl> url_;
+    QString urlText_; // as the user typed it: its escapes are secrets too
     int intervalMinutes_ = 5;
     bool running_ = false;
     // Each start or stop ends the period of the one before: at most one runs.

@@ -1,5 +1,7 @@
 #include "CoreTest.h"
 
+#include "core/Error.h"
+
 #include "core/Detach.h"
 #include "core/Log.h"
 
@@ -46,4 +48,27 @@ void CoreTest::logLinesCarryTheLocalTime()
     QFETCH(QString, expected);
     const QDateTime now(QDate(2026, 12, 13), QTime(9, 5, 3, 42));
     QCOMPARE(stampedLine("✓ Power Restored", now, underJournal), expected);
+}
+
+void CoreTest::secretsAreRedactedInEveryForm_data()
+{
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("redacted");
+    QTest::newRow("as it is") << "plainSecret99" << "ERR ACCESS-DENIED wrong password plainSecret99"
+                              << "ERR ACCESS-DENIED wrong password ***REDACTED***";
+    QTest::newRow("quoted as a NUT argument")
+        << "pa ss\"wd #1" << "PASSWORD \"pa ss\\\"wd \\#1\"" << "PASSWORD \"***REDACTED***\"";
+    QTest::newRow("percent-encoded, either case") << "tok_en" << "/x?token=a&t=tok%5Fen&u=tok%5fen"
+                                                  << "/x?token=***REDACTED***&t=***REDACTED***&u=***REDACTED***";
+    QTest::newRow("every byte encoded") << "Aé" << "%41%C3%A9." << "***REDACTED***.";
+    QTest::newRow("others stay") << "secret" << "Secret and secre" << "Secret and secre";
+}
+
+void CoreTest::secretsAreRedactedInEveryForm()
+{
+    QFETCH(QString, secret);
+    QFETCH(QString, text);
+    QFETCH(QString, redacted);
+    QCOMPARE(redactSecrets(text, {secret}), redacted);
 }

@@ -10,4 +10,6 @@ private Q_SLOTS:
     void failingDetachedTaskLeavesALogLine();
     void logLinesCarryTheLocalTime_data();
     void logLinesCarryTheLocalTime();
+    void secretsAreRedactedInEveryForm_data();
+    void secretsAreRedactedInEveryForm();
 };

@@ -231,13 +231,15 @@ void ExchangeTest::silentServerTimesOut()
 
 void ExchangeTest::refusedPasswordFailsAuthentication()
 {
+    // A server that echoes what it was told: the password never reaches the error's text.
     server->respond([](QTcpSocket* peer, const QByteArray& line) {
-        peer->write(line.startsWith("PASSWORD") ? "ERR ACCESS-DENIED\n" : "OK\n");
+        peer->write(line.startsWith("PASSWORD") ? "ERR ACCESS-DENIED wrong password " + line.mid(9) + "\n" : "OK\n");
     });
     NUTClient client("127.0.0.1", server->port(), "ups1", QString("monitor"), QString("secret"));
     const auto outcome = awaitTask(client.connect());
     QCOMPARE(errorText(outcome.error), QString("Authentication failed for user 'monitor'. Server response: "
-                                               "PASSWORD command failed: ERR ACCESS-DENIED"));
+                                               "PASSWORD command failed: ERR ACCESS-DENIED wrong password "
+                                               "***REDACTED***"));
     QVERIFY(client.isConnected()); // the connection itself is up
     QCOMPARE(server->received(), (QList<QByteArray>{"USERNAME monitor", "PASSWORD secret"}));
 }

@@ -214,3 +214,11 @@ void HeartbeatTest::storedPeriodBeyondAWeekIsAWeek()
     QTest::qWait(300);
     QCOMPARE(monitor.requests().size(), 3);
 }
+
+// The URL as the user typed it, escapes and all: user info, path, query and fragment go.
+void HeartbeatTest::urlSecretsGoInTheirTypedForm()
+{
+    QCOMPARE(HeartbeatManager::redactedUrlText("https://u%41ser:p%41ss@mon.example:8443/ping/Tok%41BC?key=Q%41Z#frag"),
+             QString("https://***REDACTED***@mon.example:8443***REDACTED***?***REDACTED***#***REDACTED***"));
+    QCOMPARE(HeartbeatManager::redactedUrlText("https://mon.example/"), QString("https://mon.example/"));
+}

@@ -17,4 +17,5 @@ private Q_SLOTS:
     void settingsStartAndStopIt();
     void aRequestUnderWayEndsWithItsClient();
     void storedPeriodBeyondAWeekIsAWeek();
+    void urlSecretsGoInTheirTypedForm();
 };
