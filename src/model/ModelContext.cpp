@@ -241,7 +241,15 @@ void ModelContext::save()
         return;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_);
+    if (recoverBeforeSave_) {
+        // After a failed write (a full disk) the log may have grown and a transaction may still be
+        // open: end it and fold the log into the file, so saves work again once there is room.
+        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        recoverBeforeSave_ = false;
+    }
     if (!database.transaction()) {
+        recoverBeforeSave_ = true;
         throw StoreError(sqlErrorText(database.lastError()));
     }
     try {
@@ -269,6 +277,7 @@ void ModelContext::save()
         }
     } catch (const StoreError&) {
         database.rollback();
+        recoverBeforeSave_ = true;
         throw;
     }
     dirty_.clear();

@@ -105,6 +105,7 @@ private:
     QDateTime lastSaveFailureLoggedAt_;
     QList<QPair<QString, QString>> deleted_; // table, id
     std::optional<StoreProblem> storeProblem_;
+    bool recoverBeforeSave_ = false;
 };
 
 template <typename T>

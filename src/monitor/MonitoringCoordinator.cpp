@@ -190,6 +190,15 @@ void MonitoringCoordinator::stopMonitoring()
         monitoringTimer_->deleteLater();
         monitoringTimer_ = nullptr;
     }
+    // What the rules changed (their last run) and a failed save left pending get one last try:
+    // monitoring stops on the way out, and nothing saves after it. A failure is said, always.
+    if (context_.hasChanges()) {
+        try {
+            context_.save();
+        } catch (const StoreError& error) {
+            logLine(QStringLiteral("ERROR: Changes not saved when monitoring stopped: ") + error.localizedDescription());
+        }
+    }
     for (const auto& client : std::as_const(activeClients_)) {
         if (client) {
             client->disconnect();

@@ -330,9 +330,20 @@ void StoreTest::fullDiskLosesNothing()
     }
     QVERIFY(context.hasChanges()); // still pending, ready for a later save
 
+    {
+        RawSql sql(manager.storePath());
+        QCOMPARE(sql.value("SELECT count(*) FROM NUTServer").toInt(), 1);
+        QCOMPARE(sql.value("SELECT name FROM NUTServer").toString(), QString("Kept"));
+    }
+
+    // Room again: the next save writes everything that waited.
+    QSqlQuery(QSqlDatabase::database(QSqlDatabase::connectionNames().filter("orvik-store").first()))
+        .exec("PRAGMA max_page_count = 1000000");
+    context.save();
+    QVERIFY(!context.hasChanges());
     RawSql sql(manager.storePath());
-    QCOMPARE(sql.value("SELECT count(*) FROM NUTServer").toInt(), 1);
-    QCOMPARE(sql.value("SELECT name FROM NUTServer").toString(), QString("Kept"));
+    QCOMPARE(sql.value("SELECT count(*) FROM NUTServer").toInt(), 51);
+    QCOMPARE(sql.value("SELECT count(*) FROM NUTServer WHERE name = 'Renamed'").toInt(), 1);
 }
 
 void StoreTest::failedSavesAreLoggedOnceAMinute()

@@ -190,6 +190,22 @@ void CoordinatorTest::failedSaveAfterARuleIsLogged()
     QCOMPARE(fixture.scriptRuns(), 1);
     QCOMPARE(fixture.log.filter("ERROR: Failed to save changes: attempt to write a readonly database").size(), 1);
     QVERIFY(fixture.store->mainContext().hasChanges()); // lastTriggeredAt waits for the next save
+
+    // Stopping (as at quit) tries once more and says when that fails too; once the store takes
+    // writes again, the rule's last run reaches the file.
+    fixture.coordinator->stopMonitoring();
+    QCOMPARE(fixture.log.filter("ERROR: Changes not saved when monitoring stopped: attempt to write a readonly "
+                                "database")
+                 .size(),
+             1);
+    QSqlQuery(QSqlDatabase::database(QSqlDatabase::connectionNames().filter("orvik-store").first()))
+        .exec("PRAGMA query_only = 0");
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    fixture.coordinator->stopMonitoring();
+    QVERIFY(!fixture.store->mainContext().hasChanges());
+    QSqlQuery stored(QSqlDatabase::database(QSqlDatabase::connectionNames().filter("orvik-store").first()));
+    QVERIFY(stored.exec("SELECT lastTriggeredAt FROM ShutdownRule") && stored.next());
+    QVERIFY(!stored.value(0).isNull());
 }
 
 void CoordinatorTest::powerEventIsRaisedAsSoonAsAPollSeesIt()
