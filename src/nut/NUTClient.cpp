@@ -163,7 +163,12 @@ QCoro::Task<void> NUTClient::openConnection(StateHandler variant, std::chrono::m
         }
     }
     if (!isConnected_) {
-        throw NUTClientError::connectionFailed(failureText);
+        // A failure the platform reported (refused, no such host) is said as such; only a wait
+        // that ran out is the time-out of `failureText`.
+        const bool failedEarly = connection_ && connection_->state() == TcpConnection::State::Failed &&
+                                 !deadline.hasExpired() && !connection_->errorText().isEmpty();
+        throw NUTClientError::connectionFailed(
+            failedEarly ? QStringLiteral("Could not establish connection: ") + connection_->errorText() : failureText);
     }
 }
 
@@ -182,7 +187,7 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         setConnected(true);
         setErrorMessage(std::nullopt);
         if (logging && !quiet) {
-            logLine(QStringLiteral("Connected to NUT server"));
+            logLine(QStringLiteral("Connected to NUT server ") + serverText());
         }
         break;
     case TcpConnection::State::Failed:
@@ -191,7 +196,7 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         if (logging) {
             stopUpdates();
             if (!quiet) {
-                logLine(QStringLiteral("Connection failed: ") + error);
+                logLine(QStringLiteral("Connection to %1 failed: %2").arg(serverText(), error));
             }
         }
         break;
@@ -200,7 +205,7 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
         if (logging) {
             stopUpdates();
             if (!quiet) {
-                logLine(QStringLiteral("Connection cancelled"));
+                logLine(QStringLiteral("Connection to %1 cancelled").arg(serverText()));
             }
         }
         break;
@@ -631,6 +636,13 @@ void NUTClient::dropConnection(const QString& reason)
     if (connection_) {
         connection_->fail(redactSecrets(reason, secrets()));
     }
+}
+
+QString NUTClient::serverText() const
+{
+    const QString hostPort = host_.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2").arg(host_).arg(port_)
+                                                              : QStringLiteral("%1:%2").arg(host_).arg(port_);
+    return upsName_.isEmpty() ? hostPort : upsName_ + QLatin1Char('@') + hostPort;
 }
 
 QStringList NUTClient::secrets() const

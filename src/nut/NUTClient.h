@@ -131,6 +131,8 @@ private:
                            StateHandler variant);
     QCoro::Task<QString> exchange(QString command, ReplyKind kind);
     bool hasCredentials() const;
+    // "ups@host:port", as log lines name the server.
+    QString serverText() const;
     // What no text built from a server's words may show: the password.
     QStringList secrets() const;
     void stopUpdates();

@@ -116,7 +116,10 @@ TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsN
 
 TestOutcome failureOutcome(const QString& errorDescription)
 {
-    return {QStringLiteral("Connection failed: ") + errorDescription, false, false, std::nullopt};
+    // A client's own connection errors already say "Connection failed: ".
+    const QString prefix = QStringLiteral("Connection failed: ");
+    return {errorDescription.startsWith(prefix) ? errorDescription : prefix + errorDescription, false, false,
+            std::nullopt};
 }
 
 TestOutcome invalidPortOutcome()

@@ -318,7 +318,7 @@ void CoordinatorTest::lostServerIsLoggedBackNotCancelled()
     ups = std::make_unique<ChangingUps>(port);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.log.filter("✓ Reconnected to Rack: monitoring resumed").size(), 1, 5000);
     QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
-    QVERIFY2(!fixture.log.contains("Connection cancelled"), qPrintable(fixture.log.join('\n')));
+    QVERIFY2(fixture.log.filter(" cancelled").isEmpty(), qPrintable(fixture.log.join('\n')));
 }
 
 void CoordinatorTest::serversConnectSideBySideAndTheTickStartsAtOnce()

@@ -501,13 +501,20 @@ void ExchangeTest::connectFailsOnRefusedAndInvalidPorts()
     patient.connectTimeout = std::chrono::minutes(1);
     NUTClient refused("127.0.0.1", closedPort, "ups1", std::nullopt, std::nullopt, patient);
     const auto outcome = awaitTask(refused.connect(), 5000);
-    QCOMPARE(errorText(outcome.error), QString("Connection failed: Could not establish connection"));
+    QCOMPARE(errorText(outcome.error), QString("Connection failed: Could not establish connection: Connection refused"));
     QVERIFY(refused.errorMessage());
-    QVERIFY(lines.contains("Connection failed: " + *refused.errorMessage()));
+    QVERIFY(lines.contains(QString("Connection to ups1@127.0.0.1:%1 failed: ").arg(closedPort) +
+                           *refused.errorMessage()));
 
+    // Said as it happened: a refusal is no time-out, and neither is a host that does not exist.
     NUTClient discovery("127.0.0.1", closedPort, "");
     QCOMPARE(errorText(awaitTask(discovery.connectWithTimeout()).error),
-             QString("Connection failed: Could not establish connection within 3 seconds"));
+             QString("Connection failed: Could not establish connection: Connection refused"));
+    NUTClient nowhere("no-such-host.invalid", 3493, "");
+    const QString unresolved = errorText(awaitTask(nowhere.connectWithTimeout()).error);
+    QVERIFY2(unresolved.startsWith("Connection failed: Could not establish connection: ") &&
+                 !unresolved.contains("within 3 seconds"),
+             qPrintable(unresolved));
 
     NUTClient portZero("127.0.0.1", 0, "ups1");
     QCOMPARE(errorText(awaitTask(portZero.connect()).error), QString("Connection failed: Invalid port number: 0"));

@@ -199,7 +199,9 @@ void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
 
     // A failed test blocks Save until a later test finds devices.
     child<QLineEdit>(editor, "portField")->setText("1");
-    QVERIFY(runTest(editor).startsWith("Connection failed: Connection failed: "));
+    const QString failed = runTest(editor);
+    QVERIFY2(failed.startsWith("Connection failed: ") && !failed.contains("Connection failed: Connection failed"),
+             qPrintable(failed));
     QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
     QCOMPARE(deviceState(editor), "currentDevice");
     QVERIFY(saveScreenshot(editor, "server-editor-failed-test"));
