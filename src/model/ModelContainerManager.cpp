@@ -143,7 +143,8 @@ std::optional<QString> ModelContainerManager::openOnDisk()
 
 void ModelContainerManager::makePrivate(const QString& path, QFileDevice::Permissions permissions)
 {
-    if (QFileInfo::exists(path) && QFile::permissions(path) != permissions && !QFile::setPermissions(path, permissions)) {
+    if (QFileInfo::exists(path) && QFile::permissions(path) != permissions &&
+        !QFile::setPermissions(path, permissions)) {
         logLine(QStringLiteral("⚠️ Could not make %1 private to this user").arg(path));
     }
 }

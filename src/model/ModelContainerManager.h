@@ -3,8 +3,8 @@
 #include "model/ModelContext.h"
 
 #include <memory>
-#include <QFileDevice>
 #include <optional>
+#include <QFileDevice>
 #include <QString>
 
 // Owns the store: finds or creates its file under the data directory (moving an older store

@@ -196,7 +196,8 @@ void MonitoringCoordinator::stopMonitoring()
         try {
             context_.save();
         } catch (const StoreError& error) {
-            logLine(QStringLiteral("ERROR: Changes not saved when monitoring stopped: ") + error.localizedDescription());
+            logLine(QStringLiteral("ERROR: Changes not saved when monitoring stopped: ") +
+                    error.localizedDescription());
         }
     }
     for (const auto& client : std::as_const(activeClients_)) {

@@ -556,7 +556,8 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
     // a connection that went silent (a router that forgot it) never recovers. Either way it goes.
     auto timedOut = [&] {
         if (self) {
-            self->dropConnection(QStringLiteral("No reply within %1 s").arg(double(timing_.exchangeTimeout.count()) / 1000));
+            self->dropConnection(
+                QStringLiteral("No reply within %1 s").arg(double(timing_.exchangeTimeout.count()) / 1000));
         }
         return NUTClientError::timeout();
     };

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QHostInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QSysInfo>
 #include <QUrlQuery>
@@ -159,7 +160,12 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
         }
         const QString seconds = QString::asprintf("%.2f", double(elapsed.elapsed()) / 1000.0);
         if (analysis) {
-            report += *analysis + QStringLiteral("\n✓ Connection completed in ") + seconds + QStringLiteral(" seconds");
+            // A test that failed on the way (refused login, no such UPS) is not a completed connection.
+            static const QRegularExpression failedStep(QStringLiteral("^✗ "), QRegularExpression::MultilineOption);
+            report += *analysis +
+                      (analysis->contains(failedStep) ? QStringLiteral("\n✗ Connection test failed in ")
+                                                      : QStringLiteral("\n✓ Connection completed in ")) +
+                      seconds + QStringLiteral(" seconds");
         } else {
             report += QStringLiteral("✗ Connection failed after ") + seconds + QStringLiteral(" seconds\n");
             report += QStringLiteral("Error: ") + failure;

@@ -848,8 +848,8 @@ QCoro::Task<void> SettingsView::saveReport()
     const QByteArray text = report.toUtf8();
     // A report names the user's servers and settings: it is the user's alone.
     const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(owner) && file.write(text) == text.size() &&
-                       file.commit() && QFile::setPermissions(path, owner);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(owner) &&
+                       file.write(text) == text.size() && file.commit() && QFile::setPermissions(path, owner);
     isSubmittingDebug_ = false;
     updateProgress();
     setDebugSubmitResult(saved ? QStringLiteral("✓ Report saved to ") + path

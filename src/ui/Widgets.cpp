@@ -2,7 +2,9 @@
 
 #include "platform/SymbolIcons.h"
 
+#include <QDesktopServices>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -11,8 +13,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
-#include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QUrl>
 #include <QVBoxLayout>
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "ui/Tone.h"
 
 #include <functional>
+#include <optional>
 #include <QColor>
 #include <QFrame>
 #include <QLabel>

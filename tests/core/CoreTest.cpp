@@ -1,8 +1,7 @@
 #include "CoreTest.h"
 
-#include "core/Error.h"
-
 #include "core/Detach.h"
+#include "core/Error.h"
 #include "core/Log.h"
 
 #include <QCoroTimer>
@@ -55,14 +54,21 @@ void CoreTest::secretsAreRedactedInEveryForm_data()
     QTest::addColumn<QString>("secret");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("redacted");
-    QTest::newRow("as it is") << "plainSecret99" << "ERR ACCESS-DENIED wrong password plainSecret99"
+    QTest::newRow("as it is") << "plainSecret99"
+                              << "ERR ACCESS-DENIED wrong password plainSecret99"
                               << "ERR ACCESS-DENIED wrong password ***REDACTED***";
-    QTest::newRow("quoted as a NUT argument")
-        << "pa ss\"wd #1" << "PASSWORD \"pa ss\\\"wd \\#1\"" << "PASSWORD \"***REDACTED***\"";
-    QTest::newRow("percent-encoded, either case") << "tok_en" << "/x?token=a&t=tok%5Fen&u=tok%5fen"
+    QTest::newRow("quoted as a NUT argument") << "pa ss\"wd #1"
+                                              << "PASSWORD \"pa ss\\\"wd \\#1\""
+                                              << "PASSWORD \"***REDACTED***\"";
+    QTest::newRow("percent-encoded, either case") << "tok_en"
+                                                  << "/x?token=a&t=tok%5Fen&u=tok%5fen"
                                                   << "/x?token=***REDACTED***&t=***REDACTED***&u=***REDACTED***";
-    QTest::newRow("every byte encoded") << "Aé" << "%41%C3%A9." << "***REDACTED***.";
-    QTest::newRow("others stay") << "secret" << "Secret and secre" << "Secret and secre";
+    QTest::newRow("every byte encoded") << "Aé"
+                                        << "%41%C3%A9."
+                                        << "***REDACTED***.";
+    QTest::newRow("others stay") << "secret"
+                                 << "Secret and secre"
+                                 << "Secret and secre";
 }
 
 void CoreTest::secretsAreRedactedInEveryForm()

@@ -482,8 +482,8 @@ void StoreTest::storeFilesArePrivate_data()
 void StoreTest::storeFilesArePrivate()
 {
     QFETCH(bool, existedWide);
-    const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                      QFileDevice::ReadOther;
+    const auto wide =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (existedWide) {
         ModelContainerManager first(support());
         first.mainContext().insert(new NUTServer("A", "a", 3493, "ups"));
@@ -491,16 +491,16 @@ void StoreTest::storeFilesArePrivate()
         for (const QString& suffix : {"", "-wal", "-shm"}) {
             QFile::setPermissions(first.storePath() + suffix, wide);
         }
-        QFile::setPermissions(dataDir(support()).path(), wide | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                                                             QFileDevice::ExeOther);
+        QFile::setPermissions(dataDir(support()).path(),
+                              wide | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     }
     ModelContainerManager manager(support());
     manager.mainContext().insert(new NUTServer("B", "b", 3493, "ups"));
     manager.mainContext().save();
     QVERIFY(!manager.mainContext().storeProblem());
-    QCOMPARE(QFile::permissions(dataDir(support()).path()),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                 QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QCOMPARE(QFile::permissions(dataDir(support()).path()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                                QFileDevice::WriteUser | QFileDevice::ExeUser);
     for (const QString& suffix : {"", "-wal", "-shm"}) {
         QVERIFY2(QFile::exists(manager.storePath() + suffix), qPrintable(suffix));
         QCOMPARE(QFile::permissions(manager.storePath() + suffix),

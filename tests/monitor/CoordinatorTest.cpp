@@ -54,9 +54,9 @@ struct ChangingUps
 
     QByteArray status = "OL";
     bool stale = false;
-    QByteArray err;                    // an ERR line for every request, when set
-    QPointer<QTcpSocket> lastPeer;     // the connection of the last request
-    QPointer<QTcpSocket> silenced;     // a connection that gets no answer any more
+    QByteArray err;                // an ERR line for every request, when set
+    QPointer<QTcpSocket> lastPeer; // the connection of the last request
+    QPointer<QTcpSocket> silenced; // a connection that gets no answer any more
     ScriptedNutServer server;
 };
 
@@ -194,8 +194,9 @@ void CoordinatorTest::failedSaveAfterARuleIsLogged()
     // Stopping (as at quit) tries once more and says when that fails too; once the store takes
     // writes again, the rule's last run reaches the file.
     fixture.coordinator->stopMonitoring();
-    QCOMPARE(fixture.log.filter("ERROR: Changes not saved when monitoring stopped: attempt to write a readonly "
-                                "database")
+    QCOMPARE(fixture.log
+                 .filter("ERROR: Changes not saved when monitoring stopped: attempt to write a readonly "
+                         "database")
                  .size(),
              1);
     QSqlQuery(QSqlDatabase::database(QSqlDatabase::connectionNames().filter("orvik-store").first()))

@@ -501,10 +501,11 @@ void ExchangeTest::connectFailsOnRefusedAndInvalidPorts()
     patient.connectTimeout = std::chrono::minutes(1);
     NUTClient refused("127.0.0.1", closedPort, "ups1", std::nullopt, std::nullopt, patient);
     const auto outcome = awaitTask(refused.connect(), 5000);
-    QCOMPARE(errorText(outcome.error), QString("Connection failed: Could not establish connection: Connection refused"));
+    QCOMPARE(errorText(outcome.error),
+             QString("Connection failed: Could not establish connection: Connection refused"));
     QVERIFY(refused.errorMessage());
-    QVERIFY(lines.contains(QString("Connection to ups1@127.0.0.1:%1 failed: ").arg(closedPort) +
-                           *refused.errorMessage()));
+    QVERIFY(
+        lines.contains(QString("Connection to ups1@127.0.0.1:%1 failed: ").arg(closedPort) + *refused.errorMessage()));
 
     // Said as it happened: a refusal is no time-out, and neither is a host that does not exist.
     NUTClient discovery("127.0.0.1", closedPort, "");

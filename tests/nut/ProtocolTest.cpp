@@ -333,23 +333,32 @@ void ProtocolTest::acceptsOnlyTheReplyToTheRequest_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("refusal"); // empty when accepted
-    QTest::newRow("LIST UPS") << "LIST UPS" << "BEGIN LIST UPS\nUPS a \"A\"\nUPS b \"B\"\nEND LIST UPS\n" << "";
-    QTest::newRow("LIST VAR, CR LF peer")
-        << "LIST VAR ups" << "BEGIN LIST VAR ups\r\nVAR ups ups.status \"OL\"\r\nEND LIST VAR ups\r\n" << "";
-    QTest::newRow("an ERR line is a whole reply") << "LIST VAR ups" << "ERR UNKNOWN-UPS\n" << "";
+    QTest::newRow("LIST UPS") << "LIST UPS"
+                              << "BEGIN LIST UPS\nUPS a \"A\"\nUPS b \"B\"\nEND LIST UPS\n"
+                              << "";
+    QTest::newRow("LIST VAR, CR LF peer") << "LIST VAR ups"
+                                          << "BEGIN LIST VAR ups\r\nVAR ups ups.status \"OL\"\r\nEND LIST VAR ups\r\n"
+                                          << "";
+    QTest::newRow("an ERR line is a whole reply") << "LIST VAR ups"
+                                                  << "ERR UNKNOWN-UPS\n"
+                                                  << "";
     QTest::newRow("a quoted UPS name")
-        << R"(LIST VAR "my \#1")" << "BEGIN LIST VAR \"my #1\"\nVAR \"my #1\" ups.status OL\nEND LIST VAR \"my #1\"\n"
+        << R"(LIST VAR "my \#1")"
+        << "BEGIN LIST VAR \"my #1\"\nVAR \"my #1\" ups.status OL\nEND LIST VAR \"my #1\"\n"
         << "";
     QTest::newRow("a line of another list")
-        << "LIST UPS" << "BEGIN LIST UPS\nVAR ups ups.status \"OL\"\nEND LIST UPS\n"
+        << "LIST UPS"
+        << "BEGIN LIST UPS\nVAR ups ups.status \"OL\"\nEND LIST UPS\n"
         << "Invalid response: Line not about \"UPS\": \"VAR ups ups.status \"OL\"\"";
-    QTest::newRow("a line that names nothing")
-        << "LIST VAR ups" << "BEGIN LIST VAR ups\nVAR\nEND LIST VAR ups\n"
-        << "Invalid response: Line not about \"VAR ups\": \"VAR\"";
+    QTest::newRow("a line that names nothing") << "LIST VAR ups"
+                                               << "BEGIN LIST VAR ups\nVAR\nEND LIST VAR ups\n"
+                                               << "Invalid response: Line not about \"VAR ups\": \"VAR\"";
     QTest::newRow("the start of a line after the end")
-        << "LIST UPS" << "BEGIN LIST UPS\nEND LIST UPS\nUPS x"
+        << "LIST UPS"
+        << "BEGIN LIST UPS\nEND LIST UPS\nUPS x"
         << "Invalid response: Data after the end of the reply: \"UPS x\"";
-    QTest::newRow("no END line") << "LIST UPS" << "BEGIN LIST UPS\nUPS a \"A\"\n"
+    QTest::newRow("no END line") << "LIST UPS"
+                                 << "BEGIN LIST UPS\nUPS a \"A\"\n"
                                  << "Invalid response: Reply without \"END LIST UPS\"";
 }
 
@@ -371,12 +380,18 @@ void ProtocolTest::readsOnlyTheProbedVariable_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("value"); // "-" for an ERR reply, "!" when refused
-    QTest::newRow("the value") << "VAR ups ups.status \"OB LB\"\n" << "OB LB";
-    QTest::newRow("an empty value") << "VAR ups ups.status \"\"\n" << "";
-    QTest::newRow("ERR") << "ERR DATA-STALE\n" << "-";
-    QTest::newRow("another UPS") << "VAR evil ups.status \"OB LB\"\n" << "!";
-    QTest::newRow("another variable") << "VAR ups battery.charge \"3\"\n" << "!";
-    QTest::newRow("not a VAR line") << "OK\n" << "!";
+    QTest::newRow("the value") << "VAR ups ups.status \"OB LB\"\n"
+                               << "OB LB";
+    QTest::newRow("an empty value") << "VAR ups ups.status \"\"\n"
+                                    << "";
+    QTest::newRow("ERR") << "ERR DATA-STALE\n"
+                         << "-";
+    QTest::newRow("another UPS") << "VAR evil ups.status \"OB LB\"\n"
+                                 << "!";
+    QTest::newRow("another variable") << "VAR ups battery.charge \"3\"\n"
+                                      << "!";
+    QTest::newRow("not a VAR line") << "OK\n"
+                                    << "!";
 }
 
 void ProtocolTest::readsOnlyTheProbedVariable()

@@ -254,6 +254,8 @@ void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
     QVERIFY(report.contains(QStringLiteral("✗ Test connection failed: ")));
     QVERIFY(report.contains(QStringLiteral("  Error Type: NUTClientError\n")));
     QVERIFY(report.contains(QStringLiteral("⚠️ Skipping detailed analysis due to connection failure\n")));
+    QVERIFY(report.contains(QStringLiteral("\n✗ Connection test failed in ")));
+    QVERIFY(!report.contains(QStringLiteral("✓ Connection completed")));
 
     // Without a login the analysis goes all the way: the fallback parser and the ERR hints.
     ReportFixture open;
@@ -294,7 +296,7 @@ void DebugLogTest::deadAndHangingServersStillGiveAReport()
     QVERIFY(dead > 0 && hung > dead);
     const QString deadPart = report.mid(dead, hung - dead);
     QVERIFY(deadPart.contains(QStringLiteral("⚠️ Skipping detailed analysis due to connection failure\n")));
-    QVERIFY(deadPart.contains(QStringLiteral("\n✓ Connection completed in ")));
+    QVERIFY(deadPart.contains(QStringLiteral("\n✗ Connection test failed in ")));
     const QString hungPart = report.mid(hung);
     QVERIFY2(hungPart.contains(QStringLiteral("✗ Test connection failed: Connection timeout")), qPrintable(hungPart));
     QVERIFY(hungPart.contains(QStringLiteral("\nAttempting raw LIST UPS despite error...\n")));

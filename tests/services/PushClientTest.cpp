@@ -136,11 +136,12 @@ void PushClientTest::answersAreReadOnlyUpToTheLimit()
     request.url = QUrl(server.origin() + "/big");
     request.statusOnly = statusOnly;
     const Outcome<HttpResponse> response = awaitTask(http.send(request));
-    const QString seen = response.value ? QString("%1, %2").arg(response.value->statusCode.value_or(0))
-                                              .arg(response.value->bodyTooLarge
-                                                       ? QString("too large")
-                                                       : QString("%1 bytes").arg(response.value->body.size()))
-                                        : errorText(response.error);
+    const QString seen =
+        response.value ? QString("%1, %2")
+                             .arg(response.value->statusCode.value_or(0))
+                             .arg(response.value->bodyTooLarge ? QString("too large")
+                                                               : QString("%1 bytes").arg(response.value->body.size()))
+                       : errorText(response.error);
     QCOMPARE(seen, outcome);
 }
 

@@ -4,10 +4,10 @@
 #include "app/AppServices.h"
 #include "app/MenuBarManager.h"
 #include "core/Log.h"
+#include "DBusMock.h"
 #include "model/AppSettings.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
-#include "DBusMock.h"
 #include "Screenshots.h"
 #include "WidgetLookup.h"
 
@@ -15,9 +15,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSystemTrayIcon>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>

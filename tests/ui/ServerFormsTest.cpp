@@ -118,8 +118,7 @@ void ServerFormsTest::connectionTestOutcomes()
     const TestOutcome none = discoveryOutcome({}, "");
     QCOMPARE(none.text, "Connected, but no UPS devices found");
     QVERIFY(!none.success && !none.hasDiscoveredDevices);
-    QCOMPARE(failureOutcome("Connection failed: Connection refused").text,
-             "Connection failed: Connection failed: Connection refused");
+    QCOMPARE(failureOutcome("Connection failed: Connection refused").text, "Connection failed: Connection refused");
     QCOMPARE(invalidPortOutcome().text, "Invalid port number");
 }
 

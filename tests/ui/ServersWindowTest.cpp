@@ -206,7 +206,7 @@ void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
     QCOMPARE(deviceState(editor), "currentDevice");
     QVERIFY(saveScreenshot(editor, "server-editor-failed-test"));
     child<QLineEdit>(editor, "portField")->setText("70000");
-    QCOMPARE(runTest(editor), "Connection failed: Connection failed: Invalid port number: 70000");
+    QCOMPARE(runTest(editor), "Connection failed: Invalid port number: 70000");
     child<QLineEdit>(editor, "portField")->setText(QString::number(nut.server.port()));
     QCOMPARE(runTest(editor), "Found 2 UPS device(s)");
     QCOMPARE(child<QComboBox>(editor, "devicePicker")->currentData().toString(), "office"); // kept

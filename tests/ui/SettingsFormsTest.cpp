@@ -97,11 +97,16 @@ void SettingsFormsTest::intervalsStayWithinTheirRange_data()
     QTest::addColumn<QString>("heartbeat");
     QTest::addColumn<int>("storedRefresh");   // 30: refused, the value before stays
     QTest::addColumn<int>("storedHeartbeat"); // 9: refused, the value before stays
-    QTest::newRow("the shortest") << "5" << "1" << 5 << 1;
-    QTest::newRow("the longest") << "86400" << "10080" << 86400 << 10080;
-    QTest::newRow("beyond a day and a week") << "86401" << "10081" << 30 << 9;
-    QTest::newRow("what overflowed the timers") << "536870912" << "134217728" << 30 << 9;
-    QTest::newRow("beyond an int") << "2147483648" << "99999999999" << 30 << 9;
+    QTest::newRow("the shortest") << "5"
+                                  << "1" << 5 << 1;
+    QTest::newRow("the longest") << "86400"
+                                 << "10080" << 86400 << 10080;
+    QTest::newRow("beyond a day and a week") << "86401"
+                                             << "10081" << 30 << 9;
+    QTest::newRow("what overflowed the timers") << "536870912"
+                                                << "134217728" << 30 << 9;
+    QTest::newRow("beyond an int") << "2147483648"
+                                   << "99999999999" << 30 << 9;
 }
 
 void SettingsFormsTest::intervalsStayWithinTheirRange()

@@ -223,10 +223,11 @@ void SettingsWindowTest::numbersAreCheckedBeforeTheyAreStored()
     const bool refused = shown != typed;
     QCOMPARE(problem->isVisible(), refused);
     if (refused) {
-        QVERIFY2(problem->text().contains(refresh ? "from 5 to 86400" : "from 1 to 10080"), qPrintable(problem->text()));
+        QVERIFY2(problem->text().contains(refresh ? "from 5 to 86400" : "from 1 to 10080"),
+                 qPrintable(problem->text()));
         if (typed == "86401" || typed == "10081") {
             QVERIFY(saveScreenshot(fixture.view.get(), refresh ? "settings-refresh-interval-out-of-range"
-                                                                : "settings-heartbeat-interval-out-of-range"));
+                                                               : "settings-heartbeat-interval-out-of-range"));
         }
     }
 }
