@@ -488,7 +488,7 @@ void StoreTest::storeFilesArePrivate()
         ModelContainerManager first(support());
         first.mainContext().insert(new NUTServer("A", "a", 3493, "ups"));
         first.mainContext().save();
-        for (const QString& suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
             QFile::setPermissions(first.storePath() + suffix, wide);
         }
         QFile::setPermissions(dataDir(support()).path(),
@@ -501,7 +501,7 @@ void StoreTest::storeFilesArePrivate()
     QCOMPARE(QFile::permissions(dataDir(support()).path()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                 QFileDevice::ExeOwner | QFileDevice::ReadUser |
                                                                 QFileDevice::WriteUser | QFileDevice::ExeUser);
-    for (const QString& suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
         QVERIFY2(QFile::exists(manager.storePath() + suffix), qPrintable(suffix));
         QCOMPARE(QFile::permissions(manager.storePath() + suffix),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
