@@ -20,6 +20,12 @@ Outcome<Done> send(TolvexPushManager& push, QString target, std::optional<QStrin
 {
     return awaitTask(push.sendNotification(tokenText, target, title, "message", groupType, icon));
 }
+// An aborted transfer is cleaned up by Qt's network thread a few turns of the loop later: the
+// application's loop runs on, a test's has to be given them before the program ends.
+void settleAbortedTransfers()
+{
+    QTest::qWait(200);
+}
 } // namespace
 
 void PushClientTest::checksTokenThenTarget()
@@ -136,6 +142,7 @@ void PushClientTest::answersAreReadOnlyUpToTheLimit()
     request.url = QUrl(server.origin() + "/big");
     request.statusOnly = statusOnly;
     const Outcome<HttpResponse> response = awaitTask(http.send(request));
+    settleAbortedTransfers();
     const QString seen =
         response.value ? QString("%1, %2")
                              .arg(response.value->statusCode.value_or(0))
@@ -151,4 +158,5 @@ void PushClientTest::pushWithAHugeAnswerFails()
     server.answer(400, QByteArray(4 * 1024 * 1024, '{'));
     TolvexPushManager push(http, server.origin());
     QCOMPARE(errorText(send(push, "phone").error), QString("Response too large (over 64 KiB)"));
+    settleAbortedTransfers();
 }
