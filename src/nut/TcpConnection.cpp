@@ -119,11 +119,6 @@ QByteArray TcpConnection::takeAll()
     return socket_->readAll();
 }
 
-void TcpConnection::discardBuffered()
-{
-    socket_->readAll();
-}
-
 bool TcpConnection::hasReadError() const
 {
     return state_ == State::Cancelled || (state_ == State::Failed && !peerClosed_);

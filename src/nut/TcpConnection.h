@@ -43,8 +43,6 @@ public:
     // One complete line including its line feed, or empty when none is buffered.
     QByteArray takeLine();
     QByteArray takeAll();
-    // Forgets bytes nobody asked for (the reply of an exchange that was given up).
-    void discardBuffered();
     // The peer closed its side: nothing more will arrive after the buffered bytes.
     bool peerClosed() const { return peerClosed_; }
     // Whether reading can go on at all (not failed by an error, not cancelled).
