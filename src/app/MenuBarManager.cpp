@@ -45,10 +45,11 @@ void MenuBarManager::setup(MonitoringCoordinator* coordinator)
     coordinator_ = coordinator;
     trayIcon_ = std::make_unique<QSystemTrayIcon>();
     applyIcon({QStringLiteral("bolt.slash"), QStringLiteral("Orvik")});
-    // A left click opens the menu too: the menu is the whole interface of the icon.
+    // A left click (the panel's Activate) opens the status window, or raises it; the menu stays
+    // on the right click.
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger && menu_) {
-            menu_->popup(QCursor::pos());
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+            openStatus();
         }
     });
     buildMenu();
@@ -85,6 +86,7 @@ void MenuBarManager::buildMenu()
     servers->setObjectName(QStringLiteral("serversMenu"));
     QAction* serversItem = menu_->addMenu(servers);
     serversItem->setProperty(tagProperty, TrayMenu::serversItemTag);
+    addCommand(QStringLiteral("Show Status..."), QStringLiteral("Ctrl+I"), &MenuBarManager::openStatus);
     addCommand(QStringLiteral("Refresh Status"), QStringLiteral("Ctrl+R"), &MenuBarManager::refreshStatus);
     menu_->addSeparator();
     addCommand(QStringLiteral("Settings..."), QStringLiteral("Ctrl+,"), &MenuBarManager::openSettings);
@@ -257,6 +259,11 @@ void MenuBarManager::setPreferredServer(const QVariant& serverId)
     if (!id.isNull() && coordinator_) {
         coordinator_->setPreferredServer(id);
     }
+}
+
+void MenuBarManager::openStatus()
+{
+    showWindow(QStringLiteral("status"));
 }
 
 void MenuBarManager::openSettings()

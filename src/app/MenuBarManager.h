@@ -59,6 +59,7 @@ public:
     // The menu's commands.
     void refreshStatus();
     void setPreferredServer(const QVariant& serverId);
+    void openStatus();
     void openSettings();
     void openManageServers();
     void openManageRules();

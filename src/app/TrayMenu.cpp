@@ -1,5 +1,6 @@
 #include "app/TrayMenu.h"
 
+#include "core/PlatformTexts.h"
 #include "core/Readings.h"
 
 #include <algorithm>
@@ -307,7 +308,8 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
     if (has(status, "OVER")) {
         items << warningItem(QStringLiteral("⚠️ UPS Overloaded"));
     }
-    Item choice = Item::text(preferred ? QStringLiteral("✓ Menu Bar Icon") : QStringLiteral("Set as Menu Bar Icon"));
+    Item choice = Item::text(preferred ? QStringLiteral("✓ %1 Icon").arg(PlatformTexts::tray())
+                                       : QStringLiteral("Set as %1 Icon").arg(PlatformTexts::tray()));
     choice.action = ItemAction::SetPreferredServer;
     choice.data = serverId;
     items << choice;

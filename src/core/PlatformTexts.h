@@ -30,4 +30,20 @@ inline QString keyringHint()
     return QStringLiteral("that a Secret Service keyring is running and unlocked");
 }
 
+// The keyring, inside a sentence ("Failed to save to the keyring: ...").
+inline QString keyring()
+{
+    return QStringLiteral("keyring");
+}
+// The panel area that holds Orvik's icon, as in "Set as Tray Icon".
+inline QString tray()
+{
+    return QStringLiteral("Tray");
+}
+// The switch that shows Orvik's windows in the task bar.
+inline QString showInTaskBar()
+{
+    return QStringLiteral("Show in Task Bar");
+}
+
 } // namespace PlatformTexts

@@ -11,7 +11,8 @@ void migrateCredentialsToKeychain(ModelContext& context, KeychainManager& keycha
         logLine(QStringLiteral("No credentials found to migrate"));
         return;
     }
-    int count = 0;
+    int migrated = 0;
+    int failed = 0;
     for (NUTServer* server : servers) {
         if (!server->username() && !server->password()) {
             continue;
@@ -19,16 +20,24 @@ void migrateCredentialsToKeychain(ModelContext& context, KeychainManager& keycha
         logLine(QStringLiteral("Migrating credentials for server: ") + server->name());
         if (server->migrateCredentials(keychain)) {
             server->clearLegacyCredentials();
+            ++migrated;
+        } else {
+            ++failed; // its fields stay, and the next start tries again
         }
-        ++count;
     }
-    if (count == 0) {
+    if (migrated == 0 && failed == 0) {
         logLine(QStringLiteral("No credentials found to migrate"));
+        return;
+    }
+    if (failed > 0) {
+        logLine(QStringLiteral("ERROR: Failed to migrate %1 server credential(s) to the keyring").arg(failed));
+    }
+    if (migrated == 0) {
         return;
     }
     try {
         context.save();
-        logLine(QStringLiteral("Successfully migrated %1 server credential(s) to Keychain").arg(count));
+        logLine(QStringLiteral("Successfully migrated %1 server credential(s) to the keyring").arg(migrated));
     } catch (const StoreError& error) {
         logLine(QStringLiteral("ERROR: Failed to migrate credentials: ") + error.localizedDescription());
     }

@@ -1,11 +1,21 @@
 #include "model/KeychainManager.h"
 
 #include "core/Log.h"
+#include "core/PlatformTexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-KeychainError::KeychainError(Case errorCase, int status) : case_(errorCase), status_(status)
+namespace {
+// "the keyring", as every text here names the store.
+QString theKeyring()
+{
+    return QStringLiteral("the ") + PlatformTexts::keyring();
+}
+} // namespace
+
+KeychainError::KeychainError(Case errorCase, int status, const QString& message)
+    : case_(errorCase), status_(status), message_(message.isEmpty() ? keyringMessage({status, {}}) : message)
 {
     setDescription(describe());
 }
@@ -14,11 +24,11 @@ QString KeychainError::describe() const
 {
     switch (case_) {
     case Case::saveFailed:
-        return QStringLiteral("Failed to save to Keychain (status: %1)").arg(status_);
+        return QStringLiteral("Failed to save to ") + theKeyring() + QStringLiteral(": ") + message_;
     case Case::deleteFailed:
-        return QStringLiteral("Failed to delete from Keychain (status: %1)").arg(status_);
+        return QStringLiteral("Failed to delete from ") + theKeyring() + QStringLiteral(": ") + message_;
     case Case::retrievalFailed:
-        return QStringLiteral("Failed to retrieve from Keychain (status: %1)").arg(status_);
+        return QStringLiteral("Failed to retrieve from ") + theKeyring() + QStringLiteral(": ") + message_;
     case Case::encodingFailed:
         return QStringLiteral("Failed to encode credentials");
     }
@@ -57,14 +67,25 @@ std::optional<KeychainManager::Credentials> KeychainManager::Credentials::fromJs
     return credentials;
 }
 
-namespace {
-void logPlatformMessage(const SecretStore::Result& result)
+QString keyringMessage(const SecretStore::Result& result)
 {
     if (!result.platformMessage.isEmpty()) {
-        logLine(QStringLiteral("  Secret Service: ") + result.platformMessage);
+        return result.platformMessage;
     }
+    switch (result.status) {
+    case SecretStore::success:
+        return QStringLiteral("no error");
+    case SecretStore::itemNotFound:
+        return QStringLiteral("no such item");
+    case SecretStore::notAvailable:
+        return QStringLiteral("no Secret Service keyring is running");
+    case SecretStore::authFailed:
+        return theKeyring() + QStringLiteral(" is locked or refused access");
+    case SecretStore::interactionNotAllowed:
+        return theKeyring() + QStringLiteral(" could not ask to be unlocked");
+    }
+    return QStringLiteral("unexpected keyring error %1").arg(result.status);
 }
-} // namespace
 
 void KeychainManager::saveCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
                                       const QString& account)
@@ -77,12 +98,13 @@ void KeychainManager::saveCredentials(const std::optional<QString>& username, co
     const QByteArray json = Credentials{username, password}.toJson();
     const SecretStore::Result result = store_.add(service, account, json);
     if (result.status == SecretStore::success) {
-        logLine(QStringLiteral("Successfully saved credentials to Keychain for account: ") + account);
+        logLine(QStringLiteral("Successfully saved credentials to ") + theKeyring() + QStringLiteral(" for account: ") +
+                account);
         return;
     }
-    logLine(QStringLiteral("ERROR: Failed to save credentials to Keychain: %1").arg(result.status));
-    logPlatformMessage(result);
-    throw KeychainError::saveFailed(result.status);
+    logLine(QStringLiteral("ERROR: Failed to save credentials to ") + theKeyring() + QStringLiteral(": ") +
+            keyringMessage(result));
+    throw KeychainError::saveFailed(result.status, result.platformMessage);
 }
 
 std::optional<KeychainManager::Credentials> KeychainManager::retrieveCredentials(const QString& account)
@@ -92,13 +114,13 @@ std::optional<KeychainManager::Credentials> KeychainManager::retrieveCredentials
         return std::nullopt;
     }
     if (lookup.status != SecretStore::success || !lookup.secret) {
-        logLine(QStringLiteral("ERROR: Failed to retrieve credentials from Keychain: %1").arg(lookup.status));
-        logPlatformMessage(lookup);
+        logLine(QStringLiteral("ERROR: Failed to retrieve credentials from ") + theKeyring() + QStringLiteral(": ") +
+                keyringMessage(lookup));
         return std::nullopt;
     }
     std::optional<Credentials> credentials = Credentials::fromJson(*lookup.secret);
     if (!credentials) {
-        logLine(QStringLiteral("ERROR: Failed to decode credentials from Keychain"));
+        logLine(QStringLiteral("ERROR: Failed to decode credentials from ") + theKeyring());
     }
     return credentials;
 }
@@ -110,10 +132,11 @@ void KeychainManager::deleteCredentials(const QString& account)
         return;
     }
     if (result.status == SecretStore::success) {
-        logLine(QStringLiteral("Successfully deleted credentials from Keychain for account: ") + account);
+        logLine(QStringLiteral("Successfully deleted credentials from ") + theKeyring() +
+                QStringLiteral(" for account: ") + account);
         return;
     }
-    logLine(QStringLiteral("ERROR: Failed to delete credentials from Keychain: %1").arg(result.status));
-    logPlatformMessage(result);
-    throw KeychainError::deleteFailed(result.status);
+    logLine(QStringLiteral("ERROR: Failed to delete credentials from ") + theKeyring() + QStringLiteral(": ") +
+            keyringMessage(result));
+    throw KeychainError::deleteFailed(result.status, result.platformMessage);
 }

@@ -11,21 +11,35 @@ class KeychainError : public Error
 public:
     enum class Case { saveFailed, deleteFailed, retrievalFailed, encodingFailed };
 
-    static KeychainError saveFailed(int status) { return {Case::saveFailed, status}; }
-    static KeychainError deleteFailed(int status) { return {Case::deleteFailed, status}; }
-    static KeychainError retrievalFailed(int status) { return {Case::retrievalFailed, status}; }
-    static KeychainError encodingFailed() { return {Case::encodingFailed, 0}; }
+    // `message` is the keyring's own words for what went wrong.
+    static KeychainError saveFailed(int status, const QString& message = {})
+    {
+        return {Case::saveFailed, status, message};
+    }
+    static KeychainError deleteFailed(int status, const QString& message = {})
+    {
+        return {Case::deleteFailed, status, message};
+    }
+    static KeychainError retrievalFailed(int status, const QString& message = {})
+    {
+        return {Case::retrievalFailed, status, message};
+    }
+    static KeychainError encodingFailed() { return {Case::encodingFailed, 0, {}}; }
 
     Case errorCase() const { return case_; }
     int status() const { return status_; }
     QString category() const override { return QStringLiteral("KeychainError"); }
 
 private:
-    KeychainError(Case errorCase, int status);
+    KeychainError(Case errorCase, int status, const QString& message);
     QString describe() const;
     Case case_;
     int status_;
+    QString message_;
 };
+
+// What the keyring said about a failed result, in words: its own message, else what its status means.
+QString keyringMessage(const SecretStore::Result& result);
 
 // Keeps each server's NUT user name and password in the system keyring, one item per server
 // under the account of the server's id. Nothing is ever written anywhere in clear text.

@@ -52,7 +52,7 @@ bool NUTServer::migrateCredentials(KeychainManager& keychain) const
     }
     try {
         storeCredentials(username_, password_, keychain);
-        logLine(QStringLiteral("Migrated credentials for server '%1' to Keychain").arg(name_));
+        logLine(QStringLiteral("Migrated credentials for server '%1' to the keyring").arg(name_));
         return true;
     } catch (const KeychainError& error) {
         logLine(QStringLiteral("ERROR: Failed to migrate credentials for server '%1': %2")

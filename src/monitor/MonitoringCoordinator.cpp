@@ -2,6 +2,7 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "monitor/TrayChoice.h"
 #include "rules/RuleEvaluation.h"
 
 #include <QScopeGuard>
@@ -542,22 +543,12 @@ void MonitoringCoordinator::updateMenuBar()
     }
     const AppSettings* settings = settingsRecord();
     const std::optional<QUuid> preferred = settings ? settings->preferredServerId() : std::nullopt;
-    std::optional<QUuid> chosen;
-    if (preferred && currentStatuses_.contains(*preferred)) {
-        chosen = *preferred;
+    const QList<NUTServer*> servers = fetchAllServers();
+    QHash<QUuid, QString> names;
+    for (const NUTServer* server : servers) {
+        names.insert(server->id(), server->name());
     }
-    if (!chosen) {
-        for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
-            const std::optional<QString>& flags = it->upsStatus;
-            if (flags && (flags->contains(QLatin1String("LB")) || flags->contains(QLatin1String("OB")))) {
-                chosen = it.key();
-                break;
-            }
-        }
-    }
-    if (!chosen && !currentStatuses_.isEmpty()) {
-        chosen = currentStatuses_.cbegin().key();
-    }
+    const std::optional<QUuid> chosen = chooseTrayServer(currentStatuses_, names, preferred);
     QHash<QUuid, Freshness> freshnessById;
     for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
         freshnessById.insert(it.key(), freshness(it.key()));
@@ -567,7 +558,7 @@ void MonitoringCoordinator::updateMenuBar()
     } else {
         menuBar_->showStatus(std::nullopt, false);
     }
-    menuBar_->updateServerList(currentStatuses_, fetchAllServers(), preferred, freshnessById);
+    menuBar_->updateServerList(currentStatuses_, servers, preferred, freshnessById);
 }
 
 void MonitoringCoordinator::setMenuBar(MenuBarDisplay* menuBar)

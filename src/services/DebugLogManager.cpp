@@ -2,6 +2,7 @@
 
 #include "core/BuildInfo.h"
 #include "core/Log.h"
+#include "core/PlatformTexts.h"
 #include "core/ReportText.h"
 #include "model/AppSettings.h"
 #include "model/KeychainManager.h"
@@ -189,12 +190,14 @@ QString DebugLogManager::settingsSection() const
     QString text;
     text += line(QStringLiteral("Launch at Login: "), s.launchAtLogin());
     text += line(QStringLiteral("Show Status Change Notifications: "), s.showStatusChangeNotifications());
-    text += line(QStringLiteral("Show Dock Icon: "), s.showDockIcon());
+    text += line(PlatformTexts::showInTaskBar() + QStringLiteral(": "), s.showDockIcon());
     text +=
         line(QStringLiteral("Refresh Interval: "), QString::number(s.refreshInterval()) + QStringLiteral(" seconds"));
     text += line(QStringLiteral("Play Sound on Trigger: "), s.playSoundOnTrigger());
-    text += line(QStringLiteral("Show Battery % in Menu Bar: "), s.showBatteryPercentInMenuBar());
-    text += line(QStringLiteral("Use Colored Menu Bar Icon: "), s.useColoredMenuBarIcon());
+    text += line(QStringLiteral("Show Battery % in ") + PlatformTexts::tray() + QStringLiteral(": "),
+                 s.showBatteryPercentInMenuBar());
+    text += line(QStringLiteral("Use Colored ") + PlatformTexts::tray() + QStringLiteral(" Icon: "),
+                 s.useColoredMenuBarIcon());
     text += line(QStringLiteral("Force Shutdown When Needed: "), s.forceShutdownWhenNeeded());
     text += QLatin1Char('\n');
     text += line(QStringLiteral("Tolvex Push Enabled: "), s.enableTolvexPush());

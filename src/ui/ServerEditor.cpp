@@ -447,7 +447,7 @@ void ServerEditor::save()
 
 void ServerEditor::showKeychainError(const QString& description)
 {
-    auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Keychain Error"),
+    auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Keyring Error"),
                                   ServerForms::keychainErrorMessage(description), QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("keychainErrorAlert"));
     alert->setAttribute(Qt::WA_DeleteOnClose);

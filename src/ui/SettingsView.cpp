@@ -215,7 +215,7 @@ QWidget* SettingsView::generalBox()
     QVBoxLayout* content = nullptr;
     QGroupBox* box = section(QStringLiteral("gear"), QStringLiteral("General"), QStringLiteral("generalBox"), content);
     launchAtLogin_ = toggle(QStringLiteral("Launch at Login"), QStringLiteral("launchAtLoginToggle"));
-    showDockIcon_ = toggle(QStringLiteral("Show Dock Icon"), QStringLiteral("showDockIconToggle"));
+    showDockIcon_ = toggle(PlatformTexts::showInTaskBar(), QStringLiteral("showDockIconToggle"));
     content->addWidget(launchAtLogin_);
     content->addWidget(showDockIcon_);
     connect(launchAtLogin_, &QCheckBox::toggled, this, [this](bool on) {
@@ -236,8 +236,8 @@ QWidget* SettingsView::menuBarBox()
 {
     QVBoxLayout* content = nullptr;
     QGroupBox* box =
-        section(QStringLiteral("menubar.rectangle"), QStringLiteral("Menu Bar"), QStringLiteral("menuBarBox"), content);
-    content->addWidget(subheading(QStringLiteral("Menu Bar Icon Legend")));
+        section(QStringLiteral("menubar.rectangle"), PlatformTexts::tray(), QStringLiteral("menuBarBox"), content);
+    content->addWidget(subheading(PlatformTexts::tray() + QStringLiteral(" Icon Legend")));
     const QList<QPair<QString, QString>> legend{
         {QStringLiteral("bolt.fill"), QStringLiteral("⚡️ Online - UPS running on AC power")},
         {QStringLiteral("bolt.slash"), QStringLiteral("⚡️⃠ On Battery - UPS running on battery power")},
@@ -250,7 +250,7 @@ QWidget* SettingsView::menuBarBox()
         label->setAccessibleName(text);
         content->addWidget(row({symbolLabel(symbol, toneColour(Tone::Primary), 16), label}));
     }
-    content->addWidget(note(QStringLiteral("Icons use your system's menu bar color (adapts to light/dark mode)")));
+    content->addWidget(note(QStringLiteral("Icons use your system's panel color (adapts to light/dark mode)")));
     return box;
 }
 

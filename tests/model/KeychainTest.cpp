@@ -68,7 +68,7 @@ void KeychainTest::savesAndRetrieves()
     QVERIFY(log_.isEmpty()); // not found is silent
 
     keychain.saveCredentials(QString("mon itor"), QString("pa\"ss"), account);
-    QCOMPARE(log_, QStringList{"Successfully saved credentials to Keychain for account: " + account});
+    QCOMPARE(log_, QStringList{"Successfully saved credentials to the keyring for account: " + account});
     const auto credentials = keychain.retrieveCredentials(account);
     QVERIFY(credentials);
     QCOMPARE(credentials->username, std::optional<QString>("mon itor"));
@@ -83,8 +83,8 @@ void KeychainTest::savingTwiceLeavesOneItemWithTheSecondValues()
     keychain.saveCredentials(QString("first"), QString("one"), account);
     log_.clear();
     keychain.saveCredentials(QString("second"), std::nullopt, account);
-    QCOMPARE(log_, (QStringList{"Successfully deleted credentials from Keychain for account: " + account,
-                                "Successfully saved credentials to Keychain for account: " + account}));
+    QCOMPARE(log_, (QStringList{"Successfully deleted credentials from the keyring for account: " + account,
+                                "Successfully saved credentials to the keyring for account: " + account}));
     QCOMPARE(itemsFor(account), QStringList{R"({"username":"second"})"});
     QCOMPARE(keychain.retrieveCredentials(account), (KeychainManager::Credentials{QString("second"), std::nullopt}));
 }
@@ -106,7 +106,7 @@ void KeychainTest::unreadableItemGivesAbsentAndTheDecodeLine()
     const QString account = newAccount();
     QCOMPARE(store.add(KeychainManager::service, account, "not json {").status, 0);
     QVERIFY(!sessionKeychain().retrieveCredentials(account));
-    QCOMPARE(log_, QStringList{"ERROR: Failed to decode credentials from Keychain"});
+    QCOMPARE(log_, QStringList{"ERROR: Failed to decode credentials from the keyring"});
 }
 
 void KeychainTest::accountsAreComparedExactly()
@@ -143,12 +143,12 @@ void KeychainTest::migrationMovesCredentialsOutOfTheRecords()
     migrateCredentialsToKeychain(context, sessionKeychain());
     QCOMPARE(log_, (QStringList{
                        "Migrating credentials for server: Password only",
-                       "Successfully saved credentials to Keychain for account: " + passwordOnly->idText(),
-                       "Migrated credentials for server 'Password only' to Keychain",
+                       "Successfully saved credentials to the keyring for account: " + passwordOnly->idText(),
+                       "Migrated credentials for server 'Password only' to the keyring",
                        "Migrating credentials for server: User only",
-                       "Successfully saved credentials to Keychain for account: " + userOnly->idText(),
-                       "Migrated credentials for server 'User only' to Keychain",
-                       "Successfully migrated 2 server credential(s) to Keychain",
+                       "Successfully saved credentials to the keyring for account: " + userOnly->idText(),
+                       "Migrated credentials for server 'User only' to the keyring",
+                       "Successfully migrated 2 server credential(s) to the keyring",
                    }));
     QVERIFY(!passwordOnly->password() && !userOnly->username());
     QVERIFY(!context.hasChanges());
@@ -175,7 +175,9 @@ void KeychainTest::lockedKeyringFailsSavingAndGivesAbsent()
     log_.clear();
 
     QVERIFY(!keychain.retrieveCredentials(account));
-    QVERIFY2(log_.contains("ERROR: Failed to retrieve credentials from Keychain: -25293"), qPrintable(log_.join('\n')));
+    // The keyring's own words, never a bare status number.
+    QVERIFY2(log_.contains("ERROR: Failed to retrieve credentials from the keyring: the default keyring is locked"),
+             qPrintable(log_.join('\n')));
     log_.clear();
     try {
         keychain.saveCredentials(QString("u2"), QString("p2"), newAccount());
@@ -183,8 +185,9 @@ void KeychainTest::lockedKeyringFailsSavingAndGivesAbsent()
     } catch (const KeychainError& error) {
         QCOMPARE(error.errorCase(), KeychainError::Case::saveFailed);
         QVERIFY2(error.status() == SecretStore::authFailed, qPrintable(error.localizedDescription()));
+        QVERIFY(error.localizedDescription().startsWith("Failed to save to the keyring: "));
+        QVERIFY(!error.localizedDescription().contains("-2529"));
     }
-    QVERIFY(log_.join('\n').contains("  Secret Service: "));
 }
 
 void KeychainUnavailableTest::savingFailsCleanlyAndKeepsTheRecordsCredentials()
@@ -204,16 +207,23 @@ void KeychainUnavailableTest::savingFailsCleanlyAndKeepsTheRecordsCredentials()
         server->storeCredentials(QString("monitor"), QString("secret"), sessionKeychain());
         QFAIL("saving should fail without a Secret Service");
     } catch (const KeychainError& error) {
-        QCOMPARE(error.localizedDescription(), QString("Failed to save to Keychain (status: -25291)"));
+        // libsecret's own words, not a status number.
+        QVERIFY2(error.localizedDescription().startsWith("Failed to save to the keyring: "),
+                 qPrintable(error.localizedDescription()));
+        QVERIFY(!error.localizedDescription().contains("-25291"));
     }
-    QVERIFY(log.contains("ERROR: Failed to save credentials to Keychain: -25291"));
-    QVERIFY(log.join('\n').contains("  Secret Service: ")); // libsecret's own words beside ours
+    const QString logText = log.join('\n');
+    QVERIFY2(logText.contains("ERROR: Failed to save credentials to the keyring: "), qPrintable(logText));
+    QVERIFY(!logText.contains("-25291") && !logText.contains("Keychain"));
     QVERIFY(!sessionKeychain().retrieveCredentials(server->idText()));
 
     log.clear();
     migrateCredentialsToKeychain(context, sessionKeychain());
-    QVERIFY(log.contains("ERROR: Failed to migrate credentials for server 'Rack': Failed to save to Keychain "
-                         "(status: -25291)"));
+    QVERIFY(log.join('\n').contains(
+        "ERROR: Failed to migrate credentials for server 'Rack': Failed to save to the keyring: "));
+    // A failure is said as one, never counted among the migrated.
+    QVERIFY(log.contains("ERROR: Failed to migrate 1 server credential(s) to the keyring"));
+    QVERIFY2(!log.join('\n').contains("Successfully migrated"), qPrintable(log.join('\n')));
     QCOMPARE(server->username(), std::optional<QString>("monitor")); // kept: nothing is lost
     QCOMPARE(server->password(), std::optional<QString>("secret"));
     setLogSink({});

@@ -1,6 +1,7 @@
 #include "MonitorEventsTest.h"
 
 #include "monitor/MonitorEvents.h"
+#include "monitor/TrayChoice.h"
 
 #include <QTest>
 
@@ -68,4 +69,48 @@ void MonitorEventsTest::eventsReadTheirTextsFromOneTable()
     settings.setNotifyOnServerDisconnect(false);
     QVERIFY(!pushAllowed(MonitorEvent::serverDisconnected, settings));
     QVERIFY(pushAllowed(MonitorEvent::powerFailure, settings));
+}
+
+void MonitorEventsTest::trayShowsThePreferredOrMostUrgentServer_data()
+{
+    // Flags of the servers Alpha, Bravo and Charlie ("-": no status yet); the preferred one by name.
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QString>("preferred");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no status at all") << QStringList{"-", "-", "-"} << "" << "";
+    QTest::newRow("all online: first by name") << QStringList{"OL", "OL", "OL"} << "" << "Alpha";
+    QTest::newRow("first by name among those with a status") << QStringList{"-", "OL", "OL"} << "" << "Bravo";
+    QTest::newRow("preferred wins over on battery") << QStringList{"OB", "OL", "OL"} << "Charlie" << "Charlie";
+    QTest::newRow("preferred without a status") << QStringList{"OL", "OB", "-"} << "Charlie" << "Bravo";
+    QTest::newRow("on battery before online") << QStringList{"OL", "OL", "OB DISCHRG"} << "" << "Charlie";
+    QTest::newRow("low battery before on battery") << QStringList{"OB", "OB LB", "OL"} << "" << "Bravo";
+    QTest::newRow("low battery online counts") << QStringList{"OL", "OB", "OL LB"} << "" << "Charlie";
+    QTest::newRow("two on battery: by name") << QStringList{"OL", "OB", "OB"} << "" << "Bravo";
+}
+
+void MonitorEventsTest::trayShowsThePreferredOrMostUrgentServer()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(QString, preferred);
+    QFETCH(QString, shown);
+    const QStringList names{"Alpha", "Bravo", "Charlie"};
+    // New ids each round, inserted in a different order: the choice may not depend on the hash's order.
+    for (int round = 0; round < 20; ++round) {
+        QHash<QUuid, UPSStatus> statuses;
+        QHash<QUuid, QString> nameById;
+        std::optional<QUuid> preferredId;
+        for (int i = 0; i < names.size(); ++i) {
+            const int index = (i + round) % int(names.size());
+            const QUuid id = QUuid::createUuid();
+            nameById.insert(id, names[index]);
+            if (flags[index] != "-") {
+                statuses.insert(id, withStatus(flags[index]));
+            }
+            if (names[index] == preferred) {
+                preferredId = id;
+            }
+        }
+        const std::optional<QUuid> chosen = chooseTrayServer(statuses, nameById, preferredId);
+        QCOMPARE(chosen ? nameById.value(*chosen) : QString(), shown);
+    }
 }

@@ -10,4 +10,6 @@ private Q_SLOTS:
     void statusChangesBecomeEvents_data();
     void statusChangesBecomeEvents();
     void eventsReadTheirTextsFromOneTable();
+    void trayShowsThePreferredOrMostUrgentServer_data();
+    void trayShowsThePreferredOrMostUrgentServer();
 };

@@ -102,7 +102,7 @@ void MenuBarManagerTest::fixedMenu()
     const QMenu* menu = tray.manager.menu();
     QCOMPARE(tray.manager.trayIcon()->contextMenu(), menu);
     // Before the monitor says anything, refreshMenu has already put the no-servers row in place.
-    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Refresh Status", "---",
+    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Show Status...", "Refresh Status", "---",
                                         "Settings...", "Manage Servers...", "Manage Rules...", "---", "About Orvik",
                                         "Visit Website...", "Check for Updates...", "---", "Quit"}));
     const QList<QAction*> actions = menu->actions();
@@ -113,7 +113,7 @@ void MenuBarManagerTest::fixedMenu()
     QCOMPARE(titles(actions[2]->menu()), QStringList{"No servers configured"});
     QVERIFY(!actions[2]->menu()->actions().first()->isEnabled());
     const QHash<QString, QString> shortcuts{
-        {"Refresh Status", "Ctrl+R"},  {"Settings...", "Ctrl+,"}, {"Manage Servers...", "Ctrl+S"},
+        {"Show Status...", "Ctrl+I"},  {"Refresh Status", "Ctrl+R"},  {"Settings...", "Ctrl+,"}, {"Manage Servers...", "Ctrl+S"},
         {"Manage Rules...", "Ctrl+L"}, {"Quit", "Ctrl+Q"},        {"About Orvik", ""}};
     for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
         QCOMPARE(actionTitled(menu, it.key())->shortcut(), QKeySequence(it.value()));
@@ -201,7 +201,7 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
         QCOMPARE(row, firstRow);
     }
     // The fixed part of the menu is untouched by the refresh.
-    QCOMPARE(titles(menu).mid(1), (QStringList{"---", "Servers", "Refresh Status", "---", "Settings...",
+    QCOMPARE(titles(menu).mid(1), (QStringList{"---", "Servers", "Show Status...", "Refresh Status", "---", "Settings...",
                                                "Manage Servers...", "Manage Rules...", "---", "About Orvik",
                                                "Visit Website...", "Check for Updates...", "---", "Quit"}));
     QVERIFY(saveScreenshot(menu, picture));
@@ -214,7 +214,7 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
         QVERIFY(details);
         QVERIFY(saveScreenshot(details, picture + "-details"));
         QVERIFY(saveScreenshot(serversMenu, picture + "-servers"));
-        QAction* choice = actionTitled(details, "✓ Menu Bar Icon");
+        QAction* choice = actionTitled(details, "✓ Tray Icon");
         QVERIFY(choice && choice->isEnabled());
         QCOMPARE(choice->data().toUuid(), servers[0]->id());
     }
@@ -232,6 +232,7 @@ void MenuBarManagerTest::commandsLogAndAskForWindows()
         QString window;  // empty: none asked for
     };
     const QList<Case> cases{
+        {"Show Status...", "", "status"},
         {"Settings...", "", "settings"},
         {"Manage Servers...", "Open manage servers requested", "servers"},
         {"Manage Rules...", "Open manage rules requested", "rules"},
@@ -250,6 +251,11 @@ void MenuBarManagerTest::commandsLogAndAskForWindows()
             QCOMPARE(requests.first().first().toString(), c.window);
         }
     }
+    // A left click on the icon opens the status window, like "Show Status...".
+    requests.clear();
+    Q_EMIT tray.manager.trayIcon()->activated(QSystemTrayIcon::Trigger);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().first().toString(), "status");
     QCOMPARE(tray.aboutShown, 1);
     QCOMPARE(tray.updateChecks, 1);
     QCOMPARE(tray.quits, 1);

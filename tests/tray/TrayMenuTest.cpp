@@ -220,7 +220,7 @@ void TrayMenuTest::serversSubmenu()
         const bool live = state.freshness.value(id).state == DataState::Live;
         // The last line dates a status that is not live; before it, the menu-bar choice.
         const Item& choice = details.at(details.size() - (live ? 1 : 2));
-        QCOMPARE(choice.title, state.preferredServerId == id ? "✓ Menu Bar Icon" : "Set as Menu Bar Icon");
+        QCOMPARE(choice.title, state.preferredServerId == id ? "✓ Tray Icon" : "Set as Tray Icon");
         QCOMPARE(choice.action, ItemAction::SetPreferredServer);
         QCOMPARE(choice.data.toUuid(), id);
         QVERIFY(choice.enabled);
@@ -254,7 +254,7 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
                      "Model: Smart 1500 [off]", "Type: online [off]", "Manufacturer: Acme [off]", "---",
                      "Input: 229.9V @ 50.0Hz [off]", "Output: 230.0V @ 1.23A (50.0Hz) [off]",
                      "Load: 41% - 512W of 1500W [off]", "Temperature: 31.2°C [off]", "Battery Temp: 28.0°C [off]",
-                     "---", "---", "Set as Menu Bar Icon"}));
+                     "---", "---", "Set as Tray Icon"}));
 
     // Apparent power when there is no real power; the battery's temperature only when it differs.
     status.upsRealPower.reset();
@@ -262,16 +262,16 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
     const QStringList lines = describe(detailsSubmenu(alphaId, status, true, {}));
     QVERIFY(lines.contains("Load: 41% - 600VA of 1500W [off]"));
     QVERIFY(!lines.join('\n').contains("Battery Temp"));
-    QCOMPARE(lines.last(), "✓ Menu Bar Icon");
+    QCOMPARE(lines.last(), "✓ Tray Icon");
 }
 
 void TrayMenuTest::detailsOfAFailingUps()
 {
     // Nothing but the flags: no battery block, no power block, the warnings in red.
-    QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB RB OVER")), false, {})),
-             (QStringList{"⚠️ Status: On Battery, Replace Battery, Overload [off]", "---", "---",
-                          "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]",
-                          "Set as Menu Bar Icon"}));
+    QCOMPARE(
+        describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB RB OVER")), false, {})),
+        (QStringList{"⚠️ Status: On Battery, Replace Battery, Overload [off]", "---", "---",
+                     "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]", "Set as Tray Icon"}));
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB LB")), false, {})).first(),
              "🔴 Status: On Battery, Low Battery [off]");
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB")), false, {})).first(),

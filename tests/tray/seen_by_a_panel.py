@@ -101,10 +101,15 @@ def main():
         check(online[0] == "Demo UPS\nBattery: 100% (30m 0s)\nStatus: Online, Charging\nLoad: 23%",
               f"the row of the online UPS, got {online[0]!r}")
         all_labels = [label for _, label in menu_labels(bus, service, menu_path)]
-        for expected in ["Servers", "Refresh Status", "Settings...", "Manage Servers...", "Manage Rules...",
+        for expected in ["Servers", "Show Status...", "Refresh Status", "Settings...", "Manage Servers...", "Manage Rules...",
                          "About Orvik", "Visit Website...", "Check for Updates...", "Quit",
-                         "Demo UPS (Connected)", "Set as Menu Bar Icon"]:
+                         "Demo UPS (Connected)", "Set as Tray Icon"]:
             check(expected in all_labels, f"the menu has {expected!r}")
+
+        # The panel's Activate (a left click) opens the status window.
+        check(not status_window_shown(display), "no status window before the click")
+        dbus.Interface(bus.get_object(service, "/StatusNotifierItem"), ITEM).Activate(dbus.Int32(0), dbus.Int32(0))
+        wait_for("the status window after Activate", lambda: status_window_shown(display))
 
         subprocess.run([os.path.join(SOURCE, "tools/demo-nut-server"), "set", upsd_dir,
                         "ups.status", "OB DISCHRG", "battery.charge", "64"], check=True)
@@ -132,6 +137,12 @@ def main():
             with open(os.path.join(work, "orvik.log")) as log:
                 print("--- orvik's output ---\n" + log.read())
         subprocess.run([os.path.join(SOURCE, "tools/demo-nut-server"), "stop", upsd_dir], capture_output=True)
+
+
+def status_window_shown(display):
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], env=dict(os.environ, DISPLAY=display),
+                          capture_output=True, text=True).stdout
+    return '"Orvik Status"' in tree
 
 
 def orvik_service(bus, pid):

@@ -128,7 +128,8 @@ void ServerFormsTest::pickerAndKeyringTexts()
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0], (std::pair<QString, QString>{"[office] ", "office"}));
     QCOMPARE(entries[1], (std::pair<QString, QString>{"[rack] Rack \"B\" ⚡", "rack"}));
-    QCOMPARE(keychainErrorMessage("Failed to save to Keychain (status -25291)"),
+    QCOMPARE(keychainErrorMessage("Failed to save to the keyring: no Secret Service keyring is running"),
              "Failed to save credentials to the system keyring (Secret Service). Please check that a Secret Service "
-             "keyring is running and unlocked.\n\nError: Failed to save to Keychain (status -25291)");
+             "keyring is running and unlocked.\n\nError: Failed to save to the keyring: no Secret Service keyring is "
+             "running");
 }

@@ -289,7 +289,7 @@ void ServersWindowTest::keyringErrorKeepsTheEditorOpen()
     QMessageBox* alert = editor->findChild<QMessageBox*>("keychainErrorAlert");
     QVERIFY(alert);
     QTRY_VERIFY(alert->isVisible());
-    QCOMPARE(alert->windowTitle(), "Keychain Error");
+    QCOMPARE(alert->windowTitle(), "Keyring Error");
     QVERIFY2(alert->text().startsWith("Failed to save credentials to the system keyring (Secret Service). Please "
                                       "check that a Secret Service keyring is running and unlocked.\n\nError: "),
              qPrintable(alert->text()));

@@ -138,7 +138,7 @@ void SettingsWindowTest::showingCreatesTheRecordAndEveryBoxIsThere()
         boxes << box->accessibleName();
     }
     QCOMPARE(boxes,
-             (QStringList{"General", "Menu Bar", "Notifications", "Monitoring", "Push Notifications", "Shutdown Rules",
+             (QStringList{"General", "Tray", "Notifications", "Monitoring", "Push Notifications", "Shutdown Rules",
                           "Heartbeat Monitoring", "System Power Control", "About", "Advanced"}));
     QCOMPARE(child<QLineEdit>(fixture.view.get(), "refreshIntervalField")->text(), "5");
     QVERIFY(child<QCheckBox>(fixture.view.get(), "statusNotificationsToggle")->isChecked());

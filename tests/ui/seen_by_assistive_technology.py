@@ -87,7 +87,7 @@ def stored_setting(data, column):
 # Every control of the settings window by role and accessible name (the push and heartbeat blocks
 # are shown once their switches are on).
 SETTINGS_CONTROLS = [
-    ("check box", "Launch at Login"), ("check box", "Show Dock Icon"),
+    ("check box", "Launch at Login"), ("check box", "Show in Task Bar"),
     ("check box", "Status Change Notifications"), ("check box", "Play Sound on Rule Trigger"),
     ("text", "Refresh Interval (seconds)"), ("check box", "Enable Push Notifications"),
     ("push button", "Configure Shutdown Rules"), ("check box", "Enable Heartbeat Monitoring"),

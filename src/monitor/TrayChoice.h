@@ -1,0 +1,13 @@
+#pragma once
+
+#include "nut/UPSStatus.h"
+
+#include <optional>
+#include <QHash>
+#include <QUuid>
+
+// Which server's status the tray icon shows: the preferred one when it has a status; else the most
+// urgent UPS on battery (low battery before on battery, then by server name); else the first by
+// server name. Names come from `names`; a server missing there sorts by its id's text.
+std::optional<QUuid> chooseTrayServer(const QHash<QUuid, UPSStatus>& statuses, const QHash<QUuid, QString>& names,
+                                      const std::optional<QUuid>& preferred);
