@@ -2,7 +2,8 @@
 //
 //   orvik-monitor-bench latency [CHANGES]   one real upsd + dummy-ups; the UPS switches between
 //                                           OL and OB CHANGES times (default 20); how long each
-//                                           monitor takes to notify
+//                                           monitor takes to notify, and how long Orvik takes to
+//                                           fire a rule "On Battery, no hold time -> notify"
 //   orvik-monitor-bench startup [UPSES]     a scripted server with UPSES UPSes (default 1000): time
 //                                           until each monitor has polled them all, a UPS going on
 //                                           battery 3 s after start, steady CPU and memory
@@ -92,8 +93,14 @@ int latency(int changes)
 
     Figures orvikFigures;
     Figures upsmonFigures;
+    Figures ruleFigures;
     for (int change = 0; change < changes; ++change) {
         const bool onBattery = change % 2 == 0;
+        // A new rule for each power failure: a rule that ran waits out its cooldown.
+        const QString ruleTitle = QStringLiteral("Orvik: Battery notice %1").arg(change);
+        if (onBattery) {
+            orvik.addOnBatteryRule(QStringLiteral("Battery notice %1").arg(change));
+        }
         const QString orvikEvent =
             onBattery ? QStringLiteral("⚠️ Power Failure") : QStringLiteral("✓ Power Restored");
         const QString upsmonEvent = onBattery ? QStringLiteral("ONBATT") : QStringLiteral("ONLINE");
@@ -106,7 +113,8 @@ int latency(int changes)
         const bool seen = waitUntil(
             [&] {
                 return countOf(orvik.notifications.posted, orvikEvent) > orvikBefore &&
-                       countOf(upsmon.notifications(), upsmonEvent) > upsmonBefore;
+                       countOf(upsmon.notifications(), upsmonEvent) > upsmonBefore &&
+                       (!onBattery || countOf(orvik.notifications.posted, ruleTitle) > 0);
             },
             30000);
         if (!seen) {
@@ -117,14 +125,23 @@ int latency(int changes)
         const double upsmonMs = double(lastTimeOf(upsmon.notifications(), upsmonEvent) - start);
         orvikFigures.values.append(orvikMs);
         upsmonFigures.values.append(upsmonMs);
-        std::printf("change %2d %-6s orvik %6.0f ms   upsmon %6.0f ms\n", change + 1, qPrintable(upsmonEvent), orvikMs,
+        std::printf("change %2d %-6s orvik %6.0f ms   upsmon %6.0f ms", change + 1, qPrintable(upsmonEvent), orvikMs,
                     upsmonMs);
+        if (onBattery) {
+            const double ruleMs = double(lastTimeOf(orvik.notifications.posted, ruleTitle) - start);
+            ruleFigures.values.append(ruleMs);
+            std::printf("   rule %6.0f ms", ruleMs);
+        }
+        std::printf("\n");
         std::fflush(stdout);
     }
     std::printf("\nnotification latency over %d changes (from the .dev edit; dummy-ups reads it within 1 s)\n",
                 changes);
     std::printf("  orvik   median %6.0f ms   worst %6.0f ms\n", orvikFigures.median(), orvikFigures.worst());
     std::printf("  upsmon  median %6.0f ms   worst %6.0f ms\n", upsmonFigures.median(), upsmonFigures.worst());
+    std::printf("  orvik's on-battery rule (no hold time, notify) over %d power failures\n",
+                int(ruleFigures.values.size()));
+    std::printf("  rule    median %6.0f ms   worst %6.0f ms\n", ruleFigures.median(), ruleFigures.worst());
     std::printf("  ratio   median %.2f   worst %.2f\n", orvikFigures.median() / upsmonFigures.median(),
                 orvikFigures.worst() / upsmonFigures.worst());
     return 0;

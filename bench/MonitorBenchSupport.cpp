@@ -1,5 +1,8 @@
 #include "MonitorBenchSupport.h"
 
+#include "model/NUTServer.h"
+#include "model/ShutdownRule.h"
+
 #include <QDir>
 #include <QFile>
 #include <sys/resource.h>
@@ -16,6 +19,16 @@ BenchMonitor::BenchMonitor() : shutdownManager(notifications, power, Clock::syst
 void BenchMonitor::addServer(const QString& name, const QString& host, quint16 port, const QString& upsName)
 {
     store->mainContext().insert(new NUTServer(name, host, port, upsName));
+}
+
+void BenchMonitor::addOnBatteryRule(const QString& name)
+{
+    ModelContext& context = store->mainContext();
+    auto* rule =
+        new ShutdownRule(name, ShutdownConditionType::onBattery, ShutdownAction::notifyOnly, ComparisonOperator::equal);
+    rule->setMinimumDuration(0);
+    rule->setServer(context.fetch<NUTServer>().first());
+    context.insert(rule);
 }
 
 QString confQuote(QString value)

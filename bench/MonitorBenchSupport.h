@@ -54,6 +54,8 @@ struct BenchMonitor
 {
     BenchMonitor();
     void addServer(const QString& name, const QString& host, quint16 port, const QString& upsName);
+    // A rule of the first server: on battery, no hold time, notify with the title "Orvik: <name>".
+    void addOnBatteryRule(const QString& name);
 
     QTemporaryDir dataHome;
     std::unique_ptr<ModelContainerManager> store;

@@ -12,6 +12,12 @@ class SystemClock : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    std::chrono::milliseconds monotonic() const override
+    {
+        // CLOCK_MONOTONIC: stands still during a suspend, never steps.
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
     QCoro::Task<void> sleep(std::chrono::milliseconds duration, const QObject* context) override
     {
         QTimer timer;
@@ -41,10 +47,10 @@ Clock& Clock::system()
 
 QCoro::Task<void> ManualClock::sleep(std::chrono::milliseconds duration, const QObject* context)
 {
-    const QDateTime end = now_.addMSecs(duration.count());
+    const std::chrono::milliseconds end = monotonic_ + duration;
     QPointer<ManualClock> self(this);
     const QPointer<const QObject> owner(context);
-    while (self && now_ < end && (!context || owner)) {
+    while (self && monotonic_ < end && (!context || owner)) {
         WakeRelay relay;
         QObject::connect(this, &ManualClock::advanced, &relay, &WakeRelay::wake);
         QObject::connect(this, &QObject::destroyed, &relay, &WakeRelay::wake);
@@ -58,5 +64,6 @@ QCoro::Task<void> ManualClock::sleep(std::chrono::milliseconds duration, const Q
 void ManualClock::advance(std::chrono::milliseconds duration)
 {
     now_ = now_.addMSecs(duration.count());
+    monotonic_ += duration;
     Q_EMIT advanced();
 }

@@ -12,6 +12,10 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Time that only moves forward and stands still while the computer sleeps: what durations
+    // (hold times, stale data, retry spacing) are measured on, so a wall-clock step or a suspend
+    // never shortens one. Only differences mean anything.
+    virtual std::chrono::milliseconds monotonic() const = 0;
     // Resumes on the main thread once `duration` has passed on this clock, or earlier when
     // `context` (if any) is destroyed: the sleeper then finds its owner gone and ends, instead of
     // staying suspended for minutes or past the end of the program.
@@ -30,13 +34,18 @@ public:
         : now_(std::move(start))
     {}
     QDateTime now() const override { return now_; }
+    std::chrono::milliseconds monotonic() const override { return monotonic_; }
     QCoro::Task<void> sleep(std::chrono::milliseconds duration, const QObject* context = nullptr) override;
     // Moves time forward; every sleep whose end is reached resumes (in a later turn of the loop).
     void advance(std::chrono::milliseconds duration);
+    // Moves only the wall clock (an NTP step, or the hours of a suspend): nothing measured on the
+    // monotonic clock passes, and no sleeper wakes.
+    void jumpWallClock(std::chrono::milliseconds offset) { now_ = now_.addMSecs(offset.count()); }
 
 Q_SIGNALS:
     void advanced();
 
 private:
     QDateTime now_;
+    std::chrono::milliseconds monotonic_{1000000};
 };

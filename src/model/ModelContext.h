@@ -73,6 +73,8 @@ public:
 
     // The settings record in use: the first one, or a new one with defaults (inserted, not saved).
     AppSettings* currentSettings();
+    // The settings record when there is one, without making one.
+    AppSettings* settingsRecord() const { return settings_.isEmpty() ? nullptr : settings_.first(); }
 
     // Orders by `name` as people read it in the user's language ("Server 10" after "server 9"
     // only when asked: `numeric`).

@@ -3,6 +3,7 @@
 #include "model/Enumerations.h"
 #include "model/Record.h"
 
+#include <chrono>
 #include <optional>
 #include <QDateTime>
 #include <QPointer>
@@ -57,10 +58,21 @@ public:
     std::optional<QDateTime> conditionMetSince() const { return conditionMetSince_; }
     void setConditionMetSince(const std::optional<QDateTime>& value)
     {
+        if (!value) {
+            conditionMetMonotonic_.reset();
+        }
         if (conditionMetSince_ != value) {
             conditionMetSince_ = value;
             Q_EMIT conditionMetSinceChanged();
         }
+    }
+    // The same start on the monotonic clock (Clock::monotonic), which the hold time is measured
+    // on; cleared with conditionMetSince.
+    std::optional<std::chrono::milliseconds> conditionMetMonotonic() const { return conditionMetMonotonic_; }
+    void setConditionMet(const QDateTime& since, std::chrono::milliseconds monotonic)
+    {
+        setConditionMetSince(since);
+        conditionMetMonotonic_ = monotonic;
     }
 
 Q_SIGNALS:
@@ -84,4 +96,5 @@ private:
     QDateTime modifiedAt_;
     std::optional<QDateTime> lastTriggeredAt_;
     std::optional<QDateTime> conditionMetSince_;
+    std::optional<std::chrono::milliseconds> conditionMetMonotonic_;
 };

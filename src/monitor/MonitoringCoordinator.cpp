@@ -7,28 +7,33 @@
 
 #include <QScopeGuard>
 
-namespace {
-QString idText(const QUuid& id)
-{
-    return Record::uuidText(id);
-}
-
-QString localTimeText(const QDateTime& time)
-{
-    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                          : QStringLiteral("start");
-}
-} // namespace
-
 MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services,
                                              QObject* parent)
-    : QObject(parent), context_(context), menuBar_(menuBar), services_(services)
-{}
+    : QObject(parent), context_(context), menuBar_(menuBar), services_(services),
+      connections_(context, services.keychain, services.clock),
+      delivery_(context, services.notifications, services.push, services.clock)
+{
+    connect(&connections_, &ServerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
+    connect(&connections_, &ServerConnections::freshnessChanged, this, &MonitoringCoordinator::freshnessChanged);
+    // Event delivery is a subscriber like any other.
+    connect(this, &MonitoringCoordinator::powerEvents, &delivery_,
+            [this](const QUuid& id, const QList<MonitorEvent>& events, const UPSStatus& status) {
+                delivery_.deliver(id, events, status);
+            });
+    connect(this, &MonitoringCoordinator::connectionChanged, &delivery_, [this](const QUuid& id, bool connected) {
+        delivery_.deliver(id, {connected ? MonitorEvent::serverReconnected : MonitorEvent::serverDisconnected},
+                          std::nullopt);
+    });
+}
+
+MonitoringCoordinator::~MonitoringCoordinator() = default;
 
 void MonitoringCoordinator::setTickIntervalForTesting(std::chrono::milliseconds interval)
 {
     tickInterval_ = interval;
-    clientTiming_.pollInterval = std::min(clientTiming_.pollInterval, interval);
+    NUTClient::Timing timing = connections_.timing();
+    timing.pollInterval = std::min(timing.pollInterval, interval);
+    connections_.setTiming(timing);
     tickIntervalFixedForTesting_ = true;
 }
 
@@ -50,28 +55,9 @@ void MonitoringCoordinator::applyRefreshInterval(int seconds)
     }
     logLine(QStringLiteral("Refresh interval: %1 seconds").arg(seconds));
     tickInterval_ = period;
-    clientTiming_.pollInterval = period;
+    connections_.setPollInterval(period);
     if (monitoringTimer_) {
         monitoringTimer_->setInterval(period);
-    }
-    for (const QPointer<NUTClient>& client : std::as_const(activeClients_)) {
-        if (client) {
-            client->setPollInterval(period);
-        }
-    }
-}
-
-MonitoringCoordinator::~MonitoringCoordinator()
-{
-    for (const auto& client : std::as_const(activeClients_)) {
-        if (client) {
-            client->disconnect();
-        }
-    }
-    // Clients still alive (as children, or waiting for deletion) must let go of the probe budget,
-    // which goes before them.
-    for (NUTClient* client : findChildren<NUTClient*>(Qt::FindDirectChildrenOnly)) {
-        client->setProbeBudget(nullptr);
     }
 }
 
@@ -86,23 +72,6 @@ QList<NUTServer*> MonitoringCoordinator::fetchEnabledServers() const
 QList<NUTServer*> MonitoringCoordinator::fetchAllServers() const
 {
     return context_.fetch<NUTServer>({}, ModelContext::byName<NUTServer>());
-}
-
-NUTServer* MonitoringCoordinator::fetchServer(const QUuid& id) const
-{
-    return context_.server(id);
-}
-
-QString MonitoringCoordinator::serverName(const QUuid& serverId) const
-{
-    const NUTServer* server = fetchServer(serverId);
-    return server ? server->name() : idText(serverId);
-}
-
-AppSettings* MonitoringCoordinator::settingsRecord() const
-{
-    const QList<AppSettings*> all = context_.fetch<AppSettings>();
-    return all.isEmpty() ? nullptr : all.first();
 }
 
 void MonitoringCoordinator::setMonitoring(bool monitoring)
@@ -133,51 +102,22 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
         co_return;
     }
     setMonitoring(true);
-    if (const AppSettings* settings = settingsRecord()) {
+    if (const AppSettings* settings = context_.settingsRecord()) {
         applyRefreshInterval(settings->refreshInterval());
     }
     const QList<NUTServer*> servers = fetchEnabledServers();
-    auto queue = std::make_shared<QList<QUuid>>();
+    QList<QUuid> ids;
     for (const NUTServer* server : servers) {
-        queue->append(server->id());
-        waitingToConnect_.insert(server->id());
+        ids.append(server->id());
     }
     if (menuBar_) {
-        const AppSettings* settings = settingsRecord();
+        const AppSettings* settings = context_.settingsRecord();
         menuBar_->updateServerList({}, servers, settings ? settings->preferredServerId() : std::nullopt, {});
     }
+    connections_.open();
     // The tick runs from the start: a server already connected is watched while the others connect.
     startMonitoringTimer();
-    // Servers connect side by side, a bounded number at a time, in name order.
-    std::vector<QCoro::Task<void>> workers;
-    const qsizetype workerCount = std::min<qsizetype>(queue->size(), maxConcurrentConnections);
-    for (qsizetype i = 0; i < workerCount; ++i) { // each worker takes its first server at once
-        workers.push_back(connectQueuedServers(queue));
-    }
-    for (QCoro::Task<void>& worker : workers) {
-        co_await worker;
-        if (!self) {
-            co_return;
-        }
-    }
-}
-
-QCoro::Task<void> MonitoringCoordinator::connectQueuedServers(std::shared_ptr<QList<QUuid>> queue)
-{
-    QPointer<MonitoringCoordinator> self(this);
-    while (self && !queue->isEmpty()) {
-        const QUuid id = queue->takeFirst();
-        waitingToConnect_.remove(id);
-        // Monitoring stopped meanwhile: the rest of this start-up is dropped.
-        if (!isMonitoring_) {
-            for (const QUuid& rest : std::as_const(*queue)) {
-                waitingToConnect_.remove(rest);
-            }
-            queue->clear();
-            co_return;
-        }
-        co_await connectToServer(id);
-    }
+    co_await connections_.connectAll(ids);
 }
 
 void MonitoringCoordinator::stopMonitoring()
@@ -201,18 +141,8 @@ void MonitoringCoordinator::stopMonitoring()
                     error.localizedDescription());
         }
     }
-    for (const auto& client : std::as_const(activeClients_)) {
-        if (client) {
-            client->disconnect();
-            client->deleteLater();
-        }
-    }
-    activeClients_.clear();
+    connections_.close();
     currentStatuses_.clear();
-    outages_.clear();
-    waitingToConnect_.clear();
-    lastFreshAt_.clear();
-    staleReasons_.clear();
     Q_EMIT currentStatusesChanged();
     if (menuBar_) {
         menuBar_->showStatus(std::nullopt, false);
@@ -238,110 +168,22 @@ QCoro::Task<void> MonitoringCoordinator::refresh()
     co_await runMonitoringTick();
 }
 
-// --- Connections --------------------------------------------------------------------------------
+// --- Statuses -----------------------------------------------------------------------------------
 
-QCoro::Task<bool> MonitoringCoordinator::connectToServer(QUuid serverId)
+// A client read a status: it is published at once, its power events decided, and the server's
+// rules decided on it, so nothing waits for the next tick.
+void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSStatus& published)
 {
-    QPointer<MonitoringCoordinator> self(this);
-    NUTServer* server = fetchServer(serverId);
-    if (!server || connecting_.contains(serverId)) {
-        co_return false;
-    }
-    connecting_.insert(serverId);
-    const auto done = qScopeGuard([self, serverId] {
-        if (self) {
-            self->connecting_.remove(serverId);
-        }
-    });
-    const bool retrying = outages_.contains(serverId) && outages_.value(serverId).failureLogged;
-    std::optional<KeychainManager::Credentials> credentials;
-    if (retrying && outages_.value(serverId).credentials) {
-        credentials = *outages_.value(serverId).credentials;
-    } else {
-        credentials = services_.keychain.retrieveCredentials(server->idText());
-    }
-    const int port = server->port();
-    const QString name = server->name();
-    if (port < 1 || port > 65535) {
-        logLine(QStringLiteral("Invalid port number: %1").arg(port));
-        co_return false;
-    }
-    auto* client = new NUTClient(server->host(), quint16(port), server->upsName(),
-                                 credentials ? credentials->username : std::nullopt,
-                                 credentials ? credentials->password : std::nullopt, clientTiming_, this);
-    // The attempts after the first of an outage are quiet; their failures were said once.
-    client->setLogsConnectionStates(!retrying);
-    QPointer<NUTClient> guard(client);
-    try {
-        co_await client->connect();
-    } catch (const NUTClientError& error) {
-        if (self) {
-            Outage& outage = outages_[serverId];
-            if (!outage.failureLogged) {
-                // Once per outage; the retries of the same outage stay quiet.
-                logLine(QStringLiteral("Failed to connect to %1: %2").arg(name, error.localizedDescription()));
-                outage.failureLogged = true;
-            }
-            if (!outage.since.isValid()) {
-                outage.since = services_.clock.now();
-            }
-            outage.credentials = credentials;
-        }
-        delete guard.data(); // releases its connection and timer
-        co_return false;
-    }
-    if (!self || !guard) {
-        co_return false;
-    }
-    // The server may have been disabled or monitoring stopped while we connected.
-    if (!isMonitoring_) {
-        guard->disconnect();
-        guard->deleteLater();
-        co_return false;
-    }
-    adoptClient(serverId, guard);
-    co_return true;
-}
-
-void MonitoringCoordinator::adoptClient(const QUuid& serverId, NUTClient* client)
-{
-    if (NUTClient* old = activeClients_.value(serverId)) {
-        // The lost client goes quietly: its teardown is not news, the recovery is.
-        old->setLogsConnectionStates(false);
-        old->disconnect();
-        old->deleteLater();
-    }
-    const auto outage = outages_.constFind(serverId);
-    if (outage != outages_.cend() && outage->failureLogged) {
-        logLine(QStringLiteral("✓ Reconnected to %1: monitoring resumed").arg(serverName(serverId)));
-    }
-    outages_.remove(serverId);
-    client->setLogsConnectionStates(true);
-    client->setProbeBudget(&probeBudget_);
-    activeClients_.insert(serverId, client);
-    connect(client, &NUTClient::currentStatusChanged, this,
-            [this, serverId, from = QPointer<NUTClient>(client)] { onStatusPublished(serverId, from); });
-    if (client->currentStatus()) {
-        onStatusPublished(serverId, client);
-    }
-}
-
-// A client has a new status: it is compared with the one before at once, so a power event is
-// raised as soon as a poll sees it, not at the next tick.
-void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const QPointer<NUTClient>& client)
-{
-    if (!client || activeClients_.value(serverId) != client || !client->currentStatus()) {
-        return;
-    }
-    UPSStatus status = *client->currentStatus();
-    status.serverName = serverName(serverId);
+    UPSStatus status = published;
+    const NUTServer* server = context_.server(serverId);
+    status.serverName = server ? server->name() : Record::uuidText(serverId);
     const auto found = currentStatuses_.constFind(serverId);
     const std::optional<UPSStatus> previous =
         found != currentStatuses_.cend() ? std::optional<UPSStatus>(*found) : std::nullopt;
     currentStatuses_.insert(serverId, status);
-    lastFreshAt_.insert(serverId, services_.clock.now());
-    markFresh(serverId);
     Q_EMIT currentStatusesChanged();
+    Q_EMIT statusChanged(serverId, previous, status);
+    detach(evaluateRules(serverId, status, false), QStringLiteral("Rules of a new status"));
     if (!previous) {
         updateMenuBar();
         return;
@@ -352,53 +194,19 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const QPoin
     if (sameTime == status) {
         return;
     }
-    handleStatusChange(serverId, *previous, status);
+    if (const QList<MonitorEvent> events = ::powerEvents(*previous, status); !events.isEmpty()) {
+        Q_EMIT powerEvents(serverId, events, status);
+    }
     updateMenuBar();
 }
 
 void MonitoringCoordinator::disconnectServer(const QUuid& serverId)
 {
-    outages_.remove(serverId);
-    QPointer<NUTClient> client = activeClients_.take(serverId);
-    if (!client) {
-        return;
-    }
-    client->disconnect();
-    client->deleteLater();
-    currentStatuses_.remove(serverId);
-    lastFreshAt_.remove(serverId);
-    staleReasons_.remove(serverId);
-    Q_EMIT currentStatusesChanged();
-}
-
-void MonitoringCoordinator::retryLostServers()
-{
-    const QDateTime now = services_.clock.now();
-    for (NUTServer* server : fetchEnabledServers()) {
-        const QUuid id = server->id();
-        const NUTClient* client = activeClients_.value(id);
-        if (client && client->isConnected()) {
-            continue;
-        }
-        if (server->port() < 1 || server->port() > 65535) {
-            continue; // a configuration error, not an outage: nothing to retry
-        }
-        Outage& outage = outages_[id];
-        if (!outage.since.isValid()) {
-            outage.since = now;
-        }
-        if (connecting_.contains(id) || waitingToConnect_.contains(id)) {
-            continue;
-        }
-        // Every tick during the first minute of an outage, then once a minute.
-        const bool firstMinute = outage.since.secsTo(now) < 60;
-        const qint64 spacingMs = firstMinute ? tickInterval_.count() - 50 : qint64(slowRetrySeconds) * 1000;
-        if (outage.lastAttempt.isValid() && outage.lastAttempt.msecsTo(now) < spacingMs) {
-            continue;
-        }
-        outage.lastAttempt = now;
-        // Not awaited: a dead server must not hold up the tick.
-        detach(connectToServer(id), QStringLiteral("Reconnecting ") + server->name());
+    const bool hadClient = connections_.client(serverId) != nullptr;
+    connections_.disconnectServer(serverId);
+    if (hadClient) {
+        currentStatuses_.remove(serverId);
+        Q_EMIT currentStatusesChanged();
     }
 }
 
@@ -421,110 +229,48 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
             self->tickRunning_ = false;
         }
     });
-    for (auto it = activeClients_.cbegin(); it != activeClients_.cend(); ++it) {
-        const NUTClient* client = it.value();
-        if (!client) {
-            continue;
-        }
-        const bool now = client->isConnected();
-        const auto before = previousConnectionStates_.constFind(it.key());
-        if (before != previousConnectionStates_.cend() && *before != now) {
-            handleConnectionChange(it.key(), now);
-        }
-        previousConnectionStates_.insert(it.key(), now);
+    for (const ServerConnections::ConnectionChange& change : connections_.takeConnectionChanges()) {
+        Q_EMIT connectionChanged(change.serverId, change.connected);
     }
-    checkFreshness();
+    connections_.checkFreshness();
     updateMenuBar();
+    // Conditions are decided on each new status; the tick only lets running hold times end.
     const QHash<QUuid, UPSStatus> statuses = currentStatuses_;
     for (auto it = statuses.begin(); it != statuses.end(); ++it) {
-        co_await evaluateRules(it.key(), it.value());
+        co_await evaluateRules(it.key(), it.value(), true);
         if (!self) {
             co_return;
         }
     }
     if (isMonitoring_) {
-        retryLostServers();
+        connections_.retryLostServers(fetchEnabledServers(), tickInterval_);
+        connections_.summarizeFailures();
     }
+    ++tickCount_;
+    Q_EMIT tickFinished();
 }
 
-// --- Freshness ----------------------------------------------------------------------------------
+// --- Rules and the tray ------------------------------------------------------------------------
 
-MonitoringCoordinator::Freshness MonitoringCoordinator::freshness(const QUuid& serverId) const
-{
-    const NUTClient* client = activeClients_.value(serverId);
-    const QDateTime since = lastFreshAt_.value(serverId);
-    if (!client || !client->isConnected()) {
-        const QString reason =
-            client && client->errorMessage() ? *client->errorMessage() : QStringLiteral("Not connected to server");
-        return {DataState::Offline, since, reason};
-    }
-    const auto stale = staleReasons_.constFind(serverId);
-    if (stale != staleReasons_.cend()) {
-        return {DataState::Stale, since, *stale};
-    }
-    return {DataState::Live, {}, {}};
-}
-
-// A connected client whose updates have failed for over two poll periods has stale data: its last
-// status stays published (rules and the tray still need something), but never passes for live.
-void MonitoringCoordinator::checkFreshness()
-{
-    const QDateTime now = services_.clock.now();
-    const qint64 limitMs = 2 * qint64(clientTiming_.pollInterval.count());
-    for (auto it = activeClients_.cbegin(); it != activeClients_.cend(); ++it) {
-        NUTClient* client = it.value();
-        // A connection that carried no reply for two poll periods (and an exchange's time-out) looks
-        // open but is not (a router
-        // or firewall that forgot it): it is dropped, and the server is retried like a lost one.
-        if (client && client->isConnected() &&
-            client->millisecondsSinceLastReply() > limitMs + client->timing().exchangeTimeout.count()) {
-            client->dropConnection(
-                QStringLiteral("No reply from the server for %1 s").arg(client->millisecondsSinceLastReply() / 1000));
-            continue;
-        }
-        const auto fresh = lastFreshAt_.constFind(it.key());
-        if (!client || !client->isConnected() || fresh == lastFreshAt_.cend() || staleReasons_.contains(it.key())) {
-            continue;
-        }
-        if (fresh->msecsTo(now) > limitMs) {
-            markStale(it.key(), client->lastUpdateError().value_or(QStringLiteral("No reply from the server")));
-        }
-    }
-}
-
-void MonitoringCoordinator::markStale(const QUuid& serverId, const QString& reason)
-{
-    staleReasons_.insert(serverId, reason);
-    logLine(QStringLiteral("Data from %1 is stale since %2: %3")
-                .arg(serverName(serverId), localTimeText(lastFreshAt_.value(serverId)), reason));
-    Q_EMIT freshnessChanged(serverId);
-}
-
-void MonitoringCoordinator::markFresh(const QUuid& serverId)
-{
-    if (!staleReasons_.remove(serverId)) {
-        return;
-    }
-    logLine(QStringLiteral("Data from %1 is fresh again").arg(serverName(serverId)));
-    Q_EMIT freshnessChanged(serverId);
-}
-
-QCoro::Task<void> MonitoringCoordinator::evaluateRules(QUuid serverId, UPSStatus status)
+// `onlyRunningHolds`: at a tick, only the rules whose condition was met on an earlier status.
+QCoro::Task<void> MonitoringCoordinator::evaluateRules(QUuid serverId, UPSStatus status, bool onlyRunningHolds)
 {
     QPointer<MonitoringCoordinator> self(this);
-    NUTServer* server = fetchServer(serverId);
+    NUTServer* server = context_.server(serverId);
     if (!server) {
-        logLine(QStringLiteral("Warning: Server not found for ID: ") + idText(serverId));
+        logLine(QStringLiteral("Warning: Server not found for ID: ") + Record::uuidText(serverId));
         co_return;
     }
-    const AppSettings* settings = settingsRecord();
+    const AppSettings* settings = context_.settingsRecord();
     const bool playSound = settings ? settings->playSoundOnTrigger() : true;
     QList<QPointer<ShutdownRule>> rules;
     for (ShutdownRule* rule : server->shutdownRules()) {
-        rules << rule;
+        if (!onlyRunningHolds || rule->conditionMetSince()) {
+            rules << rule;
+        }
     }
     for (const QPointer<ShutdownRule>& rule : std::as_const(rules)) {
-        if (!rule || !holdTimeStep(*rule, status, services_.clock.now())) {
+        if (!rule || !holdTimeStep(*rule, status, services_.clock)) {
             continue;
         }
         co_await services_.shutdownManager.executeRule(rule, status, playSound);
@@ -541,7 +287,7 @@ void MonitoringCoordinator::updateMenuBar()
     if (!menuBar_) {
         return;
     }
-    const AppSettings* settings = settingsRecord();
+    const AppSettings* settings = context_.settingsRecord();
     const std::optional<QUuid> preferred = settings ? settings->preferredServerId() : std::nullopt;
     const QList<NUTServer*> servers = fetchAllServers();
     QHash<QUuid, QString> names;
@@ -575,7 +321,7 @@ QCoro::Task<void> MonitoringCoordinator::addServer(NUTServer* server)
     context_.insert(server);
     context_.saveLoggingFailure(services_.clock.now());
     if (isMonitoring_ && server->isEnabled()) {
-        co_await connectToServer(id);
+        co_await connections_.connectServer(id);
     }
 }
 
@@ -589,7 +335,7 @@ QCoro::Task<void> MonitoringCoordinator::setServerEnabled(NUTServer* server, boo
         co_return;
     }
     if (enabled) {
-        co_await connectToServer(id);
+        co_await connections_.connectServer(id);
     } else {
         disconnectServer(id);
     }
@@ -605,17 +351,16 @@ QCoro::Task<void> MonitoringCoordinator::reconnectServer(NUTServer* server)
         co_return;
     }
     // A tick may have connected the edited server meanwhile; one fresh client is enough.
-    const NUTClient* client = activeClients_.value(id);
-    NUTServer* current = fetchServer(id);
-    if (isMonitoring_ && current && current->isEnabled() && !(client && client->isConnected())) {
-        co_await connectToServer(id);
+    NUTServer* current = context_.server(id);
+    if (isMonitoring_ && current && current->isEnabled() && !connections_.isConnected(id)) {
+        co_await connections_.connectServer(id);
     }
 }
 
 void MonitoringCoordinator::removeServer(const QUuid& serverId)
 {
-    if (!activeClients_.contains(serverId)) {
-        outages_.remove(serverId);
+    if (!connections_.client(serverId)) {
+        connections_.forgetOutage(serverId);
         return;
     }
     disconnectServer(serverId);
@@ -633,7 +378,7 @@ void MonitoringCoordinator::setPreferredServer(const QUuid& serverId)
         logLine(QStringLiteral("ERROR: Failed to save preferred server: ") + error.localizedDescription());
         return;
     }
-    logLine(QStringLiteral("Set preferred server to: ") + idText(serverId));
+    logLine(QStringLiteral("Set preferred server to: ") + Record::uuidText(serverId));
     updateMenuBar();
 }
 

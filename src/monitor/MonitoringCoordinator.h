@@ -3,8 +3,10 @@
 #include "core/Clock.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
+#include "monitor/EventDelivery.h"
 #include "monitor/MenuBarDisplay.h"
 #include "monitor/MonitorEvents.h"
+#include "monitor/ServerConnections.h"
 #include "nut/NUTClient.h"
 #include "rules/NotificationService.h"
 #include "rules/ShutdownManager.h"
@@ -21,12 +23,12 @@
 #include <QTimer>
 #include <QUuid>
 
-// The running monitor: one NUT client per enabled server. Each status a client publishes is
-// compared with the one before at once and its power events are raised; a tick every refresh
-// interval (5 seconds unless the settings say more)
-// raises connection events, notices data that has gone stale, tells the tray what to show, hands
-// rules whose condition has held long enough to the shutdown manager, and retries servers whose
-// connection is lost until they answer again.
+// The running monitor. It publishes what it learns: every status a server's client reads
+// (`statusChanged`, with the one before), the power events decided from it (`powerEvents`), the
+// connection changes (`connectionChanged`) and freshness (`freshnessChanged`). The rules of a server
+// are decided on each of its statuses at once; a tick every refresh interval (5 seconds unless the
+// settings say more) announces connection changes, notices stale data, tells the tray what to show,
+// runs the hold times of rules whose condition is met, and retries lost servers (ServerConnections).
 class MonitoringCoordinator : public QObject
 {
     Q_OBJECT
@@ -41,11 +43,8 @@ public:
     };
 
     static constexpr double monitoringInterval = 5.0; // seconds
-    // While a server is lost, how long to wait between attempts after its first minute.
-    static constexpr int slowRetrySeconds = 60;
-    // Connection attempts under way at once: enough to start a thousand servers in a second or
-    // two, few enough not to look like a flood to the servers.
-    static constexpr int maxConcurrentConnections = 32;
+    static constexpr int slowRetrySeconds = ServerConnections::slowRetrySeconds;
+    static constexpr int maxConcurrentConnections = ServerConnections::maxConcurrentConnections;
 
     using DataState = ::DataState;
     using Freshness = ::Freshness;
@@ -63,15 +62,18 @@ public:
     void applyRefreshInterval(int seconds);
     std::chrono::milliseconds tickInterval() const { return tickInterval_; }
     // The waits of the clients this monitor creates from now on.
-    void setClientTiming(const NUTClient::Timing& timing) { clientTiming_ = timing; }
+    void setClientTiming(const NUTClient::Timing& timing) { connections_.setTiming(timing); }
 
     bool isMonitoring() const { return isMonitoring_; }
     const QHash<QUuid, UPSStatus>& currentStatuses() const { return currentStatuses_; }
-    NUTClient* activeClient(const QUuid& serverId) const { return activeClients_.value(serverId); }
-    int activeClientCount() const { return int(activeClients_.size()); }
+    NUTClient* activeClient(const QUuid& serverId) const { return connections_.client(serverId); }
+    int activeClientCount() const { return connections_.clientCount(); }
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
     // Live, stale or offline, for a server with a status.
-    Freshness freshness(const QUuid& serverId) const;
+    Freshness freshness(const QUuid& serverId) const { return connections_.freshness(serverId); }
+    const ServerConnections& connections() const { return connections_; }
+    // Ticks run so far: a test waits for the next one instead of a fixed time.
+    int tickCount() const { return tickCount_; }
 
     QCoro::Task<void> startMonitoring();
     void stopMonitoring();
@@ -92,70 +94,34 @@ Q_SIGNALS:
     void currentStatusesChanged();
     void isMonitoringChanged(bool isMonitoring);
     void freshnessChanged(const QUuid& serverId);
+    // Every status a server's client read; `previous` is absent for its first.
+    void statusChanged(const QUuid& serverId, const std::optional<UPSStatus>& previous, const UPSStatus& current);
+    // The power events of a status change, in the order they are told.
+    void powerEvents(const QUuid& serverId, const QList<MonitorEvent>& events, const UPSStatus& current);
+    // A server's connection was lost, or is back and steady.
+    void connectionChanged(const QUuid& serverId, bool connected);
+    void tickFinished();
 
 private:
-    struct Outage
-    {
-        QDateTime since;
-        QDateTime lastAttempt;
-        bool failureLogged = false;
-        // Read from the keyring once per outage, not at every attempt.
-        std::optional<std::optional<KeychainManager::Credentials>> credentials;
-    };
-
-    QCoro::Task<bool> connectToServer(QUuid serverId);
-    QCoro::Task<void> connectQueuedServers(std::shared_ptr<QList<QUuid>> queue);
-    void adoptClient(const QUuid& serverId, NUTClient* client);
-    void onStatusPublished(const QUuid& serverId, const QPointer<NUTClient>& client);
+    void onStatusPublished(const QUuid& serverId, const UPSStatus& published);
     void disconnectServer(const QUuid& serverId);
     void startMonitoringTimer();
-    void retryLostServers();
-    void checkFreshness();
-    void markStale(const QUuid& serverId, const QString& reason);
-    void markFresh(const QUuid& serverId);
-    QString serverName(const QUuid& serverId) const;
-    QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status);
+    QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status, bool onlyRunningHolds);
     void updateMenuBar();
     QList<NUTServer*> fetchEnabledServers() const;
     QList<NUTServer*> fetchAllServers() const;
-    NUTServer* fetchServer(const QUuid& id) const;
-    AppSettings* settingsRecord() const;
     void setMonitoring(bool monitoring);
-
-    // Events (EventNotifications.cpp): decided by MonitorEvents, delivered here, never awaited by
-    // the monitor.
-    void handleStatusChange(const QUuid& serverId, const UPSStatus& previous, const UPSStatus& current);
-    void handleConnectionChange(const QUuid& serverId, bool connected);
-    QCoro::Task<void> deliverEvents(QUuid serverId, QList<MonitorEvent> events, std::optional<UPSStatus> status);
-    QCoro::Task<void> postEvent(QUuid serverId, DesktopMessage message);
-    struct PushTarget
-    {
-        QString token;
-        QString targetId;
-        std::optional<QString> groupType;
-        std::optional<QString> iconUrl;
-    };
-    std::optional<PushTarget> pushTarget() const;
-    QCoro::Task<void> sendPush(PushTarget target, PushMessage push);
 
     ModelContext& context_;
     MenuBarDisplay* menuBar_;
     Services services_;
-    QHash<QUuid, QPointer<NUTClient>> activeClients_;
+    ServerConnections connections_;
+    EventDelivery delivery_;
     QHash<QUuid, UPSStatus> currentStatuses_;
-    QHash<QUuid, bool> previousConnectionStates_;
     bool isMonitoring_ = false;
     bool tickRunning_ = false;
+    int tickCount_ = 0;
     QTimer* monitoringTimer_ = nullptr;
     std::chrono::milliseconds tickInterval_{int(monitoringInterval * 1000)};
     bool tickIntervalFixedForTesting_ = false;
-    QHash<QUuid, Outage> outages_;
-    // Servers with a connection attempt under way or waiting for one: never two at once for one server.
-    QSet<QUuid> connecting_;
-    QSet<QUuid> waitingToConnect_;
-    NUTClient::Timing clientTiming_;
-    ProbeBudget probeBudget_;
-    // When each server's client last published a status, and the servers whose data is stale.
-    QHash<QUuid, QDateTime> lastFreshAt_;
-    QHash<QUuid, QString> staleReasons_;
 };

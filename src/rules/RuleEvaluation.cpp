@@ -102,7 +102,7 @@ bool evaluate(const ShutdownRule& rule, const UPSStatus& status)
     return false;
 }
 
-bool holdTimeStep(ShutdownRule& rule, const UPSStatus& status, const QDateTime& now)
+bool holdTimeStep(ShutdownRule& rule, const UPSStatus& status, const Clock& clock)
 {
     if (!rule.isEnabled()) {
         return false;
@@ -111,11 +111,13 @@ bool holdTimeStep(ShutdownRule& rule, const UPSStatus& status, const QDateTime& 
         rule.setConditionMetSince(std::nullopt);
         return false;
     }
-    if (!rule.conditionMetSince()) {
-        rule.setConditionMetSince(now);
-        return false;
-    }
-    if (rule.conditionMetSince()->msecsTo(now) < qint64(rule.minimumDuration()) * 1000) {
+    const std::chrono::milliseconds hold = std::chrono::seconds(rule.minimumDuration());
+    if (!rule.conditionMetSince() || !rule.conditionMetMonotonic()) {
+        rule.setConditionMet(clock.now(), clock.monotonic());
+        if (hold.count() > 0) {
+            return false;
+        }
+    } else if (clock.monotonic() - *rule.conditionMetMonotonic() < hold) {
         return false;
     }
     const QString serverName = rule.server() ? rule.server()->name() : QString();

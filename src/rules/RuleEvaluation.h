@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "model/ShutdownRule.h"
 #include "nut/UPSStatus.h"
 
@@ -12,10 +13,11 @@
 // threshold, gives false and one log line. A disabled rule is never met and logs nothing.
 bool evaluate(const ShutdownRule& rule, const UPSStatus& status);
 
-// One refresh of the rule's server: keeps `conditionMetSince` and tells whether the rule triggers
-// now (its condition has held for at least `minimumDuration` seconds, measured from the first
-// refresh on which it held). Logs the trigger with the server's name.
-bool holdTimeStep(ShutdownRule& rule, const UPSStatus& status, const QDateTime& now);
+// One status of the rule's server: keeps `conditionMetSince` and tells whether the rule triggers
+// now (its condition has held for at least `minimumDuration` seconds on the monotonic clock,
+// measured from the first status on which it held; with no hold time, on that first status). Logs
+// the trigger with the server's name.
+bool holdTimeStep(ShutdownRule& rule, const UPSStatus& status, const Clock& clock);
 
 // The rule really ran: its hold time starts over and `lastTriggeredAt` is now.
 void markTriggered(ShutdownRule& rule, const QDateTime& now);

@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -157,19 +159,18 @@ void CoordinatorTest::serverThatFailsFirstGetsItsClientOnceItAnswers()
     QCOMPARE(fixture.log.filter("Failed to connect to Late").size(), 1);
 }
 
-void CoordinatorTest::ruleWithoutHoldTimeTriggersOnTheSecondTick()
+void CoordinatorTest::ruleWithoutHoldTimeTriggersOnTheFirstStatus()
 {
     MonitorFixture fixture(3600 * 1000); // ticks only when asked (besides the first, before any status)
     auto ups = upsReporting("OB DISCHRG");
     NUTServer* server = fixture.addServer("Rack", ups->port());
     ShutdownRule* rule = fixture.addOnBatteryScriptRule(server, "Battery script");
 
+    // The first status decides the rule at once: no tick has seen it.
+    const int ticks = fixture.coordinator->tickCount();
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
-    QVERIFY(awaitTask(fixture.coordinator->refresh()).value);
-    QVERIFY(rule->conditionMetSince()); // the first tick with a status saw the condition
-    QCOMPARE(fixture.scriptRuns(), 0);
-    QVERIFY(awaitTask(fixture.coordinator->refresh()).value); // the second tick
-    QCOMPARE(fixture.scriptRuns(), 1);
+    QTRY_COMPARE(fixture.scriptRuns(), 1);
+    QVERIFY(fixture.coordinator->tickCount() <= ticks + 1); // at most the first, which had no status
     QVERIFY(fixture.log.contains("Rule 'Battery script' triggered for server 'Rack'"));
     QVERIFY(rule->lastTriggeredAt());
 }
@@ -185,10 +186,8 @@ void CoordinatorTest::failedSaveAfterARuleIsLogged()
         .exec("PRAGMA query_only = 1");
 
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
-    QVERIFY(awaitTask(fixture.coordinator->refresh()).value);
-    QVERIFY(awaitTask(fixture.coordinator->refresh()).value);
-    QCOMPARE(fixture.scriptRuns(), 1);
-    QCOMPARE(fixture.log.filter("ERROR: Failed to save changes: attempt to write a readonly database").size(), 1);
+    QTRY_COMPARE(fixture.scriptRuns(), 1);
+    QTRY_COMPARE(fixture.log.filter("ERROR: Failed to save changes: attempt to write a readonly database").size(), 1);
     QVERIFY(fixture.store->mainContext().hasChanges()); // lastTriggeredAt waits for the next save
 
     // Stopping (as at quit) tries once more and says when that fails too; once the store takes
@@ -320,6 +319,69 @@ void CoordinatorTest::lostServerIsLoggedBackNotCancelled()
     QTRY_COMPARE_WITH_TIMEOUT(fixture.log.filter("✓ Reconnected to Rack: monitoring resumed").size(), 1, 5000);
     QTRY_COMPARE(int(fixture.coordinator->freshness(server->id()).state), int(MonitoringCoordinator::DataState::Live));
     QVERIFY2(fixture.log.filter(" cancelled").isEmpty(), qPrintable(fixture.log.join('\n')));
+}
+
+void CoordinatorTest::flappingServerIsOneSpellAndCountedOnceAnHour()
+{
+    // Each tick stands for its own 300 ms; the hour is moved on by the test.
+    MonitorFixture fixture(300, std::chrono::milliseconds(300));
+    ChangingUps ups;
+    const NUTServer* server = fixture.addServer("Rack", ups.server.port());
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
+    QVERIFY(fixture.waitForTicks(2));
+
+    // The server drops every connection faster than the tick: each reconnection works, and is
+    // dropped again before the next tick.
+    QTimer flap;
+    QObject::connect(&flap, &QTimer::timeout, &ups.server, &ScriptedNutServer::closeConnections);
+    flap.start(120);
+    const int connectionsBefore = ups.server.connectionCount();
+    QVERIFY(fixture.waitForTicks(12));
+    flap.stop();
+    QVERIFY2(ups.server.connectionCount() >= connectionsBefore + 5, "the monitor reconnected at every tick");
+    QTRY_COMPARE(fixture.countTitle("✅ Server Reconnected"), 1);
+    QVERIFY(fixture.waitForTicks(3));
+    // One spell: one of each, however many times it flapped.
+    QCOMPARE(fixture.countTitle("🔌 Server Disconnected"), 1);
+    QCOMPARE(fixture.countTitle("✅ Server Reconnected"), 1);
+    // The first loss is said in full, the others only counted...
+    const QString logText = fixture.log.join('\n');
+    QCOMPARE(fixture.log.filter(QRegularExpression("^Connection to .* failed")).size(), 1);
+    QVERIFY2(fixture.log.filter(" failed connections in the last hour").isEmpty(), qPrintable(logText));
+
+    // ... and said as a count once the hour is over.
+    fixture.manualClock.advance(std::chrono::minutes(60));
+    QVERIFY(fixture.waitForTicks(2));
+    const QStringList summary =
+        fixture.log.filter(QRegularExpression("^Rack: \\d+ failed connections in the last hour$"));
+    QCOMPARE(summary.size(), 1);
+    QVERIFY2(summary.first().section(' ', 1, 1).toInt() >= 5, qPrintable(summary.first()));
+}
+
+void CoordinatorTest::lostServerIsRetriedEveryTickThenOnceAMinute()
+{
+    // Each tick stands for 10 s: the first minute of the outage is six ticks.
+    MonitorFixture fixture(100, std::chrono::seconds(10));
+    quint16 port = 0;
+    {
+        QTcpServer probe; // a port nobody listens on
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    fixture.addServer("Rack", port);
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    const ServerConnections& connections = fixture.coordinator->connections();
+    QCOMPARE(connections.attemptCount(), 1);
+    QVERIFY(fixture.waitForTicks(3));
+    QTRY_VERIFY(connections.attemptCount() >= 3); // every tick within the first minute
+    QVERIFY(fixture.waitForTicks(6));             // past the first minute
+    QTest::qWait(50);                             // the last attempt ends
+    const int afterFirstMinute = connections.attemptCount();
+    QVERIFY(fixture.waitForTicks(12)); // two minutes
+    QTest::qWait(50);
+    QCOMPARE(connections.attemptCount() - afterFirstMinute, 2);
+    QCOMPARE(fixture.log.filter("Failed to connect to Rack").size(), 1);
 }
 
 void CoordinatorTest::serversConnectSideBySideAndTheTickStartsAtOnce()

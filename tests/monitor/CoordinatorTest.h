@@ -12,13 +12,15 @@ private Q_SLOTS:
     void refreshIntervalIsTheTickAndThePoll();
     void invalidPortsGetNoClientAndNoRetry();
     void serverThatFailsFirstGetsItsClientOnceItAnswers();
-    void ruleWithoutHoldTimeTriggersOnTheSecondTick();
+    void ruleWithoutHoldTimeTriggersOnTheFirstStatus();
     void failedSaveAfterARuleIsLogged();
     void powerEventIsRaisedAsSoonAsAPollSeesIt();
     void staleDataIsSaidOnceAndSoIsItsEnd();
     void errorSpellIsALostServerNotAnEmptyStatus();
     void wedgedConnectionIsReplaced();
     void lostServerIsLoggedBackNotCancelled();
+    void flappingServerIsOneSpellAndCountedOnceAnHour();
+    void lostServerIsRetriedEveryTickThenOnceAMinute();
     void serversConnectSideBySideAndTheTickStartsAtOnce();
     void preferredServerWithoutStatusDoesNotBlockTheChoice();
     void settingPreferredServerCreatesTheSettingsRecord();

@@ -77,15 +77,24 @@ void MonitorEventsTest::trayShowsThePreferredOrMostUrgentServer_data()
     QTest::addColumn<QStringList>("flags");
     QTest::addColumn<QString>("preferred");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("no status at all") << QStringList{"-", "-", "-"} << "" << "";
-    QTest::newRow("all online: first by name") << QStringList{"OL", "OL", "OL"} << "" << "Alpha";
-    QTest::newRow("first by name among those with a status") << QStringList{"-", "OL", "OL"} << "" << "Bravo";
-    QTest::newRow("preferred wins over on battery") << QStringList{"OB", "OL", "OL"} << "Charlie" << "Charlie";
-    QTest::newRow("preferred without a status") << QStringList{"OL", "OB", "-"} << "Charlie" << "Bravo";
-    QTest::newRow("on battery before online") << QStringList{"OL", "OL", "OB DISCHRG"} << "" << "Charlie";
-    QTest::newRow("low battery before on battery") << QStringList{"OB", "OB LB", "OL"} << "" << "Bravo";
-    QTest::newRow("low battery online counts") << QStringList{"OL", "OB", "OL LB"} << "" << "Charlie";
-    QTest::newRow("two on battery: by name") << QStringList{"OL", "OB", "OB"} << "" << "Bravo";
+    QTest::newRow("no status at all") << QStringList{"-", "-", "-"} << ""
+                                      << "";
+    QTest::newRow("all online: first by name") << QStringList{"OL", "OL", "OL"} << ""
+                                               << "Alpha";
+    QTest::newRow("first by name among those with a status") << QStringList{"-", "OL", "OL"} << ""
+                                                             << "Bravo";
+    QTest::newRow("preferred wins over on battery") << QStringList{"OB", "OL", "OL"} << "Charlie"
+                                                    << "Charlie";
+    QTest::newRow("preferred without a status") << QStringList{"OL", "OB", "-"} << "Charlie"
+                                                << "Bravo";
+    QTest::newRow("on battery before online") << QStringList{"OL", "OL", "OB DISCHRG"} << ""
+                                              << "Charlie";
+    QTest::newRow("low battery before on battery") << QStringList{"OB", "OB LB", "OL"} << ""
+                                                   << "Bravo";
+    QTest::newRow("low battery online counts") << QStringList{"OL", "OB", "OL LB"} << ""
+                                               << "Charlie";
+    QTest::newRow("two on battery: by name") << QStringList{"OL", "OB", "OB"} << ""
+                                             << "Bravo";
 }
 
 void MonitorEventsTest::trayShowsThePreferredOrMostUrgentServer()

@@ -4,16 +4,25 @@
 #include "DBusMock.h"
 
 #include <QFile>
+#include <QTest>
 
-MonitorFixture::MonitorFixture(int tickMs)
+MonitorFixture::MonitorFixture(int tickMs) : MonitorFixture(tickMs, std::chrono::milliseconds(-1)) {}
+
+MonitorFixture::MonitorFixture(int tickMs, std::chrono::milliseconds timePerTick)
     : shutdownManager(notificationService, power, Clock::system(), [] {}), push(http, pushService.origin())
 {
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     setLogSink([this](const QString& line) { log << line; });
     store = std::make_unique<ModelContainerManager>(dataHome.path());
+    const bool manual = timePerTick.count() >= 0;
     coordinator = std::make_unique<MonitoringCoordinator>(
         store->mainContext(), &menuBar,
-        MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, push, Clock::system()});
+        MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, push,
+                                        manual ? static_cast<Clock&>(manualClock) : Clock::system()});
+    if (manual) {
+        QObject::connect(coordinator.get(), &MonitoringCoordinator::tickFinished, &manualClock,
+                         [this, timePerTick] { manualClock.advance(timePerTick); });
+    }
     if (tickMs > 0) {
         coordinator->setTickIntervalForTesting(std::chrono::milliseconds(tickMs));
     }
@@ -27,6 +36,12 @@ MonitorFixture::~MonitorFixture()
     coordinator.reset();
     store.reset();
     setLogSink({});
+}
+
+bool MonitorFixture::waitForTicks(int count, int timeoutMs)
+{
+    const int target = coordinator->tickCount() + count;
+    return QTest::qWaitFor([&] { return coordinator->tickCount() >= target; }, timeoutMs);
 }
 
 NUTServer* MonitorFixture::addServer(const QString& name, quint16 port, const QString& upsName)

@@ -33,6 +33,9 @@ public:
 struct MonitorFixture
 {
     explicit MonitorFixture(int tickMs = 300);
+    // The monitor's clock is `manualClock`, moved on by `timePerTick` after every tick: ticks
+    // stay real, and the time they stand for is what the test says.
+    MonitorFixture(int tickMs, std::chrono::milliseconds timePerTick);
     ~MonitorFixture();
 
     NUTServer* addServer(const QString& name, quint16 port, const QString& upsName = "ups1");
@@ -44,6 +47,8 @@ struct MonitorFixture
     // The Notify calls posted since the fixture was made: title and body of each.
     QList<QPair<QString, QString>> notifications() const;
     int countTitle(const QString& title) const;
+    // Runs the event loop until `count` more ticks have finished.
+    bool waitForTicks(int count, int timeoutMs = 10000);
 
     QTemporaryDir dataHome;
     std::unique_ptr<ModelContainerManager> store;
@@ -56,6 +61,7 @@ struct MonitorFixture
     KeychainManager keychain{secrets};
     TolvexPushManager push;
     RecordingMenuBar menuBar;
+    ManualClock manualClock;
     std::unique_ptr<MonitoringCoordinator> coordinator;
     QStringList log;
     qsizetype notifyBase = 0;

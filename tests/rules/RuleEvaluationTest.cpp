@@ -129,18 +129,24 @@ void RuleEvaluationTest::holdTimeStartsOverAfterAFalseRefresh()
     NUTServer server("Rack", "h", 3493, "ups");
     auto rule = makeRule({ShutdownConditionType::onBattery, ComparisonOperator::equal});
     rule->setServer(&server);
-    const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    ManualClock clock;
+    const QDateTime t0 = clock.now();
     const UPSStatus onBattery = makeStatus(80, 600, "OB");
     const UPSStatus online = makeStatus(80, 600, "OL");
+    // The clock moved on to `seconds` after t0.
+    auto at = [&clock, t0](int seconds) -> const Clock& {
+        clock.advance(std::chrono::milliseconds(clock.now().msecsTo(t0.addSecs(seconds))));
+        return clock;
+    };
 
-    QVERIFY(!holdTimeStep(*rule, onBattery, t0));
+    QVERIFY(!holdTimeStep(*rule, onBattery, clock));
     QCOMPARE(rule->conditionMetSince(), std::optional<QDateTime>(t0));
-    QVERIFY(!holdTimeStep(*rule, onBattery, t0.addSecs(25)));
-    QVERIFY(!holdTimeStep(*rule, online, t0.addSecs(30))); // one false refresh
+    QVERIFY(!holdTimeStep(*rule, onBattery, at(25)));
+    QVERIFY(!holdTimeStep(*rule, online, at(30))); // one false refresh
     QVERIFY(!rule->conditionMetSince());
-    QVERIFY(!holdTimeStep(*rule, onBattery, t0.addSecs(35)));
-    QVERIFY(!holdTimeStep(*rule, onBattery, t0.addSecs(60)));
-    QVERIFY(holdTimeStep(*rule, onBattery, t0.addSecs(65))); // 30 s after the wait started again
+    QVERIFY(!holdTimeStep(*rule, onBattery, at(35)));
+    QVERIFY(!holdTimeStep(*rule, onBattery, at(60)));
+    QVERIFY(holdTimeStep(*rule, onBattery, at(65))); // 30 s after the wait started again
     QCOMPARE(lines, QStringList{"Rule 'R' triggered for server 'Rack'"});
 
     markTriggered(*rule, t0.addSecs(66));
@@ -149,20 +155,41 @@ void RuleEvaluationTest::holdTimeStartsOverAfterAFalseRefresh()
 
     rule->setIsEnabled(false); // a disabled rule freezes its bookkeeping
     rule->setConditionMetSince(t0);
-    QVERIFY(!holdTimeStep(*rule, online, t0.addSecs(100)));
+    QVERIFY(!holdTimeStep(*rule, online, at(100)));
     QCOMPARE(rule->conditionMetSince(), std::optional<QDateTime>(t0));
     rule->setServer(nullptr);
     setLogSink({});
 }
 
-void RuleEvaluationTest::zeroHoldTimeTriggersOnTheSecondRefresh()
+void RuleEvaluationTest::zeroHoldTimeTriggersOnTheFirstStatus()
 {
     setLogSink([](const QString&) {});
     auto rule = makeRule({ShutdownConditionType::onBattery, ComparisonOperator::equal});
     rule->setMinimumDuration(0);
-    const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
-    QVERIFY(!holdTimeStep(*rule, makeStatus(80, 600, "OB"), t0));
-    QVERIFY(holdTimeStep(*rule, makeStatus(80, 600, "OB"), t0));
+    ManualClock clock;
+    QVERIFY(!holdTimeStep(*rule, makeStatus(80, 600, "OL"), clock));
+    QVERIFY(holdTimeStep(*rule, makeStatus(80, 600, "OB"), clock));
+    QCOMPARE(rule->conditionMetSince(), std::optional<QDateTime>(clock.now()));
+    setLogSink({});
+}
+
+void RuleEvaluationTest::wallClockJumpsNeverShortenAHold()
+{
+    setLogSink([](const QString&) {});
+    auto rule = makeRule({ShutdownConditionType::onBattery, ComparisonOperator::equal});
+    rule->setMinimumDuration(600);
+    ManualClock clock;
+    const UPSStatus onBattery = makeStatus(80, 600, "OB");
+    QVERIFY(!holdTimeStep(*rule, onBattery, clock));
+    // Two hours of wall time pass at once (an NTP step, or a suspend), 8 s of real time.
+    clock.jumpWallClock(std::chrono::hours(2));
+    clock.advance(std::chrono::seconds(8));
+    QVERIFY(!holdTimeStep(*rule, onBattery, clock));
+    clock.jumpWallClock(-std::chrono::hours(5)); // and backwards: no harm either
+    clock.advance(std::chrono::seconds(591));
+    QVERIFY(!holdTimeStep(*rule, onBattery, clock));
+    clock.advance(std::chrono::seconds(1));
+    QVERIFY(holdTimeStep(*rule, onBattery, clock)); // 600 s of monotonic time
     setLogSink({});
 }
 

@@ -10,7 +10,8 @@ private Q_SLOTS:
     void evaluates_data();
     void evaluates();
     void holdTimeStartsOverAfterAFalseRefresh();
-    void zeroHoldTimeTriggersOnTheSecondRefresh();
+    void zeroHoldTimeTriggersOnTheFirstStatus();
+    void wallClockJumpsNeverShortenAHold();
     void summarizes_data();
     void summarizes();
     void defaultMessages_data();

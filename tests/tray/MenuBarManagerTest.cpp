@@ -102,9 +102,9 @@ void MenuBarManagerTest::fixedMenu()
     const QMenu* menu = tray.manager.menu();
     QCOMPARE(tray.manager.trayIcon()->contextMenu(), menu);
     // Before the monitor says anything, refreshMenu has already put the no-servers row in place.
-    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Show Status...", "Refresh Status", "---",
-                                        "Settings...", "Manage Servers...", "Manage Rules...", "---", "About Orvik",
-                                        "Visit Website...", "Check for Updates...", "---", "Quit"}));
+    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Show Status...", "Refresh Status",
+                                        "---", "Settings...", "Manage Servers...", "Manage Rules...", "---",
+                                        "About Orvik", "Visit Website...", "Check for Updates...", "---", "Quit"}));
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions[0]->property("tag").toInt(), 100);
     QVERIFY(!actions[0]->isEnabled());
@@ -112,9 +112,13 @@ void MenuBarManagerTest::fixedMenu()
     QVERIFY(actions[2]->menu());
     QCOMPARE(titles(actions[2]->menu()), QStringList{"No servers configured"});
     QVERIFY(!actions[2]->menu()->actions().first()->isEnabled());
-    const QHash<QString, QString> shortcuts{
-        {"Show Status...", "Ctrl+I"},  {"Refresh Status", "Ctrl+R"},  {"Settings...", "Ctrl+,"}, {"Manage Servers...", "Ctrl+S"},
-        {"Manage Rules...", "Ctrl+L"}, {"Quit", "Ctrl+Q"},        {"About Orvik", ""}};
+    const QHash<QString, QString> shortcuts{{"Show Status...", "Ctrl+I"},
+                                            {"Refresh Status", "Ctrl+R"},
+                                            {"Settings...", "Ctrl+,"},
+                                            {"Manage Servers...", "Ctrl+S"},
+                                            {"Manage Rules...", "Ctrl+L"},
+                                            {"Quit", "Ctrl+Q"},
+                                            {"About Orvik", ""}};
     for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
         QCOMPARE(actionTitled(menu, it.key())->shortcut(), QKeySequence(it.value()));
     }
@@ -201,9 +205,10 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
         QCOMPARE(row, firstRow);
     }
     // The fixed part of the menu is untouched by the refresh.
-    QCOMPARE(titles(menu).mid(1), (QStringList{"---", "Servers", "Show Status...", "Refresh Status", "---", "Settings...",
-                                               "Manage Servers...", "Manage Rules...", "---", "About Orvik",
-                                               "Visit Website...", "Check for Updates...", "---", "Quit"}));
+    QCOMPARE(titles(menu).mid(1),
+             (QStringList{"---", "Servers", "Show Status...", "Refresh Status", "---", "Settings...",
+                          "Manage Servers...", "Manage Rules...", "---", "About Orvik", "Visit Website...",
+                          "Check for Updates...", "---", "Quit"}));
     QVERIFY(saveScreenshot(menu, picture));
 
     QMenu* serversMenu = menu->actions().at(2)->menu();

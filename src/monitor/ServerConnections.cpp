@@ -1,0 +1,389 @@
+#include "monitor/ServerConnections.h"
+
+#include "core/Detach.h"
+#include "core/Log.h"
+
+#include <QScopeGuard>
+
+namespace {
+QString localTimeText(const QDateTime& time)
+{
+    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                          : QStringLiteral("start");
+}
+} // namespace
+
+ServerConnections::ServerConnections(ModelContext& context, KeychainManager& keychain, Clock& clock, QObject* parent)
+    : QObject(parent), context_(context), keychain_(keychain), clock_(clock)
+{}
+
+ServerConnections::~ServerConnections()
+{
+    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
+        if (client) {
+            QObject::disconnect(client, nullptr, this, nullptr);
+            client->disconnect();
+        }
+    }
+    // Clients still alive (as children, or waiting for deletion) must let go of the probe budget,
+    // which goes before them.
+    for (NUTClient* client : findChildren<NUTClient*>(Qt::FindDirectChildrenOnly)) {
+        client->setProbeBudget(nullptr);
+    }
+}
+
+QString ServerConnections::serverName(const QUuid& serverId) const
+{
+    const NUTServer* server = context_.server(serverId);
+    return server ? server->name() : Record::uuidText(serverId);
+}
+
+void ServerConnections::setPollInterval(std::chrono::milliseconds period)
+{
+    timing_.pollInterval = period;
+    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
+        if (client) {
+            client->setPollInterval(period);
+        }
+    }
+}
+
+void ServerConnections::close()
+{
+    isOpen_ = false;
+    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
+        release(client);
+    }
+    clients_.clear();
+    outages_.clear();
+    spells_.clear();
+    waitingToConnect_.clear();
+    lastFreshAt_.clear();
+    lastFreshMonotonic_.clear();
+    staleReasons_.clear();
+}
+
+// A client leaves without its end counting as a loss: the disconnection is ours.
+void ServerConnections::release(NUTClient* client)
+{
+    if (!client) {
+        return;
+    }
+    QObject::disconnect(client, nullptr, this, nullptr);
+    client->setLogsConnectionStates(false);
+    client->disconnect();
+    client->deleteLater();
+}
+
+// --- Connecting ---------------------------------------------------------------------------------
+
+QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
+{
+    QPointer<ServerConnections> self(this);
+    auto queue = std::make_shared<QList<QUuid>>(serverIds);
+    for (const QUuid& id : std::as_const(serverIds)) {
+        waitingToConnect_.insert(id);
+    }
+    std::vector<QCoro::Task<void>> workers;
+    const qsizetype workerCount = std::min<qsizetype>(queue->size(), maxConcurrentConnections);
+    for (qsizetype i = 0; i < workerCount; ++i) { // each worker takes its first server at once
+        workers.push_back(connectQueued(queue));
+    }
+    for (QCoro::Task<void>& worker : workers) {
+        co_await worker;
+        if (!self) {
+            co_return;
+        }
+    }
+}
+
+QCoro::Task<void> ServerConnections::connectQueued(std::shared_ptr<QList<QUuid>> queue)
+{
+    QPointer<ServerConnections> self(this);
+    while (self && !queue->isEmpty()) {
+        const QUuid id = queue->takeFirst();
+        waitingToConnect_.remove(id);
+        // Closed meanwhile: the rest of this start-up is dropped.
+        if (!isOpen_) {
+            for (const QUuid& rest : std::as_const(*queue)) {
+                waitingToConnect_.remove(rest);
+            }
+            queue->clear();
+            co_return;
+        }
+        co_await connectServer(id);
+    }
+}
+
+QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
+{
+    QPointer<ServerConnections> self(this);
+    NUTServer* server = context_.server(serverId);
+    if (!server || connecting_.contains(serverId)) {
+        co_return false;
+    }
+    connecting_.insert(serverId);
+    const auto done = qScopeGuard([self, serverId] {
+        if (self) {
+            self->connecting_.remove(serverId);
+        }
+    });
+    const bool retrying = outages_.contains(serverId) && outages_.value(serverId).failed;
+    std::optional<KeychainManager::Credentials> credentials;
+    if (retrying && outages_.value(serverId).credentials) {
+        credentials = *outages_.value(serverId).credentials;
+    } else {
+        credentials = keychain_.retrieveCredentials(server->idText());
+    }
+    const int port = server->port();
+    const QString name = server->name();
+    if (port < 1 || port > 65535) {
+        logLine(QStringLiteral("Invalid port number: %1").arg(port));
+        co_return false;
+    }
+    auto* client = new NUTClient(server->host(), quint16(port), server->upsName(),
+                                 credentials ? credentials->username : std::nullopt,
+                                 credentials ? credentials->password : std::nullopt, timing_, this);
+    // The attempts after the first of an outage are quiet; their failures were said once.
+    client->setLogsConnectionStates(!retrying && failures_.value(serverId).incidents == 0);
+    QPointer<NUTClient> guard(client);
+    ++attemptCount_;
+    try {
+        co_await client->connect();
+    } catch (const NUTClientError& error) {
+        if (self) {
+            Outage& outage = outages_[serverId];
+            // Said once per outage, unless the server keeps failing (then it is counted, and said
+            // once a summary period); the retries of the same outage stay quiet.
+            const Failures& failures = countFailure(serverId, !outage.failed && !outage.afterLoss);
+            if (!outage.failed && !failures.quiet()) {
+                logLine(QStringLiteral("Failed to connect to %1: %2").arg(name, error.localizedDescription()));
+                outage.failureSaid = true;
+            }
+            outage.failed = true;
+            if (!outage.since) {
+                outage.since = clock_.monotonic();
+            }
+            outage.credentials = credentials;
+        }
+        delete guard.data(); // releases its connection and timer
+        co_return false;
+    }
+    if (!self || !guard) {
+        co_return false;
+    }
+    // The server may have been disabled or monitoring stopped while we connected.
+    if (!isOpen_) {
+        release(guard);
+        co_return false;
+    }
+    adopt(serverId, guard);
+    co_return true;
+}
+
+void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
+{
+    release(clients_.value(serverId)); // the lost client: its teardown is not news, the recovery is
+    const auto outage = outages_.constFind(serverId);
+    if (outage != outages_.cend() && outage->failureSaid) {
+        logLine(QStringLiteral("✓ Reconnected to %1: monitoring resumed").arg(serverName(serverId)));
+    }
+    outages_.remove(serverId);
+    spells_[serverId]; // from now on its connection changes are announced
+    // A server that keeps failing stays quiet: its failures are counted.
+    client->setLogsConnectionStates(failures_.value(serverId).incidents == 0);
+    client->setProbeBudget(&probeBudget_);
+    clients_.insert(serverId, client);
+    const QPointer<NUTClient> from(client);
+    connect(client, &NUTClient::currentStatusChanged, this, [this, serverId, from] { onClientStatus(serverId, from); });
+    connect(client, &NUTClient::isConnectedChanged, this,
+            [this, serverId, from](bool connected) { onClientConnection(serverId, from, connected); });
+    if (client->currentStatus()) {
+        onClientStatus(serverId, client);
+    }
+}
+
+void ServerConnections::onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client)
+{
+    if (!client || clients_.value(serverId) != client || !client->currentStatus()) {
+        return;
+    }
+    lastFreshAt_.insert(serverId, clock_.now());
+    lastFreshMonotonic_.insert(serverId, clock_.monotonic());
+    markFresh(serverId);
+    Q_EMIT statusPublished(serverId, *client->currentStatus());
+}
+
+void ServerConnections::onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected)
+{
+    if (connected || !client || clients_.value(serverId) != client) {
+        return;
+    }
+    ++spells_[serverId].lossesSinceTick;
+    countFailure(serverId, true);
+    Outage& outage = outages_[serverId];
+    outage.afterLoss = true;
+    outage.since = clock_.monotonic();
+}
+
+void ServerConnections::disconnectServer(const QUuid& serverId)
+{
+    outages_.remove(serverId);
+    spells_.remove(serverId);
+    lastFreshAt_.remove(serverId);
+    lastFreshMonotonic_.remove(serverId);
+    staleReasons_.remove(serverId);
+    release(clients_.take(serverId));
+}
+
+bool ServerConnections::isConnected(const QUuid& serverId) const
+{
+    const NUTClient* client = clients_.value(serverId);
+    return client && client->isConnected();
+}
+
+// --- The tick's work ----------------------------------------------------------------------------
+
+// Lost is said at the first tick that sees a loss; back, at the first tick after which the
+// connection has held for a whole tick. A server that flaps in between stays in one spell.
+QList<ServerConnections::ConnectionChange> ServerConnections::takeConnectionChanges()
+{
+    QList<ConnectionChange> changes;
+    for (auto it = spells_.begin(); it != spells_.end(); ++it) {
+        const bool connected = isConnected(it.key());
+        const bool lost = !connected || it->lossesSinceTick > 0;
+        if (!it->announcedDown && lost) {
+            it->announcedDown = true;
+            changes.append({it.key(), false});
+        } else if (it->announcedDown && connected && it->lossesSinceTick == 0) {
+            it->announcedDown = false;
+            changes.append({it.key(), true});
+        }
+        it->lossesSinceTick = 0;
+    }
+    return changes;
+}
+
+void ServerConnections::retryLostServers(const QList<NUTServer*>& enabledServers,
+                                         std::chrono::milliseconds tickInterval)
+{
+    const std::chrono::milliseconds now = clock_.monotonic();
+    for (NUTServer* server : enabledServers) {
+        const QUuid id = server->id();
+        if (isConnected(id)) {
+            continue;
+        }
+        if (server->port() < 1 || server->port() > 65535) {
+            continue; // a configuration error, not an outage: nothing to retry
+        }
+        Outage& outage = outages_[id];
+        if (!outage.since) {
+            outage.since = now;
+        }
+        if (connecting_.contains(id) || waitingToConnect_.contains(id)) {
+            continue;
+        }
+        // Every tick during the first minute of an outage, then once a minute.
+        const bool firstMinute = now - *outage.since < std::chrono::minutes(1);
+        const std::chrono::milliseconds spacing =
+            firstMinute ? tickInterval - std::chrono::milliseconds(50) : std::chrono::seconds(slowRetrySeconds);
+        if (outage.lastAttempt && now - *outage.lastAttempt < spacing) {
+            continue;
+        }
+        outage.lastAttempt = now;
+        // Not awaited: a dead server must not hold up the tick.
+        detach(connectServer(id), QStringLiteral("Reconnecting ") + server->name());
+    }
+}
+
+ServerConnections::Failures& ServerConnections::countFailure(const QUuid& serverId, bool incident)
+{
+    Failures& failures = failures_[serverId];
+    if (failures.count == 0) {
+        failures.periodStart = clock_.monotonic();
+    }
+    ++failures.count;
+    if (incident) {
+        ++failures.incidents;
+    }
+    return failures;
+}
+
+void ServerConnections::summarizeFailures()
+{
+    const std::chrono::milliseconds now = clock_.monotonic();
+    for (auto it = failures_.begin(); it != failures_.end();) {
+        if (now - it->periodStart < failureSummaryPeriod) {
+            ++it;
+            continue;
+        }
+        // The first incident was said in full; when more followed, they are said here, as a count.
+        if (it->quiet()) {
+            logLine(QStringLiteral("%1: %2 failed connections in the last hour").arg(serverName(it.key())).arg(it->count));
+        }
+        it = failures_.erase(it);
+    }
+}
+
+// --- Freshness ----------------------------------------------------------------------------------
+
+Freshness ServerConnections::freshness(const QUuid& serverId) const
+{
+    const NUTClient* client = clients_.value(serverId);
+    const QDateTime since = lastFreshAt_.value(serverId);
+    if (!client || !client->isConnected()) {
+        const QString reason =
+            client && client->errorMessage() ? *client->errorMessage() : QStringLiteral("Not connected to server");
+        return {DataState::Offline, since, reason};
+    }
+    const auto stale = staleReasons_.constFind(serverId);
+    if (stale != staleReasons_.cend()) {
+        return {DataState::Stale, since, *stale};
+    }
+    return {DataState::Live, {}, {}};
+}
+
+// A connected client whose updates have failed for over two poll periods has stale data: its last
+// status stays published (rules and the tray still need something), but never passes for live.
+void ServerConnections::checkFreshness()
+{
+    const std::chrono::milliseconds now = clock_.monotonic();
+    const std::chrono::milliseconds limit = 2 * timing_.pollInterval;
+    for (auto it = clients_.cbegin(); it != clients_.cend(); ++it) {
+        NUTClient* client = it.value();
+        // A connection that carried no reply for two poll periods (and an exchange's time-out) looks
+        // open but is not (a router or firewall that forgot it): it is dropped, and the server is
+        // retried like a lost one.
+        if (client && client->isConnected() &&
+            client->millisecondsSinceLastReply() > (limit + client->timing().exchangeTimeout).count()) {
+            client->dropConnection(
+                QStringLiteral("No reply from the server for %1 s").arg(client->millisecondsSinceLastReply() / 1000));
+            continue;
+        }
+        const auto fresh = lastFreshMonotonic_.constFind(it.key());
+        if (!client || !client->isConnected() || fresh == lastFreshMonotonic_.cend() ||
+            staleReasons_.contains(it.key())) {
+            continue;
+        }
+        if (now - *fresh > limit) {
+            markStale(it.key(), client->lastUpdateError().value_or(QStringLiteral("No reply from the server")));
+        }
+    }
+}
+
+void ServerConnections::markStale(const QUuid& serverId, const QString& reason)
+{
+    staleReasons_.insert(serverId, reason);
+    logLine(QStringLiteral("Data from %1 is stale since %2: %3")
+                .arg(serverName(serverId), localTimeText(lastFreshAt_.value(serverId)), reason));
+    Q_EMIT freshnessChanged(serverId);
+}
+
+void ServerConnections::markFresh(const QUuid& serverId)
+{
+    if (!staleReasons_.remove(serverId)) {
+        return;
+    }
+    logLine(QStringLiteral("Data from %1 is fresh again").arg(serverName(serverId)));
+    Q_EMIT freshnessChanged(serverId);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContext.h"
+#include "monitor/DataFreshness.h"
+#include "nut/NUTClient.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QUuid>
+
+// The monitor's connections: one NUT client per watched server, opened a bounded number at a
+// time, retried while lost (at every tick in an outage's first minute, then once a minute), dropped
+// when they carry nothing, and judged live, stale or offline. A server whose connection keeps
+// failing is said once an hour, with a count, instead of at every failure; and its unstable spell
+// is one "lost" and one "back", however often it flaps. Durations run on the clock's monotonic time.
+class ServerConnections : public QObject
+{
+    Q_OBJECT
+public:
+    // While a server is lost, how long to wait between attempts after its first minute.
+    static constexpr int slowRetrySeconds = 60;
+    // Connection attempts under way at once: enough to start a thousand servers in a second or
+    // two, few enough not to look like a flood to the servers.
+    static constexpr int maxConcurrentConnections = 32;
+    // Failures of one server after the first are counted and said once per this period.
+    static constexpr std::chrono::minutes failureSummaryPeriod{60};
+
+    // A change of a server's connection to announce: lost, or back and steady for a whole tick.
+    struct ConnectionChange
+    {
+        QUuid serverId;
+        bool connected = false;
+    };
+
+    ServerConnections(ModelContext& context, KeychainManager& keychain, Clock& clock, QObject* parent = nullptr);
+    ~ServerConnections() override;
+
+    // Connections are made only while open; closing drops every client and forgets every outage.
+    void open() { isOpen_ = true; }
+    void close();
+    bool isOpen() const { return isOpen_; }
+
+    // The waits of the clients made from now on; a new poll period reaches the running ones too.
+    void setTiming(const NUTClient::Timing& timing) { timing_ = timing; }
+    const NUTClient::Timing& timing() const { return timing_; }
+    void setPollInterval(std::chrono::milliseconds period);
+
+    // Connects the servers side by side, a bounded number at a time, in the order given.
+    QCoro::Task<void> connectAll(QList<QUuid> serverIds);
+    QCoro::Task<bool> connectServer(QUuid serverId);
+    // The user's doing (disabled, removed, edited): the client goes quietly, with its outage.
+    void disconnectServer(const QUuid& serverId);
+    void forgetOutage(const QUuid& serverId) { outages_.remove(serverId); }
+
+    NUTClient* client(const QUuid& serverId) const { return clients_.value(serverId); }
+    // Connection attempts made so far, for every server.
+    int attemptCount() const { return attemptCount_; }
+    int clientCount() const { return int(clients_.size()); }
+    bool isConnected(const QUuid& serverId) const;
+    Freshness freshness(const QUuid& serverId) const;
+
+    // The tick's work, in this order: connection changes to announce since the last tick; wedged
+    // connections dropped and stale data marked; lost servers retried when due (`tickInterval`
+    // spaces the first minute's attempts); hourly failure counts said.
+    QList<ConnectionChange> takeConnectionChanges();
+    void checkFreshness();
+    void retryLostServers(const QList<NUTServer*>& enabledServers, std::chrono::milliseconds tickInterval);
+    void summarizeFailures();
+
+Q_SIGNALS:
+    // A connected client read a status: the server's data is fresh.
+    void statusPublished(const QUuid& serverId, const UPSStatus& status);
+    void freshnessChanged(const QUuid& serverId);
+
+private:
+    struct Outage
+    {
+        std::optional<std::chrono::milliseconds> since;
+        std::optional<std::chrono::milliseconds> lastAttempt;
+        bool afterLoss = false;   // began with the loss of a connection (already counted)
+        bool failed = false;      // an attempt failed: the retries are quiet
+        bool failureSaid = false; // that failure was logged, so its end is too
+        // Read from the keyring once per outage, not at every attempt.
+        std::optional<std::optional<KeychainManager::Credentials>> credentials;
+    };
+    // What the tick announces of a server that has had a client.
+    struct Spell
+    {
+        bool announcedDown = false;
+        int lossesSinceTick = 0;
+    };
+    // A server's failures within one summary period: every loss and failed attempt is counted; an
+    // incident (a loss, or an outage from the start) is said in full only when it is the first.
+    struct Failures
+    {
+        std::chrono::milliseconds periodStart{};
+        int count = 0;
+        int incidents = 0;
+        bool quiet() const { return incidents > 1; }
+    };
+
+    QCoro::Task<void> connectQueued(std::shared_ptr<QList<QUuid>> queue);
+    void adopt(const QUuid& serverId, NUTClient* client);
+    void release(NUTClient* client);
+    void onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client);
+    void onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected);
+    // Counts one failure (and a new incident when `incident`); the period's entry.
+    Failures& countFailure(const QUuid& serverId, bool incident);
+    void markStale(const QUuid& serverId, const QString& reason);
+    void markFresh(const QUuid& serverId);
+    QString serverName(const QUuid& serverId) const;
+
+    ModelContext& context_;
+    KeychainManager& keychain_;
+    Clock& clock_;
+    bool isOpen_ = false;
+    int attemptCount_ = 0;
+    NUTClient::Timing timing_;
+    ProbeBudget probeBudget_;
+    QHash<QUuid, QPointer<NUTClient>> clients_;
+    QHash<QUuid, Outage> outages_;
+    QHash<QUuid, Spell> spells_;
+    QHash<QUuid, Failures> failures_;
+    // Servers with a connection attempt under way or waiting for one: never two at once for one server.
+    QSet<QUuid> connecting_;
+    QSet<QUuid> waitingToConnect_;
+    // When each server last read a status (wall time for the user, monotonic for the limits), and
+    // the servers whose data is stale.
+    QHash<QUuid, QDateTime> lastFreshAt_;
+    QHash<QUuid, std::chrono::milliseconds> lastFreshMonotonic_;
+    QHash<QUuid, QString> staleReasons_;
+};
