@@ -7,6 +7,10 @@
 //   orvik-monitor-bench startup [UPSES]     a scripted server with UPSES UPSes (default 1000): time
 //                                           until each monitor has polled them all, a UPS going on
 //                                           battery 3 s after start, steady CPU and memory
+//   orvik-monitor-bench flapping [SERVERS] [SECONDS]
+//                                           SERVERS servers (default 50) whose connections all
+//                                           drop every 2 s for SECONDS (default 180): Orvik's log
+//                                           lines and connection events, per hour
 //   orvik-monitor-bench serve UPSES         (internal) the scripted server of `startup`
 #include "core/Log.h"
 #include "MonitorBenchSupport.h"
@@ -165,6 +169,13 @@ public:
     }
     quint16 port() const { return server_.serverPort(); }
     void putOnBattery(const QByteArray& ups) { onBattery_.insert(ups); }
+    // Every open connection is cut, as by a server or link that keeps failing.
+    void dropConnections()
+    {
+        for (QTcpSocket* peer : server_.findChildren<QTcpSocket*>()) {
+            peer->abort();
+        }
+    }
 
 private:
     QByteArray statusOf(const QByteArray& ups) const { return onBattery_.contains(ups) ? "OB DISCHRG" : "OL"; }
@@ -322,6 +333,40 @@ int startup(int count)
     return 0;
 }
 
+// Log lines and connection notifications while every server flaps; the first minute holds each
+// server's first incident, the rest is the steady rate.
+int flapping(int servers, int seconds)
+{
+    ManyUpsServer server(servers);
+    BenchMonitor orvik;
+    for (int i = 0; i < servers; ++i) {
+        orvik.addServer(QStringLiteral("Server %1").arg(i), QStringLiteral("127.0.0.1"), server.port(),
+                        QStringLiteral("ups%1").arg(i));
+    }
+    QList<qint64> lineTimes;
+    setLogSink([&lineTimes](const QString&) { lineTimes.append(QDateTime::currentMSecsSinceEpoch()); });
+    const qint64 start = QDateTime::currentMSecsSinceEpoch();
+    orvik.coordinator->startMonitoring();
+    QTimer flap;
+    QObject::connect(&flap, &QTimer::timeout, &server, &ManyUpsServer::dropConnections);
+    flap.start(2000);
+    waitMs(seconds * 1000);
+    flap.stop();
+    setLogSink([](const QString&) {});
+    const qint64 minuteMark = start + 60000;
+    const auto afterFirstMinute =
+        std::count_if(lineTimes.begin(), lineTimes.end(), [&](qint64 time) { return time >= minuteMark; });
+    const double steadyPerHour = double(afterFirstMinute) * 3600.0 / double(seconds - 60);
+    std::printf("%d servers dropping every connection every 2 s, for %d s\n", servers, seconds);
+    std::printf("  log lines: %lld in the first minute, %lld after it (%.0f an hour at that rate, plus one\n"
+                "  count line per server each hour)\n",
+                qlonglong(lineTimes.size() - afterFirstMinute), qlonglong(afterFirstMinute), steadyPerHour);
+    std::printf("  notifications: %d \"Server Disconnected\", %d \"Server Reconnected\"\n",
+                countOf(orvik.notifications.posted, QStringLiteral("🔌 Server Disconnected")),
+                countOf(orvik.notifications.posted, QStringLiteral("✅ Server Reconnected")));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -341,6 +386,11 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("serve")) {
         return serve(arguments.value(1).toInt());
     }
-    std::fprintf(stderr, "usage: orvik-monitor-bench latency [CHANGES] | startup [UPSES]\n");
+    if (mode == QLatin1String("flapping")) {
+        return flapping(arguments.value(1, QStringLiteral("50")).toInt(),
+                        arguments.value(2, QStringLiteral("180")).toInt());
+    }
+    std::fprintf(stderr,
+                 "usage: orvik-monitor-bench latency [CHANGES] | startup [UPSES] | flapping [SERVERS] [SECONDS]\n");
     return 2;
 }

@@ -9,13 +9,13 @@
 #include "model/CredentialMigration.h"
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
-#include "platform/SymbolIcons.h"
 #include "services/DebugLogManager.h"
 #include "ui/PlaceholderView.h"
 #include "ui/RulesWindow.h"
 #include "ui/ServersWindow.h"
 #include "ui/SettingsView.h"
 #include "ui/StatusWindow.h"
+#include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>

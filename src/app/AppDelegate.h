@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/WindowTable.h"
+#include "core/NotificationService.h"
 #include "platform/LaunchAtLogin.h"
-#include "rules/NotificationService.h"
 #include "ui/ShutdownTestPrompt.h"
 
 #include <functional>

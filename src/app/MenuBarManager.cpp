@@ -5,7 +5,7 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "monitor/MonitoringCoordinator.h"
-#include "platform/SymbolIcons.h"
+#include "ui/SymbolIcons.h"
 
 #include <QAction>
 #include <QDesktopServices>

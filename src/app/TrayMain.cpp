@@ -7,7 +7,7 @@
 #include "core/TerminationSignals.h"
 #include "model/ModelContainerManager.h"
 #include "platform/SingleInstance.h"
-#include "platform/SymbolIcons.h"
+#include "ui/SymbolIcons.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>

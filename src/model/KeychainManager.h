@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
-#include "model/SecretStore.h"
+#include "core/SecretStore.h"
 
 #include <optional>
 #include <QString>

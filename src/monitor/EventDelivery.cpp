@@ -34,7 +34,7 @@ std::optional<EventDelivery::PushTarget> EventDelivery::pushTarget() const
 
 // The desktop hears of every event first, then the phone, each in the order of the events.
 QCoro::Task<void> EventDelivery::deliverEvents(QUuid serverId, QList<MonitorEvent> events,
-                                                       std::optional<UPSStatus> status)
+                                               std::optional<UPSStatus> status)
 {
     QPointer<EventDelivery> self(this);
     const NUTServer* server = context_.server(serverId);
@@ -91,7 +91,7 @@ QCoro::Task<void> EventDelivery::sendPush(PushTarget target, PushMessage push)
     const QString groupType = target.groupType ? *target.groupType : push.groupType;
     try {
         co_await push_.sendNotification(target.token, target.targetId, push.title, push.text, groupType,
-                                                 target.iconUrl);
+                                        target.iconUrl);
     } catch (const Error& error) { // TolvexError or HttpTransportError, secrets already out
         logLine(push.failurePrefix + error.localizedDescription());
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/NotificationService.h"
 #include "model/ModelContext.h"
 #include "monitor/MonitorEvents.h"
-#include "rules/NotificationService.h"
 #include "services/TolvexPushManager.h"
 
 #include <optional>

@@ -381,21 +381,3 @@ void MonitoringCoordinator::setPreferredServer(const QUuid& serverId)
     logLine(QStringLiteral("Set preferred server to: ") + Record::uuidText(serverId));
     updateMenuBar();
 }
-
-QCoro::Task<UPSTable> MonitoringCoordinator::discoverUPS(QString host, qint64 port, std::optional<QString> username,
-                                                         std::optional<QString> password)
-{
-    if (port < 1 || port > 65535) {
-        throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: %1").arg(port));
-    }
-    NUTClient client(host, quint16(port), QString(), username, password);
-    try {
-        co_await client.connectWithTimeout();
-        const UPSTable table = co_await client.listUPS();
-        client.disconnect();
-        co_return table;
-    } catch (const NUTClientError&) {
-        client.disconnect();
-        throw;
-    }
-}

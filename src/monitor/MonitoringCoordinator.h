@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/NotificationService.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "monitor/EventDelivery.h"
@@ -8,7 +9,6 @@
 #include "monitor/MonitorEvents.h"
 #include "monitor/ServerConnections.h"
 #include "nut/NUTClient.h"
-#include "rules/NotificationService.h"
 #include "rules/ShutdownManager.h"
 #include "services/TolvexPushManager.h"
 
@@ -88,7 +88,10 @@ public:
 
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
-                                             std::optional<QString> password);
+                                             std::optional<QString> password)
+    {
+        return ServerConnections::discoverUPS(std::move(host), port, std::move(username), std::move(password));
+    }
 
 Q_SIGNALS:
     void currentStatusesChanged();

@@ -319,7 +319,8 @@ void ServerConnections::summarizeFailures()
         }
         // The first incident was said in full; when more followed, they are said here, as a count.
         if (it->quiet()) {
-            logLine(QStringLiteral("%1: %2 failed connections in the last hour").arg(serverName(it.key())).arg(it->count));
+            logLine(
+                QStringLiteral("%1: %2 failed connections in the last hour").arg(serverName(it.key())).arg(it->count));
         }
         it = failures_.erase(it);
     }
@@ -386,4 +387,22 @@ void ServerConnections::markFresh(const QUuid& serverId)
     }
     logLine(QStringLiteral("Data from %1 is fresh again").arg(serverName(serverId)));
     Q_EMIT freshnessChanged(serverId);
+}
+
+QCoro::Task<UPSTable> ServerConnections::discoverUPS(QString host, qint64 port, std::optional<QString> username,
+                                                     std::optional<QString> password)
+{
+    if (port < 1 || port > 65535) {
+        throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: %1").arg(port));
+    }
+    NUTClient client(host, quint16(port), QString(), username, password);
+    try {
+        co_await client.connectWithTimeout();
+        const UPSTable table = co_await client.listUPS();
+        client.disconnect();
+        co_return table;
+    } catch (const NUTClientError&) {
+        client.disconnect();
+        throw;
+    }
 }

@@ -61,6 +61,9 @@ public:
     void forgetOutage(const QUuid& serverId) { outages_.remove(serverId); }
 
     NUTClient* client(const QUuid& serverId) const { return clients_.value(serverId); }
+    // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
+    static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
+                                             std::optional<QString> password);
     // Connection attempts made so far, for every server.
     int attemptCount() const { return attemptCount_; }
     int clientCount() const { return int(clients_.size()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/NotificationService.h"
+#include "core/NotificationService.h"
 
 #include <QDBusConnection>
 #include <QHash>

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/LoginItem.h"
+
 #include <QString>
 
 // "Launch at Login" on a Linux desktop: an XDG autostart entry,
 // $XDG_CONFIG_HOME/autostart/<application id>.desktop, that starts the installed orvik.
-class LaunchAtLogin
+class LaunchAtLogin : public LoginItem
 {
 public:
     // `program` is what the entry runs (the installed orvik).
@@ -12,11 +14,11 @@ public:
 
     // Where the entry lives.
     QString entryPath() const;
-    bool isRegistered() const;
+    bool isRegistered() const override;
     // Writes or removes the entry and logs the outcome ("Registered for launch at login",
     // "Unregistered from launch at login", or "Failed to update launch at login: <reason>").
     // Returns whether the entry is now as asked.
-    bool update(bool launchAtLogin);
+    bool update(bool launchAtLogin) override;
 
     // The entry's text: a valid desktop entry that starts `program` without a window.
     static QString entryText(const QString& program);

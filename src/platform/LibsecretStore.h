@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SecretStore.h"
+#include "core/SecretStore.h"
 
 // The secret store on the Secret Service (GNOME Keyring, KWallet, KeePassXC) through libsecret.
 // Items live in the default collection with the string attributes `service` and `account`.

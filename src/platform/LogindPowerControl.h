@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/PowerControl.h"
+#include "core/PowerControl.h"
 
 #include <QDBusConnection>
 

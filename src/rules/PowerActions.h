@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Error.h"
-#include "rules/NotificationService.h"
-#include "rules/PowerControl.h"
+#include "core/NotificationService.h"
+#include "core/PowerControl.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -61,9 +61,11 @@ bool compareReading(const ShutdownRule& rule, std::optional<double> reading, con
 
 bool evaluate(const ShutdownRule& rule, const UPSStatus& status)
 {
-    if (!rule.isEnabled()) {
-        return false;
-    }
+    return rule.isEnabled() && conditionHolds(rule, status);
+}
+
+bool conditionHolds(const ShutdownRule& rule, const UPSStatus& status)
+{
     const ComparisonOperator op = rule.comparisonOperator();
     const std::optional<double> threshold = rule.thresholdValue();
     switch (rule.conditionType()) {

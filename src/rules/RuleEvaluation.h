@@ -12,6 +12,8 @@
 // True when the condition is met now. A status without the needed value, or a rule without its
 // threshold, gives false and one log line. A disabled rule is never met and logs nothing.
 bool evaluate(const ShutdownRule& rule, const UPSStatus& status);
+// The condition alone, whether the rule is on or off (the rules window tests a disabled rule too).
+bool conditionHolds(const ShutdownRule& rule, const UPSStatus& status);
 
 // One status of the rule's server: keeps `conditionMetSince` and tells whether the rule triggers
 // now (its condition has held for at least `minimumDuration` seconds on the monotonic clock,

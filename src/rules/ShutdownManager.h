@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/NotificationService.h"
 #include "model/ShutdownRule.h"
 #include "nut/UPSStatus.h"
-#include "rules/NotificationService.h"
 #include "rules/PowerActions.h"
 
 #include <functional>

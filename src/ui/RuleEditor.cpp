@@ -5,7 +5,7 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
-#include "platform/SymbolIcons.h"
+#include "ui/SymbolIcons.h"
 #include "ui/Tone.h"
 #include "ui/Widgets.h"
 

@@ -206,7 +206,8 @@ QString relativeTimeText(const QDateTime& then, const QDateTime& now)
     return QString::number(seconds / 86400) + QStringLiteral("d ago");
 }
 
-std::pair<bool, QString> testRule(ShutdownRule& rule, const QString& serverName, const std::optional<UPSStatus>& status)
+std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serverName,
+                                  const std::optional<UPSStatus>& status)
 {
     if (!status) {
         return {false, QStringLiteral("No data from ") + serverName + QStringLiteral(" — server may be disconnected")};
@@ -251,15 +252,9 @@ std::pair<bool, QString> testRule(ShutdownRule& rule, const QString& serverName,
         break;
     }
     }
-    // A disabled rule is tested as if it were on, and says so; it stays off.
+    // A disabled rule is tested as if it were on, and says so; the record is not touched.
     const bool disabled = !rule.isEnabled();
-    if (disabled) {
-        rule.setIsEnabled(true);
-    }
-    const bool met = evaluate(rule, *status);
-    if (disabled) {
-        rule.setIsEnabled(false);
-    }
+    const bool met = conditionHolds(rule, *status);
     const QString suffix = disabled ? QStringLiteral(" (rule is disabled)") : QString();
     return {met, (met ? QStringLiteral("WOULD TRIGGER") : QStringLiteral("Would not trigger")) + suffix +
                      QStringLiteral(" — ") + current};

@@ -63,7 +63,7 @@ QString numberText(double value);
 QString relativeTimeText(const QDateTime& then, const QDateTime& now);
 
 // What the rule would do with the server's latest status: (would trigger, the text to show).
-std::pair<bool, QString> testRule(ShutdownRule& rule, const QString& serverName,
+std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serverName,
                                   const std::optional<UPSStatus>& status);
 
 } // namespace RuleForms

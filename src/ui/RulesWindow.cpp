@@ -7,10 +7,10 @@
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
 #include "monitor/MonitoringCoordinator.h"
-#include "platform/SymbolIcons.h"
 #include "rules/RuleEvaluation.h"
 #include "ui/RuleEditor.h"
 #include "ui/RuleForms.h"
+#include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
 #include <chrono>

@@ -8,7 +8,7 @@
 #include "model/NUTServer.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "nut/NUTClientError.h"
-#include "platform/SymbolIcons.h"
+#include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>

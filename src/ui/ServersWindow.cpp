@@ -6,9 +6,9 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "monitor/MonitoringCoordinator.h"
-#include "platform/SymbolIcons.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServerForms.h"
+#include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
 #include <QFrame>

@@ -116,11 +116,6 @@ bool canSubmitDebugLog(const QString& email, const QString& concern, bool isSubm
     return !isSubmitting && isValidEmail(email) && !concern.trimmed().isEmpty();
 }
 
-bool isSuccessText(const QString& result)
-{
-    return result.contains(QStringLiteral("✓")) || result.contains(QLatin1String("success"));
-}
-
 QString testNotificationIconUrl(const QString& userIconUrl, const QString& serviceBaseUrl)
 {
     return userIconUrl.isEmpty() ? serviceBaseUrl + QStringLiteral("/icon.png") : userIconUrl;

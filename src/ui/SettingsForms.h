@@ -68,8 +68,15 @@ bool isValidEmail(const QString& email);
 // "Submit Debug Log" is enabled: not submitting, a valid address, and a concern that is more than
 // spaces and line breaks.
 bool canSubmitDebugLog(const QString& email, const QString& concern, bool isSubmitting);
-// Result lines are green when they report success, red otherwise.
-bool isSuccessText(const QString& result);
+// A result line under a button, and whether it reports success (green) or a failure (red); a step
+// still under way counts as no failure.
+struct ResultText
+{
+    QString text;
+    bool ok = false;
+    static ResultText success(const QString& text) { return {text, true}; }
+    static ResultText failure(const QString& text) { return {text, false}; }
+};
 
 // The test notification's group type and icon: the user's, or these defaults when left empty.
 inline const QString testGroupType = QStringLiteral("orvik-test");

@@ -4,15 +4,15 @@
 #include "core/Clock.h"
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "core/LoginItem.h"
 #include "core/PlatformTexts.h"
 #include "model/AppSettings.h"
 #include "model/ModelContext.h"
-#include "platform/LaunchAtLogin.h"
-#include "platform/SymbolIcons.h"
 #include "rules/ShutdownManager.h"
 #include "services/DebugLogManager.h"
 #include "services/HeartbeatManager.h"
 #include "services/TolvexPushManager.h"
+#include "ui/SymbolIcons.h"
 #include "ui/Tone.h"
 #include "ui/Widgets.h"
 
@@ -127,14 +127,14 @@ QLabel* resultLabel(const QString& objectName)
     return label;
 }
 
-void showResult(QLabel* label, const std::optional<QString>& text)
+void showResult(QLabel* label, const std::optional<SettingsForms::ResultText>& result)
 {
-    label->setVisible(text.has_value());
-    label->setText(text.value_or(QString()));
-    label->setAccessibleName(text.value_or(QString()));
+    const QString text = result ? result->text : QString();
+    label->setVisible(result.has_value());
+    label->setText(text);
+    label->setAccessibleName(text);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     toneColour(text && SettingsForms::isSuccessText(*text) ? Tone::Green : Tone::Red));
+    palette.setColor(QPalette::WindowText, toneColour(result && result->ok ? Tone::Green : Tone::Red));
     label->setPalette(palette);
 }
 
@@ -632,7 +632,7 @@ void SettingsView::saveSettings()
         heartbeatInterval_->setText(QString::number(settings->heartbeatIntervalMinutes()));
     }
     auto refusal = [](bool refused, const QString& range) {
-        return refused ? std::optional<QString>(QStringLiteral("✗ ") + range) : std::nullopt;
+        return refused ? std::optional(SettingsForms::ResultText::failure(QStringLiteral("✗ ") + range)) : std::nullopt;
     };
     showResult(refreshIntervalProblem_, refusal(outcome.refreshIntervalRefused, SettingsForms::refreshIntervalRange));
     showResult(heartbeatIntervalProblem_,
@@ -744,9 +744,9 @@ void SettingsView::updateVisibility()
     // An address the heartbeat cannot use is said here, not only in the log.
     const QString url = heartbeatUrl_->text();
     const bool unusable = !url.isEmpty() && !HeartbeatManager::isUsableUrl(url);
-    showResult(heartbeatUrlProblem_,
-               unusable ? std::optional<QString>(QStringLiteral("✗ Not an http or https address: no heartbeat is sent"))
-                        : std::nullopt);
+    showResult(heartbeatUrlProblem_, unusable ? std::optional(SettingsForms::ResultText::failure(QStringLiteral(
+                                                    "✗ Not an http or https address: no heartbeat is sent")))
+                                              : std::nullopt);
 }
 
 // --- Actions -------------------------------------------------------------------------------------
@@ -770,12 +770,12 @@ QCoro::Task<void> SettingsView::sendTestNotification()
     const QString target = fields_.tolvexTargetId;
     const QString message = QStringLiteral("Your push notification setup is working correctly! You'll receive "
                                            "alerts when your UPS status changes.");
-    QString result;
+    SettingsForms::ResultText result;
     try {
         co_await services_.push.sendNotification(token, target, title, message, groupType, iconUrl);
-        result = QStringLiteral("✓ Test notification sent successfully!");
+        result = SettingsForms::ResultText::success(QStringLiteral("✓ Test notification sent successfully!"));
     } catch (const Error& error) {
-        result = QStringLiteral("✗ Failed: ") + error.localizedDescription();
+        result = SettingsForms::ResultText::failure(QStringLiteral("✗ Failed: ") + error.localizedDescription());
     }
     if (!self) {
         co_return;
@@ -795,13 +795,13 @@ QCoro::Task<void> SettingsView::submitDebugInfo()
     const QString email = debugEmail_->text();
     const QString concern = debugConcern_->toPlainText();
     isSubmittingDebug_ = true;
-    setDebugSubmitResult(QStringLiteral("Capturing debug information..."));
+    setDebugSubmitResult(SettingsForms::ResultText::success(QStringLiteral("Capturing debug information...")));
     updateProgress();
     const QString report = co_await services_.debugLog.generateDebugLog();
     if (!self) {
         co_return;
     }
-    setDebugSubmitResult(QStringLiteral("Submitting to server..."));
+    setDebugSubmitResult(SettingsForms::ResultText::success(QStringLiteral("Submitting to server...")));
     std::optional<QString> confirmation;
     QString failure;
     try {
@@ -815,10 +815,10 @@ QCoro::Task<void> SettingsView::submitDebugInfo()
     isSubmittingDebug_ = false;
     updateProgress();
     if (!confirmation) {
-        setDebugSubmitResult(QStringLiteral("✗ Submission failed: ") + failure);
+        setDebugSubmitResult(SettingsForms::ResultText::failure(QStringLiteral("✗ Submission failed: ") + failure));
         co_return;
     }
-    setDebugSubmitResult(QStringLiteral("✓ ") + *confirmation);
+    setDebugSubmitResult(SettingsForms::ResultText::success(QStringLiteral("✓ ") + *confirmation));
     co_await services_.clock.sleep(3s, this);
     if (self && submission_ == submission) {
         debugEmail_->clear();
@@ -838,7 +838,7 @@ QCoro::Task<void> SettingsView::saveReport()
     QPointer<SettingsView> self(this);
     ++submission_;
     isSubmittingDebug_ = true;
-    setDebugSubmitResult(QStringLiteral("Capturing debug information..."));
+    setDebugSubmitResult(SettingsForms::ResultText::success(QStringLiteral("Capturing debug information...")));
     updateProgress();
     const QString report = co_await services_.debugLog.generateDebugLog();
     if (!self) {
@@ -852,18 +852,19 @@ QCoro::Task<void> SettingsView::saveReport()
                        file.write(text) == text.size() && file.commit() && QFile::setPermissions(path, owner);
     isSubmittingDebug_ = false;
     updateProgress();
-    setDebugSubmitResult(saved ? QStringLiteral("✓ Report saved to ") + path
-                               : QStringLiteral("✗ Could not save the report: ") + file.errorString());
+    setDebugSubmitResult(saved ? SettingsForms::ResultText::success(QStringLiteral("✓ Report saved to ") + path)
+                               : SettingsForms::ResultText::failure(QStringLiteral("✗ Could not save the report: ") +
+                                                                    file.errorString()));
 }
 
-void SettingsView::setTestNotificationResult(const std::optional<QString>& text)
+void SettingsView::setTestNotificationResult(const std::optional<SettingsForms::ResultText>& result)
 {
-    showResult(testResult_, text);
+    showResult(testResult_, result);
 }
 
-void SettingsView::setDebugSubmitResult(const std::optional<QString>& text)
+void SettingsView::setDebugSubmitResult(const std::optional<SettingsForms::ResultText>& result)
 {
-    showResult(debugResult_, text);
+    showResult(debugResult_, result);
 }
 
 void SettingsView::updateProgress()

@@ -10,7 +10,7 @@ class AppSettings;
 class Clock;
 class DebugLogManager;
 class HeartbeatManager;
-class LaunchAtLogin;
+class LoginItem;
 class ModelContext;
 class QCheckBox;
 class QLabel;
@@ -35,7 +35,7 @@ public:
         HeartbeatManager& heartbeat;
         ShutdownManager& shutdownManager;
         DebugLogManager& debugLog;
-        LaunchAtLogin& launchAtLogin;
+        LoginItem& launchAtLogin;
         Clock& clock;
         // The application's side: the task-bar policy, the monitor's refresh interval and the
         // window routing.
@@ -84,8 +84,8 @@ private:
     // Widgets -> window fields.
     void readFields();
     void applyHeartbeatSettings();
-    void setTestNotificationResult(const std::optional<QString>& text);
-    void setDebugSubmitResult(const std::optional<QString>& text);
+    void setTestNotificationResult(const std::optional<SettingsForms::ResultText>& result);
+    void setDebugSubmitResult(const std::optional<SettingsForms::ResultText>& result);
     void updateProgress();
     void updateSubmitButton();
     void updateVisibility();

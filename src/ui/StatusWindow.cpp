@@ -4,8 +4,8 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "monitor/MonitoringCoordinator.h"
-#include "platform/SymbolIcons.h"
 #include "ui/StatusCards.h"
+#include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
 #include <QAction>

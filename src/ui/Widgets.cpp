@@ -1,6 +1,6 @@
 #include "ui/Widgets.h"
 
-#include "platform/SymbolIcons.h"
+#include "ui/SymbolIcons.h"
 
 #include <QDesktopServices>
 #include <QFrame>

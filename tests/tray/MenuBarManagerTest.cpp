@@ -3,8 +3,8 @@
 #include "app/MenuBarManager.h"
 #include "app/WindowTable.h"
 #include "core/Log.h"
-#include "platform/SymbolIcons.h"
 #include "Screenshots.h"
+#include "ui/SymbolIcons.h"
 
 #include <memory>
 #include <QAction>

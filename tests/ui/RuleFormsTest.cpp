@@ -4,6 +4,7 @@
 #include "model/ShutdownRule.h"
 #include "ui/RuleForms.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace RuleForms;
@@ -231,8 +232,11 @@ void RuleFormsTest::testTexts()
     rule.setThresholdValue(20);
     rule.setSecondaryThresholdValue(10);
     rule.setIsEnabled(enabled);
+    // Testing reads the record only: no change, so nothing to save and nothing for the windows.
+    QSignalSpy changes(&rule, &Record::changed);
     const auto [met, answer] = testRule(rule, "Office", status);
     QCOMPARE(answer, text);
     QCOMPARE(met, triggers);
-    QCOMPARE(rule.isEnabled(), enabled); // a disabled rule stays disabled
+    QCOMPARE(rule.isEnabled(), enabled);
+    QCOMPARE(changes.size(), 0);
 }

@@ -127,11 +127,3 @@ void SettingsFormsTest::intervalsStayWithinTheirRange()
     QCOMPARE(outcome.refreshIntervalRefused, storedRefresh == 30);
     QCOMPARE(outcome.heartbeatIntervalIgnored, storedHeartbeat == 9);
 }
-
-void SettingsFormsTest::resultColours()
-{
-    QVERIFY(isSuccessText("✓ Test notification sent successfully!"));
-    QVERIFY(isSuccessText("Debug log submitted successfully!"));
-    QVERIFY(!isSuccessText("✗ Failed: Tolvex API token is required"));
-    QVERIFY(!isSuccessText("Submitting to server..."));
-}

@@ -13,5 +13,4 @@ private Q_SLOTS:
     void recordAndFieldsRoundTrip();
     void intervalsStayWithinTheirRange_data();
     void intervalsStayWithinTheirRange();
-    void resultColours();
 };
