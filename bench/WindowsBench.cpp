@@ -123,14 +123,14 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const Timing status = openWindow<StatusWindow>("statusCard", serverCount, context, coordinator);
+    const Timing status = openWindow<StatusWindow>("statusCard", serverCount, context, coordinator, coordinator);
     const Timing serversWindow =
-        openWindow<ServersWindow>("serverRow", serverCount, context, coordinator, monitor.keychain);
+        openWindow<ServersWindow>("serverRow", serverCount, context, coordinator, coordinator, monitor.keychain);
     Clock& clock = Clock::system();
     const Timing rules = openWindow<RulesWindow>("ruleRow", serverCount * rulesPerServer, context, coordinator, clock);
 
     // Every status changes: the open status window follows with one rebuild.
-    StatusWindow window(context, coordinator);
+    StatusWindow window(context, coordinator, coordinator);
     window.resize(700, 600);
     window.show();
     settle(window);

@@ -29,13 +29,13 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
     : QObject(parent), context_(context), services_(services), options_(std::move(options)),
       contentFactory_([this](const WindowSpec& spec, MonitoringCoordinator* coordinator) -> QWidget* {
           if (spec.identifier == QLatin1String("status") && coordinator) {
-              return new StatusWindow(context_, *coordinator);
+              return new StatusWindow(context_, *coordinator, *coordinator);
           }
           if (spec.identifier == QLatin1String("rules") && coordinator) {
               return new RulesWindow(context_, *coordinator, services_.clock);
           }
           if (spec.identifier == QLatin1String("servers") && coordinator) {
-              return new ServersWindow(context_, *coordinator, services_.keychain);
+              return new ServersWindow(context_, *coordinator, *coordinator, services_.keychain);
           }
           if (spec.identifier == QLatin1String("settings")) {
               return makeSettingsView();

@@ -9,7 +9,7 @@
 
 MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services,
                                              QObject* parent)
-    : QObject(parent), context_(context), menuBar_(menuBar), services_(services),
+    : MonitorView(parent), context_(context), menuBar_(menuBar), services_(services),
       connections_(context, services.keychain, services.clock),
       delivery_(context, services.notifications, services.push, services.clock)
 {

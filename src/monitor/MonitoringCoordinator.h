@@ -6,6 +6,7 @@
 #include "model/ModelContext.h"
 #include "monitor/EventDelivery.h"
 #include "monitor/MenuBarDisplay.h"
+#include "monitor/MonitorAccess.h"
 #include "monitor/MonitorEvents.h"
 #include "monitor/ServerConnections.h"
 #include "nut/NUTClient.h"
@@ -29,7 +30,7 @@
 // are decided on each of its statuses at once; a tick every refresh interval (5 seconds unless the
 // settings say more) announces connection changes, notices stale data, tells the tray what to show,
 // runs the hold times of rules whose condition is met, and retries lost servers (ServerConnections).
-class MonitoringCoordinator : public QObject
+class MonitoringCoordinator : public MonitorView, public MonitorCommands
 {
     Q_OBJECT
 public:
@@ -64,26 +65,26 @@ public:
     // The waits of the clients this monitor creates from now on.
     void setClientTiming(const NUTClient::Timing& timing) { connections_.setTiming(timing); }
 
-    bool isMonitoring() const { return isMonitoring_; }
-    const QHash<QUuid, UPSStatus>& currentStatuses() const { return currentStatuses_; }
+    bool isMonitoring() const override { return isMonitoring_; }
+    const QHash<QUuid, UPSStatus>& currentStatuses() const override { return currentStatuses_; }
     NUTClient* activeClient(const QUuid& serverId) const { return connections_.client(serverId); }
     int activeClientCount() const { return connections_.clientCount(); }
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
     // Live, stale or offline, for a server with a status.
-    Freshness freshness(const QUuid& serverId) const { return connections_.freshness(serverId); }
+    Freshness freshness(const QUuid& serverId) const override { return connections_.freshness(serverId); }
     const ServerConnections& connections() const { return connections_; }
     // Ticks run so far: a test waits for the next one instead of a fixed time.
     int tickCount() const { return tickCount_; }
 
-    QCoro::Task<void> startMonitoring();
-    void stopMonitoring();
-    QCoro::Task<void> refresh();
+    QCoro::Task<void> startMonitoring() override;
+    void stopMonitoring() override;
+    QCoro::Task<void> refresh() override;
     QCoro::Task<void> runMonitoringTick();
 
-    QCoro::Task<void> addServer(NUTServer* server);
-    QCoro::Task<void> reconnectServer(NUTServer* server);
-    QCoro::Task<void> setServerEnabled(NUTServer* server, bool enabled);
-    void removeServer(const QUuid& serverId);
+    QCoro::Task<void> addServer(NUTServer* server) override;
+    QCoro::Task<void> reconnectServer(NUTServer* server) override;
+    QCoro::Task<void> setServerEnabled(NUTServer* server, bool enabled) override;
+    void removeServer(const QUuid& serverId) override;
     void setPreferredServer(const QUuid& serverId);
 
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
@@ -92,11 +93,14 @@ public:
     {
         return ServerConnections::discoverUPS(std::move(host), port, std::move(username), std::move(password));
     }
+    QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
+                                   std::optional<QString> password) override
+    {
+        return discoverUPS(std::move(host), port, std::move(username), std::move(password));
+    }
 
 Q_SIGNALS:
-    void currentStatusesChanged();
-    void isMonitoringChanged(bool isMonitoring);
-    void freshnessChanged(const QUuid& serverId);
+    // Besides MonitorView's currentStatusesChanged, isMonitoringChanged and freshnessChanged:
     // Every status a server's client read; `previous` is absent for its first.
     void statusChanged(const QUuid& serverId, const std::optional<UPSStatus>& previous, const UPSStatus& current);
     // The power events of a status change, in the order they are told.

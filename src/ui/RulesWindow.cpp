@@ -6,7 +6,7 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
-#include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorAccess.h"
 #include "rules/RuleEvaluation.h"
 #include "ui/RuleEditor.h"
 #include "ui/RuleForms.h"
@@ -36,8 +36,8 @@ QLabel* caption(const QString& symbol, const QString& text, const QString& objec
 
 } // namespace
 
-RulesWindow::RulesWindow(ModelContext& context, MonitoringCoordinator& coordinator, Clock& clock, QWidget* parent)
-    : QWidget(parent), context_(context), coordinator_(coordinator), clock_(clock)
+RulesWindow::RulesWindow(ModelContext& context, MonitorView& monitor, Clock& clock, QWidget* parent)
+    : QWidget(parent), context_(context), monitor_(monitor), clock_(clock)
 {
     const ListPage page = buildListPage(this, QStringLiteral("Shutdown Rules"), QStringLiteral("Add Rule"),
                                         QStringLiteral("addRuleButton"), QStringLiteral("ruleList"));
@@ -245,7 +245,7 @@ void RulesWindow::testRule(ShutdownRule* rule)
     if (!server) {
         return;
     }
-    const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
+    const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
     const auto found = statuses.constFind(server->id());
     const std::optional<UPSStatus> status = found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
     const auto [passed, text] = RuleForms::testRule(*rule, server->name(), status);

@@ -10,7 +10,7 @@
 class BatchedRows;
 class Clock;
 class ModelContext;
-class MonitoringCoordinator;
+class MonitorView;
 class NUTServer;
 class QPushButton;
 class QVBoxLayout;
@@ -21,7 +21,7 @@ class RulesWindow : public QWidget
 {
     Q_OBJECT
 public:
-    RulesWindow(ModelContext& context, MonitoringCoordinator& coordinator, Clock& clock, QWidget* parent = nullptr);
+    RulesWindow(ModelContext& context, MonitorView& monitor, Clock& clock, QWidget* parent = nullptr);
 
     // Opens the sheet, for a new rule when `rule` is null.
     RuleEditor* openEditor(ShutdownRule* rule);
@@ -42,7 +42,7 @@ private:
     QWidget* sectionHeader(const QString& title);
 
     ModelContext& context_;
-    MonitoringCoordinator& coordinator_;
+    MonitorView& monitor_;
     Clock& clock_;
     QPushButton* addButton_;
     BatchedRows* rows_;

@@ -6,7 +6,7 @@
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
-#include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorAccess.h"
 #include "nut/NUTClientError.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
@@ -69,9 +69,9 @@ QLineEdit* field(const QString& objectName, const QString& placeholder, const QS
 
 } // namespace
 
-ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitoringCoordinator& coordinator,
+ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorCommands& commands,
                            KeychainManager& keychain, QWidget* parent)
-    : QDialog(parent), server_(server), context_(context), coordinator_(coordinator), keychain_(keychain),
+    : QDialog(parent), server_(server), context_(context), commands_(commands), keychain_(keychain),
       hasDiscoveredDevices_(server != nullptr)
 {
     setObjectName(QStringLiteral("serverEditor"));
@@ -363,7 +363,7 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
     QPointer<ServerEditor> self(this);
     ServerForms::TestOutcome outcome;
     try {
-        const UPSTable devices = co_await MonitoringCoordinator::discoverUPS(host, *port, username, password);
+        const UPSTable devices = co_await commands_.discover(host, *port, username, password);
         if (!self) {
             co_return; // the editor was closed while the server answered
         }
@@ -422,7 +422,7 @@ void ServerEditor::save()
             showKeychainError(error.localizedDescription());
             return;
         }
-        detach(coordinator_.addServer(server), QStringLiteral("Adding a server"));
+        detach(commands_.addServer(server), QStringLiteral("Adding a server"));
         accept();
         return;
     }
@@ -441,7 +441,7 @@ void ServerEditor::save()
     server_->clearLegacyCredentials();
     // A store that cannot write keeps the changes in memory and says why in the log.
     context_.saveLoggingFailure(QDateTime::currentDateTimeUtc());
-    detach(coordinator_.reconnectServer(server_), QStringLiteral("Reconnecting a server"));
+    detach(commands_.reconnectServer(server_), QStringLiteral("Reconnecting a server"));
     accept();
 }
 

@@ -9,7 +9,7 @@
 
 class KeychainManager;
 class ModelContext;
-class MonitoringCoordinator;
+class MonitorCommands;
 class NUTServer;
 class QCheckBox;
 class QComboBox;
@@ -28,8 +28,8 @@ class ServerEditor : public QDialog
     Q_OBJECT
 public:
     // `server` is the record to edit, or null for a new server.
-    ServerEditor(NUTServer* server, ModelContext& context, MonitoringCoordinator& coordinator,
-                 KeychainManager& keychain, QWidget* parent = nullptr);
+    ServerEditor(NUTServer* server, ModelContext& context, MonitorCommands& commands, KeychainManager& keychain,
+                 QWidget* parent = nullptr);
 
     bool isLoading() const { return isLoading_; }
 
@@ -53,7 +53,7 @@ private:
 
     QPointer<NUTServer> server_;
     ModelContext& context_;
-    MonitoringCoordinator& coordinator_;
+    MonitorCommands& commands_;
     KeychainManager& keychain_;
 
     UPSTable availableUPS_;

@@ -5,7 +5,7 @@
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
-#include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorAccess.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServerForms.h"
 #include "ui/SymbolIcons.h"
@@ -30,9 +30,9 @@ QLabel* badge(const QString& text, const QColor& background, const QColor& foreg
 
 } // namespace
 
-ServersWindow::ServersWindow(ModelContext& context, MonitoringCoordinator& coordinator, KeychainManager& keychain,
-                             QWidget* parent)
-    : QWidget(parent), context_(context), coordinator_(coordinator), keychain_(keychain)
+ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands,
+                             KeychainManager& keychain, QWidget* parent)
+    : QWidget(parent), context_(context), monitor_(monitor), commands_(commands), keychain_(keychain)
 {
     const ListPage page = buildListPage(this, QStringLiteral("NUT Servers"), QStringLiteral("Add Server"),
                                         QStringLiteral("addServerButton"), QStringLiteral("serverList"));
@@ -40,8 +40,8 @@ ServersWindow::ServersWindow(ModelContext& context, MonitoringCoordinator& coord
     connect(page.addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
 
     connect(&context_, &ModelContext::recordsChanged, this, &ServersWindow::scheduleRebuild);
-    connect(&coordinator_, &MonitoringCoordinator::currentStatusesChanged, this, &ServersWindow::scheduleRebuild);
-    connect(&coordinator_, &MonitoringCoordinator::freshnessChanged, this, &ServersWindow::scheduleRebuild);
+    connect(&monitor_, &MonitorView::currentStatusesChanged, this, &ServersWindow::scheduleRebuild);
+    connect(&monitor_, &MonitorView::freshnessChanged, this, &ServersWindow::scheduleRebuild);
     rebuild();
 }
 
@@ -80,11 +80,11 @@ void ServersWindow::rebuild()
 
 QWidget* ServersWindow::rowWidget(NUTServer* server)
 {
-    const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
+    const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
     const auto found = statuses.constFind(server->id());
     const std::optional<UPSStatus> status = found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
     const ServerForms::Row row = ServerForms::row(server->host(), server->port(), server->upsName(),
-                                                  server->isEnabled(), status, coordinator_.freshness(server->id()));
+                                                  server->isEnabled(), status, monitor_.freshness(server->id()));
 
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("serverRow"));
@@ -154,7 +154,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server)
     QPointer<NUTServer> record(server);
     connect(toggle, &QToolButton::clicked, this, [this, record, enabled] {
         if (record) {
-            detach(coordinator_.setServerEnabled(record, !enabled), QStringLiteral("Enabling or disabling a server"));
+            detach(commands_.setServerEnabled(record, !enabled), QStringLiteral("Enabling or disabling a server"));
         }
     });
     QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue,
@@ -183,7 +183,7 @@ ServerEditor* ServersWindow::openEditor(NUTServer* server)
         editor_->close();
         editor_->deleteLater();
     }
-    editor_ = new ServerEditor(server, context_, coordinator_, keychain_, this);
+    editor_ = new ServerEditor(server, context_, commands_, keychain_, this);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowModality(Qt::WindowModal);
     editor_->show();
@@ -193,7 +193,7 @@ ServerEditor* ServersWindow::openEditor(NUTServer* server)
 void ServersWindow::deleteServer(NUTServer* server)
 {
     const QUuid id = server->id();
-    coordinator_.removeServer(id);
+    commands_.removeServer(id);
     // The server's password goes with it: a keyring item nobody can see any more is a leak.
     try {
         keychain_.deleteCredentials(server->idText());

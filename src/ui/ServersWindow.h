@@ -8,7 +8,8 @@
 class BatchedRows;
 class KeychainManager;
 class ModelContext;
-class MonitoringCoordinator;
+class MonitorCommands;
+class MonitorView;
 class NUTServer;
 class QVBoxLayout;
 
@@ -17,7 +18,7 @@ class ServersWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ServersWindow(ModelContext& context, MonitoringCoordinator& coordinator, KeychainManager& keychain,
+    ServersWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands, KeychainManager& keychain,
                   QWidget* parent = nullptr);
 
     // Opens the editor, for a new server when `server` is null. Every opening starts afresh.
@@ -31,7 +32,8 @@ private:
     QWidget* rowWidget(NUTServer* server);
 
     ModelContext& context_;
-    MonitoringCoordinator& coordinator_;
+    MonitorView& monitor_;
+    MonitorCommands& commands_;
     KeychainManager& keychain_;
     BatchedRows* rows_;
     QPointer<ServerEditor> editor_;

@@ -3,7 +3,7 @@
 #include "core/Detach.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
-#include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorAccess.h"
 #include "ui/StatusCards.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
@@ -156,8 +156,8 @@ QWidget* emptyState()
 
 } // namespace
 
-StatusWindow::StatusWindow(ModelContext& context, MonitoringCoordinator& coordinator, QWidget* parent)
-    : QWidget(parent), context_(context), coordinator_(coordinator)
+StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands, QWidget* parent)
+    : QWidget(parent), context_(context), monitor_(monitor), commands_(commands)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,14 +167,14 @@ StatusWindow::StatusWindow(ModelContext& context, MonitoringCoordinator& coordin
         toolbar->addAction(SymbolIcons::icon(QStringLiteral("arrow.clockwise")), QStringLiteral("Refresh"));
     refreshAction_->setObjectName(QStringLiteral("refreshButton"));
     connect(refreshAction_, &QAction::triggered, this,
-            [this] { detach(coordinator_.refresh(), QStringLiteral("Refreshing status")); });
+            [this] { detach(commands_.refresh(), QStringLiteral("Refreshing status")); });
     monitoringAction_ = toolbar->addAction(QString());
     monitoringAction_->setObjectName(QStringLiteral("monitoringButton"));
     connect(monitoringAction_, &QAction::triggered, this, [this] {
-        if (coordinator_.isMonitoring()) {
-            coordinator_.stopMonitoring();
+        if (monitor_.isMonitoring()) {
+            commands_.stopMonitoring();
         } else {
-            detach(coordinator_.startMonitoring(), QStringLiteral("Starting monitoring"));
+            detach(commands_.startMonitoring(), QStringLiteral("Starting monitoring"));
         }
     });
     layout->addWidget(toolbar);
@@ -190,9 +190,9 @@ StatusWindow::StatusWindow(ModelContext& context, MonitoringCoordinator& coordin
     scroll->setWidget(cards_);
     layout->addWidget(scroll);
 
-    connect(&coordinator_, &MonitoringCoordinator::currentStatusesChanged, this, &StatusWindow::scheduleRebuild);
-    connect(&coordinator_, &MonitoringCoordinator::freshnessChanged, this, &StatusWindow::scheduleRebuild);
-    connect(&coordinator_, &MonitoringCoordinator::isMonitoringChanged, this, &StatusWindow::updateMonitoringAction);
+    connect(&monitor_, &MonitorView::currentStatusesChanged, this, &StatusWindow::scheduleRebuild);
+    connect(&monitor_, &MonitorView::freshnessChanged, this, &StatusWindow::scheduleRebuild);
+    connect(&monitor_, &MonitorView::isMonitoringChanged, this, &StatusWindow::updateMonitoringAction);
     connect(&context_, &ModelContext::recordsChanged, this, &StatusWindow::scheduleRebuild);
     updateMonitoringAction();
     rebuild();
@@ -200,7 +200,7 @@ StatusWindow::StatusWindow(ModelContext& context, MonitoringCoordinator& coordin
 
 void StatusWindow::updateMonitoringAction()
 {
-    const bool monitoring = coordinator_.isMonitoring();
+    const bool monitoring = monitor_.isMonitoring();
     monitoringAction_->setText(monitoring ? QStringLiteral("Stop Monitoring") : QStringLiteral("Start Monitoring"));
     monitoringAction_->setIcon(
         SymbolIcons::icon(monitoring ? QStringLiteral("pause.circle.fill") : QStringLiteral("play.circle.fill")));
@@ -219,7 +219,7 @@ void StatusWindow::scheduleRebuild()
 void StatusWindow::rebuild()
 {
     rebuildScheduled_ = false;
-    const QHash<QUuid, UPSStatus>& statuses = coordinator_.currentStatuses();
+    const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
     if (statuses.isEmpty()) {
         rows_->showAlone(emptyState());
         return;
@@ -230,7 +230,7 @@ void StatusWindow::rebuild()
         if (status == statuses.cend()) {
             continue;
         }
-        cards << [card = StatusCards::card(server->name(), *status, coordinator_.freshness(server->id()))] {
+        cards << [card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()))] {
             return cardWidget(card);
         };
         // A renamed server shows its new name.

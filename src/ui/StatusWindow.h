@@ -3,7 +3,8 @@
 #include <QWidget>
 
 class ModelContext;
-class MonitoringCoordinator;
+class MonitorCommands;
+class MonitorView;
 class BatchedRows;
 class QAction;
 class QVBoxLayout;
@@ -13,7 +14,7 @@ class StatusWindow : public QWidget
 {
     Q_OBJECT
 public:
-    StatusWindow(ModelContext& context, MonitoringCoordinator& coordinator, QWidget* parent = nullptr);
+    StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands, QWidget* parent = nullptr);
 
     // Builds the cards again from what the monitor holds now (also done by itself on every change).
     void rebuild();
@@ -23,7 +24,8 @@ private:
     void updateMonitoringAction();
 
     ModelContext& context_;
-    MonitoringCoordinator& coordinator_;
+    MonitorView& monitor_;
+    MonitorCommands& commands_;
     QAction* refreshAction_;
     QAction* monitoringAction_;
     QWidget* cards_;

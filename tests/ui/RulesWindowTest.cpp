@@ -2,6 +2,7 @@
 
 #include "AsyncTest.h"
 #include "core/Clock.h"
+#include "FakeMonitor.h"
 #include "model/ShutdownRule.h"
 #include "MonitorFixture.h"
 #include "Screenshots.h"
@@ -48,16 +49,11 @@ ShutdownRule* addRule(ModelContext& context, NUTServer* server, const QString& n
 
 } // namespace
 
-void RulesWindowTest::initTestCase()
-{
-    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
-}
-
 void RulesWindowTest::placeholdersWithoutServersOrRules()
 {
-    MonitorFixture fixture;
+    WindowFixture fixture;
     ManualClock clock;
-    RulesWindow window(fixture.store->mainContext(), *fixture.coordinator, clock);
+    RulesWindow window(fixture.context(), fixture.monitor, clock);
     window.resize(700, 500);
     window.show();
     QCOMPARE(labels(&window, "emptyTitle"), QStringList{"No Servers"});
@@ -65,7 +61,7 @@ void RulesWindowTest::placeholdersWithoutServersOrRules()
     QVERIFY(!window.findChild<QPushButton*>("addRuleButton")->isEnabled());
     QVERIFY(saveScreenshot(&window, "rules-window-no-servers"));
 
-    fixture.addServer("Office", 1);
+    fixture.addServer("Office");
     QTRY_COMPARE(labels(&window, "emptyTitle"), QStringList{"No Rules"});
     QCOMPARE(labels(&window, "emptyText"), QStringList{"Add a shutdown rule to automate actions based on UPS status"});
     QVERIFY(window.findChild<QPushButton*>("addRuleButton")->isEnabled());
@@ -74,12 +70,12 @@ void RulesWindowTest::placeholdersWithoutServersOrRules()
 
 void RulesWindowTest::sectionsTestAndItsClearing()
 {
-    MonitorFixture fixture;
+    WindowFixture fixture;
     ManualClock clock;
-    ModelContext& context = fixture.store->mainContext();
-    NUTServer* office = fixture.addServer("Office", 1);
-    fixture.addServer("Rack", 1); // no rules: no section
-    NUTServer* lab = fixture.addServer("Lab", 1);
+    ModelContext& context = fixture.context();
+    NUTServer* office = fixture.addServer("Office");
+    fixture.addServer("Rack"); // no rules: no section
+    NUTServer* lab = fixture.addServer("Lab");
     addRule(context, office, "Shut down at 20%");
     ShutdownRule* disabled = addRule(context, office, "Backup shutdown", false);
     disabled->setShowNotification(false);
@@ -88,7 +84,7 @@ void RulesWindowTest::sectionsTestAndItsClearing()
     addRule(context, nullptr, "Old rule");
     context.save();
 
-    RulesWindow window(context, *fixture.coordinator, clock);
+    RulesWindow window(context, fixture.monitor, clock);
     window.resize(700, 640);
     window.show();
     QTRY_COMPARE(labels(&window, "sectionHeader"), (QStringList{"Office", "Lab", "Unassigned Rules"}));
@@ -125,10 +121,10 @@ void RulesWindowTest::sectionsTestAndItsClearing()
 
 void RulesWindowTest::sheetShowsRowsByConditionAndAction()
 {
-    MonitorFixture fixture;
+    WindowFixture fixture;
     ManualClock clock;
-    fixture.addServer("Office", 1);
-    RulesWindow window(fixture.store->mainContext(), *fixture.coordinator, clock);
+    fixture.addServer("Office");
+    RulesWindow window(fixture.context(), fixture.monitor, clock);
     window.show();
     RuleEditor* editor = window.openEditor(nullptr);
     QCOMPARE(editor->windowTitle(), "Add Rule");
@@ -179,8 +175,8 @@ void RulesWindowTest::sheetShowsRowsByConditionAndAction()
     editor->findChild<QCheckBox*>("showNotificationToggle")->setChecked(false);
     QVERIFY(!shown(editor, "messageRow"));
     save->click();
-    QTRY_COMPARE(fixture.store->mainContext().fetch<ShutdownRule>().size(), 1);
-    const ShutdownRule* rule = fixture.store->mainContext().fetch<ShutdownRule>().first();
+    QTRY_COMPARE(fixture.context().fetch<ShutdownRule>().size(), 1);
+    const ShutdownRule* rule = fixture.context().fetch<ShutdownRule>().first();
     QCOMPARE(rule->name(), "Emergency Shutdown");
     QCOMPARE(rule->action(), ShutdownAction::executeScript);
     QCOMPARE(rule->scriptPath(), "/opt/ups/emergency.sh");
@@ -189,7 +185,12 @@ void RulesWindowTest::sheetShowsRowsByConditionAndAction()
     QVERIFY(!rule->showNotification());
 }
 
-void RulesWindowTest::ruleAddedThroughTheSheetFiresOnAPowerChange()
+void RulesWindowEndToEndTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void RulesWindowEndToEndTest::ruleAddedThroughTheSheetFiresOnAPowerChange()
 {
     MonitorFixture fixture;
     UpsdFixture upsd;

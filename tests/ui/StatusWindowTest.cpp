@@ -1,8 +1,7 @@
 #include "StatusWindowTest.h"
 
-#include "MonitorFixture.h"
+#include "FakeMonitor.h"
 #include "Screenshots.h"
-#include "ScriptedNutServer.h"
 #include "ui/StatusWindow.h"
 
 #include <memory>
@@ -12,32 +11,10 @@
 
 namespace {
 
-using Variables = QList<QPair<QByteArray, QByteArray>>;
-
-// A scripted UPS answering with the variables the test sets.
-struct Ups
+UPSStatus statusOf(const QMap<QString, QString>& variables)
 {
-    explicit Ups(Variables initial) : variables(std::move(initial))
-    {
-        server.respond([this](QTcpSocket* peer, const QByteArray& line) {
-            if (line.startsWith("LIST VAR")) {
-                peer->write(ScriptedNutServer::listVarReply("ups1", variables));
-            } else if (line.startsWith("GET VAR")) {
-                QByteArray status;
-                for (const auto& [name, value] : variables) {
-                    if (name == "ups.status") {
-                        status = value;
-                    }
-                }
-                peer->write("VAR ups1 ups.status \"" + status + "\"\n");
-            } else {
-                peer->write("OK\n");
-            }
-        });
-    }
-    Variables variables;
-    ScriptedNutServer server;
-};
+    return UPSStatus::fromVariables(variables, QStringLiteral("ups1"));
+}
 
 QStringList texts(const QWidget* window, const QString& objectName)
 {
@@ -57,16 +34,11 @@ void showAt(QWidget& window, const QSize& size)
 
 } // namespace
 
-void StatusWindowTest::initTestCase()
-{
-    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
-}
-
 void StatusWindowTest::emptyUntilTheMonitorHasStatuses()
 {
-    MonitorFixture fixture;
-    fixture.addServer("Office", 1); // a server, but nothing monitored yet
-    StatusWindow window(fixture.store->mainContext(), *fixture.coordinator);
+    WindowFixture fixture;
+    fixture.addServer("Office"); // a server, but nothing monitored yet
+    StatusWindow window(fixture.context(), fixture.monitor, fixture.monitor);
     showAt(window, {400, 300});
     QCOMPARE(texts(&window, "emptyTitle"), QStringList{"No Active Monitors"});
     QCOMPARE(texts(&window, "emptyText"), QStringList{"Add a server and enable monitoring to see UPS status"});
@@ -76,58 +48,59 @@ void StatusWindowTest::emptyUntilTheMonitorHasStatuses()
 
 void StatusWindowTest::cardsFollowTheMonitor()
 {
-    MonitorFixture fixture;
-    Ups office({{"ups.status", "OL CHRG"},
-                {"ups.model", "Back-UPS 900"},
-                {"battery.charge", "100"},
-                {"battery.runtime", "2400"},
-                {"battery.voltage", "13.6"},
-                {"input.voltage", "231.0"},
-                {"output.voltage", "230.0"},
-                {"ups.load", "23"},
-                {"ups.realpower", "210"},
-                {"ups.temperature", "27.5"},
-                {"battery.date", "2024-03-01"}});
-    Ups rack({{"ups.status", "OB DISCHRG"},
-              {"ups.model", "Smart-UPS 1500"},
-              {"battery.charge", "45"},
-              {"battery.runtime", "900"},
-              {"ups.load", "62"},
-              {"ups.power", "720"},
-              {"ups.temperature", "34.0"}});
-    Ups lab({{"ups.status", "OB LB OVER"},
-             {"battery.charge", "9"},
-             {"battery.runtime", "300"},
-             {"ups.load", "96"},
-             {"ups.temperature", "41.0"},
-             {"battery.temperature", "43.5"}});
-    fixture.addServer("Office", office.server.port());
-    fixture.addServer("Rack", rack.server.port());
-    fixture.addServer("Unreachable", 1);
-    fixture.addServer("Lab", lab.server.port());
+    WindowFixture fixture;
+    const QUuid office = fixture.addServer("Office")->id();
+    const QUuid rack = fixture.addServer("Rack")->id();
+    fixture.addServer("Unreachable");
+    const QUuid lab = fixture.addServer("Lab")->id();
 
-    StatusWindow window(fixture.store->mainContext(), *fixture.coordinator);
+    StatusWindow window(fixture.context(), fixture.monitor, fixture.monitor);
     showAt(window, {420, 900});
     window.findChild<QAction*>("monitoringButton")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(texts(&window, "cardName").size(), 3, 10000);
+    QCOMPARE(fixture.monitor.asked, QStringList{"start"});
+    QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Stop Monitoring");
+    fixture.monitor.setStatus(office, statusOf({{"ups.status", "OL CHRG"},
+                                                {"ups.model", "Back-UPS 900"},
+                                                {"battery.charge", "100"},
+                                                {"battery.runtime", "2400"},
+                                                {"battery.voltage", "13.6"},
+                                                {"input.voltage", "231.0"},
+                                                {"output.voltage", "230.0"},
+                                                {"ups.load", "23"},
+                                                {"ups.realpower", "210"},
+                                                {"ups.temperature", "27.5"},
+                                                {"battery.date", "2024-03-01"}}));
+    fixture.monitor.setStatus(rack, statusOf({{"ups.status", "OB DISCHRG"},
+                                              {"ups.model", "Smart-UPS 1500"},
+                                              {"battery.charge", "45"},
+                                              {"battery.runtime", "900"},
+                                              {"ups.load", "62"},
+                                              {"ups.power", "720"},
+                                              {"ups.temperature", "34.0"}}));
+    fixture.monitor.setStatus(lab, statusOf({{"ups.status", "OB LB OVER"},
+                                             {"battery.charge", "9"},
+                                             {"battery.runtime", "300"},
+                                             {"ups.load", "96"},
+                                             {"ups.temperature", "41.0"},
+                                             {"battery.temperature", "43.5"}}));
+    QTRY_COMPARE(texts(&window, "cardName").size(), 3);
     // In store order; the server without a status has no card.
     QCOMPARE(texts(&window, "cardName"), (QStringList{"Office", "Rack", "Lab"}));
     QCOMPARE(texts(&window, "cardState"), (QStringList{"Online", "On Battery", "Overload"}));
     QCOMPARE(texts(&window, "cardModel"), (QStringList{"Back-UPS 900", "Smart-UPS 1500"}));
-    QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Stop Monitoring");
     QVERIFY(saveScreenshot(&window, "status-window-online-on-battery-overload"));
 
     // A power change reaches the card without reopening the window.
-    office.variables[0].second = "OB DISCHRG";
-    QTRY_COMPARE_WITH_TIMEOUT(texts(&window, "cardState").value(0), "On Battery", 10000);
+    fixture.monitor.setStatus(office, statusOf({{"ups.status", "OB DISCHRG"}, {"battery.charge", "98"}}));
+    QTRY_COMPARE(texts(&window, "cardState").value(0), "On Battery");
 
     // A lost server keeps its card, shown as offline.
-    rack.server.closeConnections();
-    rack.server.respond([](QTcpSocket* peer, const QByteArray&) { peer->abort(); });
-    QTRY_COMPARE_WITH_TIMEOUT(texts(&window, "cardState").value(1), "Offline", 15000);
+    fixture.monitor.setFreshness(rack, {DataState::Offline, QDateTime::currentDateTimeUtc(), "Connection refused"});
+    QTRY_COMPARE(texts(&window, "cardState").value(1), "Offline");
     QVERIFY(saveScreenshot(&window, "status-window-offline-server"));
 
     window.findChild<QAction*>("monitoringButton")->trigger();
     QTRY_COMPARE(texts(&window, "emptyTitle"), QStringList{"No Active Monitors"});
     QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Start Monitoring");
+    QCOMPARE(fixture.monitor.asked, (QStringList{"start", "stop"}));
 }

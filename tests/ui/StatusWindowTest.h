@@ -2,12 +2,11 @@
 
 #include <QObject>
 
-// The status window on a running monitor, offscreen, with a picture of each state.
+// The status window on a monitor whose statuses the test sets, offscreen, with a picture of each state.
 class StatusWindowTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void emptyUntilTheMonitorHasStatuses();
     void cardsFollowTheMonitor();
 };

@@ -11,4 +11,4 @@
 #include <QApplication>
 
 ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, ServerFormsTest, ServersWindowTest, RuleFormsTest,
-                        RulesWindowTest, SettingsFormsTest, SettingsWindowTest)
+                        RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest)
