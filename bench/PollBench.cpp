@@ -95,7 +95,8 @@ void parseListVarReply(benchmark::State& state)
 {
     const QString reply = realisticListVarReply();
     for (auto _ : state) {
-        UPSStatus status = UPSStatus::fromVariables(NutProtocol::parseVariableLines(reply), QStringLiteral("rack"));
+        UPSStatus status = UPSStatus::fromVariables(NutProtocol::parseVariableLines(reply), QStringLiteral("rack"),
+                                                    QDateTime::currentDateTimeUtc());
         benchmark::DoNotOptimize(status);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * reply.toUtf8().size());

@@ -124,8 +124,8 @@ int main(int argc, char* argv[])
     }
 
     const Timing status = openWindow<StatusWindow>("statusCard", serverCount, context, coordinator, coordinator);
-    const Timing serversWindow =
-        openWindow<ServersWindow>("serverRow", serverCount, context, coordinator, coordinator, monitor.keychain);
+    const Timing serversWindow = openWindow<ServersWindow>("serverRow", serverCount, context, coordinator, coordinator,
+                                                           monitor.keychain, Clock::system());
     Clock& clock = Clock::system();
     const Timing rules = openWindow<RulesWindow>("ruleRow", serverCount * rulesPerServer, context, coordinator, clock);
 

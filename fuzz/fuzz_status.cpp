@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             variables.insert(line.left(tab), line.mid(tab + 1));
         }
     }
-    const UPSStatus status = UPSStatus::fromVariables(variables, QStringLiteral("ups"));
+    const UPSStatus status =
+        UPSStatus::fromVariables(variables, QStringLiteral("ups"), QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC));
     const QByteArray json = status.toJson();
     const QJsonDocument document = QJsonDocument::fromJson(json);
     FUZZ_CHECK(document.isObject(), "JSON: %s", json.constData());

@@ -35,7 +35,7 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
               return new RulesWindow(context_, *coordinator, services_.clock);
           }
           if (spec.identifier == QLatin1String("servers") && coordinator) {
-              return new ServersWindow(context_, *coordinator, *coordinator, services_.keychain);
+              return new ServersWindow(context_, *coordinator, *coordinator, services_.keychain, services_.clock);
           }
           if (spec.identifier == QLatin1String("settings")) {
               return makeSettingsView();

@@ -146,6 +146,7 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
                                  credentials ? credentials->password : std::nullopt, timing_, this);
     // The attempts after the first of an outage are quiet; their failures were said once.
     client->setLogsConnectionStates(!retrying && failures_.value(serverId).incidents == 0);
+    client->setClock(clock_);
     QPointer<NUTClient> guard(client);
     ++attemptCount_;
     try {

@@ -143,7 +143,7 @@ QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
     };
 
     QString log = QStringLiteral("=== Orvik Debug Log ===\n");
-    log += QStringLiteral("Date: ") + ReportText::longDateTime(QDateTime::currentDateTime()) + '\n';
+    log += QStringLiteral("Date: ") + ReportText::longDateTime(clock_->now()) + '\n';
     log += QStringLiteral("Host: ") + address + '\n';
     log += QStringLiteral("UPS Name: ") + upsName + '\n';
     log += QStringLiteral("Authentication: ") +

@@ -253,7 +253,7 @@ QCoro::Task<void> NUTClient::updateStatus()
         }
         updateInFlight_ = false;
         lastUpdateError_.reset();
-        setCurrentStatus(UPSStatus::fromVariables(variables, upsName_));
+        setCurrentStatus(UPSStatus::fromVariables(variables, upsName_, clock_->now()));
     } catch (const NUTClientError& error) {
         if (self) {
             updateInFlight_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "nut/NUTClientError.h"
 #include "nut/NutProtocol.h"
 #include "nut/ProbeBudget.h"
@@ -65,6 +66,8 @@ public:
     // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
     void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }
     const Timing& timing() const { return timing_; }
+    // Where statuses and the connection analysis take the time from (the system's by default).
+    void setClock(const Clock& clock) { clock_ = &clock; }
     // A new period for full polls; a running poll timer takes it at once.
     void setPollInterval(std::chrono::milliseconds interval);
     // Probes ups.status between full polls, within `budget` (shared with the other clients of a
@@ -155,6 +158,7 @@ private:
     QTimer* updateTimer_ = nullptr;
     ProbeBudget* probeBudget_ = nullptr;
     bool joinedBudget_ = false;
+    const Clock* clock_ = &Clock::system();
     QElapsedTimer sinceFullPoll_;
     QElapsedTimer lastReply_;
     std::optional<QString> lastUpdateError_;

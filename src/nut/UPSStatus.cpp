@@ -164,7 +164,7 @@ std::optional<qint64> parseNutInteger(const QString& value)
     return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
-UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString& upsName)
+UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString& upsName, const QDateTime& readAt)
 {
     UPSStatus status;
     status.name = upsName;
@@ -202,8 +202,8 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
             break;
         }
     }
-    // Stamped when complete: the moment the snapshot describes.
-    status.lastUpdated = QDateTime::currentDateTimeUtc();
+    // The moment the snapshot describes.
+    status.lastUpdated = readAt;
     return status;
 }
 

@@ -46,9 +46,9 @@ struct UPSStatus
     std::optional<QString> upsType;
     QDateTime lastUpdated; // UTC
 
-    // Builds a snapshot from a LIST VAR table. Never fails: a missing variable, or one whose value
-    // does not convert, leaves its field absent.
-    static UPSStatus fromVariables(const VariableTable& variables, const QString& upsName);
+    // Builds a snapshot from a LIST VAR table, read at `readAt`. Never fails: a missing variable,
+    // or one whose value does not convert, leaves its field absent.
+    static UPSStatus fromVariables(const VariableTable& variables, const QString& upsName, const QDateTime& readAt);
 
     // A JSON object whose keys are the field names in declaration order; absent fields are left out.
     // Non-finite numbers are written as the strings "nan", "inf" and "-inf" so that they survive.

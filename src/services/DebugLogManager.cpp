@@ -150,6 +150,7 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
         }
         const quint16 port = server.port >= 0 && server.port <= 65535 ? quint16(server.port) : quint16(3493);
         NUTClient client(server.host, port, server.upsName, username, password, timing_);
+        client.setClock(clock_);
         QElapsedTimer elapsed;
         elapsed.start();
         std::optional<QString> analysis;

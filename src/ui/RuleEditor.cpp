@@ -1,5 +1,6 @@
 #include "ui/RuleEditor.h"
 
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
 #include "model/ModelContext.h"
@@ -101,8 +102,8 @@ QLineEdit* shortField(const QString& objectName, const QString& placeholder, con
 
 } // namespace
 
-RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, QWidget* parent)
-    : QDialog(parent), rule_(rule), context_(context), servers_(context.fetch<NUTServer>())
+RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, QWidget* parent)
+    : QDialog(parent), rule_(rule), context_(context), clock_(clock), servers_(context.fetch<NUTServer>())
 {
     setObjectName(QStringLiteral("ruleEditor"));
     setWindowTitle(rule ? QStringLiteral("Edit Rule") : QStringLiteral("Add Rule"));
@@ -356,10 +357,11 @@ void RuleEditor::save()
         return;
     }
     NUTServer* server = form_.serverId ? context_.server(*form_.serverId) : nullptr;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = clock_.now();
     ShutdownRule* rule = rule_.data();
     if (!rule) {
         rule = new ShutdownRule(form_.name, form_.conditionType, form_.action, form_.comparison);
+        rule->setCreatedAt(now);
         RuleForms::apply(form_, *rule, server, now);
         context_.insert(rule);
     } else {

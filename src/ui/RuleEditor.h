@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class Clock;
 class ModelContext;
 class NUTServer;
 class QCheckBox;
@@ -22,7 +23,7 @@ class RuleEditor : public QDialog
     Q_OBJECT
 public:
     // `rule` is the rule to edit, or null for a new one.
-    RuleEditor(ShutdownRule* rule, ModelContext& context, QWidget* parent = nullptr);
+    RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, QWidget* parent = nullptr);
 
     const RuleForms::Form& form() const { return form_; }
     void save();
@@ -36,6 +37,7 @@ private:
 
     QPointer<ShutdownRule> rule_;
     ModelContext& context_;
+    Clock& clock_;
     QList<NUTServer*> servers_;
     RuleForms::Form form_;
     std::function<QString()> chooseScript_;

@@ -270,7 +270,7 @@ RuleEditor* RulesWindow::openEditor(ShutdownRule* rule)
     if (editor_) {
         editor_->close();
     }
-    editor_ = new RuleEditor(rule, context_, this);
+    editor_ = new RuleEditor(rule, context_, clock_, this);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowModality(Qt::WindowModal);
     editor_->show();

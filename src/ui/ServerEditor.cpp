@@ -1,5 +1,6 @@
 #include "ui/ServerEditor.h"
 
+#include "core/Clock.h"
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
@@ -70,8 +71,8 @@ QLineEdit* field(const QString& objectName, const QString& placeholder, const QS
 } // namespace
 
 ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorCommands& commands,
-                           KeychainManager& keychain, QWidget* parent)
-    : QDialog(parent), server_(server), context_(context), commands_(commands), keychain_(keychain),
+                           KeychainManager& keychain, Clock& clock, QWidget* parent)
+    : QDialog(parent), server_(server), context_(context), clock_(clock), commands_(commands), keychain_(keychain),
       hasDiscoveredDevices_(server != nullptr)
 {
     setObjectName(QStringLiteral("serverEditor"));
@@ -414,6 +415,8 @@ void ServerEditor::save()
     const std::optional<QString> secret = optionalText(password_->text());
     if (!server_) {
         auto* server = new NUTServer(name_->text(), host_->text(), int(*port), upsName_);
+        server->setCreatedAt(clock_.now());
+        server->setModifiedAt(clock_.now());
         server->setIsEnabled(enabled_->isChecked());
         try {
             server->storeCredentials(user, secret, keychain_);
@@ -431,7 +434,7 @@ void ServerEditor::save()
     server_->setPort(int(*port));
     server_->setUpsName(upsName_);
     server_->setIsEnabled(enabled_->isChecked());
-    server_->setModifiedAt(QDateTime::currentDateTimeUtc());
+    server_->setModifiedAt(clock_.now());
     try {
         server_->storeCredentials(user, secret, keychain_);
     } catch (const KeychainError& error) {
@@ -440,7 +443,7 @@ void ServerEditor::save()
     }
     server_->clearLegacyCredentials();
     // A store that cannot write keeps the changes in memory and says why in the log.
-    context_.saveLoggingFailure(QDateTime::currentDateTimeUtc());
+    context_.saveLoggingFailure(clock_.now());
     detach(commands_.reconnectServer(server_), QStringLiteral("Reconnecting a server"));
     accept();
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class Clock;
 class KeychainManager;
 class ModelContext;
 class MonitorCommands;
@@ -29,7 +30,7 @@ class ServerEditor : public QDialog
 public:
     // `server` is the record to edit, or null for a new server.
     ServerEditor(NUTServer* server, ModelContext& context, MonitorCommands& commands, KeychainManager& keychain,
-                 QWidget* parent = nullptr);
+                 Clock& clock, QWidget* parent = nullptr);
 
     bool isLoading() const { return isLoading_; }
 
@@ -53,6 +54,7 @@ private:
 
     QPointer<NUTServer> server_;
     ModelContext& context_;
+    Clock& clock_;
     MonitorCommands& commands_;
     KeychainManager& keychain_;
 

@@ -31,8 +31,8 @@ QLabel* badge(const QString& text, const QColor& background, const QColor& foreg
 } // namespace
 
 ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands,
-                             KeychainManager& keychain, QWidget* parent)
-    : QWidget(parent), context_(context), monitor_(monitor), commands_(commands), keychain_(keychain)
+                             KeychainManager& keychain, Clock& clock, QWidget* parent)
+    : QWidget(parent), context_(context), clock_(clock), monitor_(monitor), commands_(commands), keychain_(keychain)
 {
     const ListPage page = buildListPage(this, QStringLiteral("NUT Servers"), QStringLiteral("Add Server"),
                                         QStringLiteral("addServerButton"), QStringLiteral("serverList"));
@@ -183,7 +183,7 @@ ServerEditor* ServersWindow::openEditor(NUTServer* server)
         editor_->close();
         editor_->deleteLater();
     }
-    editor_ = new ServerEditor(server, context_, commands_, keychain_, this);
+    editor_ = new ServerEditor(server, context_, commands_, keychain_, clock_, this);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editor_->setWindowModality(Qt::WindowModal);
     editor_->show();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class BatchedRows;
+class Clock;
 class KeychainManager;
 class ModelContext;
 class MonitorCommands;
@@ -19,7 +20,7 @@ class ServersWindow : public QWidget
     Q_OBJECT
 public:
     ServersWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands, KeychainManager& keychain,
-                  QWidget* parent = nullptr);
+                  Clock& clock, QWidget* parent = nullptr);
 
     // Opens the editor, for a new server when `server` is null. Every opening starts afresh.
     ServerEditor* openEditor(NUTServer* server);
@@ -32,6 +33,7 @@ private:
     QWidget* rowWidget(NUTServer* server);
 
     ModelContext& context_;
+    Clock& clock_;
     MonitorView& monitor_;
     MonitorCommands& commands_;
     KeychainManager& keychain_;

@@ -235,7 +235,7 @@ void ProtocolTest::buildsStatusFromVariables()
     QFETCH(QString, field);
     QFETCH(QString, expected);
 
-    const UPSStatus status = UPSStatus::fromVariables(variables, "ups1");
+    const UPSStatus status = UPSStatus::fromVariables(variables, "ups1", QDateTime::currentDateTimeUtc());
     QCOMPARE(status.name, QString("ups1"));
     const QJsonObject json = QJsonDocument::fromJson(status.toJson()).object();
     const QJsonValue value = json.value(field);
@@ -251,17 +251,18 @@ void ProtocolTest::buildsStatusFromVariables()
 void ProtocolTest::statusEqualityIncludesLastUpdated()
 {
     const Table variables = table({{"battery.charge", "90"}, {"ups.status", "OL"}});
-    const UPSStatus first = UPSStatus::fromVariables(variables, "ups1");
+    const QDateTime readAt = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    const UPSStatus first = UPSStatus::fromVariables(variables, "ups1", readAt);
+    QCOMPARE(first.lastUpdated, readAt);
     UPSStatus copy = first;
     QVERIFY(copy == first);
     copy.batteryCharge = 91;
     QVERIFY(!(copy == first));
-    QThread::msleep(5);
-    QVERIFY(!(UPSStatus::fromVariables(variables, "ups1") == first));
+    QVERIFY(!(UPSStatus::fromVariables(variables, "ups1", readAt.addMSecs(5)) == first));
 
-    const UPSStatus empty = UPSStatus::fromVariables({}, "ups1");
+    const UPSStatus empty = UPSStatus::fromVariables({}, "ups1", readAt);
     QVERIFY(!empty.description && !empty.serverName && !empty.batteryCharge && !empty.upsStatus);
-    QVERIFY(empty.lastUpdated.isValid());
+    QCOMPARE(empty.lastUpdated, readAt);
 }
 
 void ProtocolTest::statusJsonRoundTripKeepsEveryField()
@@ -272,7 +273,7 @@ void ProtocolTest::statusJsonRoundTripKeepsEveryField()
                                                        {"ups.load", "nan"},
                                                        {"input.voltage", "inf"},
                                                        {"ups.mfr", ""}}),
-                                                "my ups");
+                                                "my ups", QDateTime::currentDateTimeUtc());
     status.serverName = "Basement";
     const QByteArray json = status.toJson();
 

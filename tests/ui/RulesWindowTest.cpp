@@ -183,6 +183,8 @@ void RulesWindowTest::sheetShowsRowsByConditionAndAction()
     QCOMPARE(rule->delaySeconds(), 120);
     QCOMPARE(rule->thresholdValue(), 25.0);
     QVERIFY(!rule->showNotification());
+    QCOMPARE(rule->createdAt(), clock.now()); // the window's clock, not the system's
+    QCOMPARE(rule->modifiedAt(), clock.now());
 }
 
 void RulesWindowEndToEndTest::initTestCase()

@@ -84,7 +84,8 @@ void ServersWindowTest::initTestCase()
 void ServersWindowTest::emptyWindowAndANewEditor()
 {
     MonitorFixture fixture;
-    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
     window.resize(600, 400);
     window.show();
     QCOMPARE(rowTexts(&window, "emptyTitle"), QStringList{"No Servers"});
@@ -109,7 +110,8 @@ void ServersWindowTest::addThroughDiscoveryOfTwoDevices()
 {
     MonitorFixture fixture;
     TwoUpsServer nut;
-    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
     window.show();
     ServerEditor* editor = window.openEditor(nullptr);
     fill(editor, "Server room", "127.0.0.1", QString::number(nut.server.port()));
@@ -147,7 +149,8 @@ void ServersWindowTest::addALiveServerWithCredentials()
     UpsdFixture upsd;
     QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
-    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
     window.resize(600, 400);
     window.show();
     ServerEditor* editor = window.openEditor(nullptr);
@@ -184,7 +187,8 @@ void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
     NUTServer* server = fixture.addServer("Office", nut.server.port(), "office");
     server->storeCredentials(QString("monitor"), QString("s3cret \"#1"), fixture.keychain);
     NUTServer* plain = fixture.addServer("Plain", nut.server.port(), "rack");
-    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
     window.show();
 
     ServerEditor* editor = window.openEditor(server);
@@ -227,7 +231,8 @@ void ServersWindowTest::hostileNamesAndUnreachableServers()
     const QString longName(10000, QChar('N'));
     fixture.addServer(longName, 1, "u\"ps\\ ⚡");
     fixture.addServer("Emoji ⚡🔋", 1, "ups");
-    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
     window.resize(600, 400);
     window.show();
     QCOMPARE(rowTexts(&window, "serverName"), (QStringList{"Emoji ⚡🔋", longName}));
@@ -254,7 +259,8 @@ void ServersWindowTest::deleteTakesRecordRulesAndKeyringItem()
     fixture.addOnBatteryScriptRule(server, "Shut down on battery");
     server->storeCredentials(QString("monitor"), QString("pw"), fixture.keychain);
     const QString account = server->idText();
-    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
     window.show();
     child<QToolButton>(&window, "deleteButton")->click();
     QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 0);
@@ -277,7 +283,8 @@ void ServersWindowTest::keyringErrorKeepsTheEditorOpen()
     QTRY_VERIFY_WITH_TIMEOUT(
         !QDBusConnection::sessionBus().interface()->isServiceRegistered("org.freedesktop.secrets").value(), 10000);
 
-    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
     window.show();
     ServerEditor* editor = window.openEditor(nullptr);
     fill(editor, "Office", "127.0.0.1", QString::number(nut.server.port()));

@@ -13,7 +13,7 @@ namespace {
 
 UPSStatus statusOf(const QMap<QString, QString>& variables)
 {
-    return UPSStatus::fromVariables(variables, QStringLiteral("ups1"));
+    return UPSStatus::fromVariables(variables, QStringLiteral("ups1"), QDateTime::currentDateTimeUtc());
 }
 
 QStringList texts(const QWidget* window, const QString& objectName)
