@@ -6,7 +6,6 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "model/AppSettings.h"
-#include "model/CredentialMigration.h"
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "services/DebugLogManager.h"
@@ -82,8 +81,6 @@ AppDelegate::~AppDelegate()
 void AppDelegate::applicationDidFinishLaunching()
 {
     applyDockIconSetting();
-    migrateCredentialsToKeychain(context_, services_.keychain);
-    services_.startHeartbeat(context_);
     setupCoordinatorAndMenuBar();
     if (const auto& problem = context_.storeProblem()) {
         // Said where the user looks, not only in the log: nothing they change will be kept.
@@ -94,12 +91,6 @@ void AppDelegate::applicationDidFinishLaunching()
         notification.body = problem->text;
         detach(postStoreProblem(std::move(notification)), QStringLiteral("Store problem notification"));
     }
-    // Started, not awaited: the tray is up while the servers connect.
-    QTimer::singleShot(0, this, [this] {
-        if (coordinator_) {
-            detach(coordinator_->startMonitoring(), QStringLiteral("Starting monitoring"));
-        }
-    });
     connect(&windowRequests_, &WindowRequests::openWindow, this, &AppDelegate::handleOpenWindow, Qt::QueuedConnection);
     if (options_.trayAvailable && !options_.trayAvailable()) {
         // A desktop without a tray host (plain GNOME, for one) would show nothing at all.
@@ -136,10 +127,7 @@ void AppDelegate::applyDockIconSetting()
 
 void AppDelegate::setupCoordinatorAndMenuBar()
 {
-    coordinator_ = std::make_unique<MonitoringCoordinator>(
-        context_, nullptr,
-        MonitoringCoordinator::Services{services_.notifications, services_.shutdownManager, services_.keychain,
-                                        services_.push, services_.clock});
+    coordinator_ = services_.startMonitor(context_);
     menuBarManager_ = std::make_unique<MenuBarManager>(
         MenuBarManager::Commands{windowRequests_, [this] { showAbout(); }, [this] { checkForUpdates(); },
                                  [this] { terminate(); }, options_.website});

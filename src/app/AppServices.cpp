@@ -1,7 +1,11 @@
 #include "app/AppServices.h"
 
+#include "core/Detach.h"
 #include "model/AppSettings.h"
+#include "model/CredentialMigration.h"
 #include "model/ModelContext.h"
+
+#include <QTimer>
 
 AppServices::AppServices(std::function<void()> beep)
     : clock(Clock::system()), keychain(secrets), push(http, TolvexPushManager::defaultBaseURL()),
@@ -15,4 +19,16 @@ void AppServices::startHeartbeat(ModelContext& context)
         const AppSettings& record = *settings.first();
         heartbeat.applyHeartbeatSettings(true, record.heartbeatURL(), record.heartbeatIntervalMinutes());
     }
+}
+
+std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& context)
+{
+    migrateCredentialsToKeychain(context, keychain);
+    startHeartbeat(context);
+    auto monitor = std::make_unique<MonitoringCoordinator>(
+        context, nullptr, MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, clock});
+    QTimer::singleShot(0, monitor.get(), [monitor = monitor.get()] {
+        detach(monitor->startMonitoring(), QStringLiteral("Starting monitoring"));
+    });
+    return monitor;
 }

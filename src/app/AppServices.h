@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "model/KeychainManager.h"
+#include "monitor/MonitoringCoordinator.h"
 #include "platform/DBusNotificationService.h"
 #include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
@@ -11,6 +12,7 @@
 #include "services/TolvexPushManager.h"
 
 #include <functional>
+#include <memory>
 
 class ModelContext;
 
@@ -38,4 +40,9 @@ struct AppServices
     // The heartbeat as the stored settings say, from start-up on: an uptime monitor expects it
     // without anybody opening the settings window first.
     void startHeartbeat(ModelContext& context);
+
+    // The monitor as both the tray and the headless program run it: the credentials moved into
+    // the keyring, the heartbeat as the settings say, and monitoring started once the event loop
+    // runs (the tray is up, or the signal handlers are set, while the servers connect).
+    std::unique_ptr<MonitoringCoordinator> startMonitor(ModelContext& context);
 };

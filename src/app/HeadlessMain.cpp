@@ -3,7 +3,6 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
-#include "model/CredentialMigration.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/SingleInstance.h"
@@ -64,21 +63,13 @@ int runHeadless(int argc, char* argv[])
         // Answered later, in the log.
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
-        migrateCredentialsToKeychain(context, services.keychain);
-        services.startHeartbeat(context);
-
-        MonitoringCoordinator coordinator(
-            context, nullptr,
-            {services.notifications, services.shutdownManager, services.keychain, services.push, services.clock});
-        handleTerminationSignals([monitor = QPointer<MonitoringCoordinator>(&coordinator)](int) {
+        const std::unique_ptr<MonitoringCoordinator> coordinator = services.startMonitor(context);
+        handleTerminationSignals([monitor = QPointer<MonitoringCoordinator>(coordinator.get())](int) {
             if (monitor) {
                 monitor->stopMonitoring();
             }
             // One more turn of the loop lets the clients say LOGOUT before we go.
             QTimer::singleShot(100, [] { QCoreApplication::quit(); });
-        });
-        QTimer::singleShot(0, &coordinator, [&coordinator] {
-            detach(coordinator.startMonitoring(), QStringLiteral("Starting monitoring"));
         });
         exitCode = QCoreApplication::exec();
     }
