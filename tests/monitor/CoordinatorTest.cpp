@@ -132,7 +132,7 @@ void CoordinatorTest::invalidPortsGetNoClientAndNoRetry()
     fixture.addServer("Good", ups->port());
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     QCOMPARE(fixture.coordinator->activeClientCount(), 1);
-    QTest::qWait(500); // several ticks
+    QVERIFY(fixture.waitForTicks(4));
     QCOMPARE(fixture.log.count("Invalid port number: 0"), 1);
     QCOMPARE(fixture.log.count("Invalid port number: 70000"), 1);
 }
@@ -144,7 +144,7 @@ void CoordinatorTest::serverThatFailsFirstGetsItsClientOnceItAnswers()
     const NUTServer* server = fixture.addServer("Late", port);
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     QVERIFY(!fixture.coordinator->activeClient(server->id()));
-    QTest::qWait(700); // retries fail meanwhile, quietly
+    QVERIFY(fixture.waitForTicks(3)); // retries fail meanwhile, quietly
     QCOMPARE(fixture.log.filter("Failed to connect to Late").size(), 1);
 
     auto ups = upsReporting("OL", port);
@@ -153,7 +153,7 @@ void CoordinatorTest::serverThatFailsFirstGetsItsClientOnceItAnswers()
                                  fixture.coordinator->activeClient(server->id())->isConnected(),
                              5000);
     QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
-    QTest::qWait(500);
+    QVERIFY(fixture.waitForTicks(2));
     // Its first client: no connection event.
     QCOMPARE(fixture.countTitle("✅ Server Reconnected") + fixture.countTitle("🔌 Server Disconnected"), 0);
     QCOMPARE(fixture.log.filter("Failed to connect to Late").size(), 1);
@@ -222,8 +222,11 @@ void CoordinatorTest::powerEventIsRaisedAsSoonAsAPollSeesIt()
     QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("⚠️ Power Failure"), 1, 3000);
     QVERIFY(!fixture.menuBar.shown.isEmpty() && fixture.menuBar.shown.last());
     QCOMPARE(fixture.menuBar.shown.last()->upsStatus, std::optional<QString>("OB DISCHRG"));
-    QTest::qWait(500);
-    QCOMPARE(fixture.countTitle("⚠️ Power Failure"), 1); // the same status again is no news
+    // Three more polls read the same status: no news.
+    auto polls = [&ups] { return ups.server.received().count("LIST VAR ups1"); };
+    const qsizetype pollsBefore = polls();
+    QTRY_VERIFY(polls() >= pollsBefore + 3);
+    QCOMPARE(fixture.countTitle("⚠️ Power Failure"), 1);
 }
 
 void CoordinatorTest::staleDataIsSaidOnceAndSoIsItsEnd()
@@ -240,7 +243,7 @@ void CoordinatorTest::staleDataIsSaidOnceAndSoIsItsEnd()
     const MonitoringCoordinator::Freshness stale = fixture.coordinator->freshness(server->id());
     QCOMPARE(stale.reason, QString("Data is stale"));
     QVERIFY(stale.since.isValid());
-    QTest::qWait(500);
+    QVERIFY(fixture.waitForTicks(2));
     const QStringList staleLines = fixture.log.filter("Data from Rack is stale since ");
     QCOMPARE(staleLines.size(), 1);
     QVERIFY2(staleLines.first().endsWith(": Data is stale"), qPrintable(staleLines.first()));
@@ -408,7 +411,7 @@ void CoordinatorTest::serversConnectSideBySideAndTheTickStartsAtOnce()
     auto start = fixture.coordinator->startMonitoring();
     QTRY_COMPARE(held.size(), MonitoringCoordinator::maxConcurrentConnections);
     QTRY_VERIFY(!fixture.menuBar.shown.isEmpty()); // ticks run during start-up
-    QTest::qWait(100);
+    QVERIFY(fixture.waitForTicks(1));
     QCOMPARE(held.size(), MonitoringCoordinator::maxConcurrentConnections); // never more at once
 
     holding = false;

@@ -42,7 +42,7 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
 
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(id));
-    QTest::qWait(1000);
+    QVERIFY(fixture.waitForTicks(3));
     QVERIFY2(fixture.notifications().isEmpty(), "the first ticks raise no event");
 
     // OL -> OB: one local notification, one push with exactly the expected body.
@@ -55,11 +55,11 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
              (QJsonObject{{"title", "⚠️ Power Failure Detected"},
                           {"text", "UPS 'Demo' is running on battery power.\nBattery: 100% (30m 0s remaining)"},
                           {"groupType", "orvik-power-alerts"}}));
-    // The rule's script ran once (hold time 0: on the second tick with the condition).
+    // The rule's script ran once (hold time 0: on the first status with the condition).
     QTRY_COMPARE(fixture.scriptRuns(), 1);
 
     // OB -> OB: nothing more.
-    QTest::qWait(1500);
+    QVERIFY(fixture.waitForTicks(5));
     QCOMPARE(fixture.notifications().size(), 1);
     QCOMPARE(fixture.scriptRuns(), 1); // the cooldown holds it
 
@@ -90,7 +90,7 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     QVERIFY(upsd.stopUpsd());
     QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("🔌 Server Disconnected"), 1, eventTimeoutMs);
     QCOMPARE(fixture.notifications().last().second, QString("Lost connection to NUT server 'Demo'"));
-    QTest::qWait(2000); // several ticks and retries
+    QVERIFY(fixture.waitForTicks(6)); // and the retries
     QCOMPARE(fixture.countTitle("🔌 Server Disconnected"), 1);
     QCOMPARE(fixture.notifications().size(), eventsBeforeOutage + 1);
     QCOMPARE(fixture.log.filter("Failed to connect to Demo").size(), 1);
@@ -108,7 +108,7 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     const qsizetype eventsBeforeDriverStop = fixture.notifications().size();
     const UPSStatus before = fixture.coordinator->currentStatuses().value(id);
     QVERIFY(upsd.stopDriver());
-    QTest::qWait(2500);
+    QVERIFY(fixture.waitForTicks(8));
     QCOMPARE(fixture.notifications().size(), eventsBeforeDriverStop);
     QCOMPARE(fixture.coordinator->currentStatuses().value(id).upsStatus, before.upsStatus);
     QCOMPARE(fixture.coordinator->currentStatuses().value(id).batteryCharge, before.batteryCharge);
