@@ -4,6 +4,7 @@
 #include "core/PlatformTexts.h"
 #include "core/Readings.h"
 #include "model/NUTServer.h"
+#include "rules/ConditionTypes.h"
 
 #include <cmath>
 
@@ -135,38 +136,16 @@ void markTriggered(ShutdownRule& rule, const QDateTime& now)
 
 QString ruleSummary(const ShutdownRule& rule)
 {
-    const QString op = rawValue(rule.comparisonOperator());
+    const ConditionTypeInfo& info = conditionTypeInfo(rule.conditionType());
     const std::optional<double> first = rule.thresholdValue();
     const std::optional<double> second = rule.secondaryThresholdValue();
     QString condition;
-    switch (rule.conditionType()) {
-    case ShutdownConditionType::batteryCharge:
-        if (first) {
-            condition = QStringLiteral("Battery charge %1 %2%").arg(op, wholeNumberText(*first));
-        }
-        break;
-    case ShutdownConditionType::batteryRuntime:
-        if (first) {
-            condition = QStringLiteral("Battery runtime %1 %2 minutes").arg(op, wholeNumberText(*first));
-        }
-        break;
-    case ShutdownConditionType::onBattery:
-        condition = QStringLiteral("UPS is on battery power");
-        break;
-    case ShutdownConditionType::lowBattery:
-        condition = QStringLiteral("UPS reports low battery");
-        break;
-    case ShutdownConditionType::upsLoad:
-        if (first) {
-            condition = QStringLiteral("UPS load %1 %2%").arg(op, wholeNumberText(*first));
-        }
-        break;
-    case ShutdownConditionType::batteryChargeAndRuntime:
-        if (first && second) {
-            condition = QStringLiteral("Battery charge %1 %2% AND runtime %1 %3 minutes")
-                            .arg(op, wholeNumberText(*first), wholeNumberText(*second));
-        }
-        break;
+    // A threshold the rule lacks leaves the condition out.
+    if (!info.comparesThreshold || (first && (!info.usesRuntimeMinutes || second))) {
+        condition =
+            conditionPhrase(rule.conditionType(), rawValue(rule.comparisonOperator()),
+                            first ? wholeNumberText(*first) : QString(), second ? wholeNumberText(*second) : QString());
+        condition[0] = condition[0].toUpper();
     }
     QString summary = condition + QStringLiteral(" → ") + rawValue(rule.action());
     if (rule.action() == ShutdownAction::shutdownDelayed) {
@@ -178,33 +157,31 @@ QString ruleSummary(const ShutdownRule& rule)
 QString defaultRuleMessage(const ShutdownRule& rule, const UPSStatus& status)
 {
     auto wholeMinutes = [](qint64 seconds) { return QString::number(seconds / 60); };
+    const QString& met = conditionTypeInfo(rule.conditionType()).metPhrase;
     QString condition;
     switch (rule.conditionType()) {
+    case ShutdownConditionType::onBattery:
+    case ShutdownConditionType::lowBattery:
+        condition = met;
+        break;
     case ShutdownConditionType::batteryCharge:
         if (status.batteryCharge) {
-            condition = QStringLiteral("Battery charge is %1%").arg(wholeNumberText(*status.batteryCharge));
+            condition = met.arg(wholeNumberText(*status.batteryCharge));
         }
         break;
     case ShutdownConditionType::batteryRuntime:
         if (status.batteryRuntime) {
-            condition = QStringLiteral("Battery runtime is %1 minutes").arg(wholeMinutes(*status.batteryRuntime));
+            condition = met.arg(wholeMinutes(*status.batteryRuntime));
         }
-        break;
-    case ShutdownConditionType::onBattery:
-        condition = QStringLiteral("UPS is running on battery power");
-        break;
-    case ShutdownConditionType::lowBattery:
-        condition = QStringLiteral("UPS battery is critically low");
         break;
     case ShutdownConditionType::upsLoad:
         if (status.upsLoad) {
-            condition = QStringLiteral("UPS load is %1%").arg(wholeNumberText(*status.upsLoad));
+            condition = met.arg(wholeNumberText(*status.upsLoad));
         }
         break;
     case ShutdownConditionType::batteryChargeAndRuntime:
         if (status.batteryCharge && status.batteryRuntime) {
-            condition = QStringLiteral("Battery at %1% with %2 minutes remaining")
-                            .arg(wholeNumberText(*status.batteryCharge), wholeMinutes(*status.batteryRuntime));
+            condition = met.arg(wholeNumberText(*status.batteryCharge), wholeMinutes(*status.batteryRuntime));
         }
         break;
     }

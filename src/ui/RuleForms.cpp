@@ -3,6 +3,7 @@
 #include "core/Readings.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
+#include "rules/ConditionTypes.h"
 #include "rules/RuleEvaluation.h"
 
 #include <cmath>
@@ -69,18 +70,17 @@ Form formFor(const ShutdownRule* rule, const NUTServer* firstServer)
 
 bool usesComparison(ShutdownConditionType type)
 {
-    return type == ShutdownConditionType::batteryCharge || type == ShutdownConditionType::batteryRuntime ||
-           type == ShutdownConditionType::upsLoad || type == ShutdownConditionType::batteryChargeAndRuntime;
+    return conditionTypeInfo(type).comparesThreshold;
 }
 
 bool usesRuntime(ShutdownConditionType type)
 {
-    return type == ShutdownConditionType::batteryChargeAndRuntime;
+    return conditionTypeInfo(type).usesRuntimeMinutes;
 }
 
 QString thresholdUnit(ShutdownConditionType type)
 {
-    return type == ShutdownConditionType::batteryRuntime ? QStringLiteral("minutes") : QStringLiteral("%");
+    return conditionTypeInfo(type).thresholdUnit;
 }
 
 std::optional<double> decimalNumber(const QString& text)
@@ -136,29 +136,8 @@ bool isValid(const Form& form)
 
 QString rulePreview(const Form& form)
 {
-    const QString op = rawValue(form.comparison);
-    QString condition;
-    switch (form.conditionType) {
-    case ShutdownConditionType::batteryCharge:
-        condition = QStringLiteral("battery charge %1 %2%").arg(op, form.threshold);
-        break;
-    case ShutdownConditionType::batteryRuntime:
-        condition = QStringLiteral("battery runtime %1 %2 minutes").arg(op, form.threshold);
-        break;
-    case ShutdownConditionType::onBattery:
-        condition = QStringLiteral("UPS is on battery power");
-        break;
-    case ShutdownConditionType::lowBattery:
-        condition = QStringLiteral("UPS reports low battery");
-        break;
-    case ShutdownConditionType::upsLoad:
-        condition = QStringLiteral("UPS load %1 %2%").arg(op, form.threshold);
-        break;
-    case ShutdownConditionType::batteryChargeAndRuntime:
-        condition = QStringLiteral("battery charge %1 %2% AND runtime %1 %3 minutes")
-                        .arg(op, form.threshold, form.secondaryThreshold);
-        break;
-    }
+    const QString condition =
+        conditionPhrase(form.conditionType, rawValue(form.comparison), form.threshold, form.secondaryThreshold);
     QString preview =
         QStringLiteral("When ") + condition + QStringLiteral(" for ") + form.holdTime + QStringLiteral(" seconds");
     if (form.serverId) {
