@@ -51,11 +51,7 @@ RulesWindow::RulesWindow(ModelContext& context, MonitorView& monitor, Clock& clo
 
 void RulesWindow::scheduleRebuild()
 {
-    if (rebuildScheduled_) {
-        return;
-    }
-    rebuildScheduled_ = true;
-    QTimer::singleShot(0, this, [this] { rebuild(); });
+    rebuilds_.request();
 }
 
 QWidget* RulesWindow::sectionHeader(const QString& title)
@@ -69,7 +65,6 @@ QWidget* RulesWindow::sectionHeader(const QString& title)
 
 void RulesWindow::rebuild()
 {
-    rebuildScheduled_ = false;
     const QList<NUTServer*> servers = context_.fetch<NUTServer>();
     const QList<ShutdownRule*> rules = context_.fetch<ShutdownRule>(
         {}, [](const ShutdownRule& a, const ShutdownRule& b) { return QString::compare(a.name(), b.name()) < 0; });

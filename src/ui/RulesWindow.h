@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/RuleEditor.h"
+#include "ui/Widgets.h"
 
 #include <QHash>
 #include <QPointer>
@@ -49,5 +50,5 @@ private:
     QPointer<RuleEditor> editor_;
     QHash<QUuid, TestResult> testResults_;
     int testGeneration_ = 0;
-    bool rebuildScheduled_ = false;
+    CoalescedCall rebuilds_{this, [this] { rebuild(); }};
 };

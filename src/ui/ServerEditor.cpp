@@ -200,22 +200,7 @@ QWidget* ServerEditor::buildAuthenticationSection()
     form->setContentsMargins(0, 0, 0, 0);
     username_ = field(QStringLiteral("usernameField"), QStringLiteral("Optional"), QStringLiteral("Username"));
     password_ = field(QStringLiteral("passwordField"), QStringLiteral("Optional"), QStringLiteral("Password"));
-    password_->setEchoMode(QLineEdit::Password);
-    showPassword_ = new QToolButton;
-    showPassword_->setObjectName(QStringLiteral("showPasswordButton"));
-    showPassword_->setAutoRaise(true);
-    showPassword_->setCheckable(true);
-    const auto updateEye = [this] {
-        const bool visible = showPassword_->isChecked();
-        password_->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
-        showPassword_->setIcon(
-            SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
-        const QString help = visible ? QStringLiteral("Hide password") : QStringLiteral("Show password");
-        showPassword_->setToolTip(help);
-        showPassword_->setAccessibleName(help);
-    };
-    connect(showPassword_, &QToolButton::toggled, this, updateEye);
-    updateEye();
+    showPassword_ = revealButton(password_, QStringLiteral("password"), QStringLiteral("showPasswordButton"));
     auto* passwordRow = new QHBoxLayout;
     passwordRow->addWidget(password_, 1);
     passwordRow->addWidget(showPassword_);

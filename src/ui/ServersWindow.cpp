@@ -47,16 +47,11 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
 
 void ServersWindow::scheduleRebuild()
 {
-    if (rebuildScheduled_) {
-        return;
-    }
-    rebuildScheduled_ = true;
-    QTimer::singleShot(0, this, [this] { rebuild(); });
+    rebuilds_.request();
 }
 
 void ServersWindow::rebuild()
 {
-    rebuildScheduled_ = false;
     const QList<NUTServer*> servers = context_.fetch<NUTServer>(
         {}, [](const NUTServer& a, const NUTServer& b) { return QString::compare(a.name(), b.name()) < 0; });
     if (servers.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ServerEditor.h"
+#include "ui/Widgets.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,5 +40,5 @@ private:
     KeychainManager& keychain_;
     BatchedRows* rows_;
     QPointer<ServerEditor> editor_;
-    bool rebuildScheduled_ = false;
+    CoalescedCall rebuilds_{this, [this] { rebuild(); }};
 };

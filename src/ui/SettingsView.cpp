@@ -322,21 +322,7 @@ QWidget* SettingsView::pushBox()
 
     details->addWidget(subheading(QStringLiteral("Configuration")));
     token_ = textField(QStringLiteral("tokenField"), QStringLiteral("Token"), QStringLiteral("Token"));
-    token_->setEchoMode(QLineEdit::Password);
-    showToken_ = new QToolButton;
-    showToken_->setObjectName(QStringLiteral("showTokenButton"));
-    showToken_->setAutoRaise(true);
-    showToken_->setCheckable(true);
-    const auto updateEye = [this] {
-        const bool visible = showToken_->isChecked();
-        token_->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
-        showToken_->setIcon(SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
-        const QString help = visible ? QStringLiteral("Hide token") : QStringLiteral("Show token");
-        showToken_->setToolTip(help);
-        showToken_->setAccessibleName(help);
-    };
-    connect(showToken_, &QToolButton::toggled, this, updateEye);
-    updateEye();
+    showToken_ = revealButton(token_, QStringLiteral("token"), QStringLiteral("showTokenButton"));
     auto* tokenRow = new QHBoxLayout;
     tokenRow->addWidget(new QLabel(QStringLiteral("Token")));
     tokenRow->addWidget(token_, 1);

@@ -209,16 +209,11 @@ void StatusWindow::updateMonitoringAction()
 // Many changes can arrive in one turn of the loop (a status per server): one rebuild serves them all.
 void StatusWindow::scheduleRebuild()
 {
-    if (rebuildScheduled_) {
-        return;
-    }
-    rebuildScheduled_ = true;
-    QTimer::singleShot(0, this, [this] { rebuild(); });
+    rebuilds_.request();
 }
 
 void StatusWindow::rebuild()
 {
-    rebuildScheduled_ = false;
     const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
     if (statuses.isEmpty()) {
         rows_->showAlone(emptyState());

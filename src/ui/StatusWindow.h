@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Widgets.h"
+
 #include <QWidget>
 
 class ModelContext;
@@ -31,5 +33,5 @@ private:
     QWidget* cards_;
     QVBoxLayout* cardsLayout_;
     BatchedRows* rows_;
-    bool rebuildScheduled_ = false;
+    CoalescedCall rebuilds_{this, [this] { rebuild(); }};
 };

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -113,6 +114,38 @@ QToolButton* iconButton(const QString& symbol, Tone tone, const QString& help, c
     button->setToolTip(help);
     button->setAccessibleName(help);
     return button;
+}
+
+QToolButton* revealButton(QLineEdit* secret, const QString& what, const QString& objectName)
+{
+    secret->setEchoMode(QLineEdit::Password);
+    auto* button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    const auto show = [secret, button, what] {
+        const bool visible = button->isChecked();
+        secret->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
+        button->setIcon(SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
+        const QString help = (visible ? QStringLiteral("Hide ") : QStringLiteral("Show ")) + what;
+        button->setToolTip(help);
+        button->setAccessibleName(help);
+    };
+    QObject::connect(button, &QToolButton::toggled, button, show);
+    show();
+    return button;
+}
+
+void CoalescedCall::request()
+{
+    if (pending_) {
+        return;
+    }
+    pending_ = true;
+    QTimer::singleShot(0, owner_, [this] {
+        pending_ = false;
+        call_();
+    });
 }
 
 TintedBox::TintedBox(const QColor& fill, QWidget* parent) : QFrame(parent), fill_(fill) {}

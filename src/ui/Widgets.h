@@ -12,6 +12,7 @@
 #include <QString>
 
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -36,6 +37,24 @@ QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QStr
 void clearLayout(QLayout* layout);
 // A borderless button showing only a tinted symbol; `help` is its tooltip and accessible name.
 QToolButton* iconButton(const QString& symbol, Tone tone, const QString& help, const QString& objectName);
+
+// The eye button beside a secret field: shows or hides `secret`; its tooltip and accessible name
+// say "Show <what>" or "Hide <what>".
+QToolButton* revealButton(QLineEdit* secret, const QString& what, const QString& objectName);
+
+// Many change signals in one turn of the loop become one call of `call` in the next: a window
+// rebuilds once, however many records or statuses changed.
+class CoalescedCall
+{
+public:
+    CoalescedCall(QObject* owner, std::function<void()> call) : owner_(owner), call_(std::move(call)) {}
+    void request();
+
+private:
+    QObject* owner_;
+    std::function<void()> call_;
+    bool pending_ = false;
+};
 
 // A frame filled with a colour, with rounded corners: pills, badges and tinted boxes. Painted
 // directly, as style sheets on hundreds of rows cost more than the rows themselves.
