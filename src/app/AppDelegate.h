@@ -55,7 +55,6 @@ public:
     void terminate();
 
     void handleOpenWindow(const QString& identifier);
-    void setContentFactory(ContentFactory factory) { contentFactory_ = std::move(factory); }
 
     ActivationPolicy activationPolicy() const { return activationPolicy_; }
     void setActivationPolicy(ActivationPolicy policy);

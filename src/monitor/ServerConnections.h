@@ -46,7 +46,6 @@ public:
     // Connections are made only while open; closing drops every client and forgets every outage.
     void open() { isOpen_ = true; }
     void close();
-    bool isOpen() const { return isOpen_; }
 
     // The waits of the clients made from now on; a new poll period reaches the running ones too.
     void setTiming(const NUTClient::Timing& timing) { timing_ = timing; }

@@ -64,8 +64,6 @@ public:
     // An ERR line the server sent in answer to a request about `upsName`, said in words. DATA-STALE
     // and DRIVER-NOT-CONNECTED become their own cases; any other code becomes serverError.
     static NUTClientError fromErrorReply(const QString& code, const QString& upsName);
-    // The ERR code of a serverError ("UNKNOWN-UPS"); empty for other cases.
-    QString serverCode() const { return case_ == Case::serverError ? subject_ : QString(); }
 
     // The same error with every text of `secrets` taken out of what it quotes.
     NUTClientError redacted(const QStringList& secrets) const

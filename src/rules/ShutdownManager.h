@@ -56,8 +56,6 @@ public:
     void setTestDialog(ShutdownTestDialog* dialog) { testDialog_ = dialog; }
     QCoro::Task<void> testShutdown();
 
-    PowerActions& powerActions() { return powerActions_; }
-
 Q_SIGNALS:
     void pendingShutdownsChanged();
 

@@ -57,7 +57,6 @@ public:
 private:
     QString settingsSection() const;
     QString serverSection(const QList<NUTServer*>& servers, QStringList& secrets) const;
-    QCoro::Task<QString> connectionTest(int number, const NUTServer* server, QStringList& secrets);
 
     ModelContext& context_;
     KeychainManager& keychain_;

@@ -111,7 +111,6 @@ public:
     void fill(QList<RowFactory> rows);
     // One widget filling the whole list (an empty state).
     void showAlone(QWidget* widget);
-    bool isFilling() const { return !pending_.isEmpty(); }
 
 private:
     void addBatch(int generation);
