@@ -113,9 +113,9 @@ void AppDelegate::applyDockIconSetting()
 {
     // The records are in memory once the store is open, so this read cannot fail (a store that
     // cannot be opened has already fallen back to one in memory).
-    const QList<AppSettings*> settings = context_.fetch<AppSettings>();
+    const AppSettings* record = context_.settingsRecord();
     // Without a record the default applies; the record is made by the settings window, not here.
-    const bool showDockIcon = settings.isEmpty() ? AppSettings().showDockIcon() : settings.first()->showDockIcon();
+    const bool showDockIcon = record ? record->showDockIcon() : AppSettings().showDockIcon();
     if (showDockIcon) {
         setActivationPolicy(ActivationPolicy::Regular);
         logLine(QStringLiteral("Dock icon enabled from saved settings"));

@@ -14,10 +14,9 @@ AppServices::AppServices(std::function<void()> beep)
 
 void AppServices::startHeartbeat(ModelContext& context)
 {
-    const QList<AppSettings*> settings = context.fetch<AppSettings>();
-    if (!settings.isEmpty() && settings.first()->enableHeartbeat()) {
-        const AppSettings& record = *settings.first();
-        heartbeat.applyHeartbeatSettings(true, record.heartbeatURL(), record.heartbeatIntervalMinutes());
+    const AppSettings* record = context.settingsRecord();
+    if (record && record->enableHeartbeat()) {
+        heartbeat.applyHeartbeatSettings(true, record->heartbeatURL(), record->heartbeatIntervalMinutes());
     }
 }
 

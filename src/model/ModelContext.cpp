@@ -163,6 +163,17 @@ void ModelContext::deleteRecord(Record* record)
     Q_EMIT recordsChanged();
 }
 
+bool ModelContext::saveOrLog(const QString& failure)
+{
+    try {
+        save();
+        return true;
+    } catch (const StoreError& error) {
+        logLine(failure + error.localizedDescription());
+        return false;
+    }
+}
+
 bool ModelContext::saveLoggingFailure(const QDateTime& now)
 {
     try {

@@ -51,6 +51,9 @@ public:
     // Writes every insertion, change and deletion in one transaction. On failure nothing is
     // written, the changes stay pending, and StoreError is thrown.
     void save();
+    // save() for an edit the user made: a failure is logged as `failure` followed by its reason,
+    // and the changes stay pending. Returns whether everything was written.
+    bool saveOrLog(const QString& failure);
     bool hasChanges() const { return !dirty_.isEmpty() || !deleted_.isEmpty(); }
     // save() for the paths that must go on when the store fails (monitoring, rules): a failure is
     // logged with its reason, the same reason at most once a minute, and the changes stay pending

@@ -134,12 +134,7 @@ void MonitoringCoordinator::stopMonitoring()
     // What the rules changed (their last run) and a failed save left pending get one last try:
     // monitoring stops on the way out, and nothing saves after it. A failure is said, always.
     if (context_.hasChanges()) {
-        try {
-            context_.save();
-        } catch (const StoreError& error) {
-            logLine(QStringLiteral("ERROR: Changes not saved when monitoring stopped: ") +
-                    error.localizedDescription());
-        }
+        context_.saveOrLog(QStringLiteral("ERROR: Changes not saved when monitoring stopped: "));
     }
     connections_.close();
     currentStatuses_.clear();
@@ -372,10 +367,7 @@ void MonitoringCoordinator::setPreferredServer(const QUuid& serverId)
     AppSettings* settings = context_.currentSettings();
     settings->setPreferredServerId(serverId);
     settings->setModifiedAt(services_.clock.now());
-    try {
-        context_.save();
-    } catch (const StoreError& error) {
-        logLine(QStringLiteral("ERROR: Failed to save preferred server: ") + error.localizedDescription());
+    if (!context_.saveOrLog(QStringLiteral("ERROR: Failed to save preferred server: "))) {
         return;
     }
     logLine(QStringLiteral("Set preferred server to: ") + Record::uuidText(serverId));

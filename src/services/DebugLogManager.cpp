@@ -120,8 +120,8 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
 
     report += QStringLiteral("\n\n") + box(QStringLiteral("Application Settings"));
     report += settingsSection();
-    if (const QList<AppSettings*> settings = context_.fetch<AppSettings>(); !settings.isEmpty()) {
-        if (const auto token = settings.first()->tolvexToken()) {
+    if (const AppSettings* settings = context_.settingsRecord()) {
+        if (const auto token = settings->tolvexToken()) {
             secrets << *token;
         }
     }
@@ -183,11 +183,11 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
 
 QString DebugLogManager::settingsSection() const
 {
-    const QList<AppSettings*> all = context_.fetch<AppSettings>();
-    if (all.isEmpty()) {
+    const AppSettings* record = context_.settingsRecord();
+    if (!record) {
         return QStringLiteral("⚠️ No settings found");
     }
-    const AppSettings& s = *all.first();
+    const AppSettings& s = *record;
     QString text;
     text += line(QStringLiteral("Launch at Login: "), s.launchAtLogin());
     text += line(QStringLiteral("Show Status Change Notifications: "), s.showStatusChangeNotifications());

@@ -1,7 +1,6 @@
 #include "ui/RuleEditor.h"
 
 #include "core/Clock.h"
-#include "core/Log.h"
 #include "core/PlatformTexts.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
@@ -367,10 +366,6 @@ void RuleEditor::save()
     } else {
         RuleForms::apply(form_, *rule, server, now);
     }
-    try {
-        context_.save();
-    } catch (const StoreError& error) {
-        logLine(QStringLiteral("ERROR: Failed to save rule: ") + error.localizedDescription());
-    }
+    context_.saveOrLog(QStringLiteral("ERROR: Failed to save rule: "));
     accept();
 }

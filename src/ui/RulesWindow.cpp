@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/Detach.h"
-#include "core/Log.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
@@ -202,11 +201,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
         }
         record->setIsEnabled(!record->isEnabled());
         record->setModifiedAt(clock_.now());
-        try {
-            context_.save();
-        } catch (const StoreError& error) {
-            logLine(QStringLiteral("ERROR: Failed to toggle rule: ") + error.localizedDescription());
-        }
+        context_.saveOrLog(QStringLiteral("ERROR: Failed to toggle rule: "));
     });
     QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue, QStringLiteral("Edit rule"),
                                    QStringLiteral("editButton"));
@@ -222,11 +217,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
             return;
         }
         context_.deleteRecord(record);
-        try {
-            context_.save();
-        } catch (const StoreError& error) {
-            logLine(QStringLiteral("ERROR: Failed to delete rule: ") + error.localizedDescription());
-        }
+        context_.saveOrLog(QStringLiteral("ERROR: Failed to delete rule: "));
     });
     for (QToolButton* button : {toggle, edit, remove}) {
         layout->addWidget(button);

@@ -196,9 +196,5 @@ void ServersWindow::deleteServer(NUTServer* server)
         logLine(QStringLiteral("ERROR: Failed to delete credentials of server: ") + error.localizedDescription());
     }
     context_.deleteRecord(server);
-    try {
-        context_.save();
-    } catch (const StoreError& error) {
-        logLine(QStringLiteral("ERROR: Failed to delete server: ") + error.localizedDescription());
-    }
+    context_.saveOrLog(QStringLiteral("ERROR: Failed to delete server: "));
 }

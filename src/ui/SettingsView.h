@@ -6,24 +6,23 @@
 #include <QCoroTask>
 #include <QWidget>
 
+class AdvancedSection;
 class AppSettings;
 class Clock;
 class DebugLogManager;
 class HeartbeatManager;
+class HeartbeatSection;
 class LoginItem;
 class ModelContext;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QToolButton;
+class MonitoringSection;
+class PushSection;
+class SettingsSection;
 class ShutdownManager;
 class TolvexPushManager;
 
-// "Settings": edits the one settings record and carries the actions that belong with it. Every
-// change is saved at once; the record is read again each time the window is shown.
+// "Settings": edits the one settings record and carries the actions that belong with it, one
+// section per group box. Every change is saved at once; the record is read again each time the
+// window is shown.
 class SettingsView : public QWidget
 {
     Q_OBJECT
@@ -49,7 +48,7 @@ public:
 
     // Tests answer the save dialog of "Save Report…" instead of a person: the chosen path, or
     // nothing.
-    void setReportFileChooser(std::function<QString()> chooser) { chooseReportFile_ = std::move(chooser); }
+    void setReportFileChooser(std::function<QString()> chooser);
 
     void loadSettings();
     void saveSettings();
@@ -59,76 +58,26 @@ public:
     QCoro::Task<void> saveReport();
 
     const SettingsForms::Fields& fields() const { return fields_; }
-    bool isTestingNotification() const { return isTestingNotification_; }
-    bool isSubmittingDebug() const { return isSubmittingDebug_; }
+    bool isTestingNotification() const;
+    bool isSubmittingDebug() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QWidget* generalBox();
-    QWidget* menuBarBox();
-    QWidget* notificationsBox();
-    QWidget* monitoringBox();
-    QWidget* pushBox();
-    QWidget* shutdownRulesBox();
-    QWidget* heartbeatBox();
-    QWidget* powerControlBox();
-    QWidget* aboutBox();
-    QWidget* advancedBox();
-
     AppSettings* record() const;
-    // Window fields -> widgets, without the widgets saving what they are given.
+    // Window fields -> sections, without the sections saving what they are given.
     void showFields();
-    // Widgets -> window fields.
+    // Sections -> window fields.
     void readFields();
     void applyHeartbeatSettings();
-    void setTestNotificationResult(const std::optional<SettingsForms::ResultText>& result);
-    void setDebugSubmitResult(const std::optional<SettingsForms::ResultText>& result);
-    void updateProgress();
-    void updateSubmitButton();
-    void updateVisibility();
 
     Services services_;
     SettingsForms::Fields fields_;
-    bool isTestingNotification_ = false;
-    bool isSubmittingDebug_ = false;
-    // Each submission's clearing of the form belongs to it; a newer one cancels it.
-    int submission_ = 0;
-    std::function<QString()> chooseReportFile_;
-
-    QCheckBox* launchAtLogin_;
-    QCheckBox* showDockIcon_;
-    QCheckBox* statusNotifications_;
-    QCheckBox* playSound_;
-    QLineEdit* refreshInterval_;
-    QCheckBox* enablePush_;
-    QWidget* pushDetails_;
-    QLineEdit* token_;
-    QToolButton* showToken_;
-    QLineEdit* target_;
-    QLineEdit* iconUrl_;
-    QLineEdit* groupType_;
-    QCheckBox* notifyPowerFailure_;
-    QCheckBox* notifyPowerRestored_;
-    QCheckBox* notifyLowBattery_;
-    QCheckBox* notifyDisconnect_;
-    QCheckBox* notifyReconnect_;
-    QPushButton* sendTest_;
-    QProgressBar* testProgress_;
-    QLabel* testResult_;
-    QCheckBox* enableHeartbeat_;
-    QWidget* heartbeatDetails_;
-    QLineEdit* heartbeatUrl_;
-    QLineEdit* heartbeatInterval_;
-    QLabel* heartbeatUrlProblem_;
-    QLabel* refreshIntervalProblem_;
-    QLabel* heartbeatIntervalProblem_;
-    QLineEdit* debugEmail_;
-    QPlainTextEdit* debugConcern_;
-    QPushButton* submitDebug_;
-    QPushButton* saveReport_;
-    QProgressBar* submitProgress_;
-    QLabel* debugResult_;
+    QList<SettingsSection*> sections_;
+    MonitoringSection* monitoring_;
+    PushSection* push_;
+    HeartbeatSection* heartbeat_;
+    AdvancedSection* advanced_;
 };

@@ -1,0 +1,84 @@
+#include "ui/settings/HeartbeatSection.h"
+
+#include "services/HeartbeatManager.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace SettingsParts;
+
+HeartbeatSection::HeartbeatSection()
+    : SettingsSection(QStringLiteral("waveform.path.ecg"), QStringLiteral("Heartbeat Monitoring"),
+                      QStringLiteral("heartbeatBox"))
+{
+    enableHeartbeat_ = toggle(QStringLiteral("Enable Heartbeat Monitoring"), QStringLiteral("enableHeartbeatToggle"));
+    content()->addWidget(enableHeartbeat_);
+    content()->addWidget(note(QStringLiteral("Send periodic HTTP GET requests to a URL for health monitoring (e.g., "
+                                             "status.example.com, uptime monitoring services)")));
+    details_ = new QWidget;
+    details_->setObjectName(QStringLiteral("heartbeatDetails"));
+    auto* details = new QVBoxLayout(details_);
+    details->setContentsMargins(0, 4, 0, 0);
+    details->addWidget(subheading(QStringLiteral("Configuration")));
+    url_ = textField(QStringLiteral("heartbeatUrlField"), QStringLiteral("Heartbeat URL"),
+                     QStringLiteral("Heartbeat URL"));
+    details->addWidget(url_);
+    urlProblem_ = resultLabel(QStringLiteral("heartbeatUrlProblem"));
+    details->addWidget(urlProblem_);
+    interval_ = textField(QStringLiteral("heartbeatIntervalField"), QStringLiteral("Heartbeat Interval (minutes)"));
+    interval_->setMaximumWidth(80);
+    details->addWidget(row({new QLabel(QStringLiteral("Interval")), interval_, new QLabel(QStringLiteral("minutes"))}));
+    intervalProblem_ = resultLabel(QStringLiteral("heartbeatIntervalProblem"));
+    details->addWidget(intervalProblem_);
+    content()->addWidget(details_);
+
+    connect(enableHeartbeat_, &QCheckBox::toggled, this, [this] {
+        Q_EMIT heartbeatEdited();
+        updateDetails();
+    });
+    // Only once the user is done typing the address.
+    connect(url_, &QLineEdit::editingFinished, this, [this] {
+        Q_EMIT heartbeatEdited();
+        updateDetails();
+    });
+    connect(interval_, &QLineEdit::editingFinished, this, &HeartbeatSection::heartbeatEdited);
+    updateDetails();
+}
+
+void HeartbeatSection::setFields(const SettingsForms::Fields& fields)
+{
+    enableHeartbeat_->setChecked(fields.enableHeartbeat);
+    url_->setText(fields.heartbeatURL);
+    interval_->setText(fields.heartbeatIntervalMinutes);
+    updateDetails();
+}
+
+void HeartbeatSection::readFields(SettingsForms::Fields& fields) const
+{
+    fields.enableHeartbeat = enableHeartbeat_->isChecked();
+    fields.heartbeatURL = url_->text();
+    fields.heartbeatIntervalMinutes = interval_->text();
+}
+
+void HeartbeatSection::showIntervalRefusal(bool refused, const QString& storedInterval)
+{
+    if (refused) {
+        interval_->setText(storedInterval);
+    }
+    showResult(intervalProblem_, refused ? std::optional(SettingsForms::ResultText::failure(
+                                               QStringLiteral("✗ ") + SettingsForms::heartbeatIntervalRange))
+                                         : std::nullopt);
+}
+
+void HeartbeatSection::updateDetails()
+{
+    details_->setVisible(enableHeartbeat_->isChecked());
+    // An address the heartbeat cannot use is said here, not only in the log.
+    const QString url = url_->text();
+    const bool unusable = !url.isEmpty() && !HeartbeatManager::isUsableUrl(url);
+    showResult(urlProblem_, unusable ? std::optional(SettingsForms::ResultText::failure(
+                                           QStringLiteral("✗ Not an http or https address: no heartbeat is sent")))
+                                     : std::nullopt);
+}

@@ -1,0 +1,31 @@
+#include "ui/settings/PowerControlSection.h"
+
+#include "core/Detach.h"
+#include "core/PlatformTexts.h"
+#include "rules/ShutdownManager.h"
+#include "ui/SymbolIcons.h"
+#include "ui/Tone.h"
+#include "ui/Widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace SettingsParts;
+
+PowerControlSection::PowerControlSection(ShutdownManager& shutdownManager)
+    : SettingsSection(QStringLiteral("powerplug"), QStringLiteral("System Power Control"),
+                      QStringLiteral("powerControlBox"))
+{
+    auto* ready = new QLabel(QStringLiteral("Shutdown System Ready"));
+    ready->setAccessibleName(ready->text());
+    content()->addWidget(
+        row({symbolLabel(QStringLiteral("checkmark.circle.fill"), toneColour(Tone::Green), 16), ready}));
+    content()->addWidget(note(QStringLiteral("Using %1 for system power control").arg(PlatformTexts::powerService())));
+    auto* test = new QPushButton(SymbolIcons::icon(QStringLiteral("testtube.2")), QStringLiteral("Test Shutdown"));
+    test->setObjectName(QStringLiteral("testShutdownButton"));
+    content()->addWidget(row({test}));
+    content()->addWidget(note(QStringLiteral("Test the shutdown system (will prompt before actual shutdown)")));
+    connect(test, &QPushButton::clicked, this,
+            [&shutdownManager] { detach(shutdownManager.testShutdown(), QStringLiteral("Shutdown test")); });
+}

@@ -1,0 +1,176 @@
+#include "ui/settings/PushSection.h"
+
+#include "core/BuildInfo.h"
+#include "core/Detach.h"
+#include "services/TolvexPushManager.h"
+#include "ui/SymbolIcons.h"
+#include "ui/Tone.h"
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace SettingsParts;
+
+PushSection::PushSection(TolvexPushManager& push)
+    : SettingsSection(QStringLiteral("iphone"), QStringLiteral("Push Notifications"), QStringLiteral("pushBox")),
+      push_(push)
+{
+    enablePush_ = toggle(QStringLiteral("Enable Push Notifications"), QStringLiteral("enablePushToggle"));
+    content()->addWidget(enablePush_);
+    connect(enablePush_, &QCheckBox::toggled, this, [this](bool on) {
+        Q_EMIT edited();
+        details_->setVisible(on);
+    });
+
+    details_ = new QWidget;
+    details_->setObjectName(QStringLiteral("pushDetails"));
+    auto* details = new QVBoxLayout(details_);
+    details->setContentsMargins(0, 4, 0, 0);
+    details->setSpacing(8);
+    details_->hide();
+    content()->addWidget(details_);
+    details->addWidget(aboutService());
+
+    details->addWidget(subheading(QStringLiteral("Configuration")));
+    token_ = textField(QStringLiteral("tokenField"), QStringLiteral("Token"), QStringLiteral("Token"));
+    auto* tokenRow = new QHBoxLayout;
+    tokenRow->addWidget(new QLabel(QStringLiteral("Token")));
+    tokenRow->addWidget(token_, 1);
+    tokenRow->addWidget(revealButton(token_, QStringLiteral("token"), QStringLiteral("showTokenButton")));
+    details->addLayout(tokenRow);
+    target_ = textField(QStringLiteral("targetField"), QStringLiteral("Group ID or Device ID"),
+                        QStringLiteral("Group ID or Device ID"));
+    details->addWidget(target_);
+    details->addWidget(
+        note(QStringLiteral("Enter either a group ID or device ID - the API automatically handles both")));
+
+    details->addWidget(subheading(QStringLiteral("Optional Fields")));
+    iconUrl_ = textField(QStringLiteral("iconUrlField"), QStringLiteral("Icon URL (optional)"),
+                         QStringLiteral("Icon URL (optional)"));
+    groupType_ = textField(QStringLiteral("groupTypeField"), QStringLiteral("Group Type (optional)"),
+                           QStringLiteral("Group Type (optional)"));
+    details->addWidget(iconUrl_);
+    details->addWidget(groupType_);
+    details->addWidget(note(QStringLiteral("Icon URL: Custom icon for notifications\nGroup Type: Thread/group "
+                                           "identifier for organizing notifications")));
+    // Plain texts without side effects: saved as they are typed, so nothing is lost on closing.
+    for (QLineEdit* field : {token_, target_, iconUrl_, groupType_}) {
+        connect(field, &QLineEdit::textEdited, this, &SettingsSection::edited);
+    }
+
+    details->addWidget(subheading(QStringLiteral("Event Notifications")));
+    notifyPowerFailure_ = toggle(QStringLiteral("Notify on Power Failure"), QStringLiteral("notifyPowerFailureToggle"));
+    notifyPowerRestored_ =
+        toggle(QStringLiteral("Notify on Power Restored"), QStringLiteral("notifyPowerRestoredToggle"));
+    notifyLowBattery_ = toggle(QStringLiteral("Notify on Low Battery"), QStringLiteral("notifyLowBatteryToggle"));
+    notifyDisconnect_ = toggle(QStringLiteral("Notify on Server Disconnect"), QStringLiteral("notifyDisconnectToggle"));
+    notifyReconnect_ = toggle(QStringLiteral("Notify on Server Reconnect"), QStringLiteral("notifyReconnectToggle"));
+    for (QCheckBox* box :
+         {notifyPowerFailure_, notifyPowerRestored_, notifyLowBattery_, notifyDisconnect_, notifyReconnect_}) {
+        details->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &SettingsSection::edited);
+    }
+
+    sendTest_ = new QPushButton(QStringLiteral("Send Test Notification"));
+    sendTest_->setObjectName(QStringLiteral("sendTestButton"));
+    testProgress_ = busyBar(QStringLiteral("Sending test notification"), QStringLiteral("testProgress"));
+    details->addWidget(row({sendTest_, testProgress_}));
+    testResult_ = resultLabel(QStringLiteral("testResultLabel"));
+    details->addWidget(testResult_);
+    connect(sendTest_, &QPushButton::clicked, this,
+            [this] { detach(sendTestNotification(), QStringLiteral("Test notification")); });
+    setTesting(false);
+}
+
+QWidget* PushSection::aboutService()
+{
+    QColor wash = toneColour(Tone::Blue);
+    wash.setAlphaF(0.12);
+    auto* about = new TintedBox(wash);
+    about->setObjectName(QStringLiteral("aboutPushService"));
+    auto* layout = new QVBoxLayout(about);
+    layout->addWidget(row({symbolLabel(QStringLiteral("info.circle"), toneColour(Tone::Blue), 16),
+                           subheading(QStringLiteral("About Tolvex"))}));
+    layout->addWidget(note(QStringLiteral("Tolvex is a simple push notification service.")));
+    layout->addWidget(
+        row({link(QStringLiteral("Download from App Store"), BuildInfo::pushAppLink(), QStringLiteral("pushAppLink")),
+             link(QStringLiteral("API Documentation"), BuildInfo::pushDocsLink(), QStringLiteral("pushDocsLink"))}));
+    return about;
+}
+
+void PushSection::setFields(const SettingsForms::Fields& fields)
+{
+    enablePush_->setChecked(fields.enableTolvexPush);
+    token_->setText(fields.tolvexToken);
+    target_->setText(fields.tolvexTargetId);
+    iconUrl_->setText(fields.tolvexIconUrl);
+    groupType_->setText(fields.tolvexGroupType);
+    notifyPowerFailure_->setChecked(fields.notifyOnPowerFailure);
+    notifyPowerRestored_->setChecked(fields.notifyOnPowerRestored);
+    notifyLowBattery_->setChecked(fields.notifyOnLowBattery);
+    notifyDisconnect_->setChecked(fields.notifyOnServerDisconnect);
+    notifyReconnect_->setChecked(fields.notifyOnServerReconnect);
+    details_->setVisible(fields.enableTolvexPush);
+}
+
+void PushSection::readFields(SettingsForms::Fields& fields) const
+{
+    fields.enableTolvexPush = enablePush_->isChecked();
+    fields.tolvexToken = token_->text();
+    fields.tolvexTargetId = target_->text();
+    fields.tolvexIconUrl = iconUrl_->text();
+    fields.tolvexGroupType = groupType_->text();
+    fields.notifyOnPowerFailure = notifyPowerFailure_->isChecked();
+    fields.notifyOnPowerRestored = notifyPowerRestored_->isChecked();
+    fields.notifyOnLowBattery = notifyLowBattery_->isChecked();
+    fields.notifyOnServerDisconnect = notifyDisconnect_->isChecked();
+    fields.notifyOnServerReconnect = notifyReconnect_->isChecked();
+}
+
+QCoro::Task<void> PushSection::sendTestNotification()
+{
+    if (isTesting_) {
+        co_return;
+    }
+    QPointer<PushSection> self(this);
+    SettingsForms::Fields fields;
+    readFields(fields);
+    setTesting(true);
+    showResult(testResult_, std::nullopt);
+    const std::optional<QString> title = QStringLiteral("🧪 Orvik Test Notification");
+    const std::optional<QString> groupType =
+        fields.tolvexGroupType.isEmpty() ? SettingsForms::testGroupType : fields.tolvexGroupType;
+    const std::optional<QString> iconUrl =
+        SettingsForms::testNotificationIconUrl(fields.tolvexIconUrl, push_.baseURL());
+    const QString message = QStringLiteral("Your push notification setup is working correctly! You'll receive "
+                                           "alerts when your UPS status changes.");
+    SettingsForms::ResultText result;
+    try {
+        co_await push_.sendNotification(fields.tolvexToken, fields.tolvexTargetId, title, message, groupType, iconUrl);
+        result = SettingsForms::ResultText::success(QStringLiteral("✓ Test notification sent successfully!"));
+    } catch (const Error& error) {
+        result = SettingsForms::ResultText::failure(QStringLiteral("✗ Failed: ") + error.localizedDescription());
+    }
+    if (!self) {
+        co_return;
+    }
+    showResult(testResult_, result);
+    setTesting(false);
+}
+
+void PushSection::setTesting(bool testing)
+{
+    isTesting_ = testing;
+    // The progress indicator takes the symbol's place while the work runs.
+    sendTest_->setIcon(testing ? QIcon() : SymbolIcons::icon(QStringLiteral("paperplane.fill")));
+    testProgress_->setVisible(testing);
+    sendTest_->setEnabled(!testing);
+}
