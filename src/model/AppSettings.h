@@ -70,6 +70,8 @@ public:
     void setNotifyOnServerDisconnect(const bool& value) { assign(notifyOnServerDisconnect_, value); }
     bool notifyOnServerReconnect() const { return notifyOnServerReconnect_; }
     void setNotifyOnServerReconnect(const bool& value) { assign(notifyOnServerReconnect_, value); }
+    bool notifyOnForcedShutdown() const { return notifyOnForcedShutdown_; }
+    void setNotifyOnForcedShutdown(const bool& value) { assign(notifyOnForcedShutdown_, value); }
     bool forceShutdownWhenNeeded() const { return forceShutdownWhenNeeded_; }
     void setForceShutdownWhenNeeded(const bool& value) { assign(forceShutdownWhenNeeded_, value); }
     bool enableHeartbeat() const { return enableHeartbeat_; }
@@ -102,6 +104,7 @@ private:
     bool notifyOnLowBattery_ = true;
     bool notifyOnServerDisconnect_ = true;
     bool notifyOnServerReconnect_ = true;
+    bool notifyOnForcedShutdown_ = true;
     bool forceShutdownWhenNeeded_ = true;
     bool enableHeartbeat_ = false;
     std::optional<QString> heartbeatURL_;

@@ -14,7 +14,8 @@ enum class ShutdownConditionType {
     onBattery,
     lowBattery,
     upsLoad,
-    batteryChargeAndRuntime
+    batteryChargeAndRuntime,
+    forcedShutdown
 };
 
 enum class ComparisonOperator { lessThan, lessThanOrEqual, greaterThan, greaterThanOrEqual, equal };
@@ -28,9 +29,9 @@ struct EnumRawValues;
 template <>
 struct EnumRawValues<ShutdownConditionType>
 {
-    static constexpr std::array<const char*, 6> texts = {
-        "Battery Charge %", "Battery Runtime", "On Battery",
-        "Low Battery",      "UPS Load %",      "Battery Charge % AND Runtime",
+    static constexpr std::array<const char*, 7> texts = {
+        "Battery Charge %", "Battery Runtime",          "On Battery", "Low Battery", "UPS Load %",
+        "Battery Charge % AND Runtime", "Forced Shutdown (FSD)",
     };
 };
 

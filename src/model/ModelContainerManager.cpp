@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUuid>
 #include <system_error>
@@ -185,7 +186,32 @@ void ModelContainerManager::openConnection(const QString& databaseName, bool inM
     for (const QString& statement : StoreSchema::createStatements()) {
         runPragma(database, statement);
     }
-    if (storedVersion == 0) {
+    if (storedVersion < StoreSchema::version) {
+        addMissingColumns(database);
         runPragma(database, QStringLiteral("PRAGMA user_version = %1").arg(StoreSchema::version));
+    }
+}
+
+void ModelContainerManager::addMissingColumns(QSqlDatabase& database)
+{
+    // Tables made by an older version (or by another program from its schema) gain the newer
+    // columns with their defaults; every row stays. All of it or nothing.
+    if (!database.transaction()) {
+        throw StoreError(sqlErrorText(database.lastError()));
+    }
+    try {
+        for (const StoreSchema::AddedColumn& added : StoreSchema::addedColumns()) {
+            if (!database.record(added.table).contains(added.name)) {
+                runPragma(database, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                        .arg(added.table, added.name, added.definition));
+                logLine(QStringLiteral("✓ Store upgraded: %1 gained %2").arg(added.table, added.name));
+            }
+        }
+        if (!database.commit()) {
+            throw StoreError(sqlErrorText(database.lastError()));
+        }
+    } catch (const StoreError&) {
+        database.rollback();
+        throw;
     }
 }

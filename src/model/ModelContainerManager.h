@@ -41,6 +41,7 @@ private:
     static void makePrivate(const QString& path, QFileDevice::Permissions permissions);
     // Opens the connection and makes sure the schema is there. Throws StoreError.
     void openConnection(const QString& databaseName, bool inMemory);
+    static void addMissingColumns(QSqlDatabase& database);
 
     QString connectionName_;
     QString storePath_;

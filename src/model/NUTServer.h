@@ -33,6 +33,11 @@ public:
     void setPassword(const std::optional<QString>& value) { assign(password_, value); }
     bool isEnabled() const { return isEnabled_; }
     void setIsEnabled(const bool& value) { assign(isEnabled_, value); }
+    // This computer runs on this UPS: Orvik logs in as a secondary (the primary waits for it
+    // before cutting the power) and a critical state shuts the computer down. Otherwise the UPS
+    // is only watched.
+    bool powersThisComputer() const { return powersThisComputer_; }
+    void setPowersThisComputer(const bool& value) { assign(powersThisComputer_, value); }
     // The server's rules, oldest first. Changed through ShutdownRule::setServer.
     QList<ShutdownRule*> shutdownRules() const;
     QDateTime createdAt() const { return createdAt_; }
@@ -62,6 +67,7 @@ private:
     std::optional<QString> username_;
     std::optional<QString> password_;
     bool isEnabled_ = true;
+    bool powersThisComputer_ = false;
     QList<QPointer<ShutdownRule>> shutdownRules_;
     QDateTime createdAt_;
     QDateTime modifiedAt_;

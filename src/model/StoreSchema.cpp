@@ -145,7 +145,7 @@ QStringList createStatements()
         QStringLiteral("CREATE TABLE IF NOT EXISTS NUTServer(id TEXT PRIMARY KEY, name TEXT NOT NULL, "
                        "host TEXT NOT NULL, port INTEGER NOT NULL, upsName TEXT NOT NULL, username TEXT, "
                        "password TEXT, isEnabled INTEGER NOT NULL, createdAt REAL NOT NULL, "
-                       "modifiedAt REAL NOT NULL)"),
+                       "modifiedAt REAL NOT NULL, powersThisComputer INTEGER NOT NULL DEFAULT 0)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS ShutdownRule(id TEXT PRIMARY KEY, name TEXT NOT NULL, "
                        "server TEXT REFERENCES NUTServer(id) ON DELETE CASCADE, isEnabled INTEGER NOT NULL, "
                        "conditionType TEXT NOT NULL, comparisonOperator TEXT NOT NULL, thresholdValue REAL, "
@@ -164,8 +164,20 @@ QStringList createStatements()
                        "notifyOnServerReconnect INTEGER NOT NULL, forceShutdownWhenNeeded INTEGER NOT NULL, "
                        "enableHeartbeat INTEGER NOT NULL, heartbeatURL TEXT, "
                        "heartbeatIntervalMinutes INTEGER NOT NULL, preferredServerId TEXT, "
-                       "modifiedAt REAL NOT NULL)"),
+                       "modifiedAt REAL NOT NULL, notifyOnForcedShutdown INTEGER NOT NULL DEFAULT 1)"),
     };
+}
+
+const std::vector<AddedColumn>& addedColumns()
+{
+    // Appended, as ALTER TABLE does: a migrated file and a new one have the same columns.
+    static const std::vector<AddedColumn> list = {
+        {QStringLiteral("NUTServer"), QStringLiteral("powersThisComputer"),
+         QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+        {QStringLiteral("AppSettings"), QStringLiteral("notifyOnForcedShutdown"),
+         QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
+    };
+    return list;
 }
 
 const std::vector<Column<NUTServer>>& serverColumns()
@@ -181,6 +193,7 @@ const std::vector<Column<NUTServer>>& serverColumns()
         column("isEnabled", &S::isEnabled, &S::setIsEnabled),
         column("createdAt", &S::createdAt, &S::setCreatedAt),
         column("modifiedAt", &S::modifiedAt, &S::setModifiedAt),
+        column("powersThisComputer", &S::powersThisComputer, &S::setPowersThisComputer),
     };
     return list;
 }
@@ -237,6 +250,7 @@ const std::vector<Column<AppSettings>>& settingsColumns()
         column("heartbeatIntervalMinutes", &A::heartbeatIntervalMinutes, &A::setHeartbeatIntervalMinutes),
         column("preferredServerId", &A::preferredServerId, &A::setPreferredServerId),
         column("modifiedAt", &A::modifiedAt, &A::setModifiedAt),
+        column("notifyOnForcedShutdown", &A::notifyOnForcedShutdown, &A::setNotifyOnForcedShutdown),
     };
     return list;
 }

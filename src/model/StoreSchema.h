@@ -23,7 +23,16 @@ struct Column
 
 namespace StoreSchema {
 
-constexpr int version = 1;
+constexpr int version = 2;
+
+// Columns added after version 1, with the definitions that give older rows their values.
+struct AddedColumn
+{
+    QString table;
+    QString name;
+    QString definition;
+};
+const std::vector<AddedColumn>& addedColumns();
 
 // CREATE TABLE statements, in dependency order.
 QStringList createStatements();

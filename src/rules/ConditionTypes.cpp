@@ -5,9 +5,9 @@
 namespace {
 using T = ShutdownConditionType;
 
-const std::array<ConditionTypeInfo, 6>& table()
+const std::array<ConditionTypeInfo, 7>& table()
 {
-    static const std::array<ConditionTypeInfo, 6> rows{{
+    static const std::array<ConditionTypeInfo, 7> rows{{
         {T::batteryCharge, true, false, QStringLiteral("%"), QStringLiteral("battery charge %1 %2%"),
          QStringLiteral("Battery charge is %1%")},
         {T::batteryRuntime, true, false, QStringLiteral("minutes"), QStringLiteral("battery runtime %1 %2 minutes"),
@@ -29,6 +29,12 @@ const std::array<ConditionTypeInfo, 6>& table()
         {T::batteryChargeAndRuntime, true, true, QStringLiteral("%"),
          QStringLiteral("battery charge %1 %2% AND runtime %1 %3 minutes"),
          QStringLiteral("Battery at %1% with %2 minutes remaining")},
+        {T::forcedShutdown,
+         false,
+         false,
+         {},
+         QStringLiteral("UPS server orders a forced shutdown (FSD)"),
+         QStringLiteral("The UPS server ordered a forced shutdown")},
     }};
     return rows;
 }

@@ -10,6 +10,19 @@
 
 namespace {
 
+// The flag of ups.status that a flag condition looks for.
+QLatin1String statusFlag(ShutdownConditionType type)
+{
+    switch (type) {
+    case ShutdownConditionType::onBattery:
+        return QLatin1String("OB");
+    case ShutdownConditionType::lowBattery:
+        return QLatin1String("LB");
+    default:
+        return QLatin1String("FSD");
+    }
+}
+
 bool compare(ComparisonOperator op, double value, double threshold)
 {
     switch (op) {
@@ -71,12 +84,12 @@ bool conditionHolds(const ShutdownRule& rule, const UPSStatus& status)
     const std::optional<double> threshold = rule.thresholdValue();
     switch (rule.conditionType()) {
     case ShutdownConditionType::onBattery:
-    case ShutdownConditionType::lowBattery: {
+    case ShutdownConditionType::lowBattery:
+    case ShutdownConditionType::forcedShutdown: {
         if (!status.upsStatus) {
             return notEvaluable(rule, noStatus);
         }
-        const bool onBattery = rule.conditionType() == ShutdownConditionType::onBattery;
-        return status.upsStatus->contains(onBattery ? QLatin1String("OB") : QLatin1String("LB"));
+        return status.upsStatus->contains(statusFlag(rule.conditionType()));
     }
     case ShutdownConditionType::batteryCharge:
         return compareReading(rule, status.batteryCharge, noCharge);
@@ -162,6 +175,7 @@ QString defaultRuleMessage(const ShutdownRule& rule, const UPSStatus& status)
     switch (rule.conditionType()) {
     case ShutdownConditionType::onBattery:
     case ShutdownConditionType::lowBattery:
+    case ShutdownConditionType::forcedShutdown:
         condition = met;
         break;
     case ShutdownConditionType::batteryCharge:

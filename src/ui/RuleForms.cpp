@@ -195,6 +195,7 @@ std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serve
     switch (rule.conditionType()) {
     case ShutdownConditionType::onBattery:
     case ShutdownConditionType::lowBattery:
+    case ShutdownConditionType::forcedShutdown:
         current = QStringLiteral("UPS status: ") + status->upsStatus.value_or(QStringLiteral("unknown"));
         break;
     case ShutdownConditionType::upsLoad:

@@ -63,7 +63,7 @@ void RecordTest::enumerationCasesKeepTheirOrder()
         conditions << rawValue(c);
     }
     QCOMPARE(conditions, (QStringList{"Battery Charge %", "Battery Runtime", "On Battery", "Low Battery", "UPS Load %",
-                                      "Battery Charge % AND Runtime"}));
+                                      "Battery Charge % AND Runtime", "Forced Shutdown (FSD)"}));
     QStringList operators;
     for (auto o : allCases<ComparisonOperator>()) {
         operators << rawValue(o);

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -99,17 +100,75 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
                                 "✓ Creating new database at: " + store,
                                 "✓ ModelContainer successfully created at: " + store}));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 1);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 2);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
-             QString("id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt"));
+             QString("id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt,"
+                     "powersThisComputer"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('ShutdownRule')").toString(),
              QString("id,name,server,isEnabled,conditionType,comparisonOperator,thresholdValue,"
                      "secondaryThresholdValue,action,delaySeconds,scriptPath,showNotification,notificationMessage,"
                      "minimumDuration,createdAt,modifiedAt,lastTriggeredAt"));
-    QCOMPARE(sql.value("SELECT count(*) FROM pragma_table_info('AppSettings')").toInt(), 25);
+    QCOMPARE(sql.value("SELECT count(*) FROM pragma_table_info('AppSettings')").toInt(), 26);
     QCOMPARE(sql.value("SELECT id FROM NUTServer").toString().size(), 36);
     QVERIFY(sql.value("SELECT id FROM NUTServer").toString() == sql.value("SELECT upper(id) FROM NUTServer"));
+}
+
+void StoreTest::versionOneStoreUpgradesInPlaceWithEveryRow()
+{
+    const QString store = dataDir(support()).filePath("Orvik.sqlite");
+    QVERIFY(QDir().mkpath(dataDir(support()).path()));
+    const auto dump = [&] {
+        RawSql sql(store);
+        QStringList rows;
+        for (const char* table : {"NUTServer", "ShutdownRule", "AppSettings"}) {
+            QSqlQuery query(QSqlDatabase::database(sql.name));
+            query.exec(QString("SELECT * FROM %1 ORDER BY id").arg(table));
+            while (query.next()) {
+                QStringList values;
+                for (int i = 0; i < query.record().count(); ++i) {
+                    values << query.record().fieldName(i) + "=" + query.value(i).toString();
+                }
+                rows << QString(table) + ": " + values.join(" | ");
+            }
+        }
+        return rows;
+    };
+    {
+        QFile fixture(QFINDTESTDATA("fixtures/store-v1.sql"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        RawSql sql(store);
+        for (const QString& statement : QString::fromUtf8(fixture.readAll()).split(";\n", Qt::SkipEmptyParts)) {
+            if (!statement.trimmed().startsWith("--")) {
+                QVERIFY2(sql.exec(statement), qPrintable(statement));
+            }
+        }
+    }
+    const QStringList before = dump();
+    QCOMPARE(before.size(), 5);
+    {
+        ModelContainerManager manager(support());
+        QVERIFY2(!manager.isInMemory(), qPrintable(log_.join("\n")));
+        ModelContext& context = manager.mainContext();
+        QCOMPARE(context.fetch<NUTServer>().size(), 2);
+        QCOMPARE(context.fetch<ShutdownRule>().size(), 2);
+        // Only the user knows which UPS powers this computer: an upgraded server says no.
+        for (const NUTServer* server : context.fetch<NUTServer>()) {
+            QVERIFY(!server->powersThisComputer());
+        }
+        QVERIFY(context.settingsRecord()->notifyOnForcedShutdown());
+        QCOMPARE(context.settingsRecord()->heartbeatIntervalMinutes(), 7);
+    }
+    QVERIFY(log_.contains("✓ Store upgraded: NUTServer gained powersThisComputer"));
+    RawSql sql(store);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 2);
+    QStringList expected;
+    for (const QString& row : before) {
+        expected << row + (row.startsWith("NUTServer") ? " | powersThisComputer=0"
+                           : row.startsWith("AppSettings") ? " | notifyOnForcedShutdown=1"
+                                                           : "");
+    }
+    QCOMPARE(dump(), expected);
 }
 
 void StoreTest::secondRunReopensEveryFieldIntact()
@@ -410,7 +469,9 @@ void StoreTest::rowsFromAnotherProgramLoadAndUnknownEnumerationsAreSkipped()
     }
     {
         RawSql sql(store);
-        QVERIFY(sql.exec("INSERT INTO NUTServer VALUES ('6F9619FF-8B86-D011-B42D-00C04FC964FF', 'Tool', 'tool.lan', "
+        // Named columns, as a tool written for an older schema does: the newer ones take their defaults.
+        QVERIFY(sql.exec("INSERT INTO NUTServer (id, name, host, port, upsName, username, password, isEnabled, "
+                         "createdAt, modifiedAt) VALUES ('6F9619FF-8B86-D011-B42D-00C04FC964FF', 'Tool', 'tool.lan', "
                          "3493, 'ups', NULL, NULL, 1, 1765000000.5, 1765000000.5)"));
         QVERIFY(sql.exec("INSERT INTO ShutdownRule (id, name, server, isEnabled, conditionType, comparisonOperator, "
                          "thresholdValue, action, delaySeconds, showNotification, minimumDuration, createdAt, "
@@ -427,6 +488,7 @@ void StoreTest::rowsFromAnotherProgramLoadAndUnknownEnumerationsAreSkipped()
     const QList<NUTServer*> servers = manager.mainContext().fetch<NUTServer>();
     QCOMPARE(servers.size(), 1);
     QCOMPARE(servers.first()->createdAt(), QDateTime::fromMSecsSinceEpoch(1765000000500, Qt::UTC));
+    QVERIFY(!servers.first()->powersThisComputer());
     const QList<ShutdownRule*> rules = manager.mainContext().fetch<ShutdownRule>();
     QCOMPARE(rules.size(), 1);
     QCOMPARE(rules.first()->server(), servers.first());

@@ -16,6 +16,7 @@ private Q_SLOTS:
 
     void firstRunCreatesTheStoreWithTheFixedSchema();
     void secondRunReopensEveryFieldIntact();
+    void versionOneStoreUpgradesInPlaceWithEveryRow();
     void migratesOnlyTheOlderFilesThatExist();
     void failedCopiesOnlyWarn();
     void existingStoreIsNeverMigratedOver();

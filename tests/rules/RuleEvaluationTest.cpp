@@ -79,6 +79,10 @@ void RuleEvaluationTest::evaluates_data()
     QTest::newRow("on line") << RuleShape{C::onBattery, O::equal} << makeStatus(90, 10, "OL") << false << "";
     QTest::newRow("low battery in OB LB")
         << RuleShape{C::lowBattery, O::equal} << makeStatus(9, 10, "OB LB") << true << "";
+    QTest::newRow("forced shutdown on line power")
+        << RuleShape{C::forcedShutdown, O::equal} << makeStatus(90, 10, "FSD OL CHRG") << true << "";
+    QTest::newRow("no forced shutdown") << RuleShape{C::forcedShutdown, O::equal} << makeStatus(9, 10, "OB LB") << false
+                                        << "";
     QTest::newRow("flags are case-sensitive")
         << RuleShape{C::onBattery, O::equal} << makeStatus(9, 10, "ob") << false << "";
     QTest::newRow("no status text") << RuleShape{C::onBattery, O::equal} << makeStatus(9, 10, nullptr) << false
@@ -211,6 +215,8 @@ void RuleEvaluationTest::summarizes_data()
                                 << "UPS is on battery power → Execute Script";
     QTest::newRow("low battery") << RuleShape{C::lowBattery, O::equal, absent, absent, A::shutdownImmediate}
                                  << "UPS reports low battery → Shutdown Immediately";
+    QTest::newRow("forced shutdown") << RuleShape{C::forcedShutdown, O::equal, absent, absent, A::executeScript}
+                                     << "UPS server orders a forced shutdown (FSD) → Execute Script";
     QTest::newRow("load") << RuleShape{C::upsLoad, O::greaterThanOrEqual, 80, absent, A::notifyOnly}
                           << "UPS load ≥ 80% → Notify Only";
     QTest::newRow("charge and runtime") << RuleShape{C::batteryChargeAndRuntime, O::greaterThan, 90, 30.5}
@@ -252,6 +258,8 @@ void RuleEvaluationTest::defaultMessages_data()
                                         << "UPS is running on battery power. Executing custom script.";
     QTest::newRow("low battery") << RuleShape{C::lowBattery, O::equal} << makeStatus(5, 60, "OB LB")
                                  << "UPS battery is critically low.";
+    QTest::newRow("forced shutdown") << RuleShape{C::forcedShutdown, O::equal} << makeStatus(80, 600, "FSD OL")
+                                     << "The UPS server ordered a forced shutdown.";
     QTest::newRow("load") << RuleShape{C::upsLoad, O::greaterThan, 80} << makeStatus(5, 60, "OL", 91.6)
                           << "UPS load is 91%.";
 }
