@@ -4,6 +4,7 @@
 #include "model/AppSettings.h"
 #include "model/CredentialMigration.h"
 #include "model/ModelContext.h"
+#include "monitor/SleepGuard.h"
 
 #include <QTimer>
 
@@ -26,8 +27,10 @@ std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& c
     startHeartbeat(context);
     auto monitor = std::make_unique<MonitoringCoordinator>(
         context, nullptr, MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, clock});
-    QTimer::singleShot(0, monitor.get(), [monitor = monitor.get()] {
+    auto* sleepGuard = new SleepGuard(sleep, *monitor, shutdownManager, context, monitor.get());
+    QTimer::singleShot(0, monitor.get(), [monitor = monitor.get(), sleepGuard] {
         detach(monitor->startMonitoring(), QStringLiteral("Starting monitoring"));
+        detach(sleepGuard->start(), QStringLiteral("Sleep delay"));
     });
     return monitor;
 }

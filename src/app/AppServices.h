@@ -6,6 +6,7 @@
 #include "platform/DBusNotificationService.h"
 #include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
+#include "platform/LogindSleepNotifier.h"
 #include "rules/ShutdownManager.h"
 #include "services/HeartbeatManager.h"
 #include "services/NetworkHttpClient.h"
@@ -31,6 +32,7 @@ struct AppServices
     KeychainManager keychain;
     DBusNotificationService notifications;
     LogindPowerControl power;
+    LogindSleepNotifier sleep;
     NetworkHttpClient http;
     TolvexPushManager push;
     // Started and stopped by the settings only.
@@ -43,6 +45,7 @@ struct AppServices
 
     // The monitor as both the tray and the headless program run it: the credentials moved into
     // the keyring, the heartbeat as the settings say, and monitoring started once the event loop
-    // runs (the tray is up, or the signal handlers are set, while the servers connect).
+    // runs (the tray is up, or the signal handlers are set, while the servers connect), and
+    // paused around every sleep of the computer.
     std::unique_ptr<MonitoringCoordinator> startMonitor(ModelContext& context);
 };

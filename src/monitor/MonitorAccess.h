@@ -23,6 +23,12 @@ public:
     virtual const QHash<QUuid, UPSStatus>& currentStatuses() const = 0;
     // Live, stale or offline, for a server with a status.
     virtual Freshness freshness(const QUuid& serverId) const = 0;
+    // Why the server does not count this computer as one its UPS powers (see NUTClient::loginProblem).
+    virtual std::optional<QString> loginProblem(const QUuid& serverId) const
+    {
+        Q_UNUSED(serverId)
+        return std::nullopt;
+    }
 
 Q_SIGNALS:
     void currentStatusesChanged();

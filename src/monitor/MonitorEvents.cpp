@@ -53,6 +53,9 @@ QList<MonitorEvent> powerEvents(const UPSStatus& previous, const UPSStatus& curr
     if (becomes(previous, current, "OVER")) {
         events << MonitorEvent::overload;
     }
+    if (becomes(previous, current, "FSD")) {
+        events << MonitorEvent::forcedShutdown;
+    }
     return events;
 }
 
@@ -109,6 +112,13 @@ DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const U
                 true,
                 statusCategory,
                 notificationFailed};
+    case MonitorEvent::forcedShutdown:
+        return {QStringLiteral("forced-shutdown-"),
+                QStringLiteral("🛑 Forced Shutdown"),
+                server + QStringLiteral(" ordered every computer on the UPS to shut down (FSD)"),
+                true,
+                statusCategory,
+                notificationFailed};
     case MonitorEvent::serverDisconnected:
         return {QStringLiteral("server-disconnect-"),
                 QStringLiteral("🔌 Server Disconnected"),
@@ -159,6 +169,13 @@ std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server
                            QStringLiteral("orvik-battery-alerts"),
                            QStringLiteral("Failed to send low battery notification: "),
                            charge.has_value()};
+    case MonitorEvent::forcedShutdown:
+        return PushMessage{QStringLiteral("Forced shutdown ordered, sending Tolvex push notification"),
+                           QStringLiteral("🛑 Forced Shutdown"),
+                           QStringLiteral("The server of UPS '%1' ordered every computer on it to shut down.")
+                               .arg(server),
+                           QStringLiteral("orvik-power-alerts"),
+                           QStringLiteral("Failed to send forced shutdown notification: ")};
     case MonitorEvent::serverDisconnected:
         return PushMessage{
             QStringLiteral("Server disconnected, sending Tolvex push notification"),
@@ -192,6 +209,8 @@ bool pushAllowed(MonitorEvent event, const AppSettings& settings)
         return settings.notifyOnServerDisconnect();
     case MonitorEvent::serverReconnected:
         return settings.notifyOnServerReconnect();
+    case MonitorEvent::forcedShutdown:
+        return settings.notifyOnForcedShutdown();
     case MonitorEvent::replaceBattery:
     case MonitorEvent::overload:
         return false;

@@ -16,12 +16,13 @@ enum class MonitorEvent {
     lowBattery,
     replaceBattery,
     overload,
+    forcedShutdown,
     serverDisconnected,
     serverReconnected,
 };
 
 // The power events of a status change, in the order they are told: flags that newly appear
-// (OB, OL after OB, LB, RB, OVER), tested as substrings of the NUT status.
+// (OB, OL after OB, LB, RB, OVER, FSD), tested as substrings of the NUT status.
 QList<MonitorEvent> powerEvents(const UPSStatus& previous, const UPSStatus& current);
 
 struct DesktopMessage

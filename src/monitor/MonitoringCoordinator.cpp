@@ -11,7 +11,8 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
                                              QObject* parent)
     : MonitorView(parent), context_(context), menuBar_(menuBar), services_(services),
       connections_(context, services.keychain, services.clock),
-      delivery_(context, services.notifications, services.push, services.clock)
+      delivery_(context, services.notifications, services.push, services.clock),
+      critical_(context, services.shutdownManager, services.notifications)
 {
     connect(&connections_, &ServerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&connections_, &ServerConnections::freshnessChanged, this, &MonitoringCoordinator::freshnessChanged);
@@ -19,6 +20,10 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
     connect(this, &MonitoringCoordinator::powerEvents, &delivery_,
             [this](const QUuid& id, const QList<MonitorEvent>& events, const UPSStatus& status) {
                 delivery_.deliver(id, events, status);
+            });
+    connect(this, &MonitoringCoordinator::statusChanged, &critical_,
+            [this](const QUuid& id, const std::optional<UPSStatus>&, const UPSStatus& status) {
+                critical_.statusRead(id, status, freshness(id).state);
             });
     connect(this, &MonitoringCoordinator::connectionChanged, &delivery_, [this](const QUuid& id, bool connected) {
         delivery_.deliver(id, {connected ? MonitorEvent::serverReconnected : MonitorEvent::serverDisconnected},
@@ -137,6 +142,9 @@ void MonitoringCoordinator::stopMonitoring()
         context_.saveOrLog(QStringLiteral("ERROR: Changes not saved when monitoring stopped: "));
     }
     connections_.close();
+    for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
+        critical_.forget(it.key());
+    }
     currentStatuses_.clear();
     Q_EMIT currentStatusesChanged();
     if (menuBar_) {
@@ -199,6 +207,7 @@ void MonitoringCoordinator::disconnectServer(const QUuid& serverId)
 {
     const bool hadClient = connections_.client(serverId) != nullptr;
     connections_.disconnectServer(serverId);
+    critical_.forget(serverId);
     if (hadClient) {
         currentStatuses_.remove(serverId);
         Q_EMIT currentStatusesChanged();

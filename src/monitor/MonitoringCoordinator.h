@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/NotificationService.h"
+#include "monitor/CriticalPower.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "monitor/EventDelivery.h"
@@ -72,6 +73,11 @@ public:
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
     // Live, stale or offline, for a server with a status.
     Freshness freshness(const QUuid& serverId) const override { return connections_.freshness(serverId); }
+    std::optional<QString> loginProblem(const QUuid& serverId) const override
+    {
+        const NUTClient* client = connections_.client(serverId);
+        return client ? client->loginProblem() : std::nullopt;
+    }
     const ServerConnections& connections() const { return connections_; }
     // Ticks run so far: a test waits for the next one instead of a fixed time.
     int tickCount() const { return tickCount_; }
@@ -124,6 +130,7 @@ private:
     Services services_;
     ServerConnections connections_;
     EventDelivery delivery_;
+    CriticalPower critical_;
     QHash<QUuid, UPSStatus> currentStatuses_;
     bool isMonitoring_ = false;
     bool tickRunning_ = false;

@@ -147,6 +147,7 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     // The attempts after the first of an outage are quiet; their failures were said once.
     client->setLogsConnectionStates(!retrying && failures_.value(serverId).incidents == 0);
     client->setClock(clock_);
+    client->setLogsIn(server->powersThisComputer());
     QPointer<NUTClient> guard(client);
     ++attemptCount_;
     try {

@@ -207,7 +207,12 @@ QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
             log += QStringLiteral("  Skipping detailed analysis\n\n");
             co_return log;
         }
-        log += QStringLiteral("✓ Connection established for analysis\n\n");
+        log += QStringLiteral("✓ Connection established for analysis\n");
+        if (logsIn_) {
+            log += loginProblem_ ? QStringLiteral("⚠️ ") + *loginProblem_ + '\n'
+                                 : QStringLiteral("✓ Counted by the server as a protected computer (LOGIN accepted)\n");
+        }
+        log += '\n';
     }
 
     log += QStringLiteral("─── LIST UPS Command ───\n");

@@ -114,6 +114,9 @@ QCoro::Task<void> NUTClient::connect()
     if (hasCredentials()) {
         co_await authenticate(*username_, *password_);
     }
+    if (logsIn_) {
+        co_await logIn();
+    }
     if (!self) {
         throw NUTClientError::notConnected();
     }
@@ -463,6 +466,52 @@ QCoro::Task<QString> NUTClient::sendCommand(QString command)
 QCoro::Task<QString> NUTClient::sendListCommand(QString command)
 {
     co_return co_await exchange(std::move(command), ReplyKind::List);
+}
+
+QString NUTClient::loginProblemText(const std::optional<QString>& reply)
+{
+    const QString prefix = QStringLiteral("Not counted by the server as a protected computer: ");
+    const QString rights = QStringLiteral("\"upsmon secondary\" rights in upsd.users");
+    if (!reply) {
+        return prefix + QStringLiteral("no user name and password are set (a user with %1 is needed)").arg(rights);
+    }
+    const QString code = NutProtocol::errorCode(*reply).value_or(QString());
+    const QString quoted = NutProtocol::quoteForReason(*reply);
+    static const QStringList rightsCodes{QStringLiteral("ACCESS-DENIED"), QStringLiteral("USERNAME-REQUIRED"),
+                                         QStringLiteral("PASSWORD-REQUIRED"), QStringLiteral("INVALID-PASSWORD"),
+                                         QStringLiteral("INVALID-USERNAME")};
+    if (rightsCodes.contains(code)) {
+        return prefix + QStringLiteral("the user needs %1 (the server said %2)").arg(rights, quoted);
+    }
+    return prefix + QStringLiteral("the server said ") + quoted;
+}
+
+QCoro::Task<void> NUTClient::logIn()
+{
+    // A refusal is said once for this connection and monitoring goes on: watching the UPS is
+    // worth more than being counted.
+    if (!hasCredentials()) {
+        setLoginProblem(loginProblemText(std::nullopt));
+        logLine(serverText() + QStringLiteral(": ") + *loginProblem_);
+        co_return;
+    }
+    const QString command = NutProtocol::commandLine(QStringLiteral("LOGIN"), QStringList(upsName_));
+    const QString reply = (co_await sendCommand(command)).trimmed();
+    if (reply.startsWith(QLatin1String("OK"))) {
+        setLoginProblem(std::nullopt);
+        logLine(QStringLiteral("Logged in to %1: counted by the server as a protected computer").arg(serverText()));
+    } else {
+        setLoginProblem(loginProblemText(redactSecrets(reply, secrets())));
+        logLine(serverText() + QStringLiteral(": ") + *loginProblem_);
+    }
+}
+
+void NUTClient::setLoginProblem(std::optional<QString> problem)
+{
+    if (loginProblem_ != problem) {
+        loginProblem_ = std::move(problem);
+        Q_EMIT loginProblemChanged();
+    }
 }
 
 QCoro::Task<void> NUTClient::authenticate(QString username, QString password)

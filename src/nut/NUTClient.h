@@ -66,6 +66,16 @@ public:
     // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
     void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }
     const Timing& timing() const { return timing_; }
+    // Whether connect() logs in to the UPS (LOGIN <ups>) after authenticating, so that the
+    // server counts this computer among those the UPS powers and its primary waits for it
+    // before cutting the power. Off by default: the UPS is only watched.
+    void setLogsIn(bool logsIn) { logsIn_ = logsIn; }
+    bool logsIn() const { return logsIn_; }
+    // Why the server does not count this computer, for a client that logs in: no credentials, or
+    // the server refused LOGIN. Absent when it counts it, or when the client does not log in.
+    const std::optional<QString>& loginProblem() const { return loginProblem_; }
+    // The sentence for a LOGIN that was not sent (no `reply`) or was refused with `reply`.
+    static QString loginProblemText(const std::optional<QString>& reply);
     // Where statuses and the connection analysis take the time from (the system's by default).
     void setClock(const Clock& clock) { clock_ = &clock; }
     // A new period for full polls; a running poll timer takes it at once.
@@ -119,6 +129,7 @@ Q_SIGNALS:
     void isConnectedChanged(bool isConnected);
     void currentStatusChanged();
     void errorMessageChanged();
+    void loginProblemChanged();
     // Internal: the exchange in progress has ended, the next one may start.
     void exchangeFinished();
     // Internal: a state change of the connection has been handled.
@@ -145,6 +156,8 @@ private:
     void setConnected(bool connected);
     void setCurrentStatus(std::optional<UPSStatus> status);
     void setErrorMessage(std::optional<QString> message);
+    QCoro::Task<void> logIn();
+    void setLoginProblem(std::optional<QString> problem);
 
     bool isConnected_ = false;
     std::optional<UPSStatus> currentStatus_;
@@ -166,5 +179,7 @@ private:
     bool exchangeBusy_ = false;
     bool updateInFlight_ = false;
     bool logsConnectionStates_ = true;
+    bool logsIn_ = false;
+    std::optional<QString> loginProblem_;
     Timing timing_;
 };

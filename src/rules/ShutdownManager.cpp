@@ -194,6 +194,31 @@ void ShutdownManager::onNotificationAction(const QString& identifier, const QStr
     }
 }
 
+QCoro::Task<void> ShutdownManager::forceShutdown(QString reason)
+{
+    logLine(QStringLiteral("🛑 %1: shutting this %2 down now").arg(reason, PlatformTexts::computer()));
+    LocalNotification notification;
+    notification.identifier = newIdentifier();
+    notification.title = QStringLiteral("🛑 ") + reason;
+    notification.body =
+        QStringLiteral("Orvik is shutting this %1 down now, before the UPS runs out.").arg(PlatformTexts::computer());
+    notification.criticalSound = true;
+    // Not awaited: a slow notification service must not hold up the shutdown.
+    detach(notifications_.post(notification), QStringLiteral("Forced shutdown notice"));
+    co_await powerActions_.performShutdown();
+}
+
+void ShutdownManager::cancelAllPendingShutdowns(const QString& why)
+{
+    const QList<QUuid> pending = pendingShutdowns_.keys();
+    for (const QUuid& ruleId : pending) {
+        const QString name = pendingRuleNames_.value(ruleId);
+        cancelPendingShutdown(ruleId);
+        logLine(QStringLiteral("Delayed shutdown of rule '%1' cancelled: %2").arg(name, why));
+        triggeredRules_.remove(ruleId);
+    }
+}
+
 QCoro::Task<void> ShutdownManager::testShutdown()
 {
     logLine(QStringLiteral("🧪 Testing shutdown sequence..."));

@@ -53,6 +53,14 @@ public:
     // Cancels the rule's pending delayed shutdown, if any; true when there was one.
     bool cancelPendingShutdown(const QUuid& ruleId);
 
+    // A critical UPS: says `reason` ("Critical battery on Rack") in the log and a critical
+    // notification, then powers the computer off at once, whatever the rules say.
+    QCoro::Task<void> forceShutdown(QString reason);
+
+    // Cancels every pending delayed shutdown, saying why (the computer is about to sleep); their
+    // rules may trigger again at once.
+    void cancelAllPendingShutdowns(const QString& why);
+
     void setTestDialog(ShutdownTestDialog* dialog) { testDialog_ = dialog; }
     QCoro::Task<void> testShutdown();
 

@@ -57,6 +57,7 @@ struct ServerFacts
     QString host;
     int port;
     QString upsName;
+    bool powersThisComputer = false;
 };
 
 bool hasUnpairedSurrogate(const QString& text)
@@ -132,7 +133,8 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
     QList<ServerFacts> enabled;
     for (const NUTServer* server : servers) {
         if (server->isEnabled()) {
-            enabled.append({server->idText(), server->name(), server->host(), server->port(), server->upsName()});
+            enabled.append({server->idText(), server->name(), server->host(), server->port(), server->upsName(),
+                            server->powersThisComputer()});
         }
     }
     report += QStringLiteral("\n\n") + box(QStringLiteral("Server Connection Tests"));
@@ -151,6 +153,7 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
         const quint16 port = server.port >= 0 && server.port <= 65535 ? quint16(server.port) : quint16(3493);
         NUTClient client(server.host, port, server.upsName, username, password, timing_);
         client.setClock(clock_);
+        client.setLogsIn(server.powersThisComputer);
         QElapsedTimer elapsed;
         elapsed.start();
         std::optional<QString> analysis;
@@ -242,6 +245,7 @@ QString DebugLogManager::serverSection(const QList<NUTServer*>& servers, QString
         text += line(QStringLiteral("  Host: "), server->host());
         text += line(QStringLiteral("  Port: "), QString::number(server->port()));
         text += line(QStringLiteral("  UPS Name: "), server->upsName());
+        text += line(QStringLiteral("  Powers This Computer: "), server->powersThisComputer());
         text += line(QStringLiteral("  Username: "), username.value_or(QStringLiteral("none")));
         text += line(QStringLiteral("  Password: "), password ? redacted : QStringLiteral("none"));
         text += line(QStringLiteral("  Shutdown Rules: "), QString::number(server->shutdownRules().size()));

@@ -1,0 +1,64 @@
+#include "monitor/CriticalPower.h"
+
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "core/PlatformTexts.h"
+#include "model/AppSettings.h"
+#include "model/NUTServer.h"
+
+std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTServer& server, DataState state)
+{
+    if (state != DataState::Live || !server.isEnabled() || !server.powersThisComputer() || !status.upsStatus) {
+        return std::nullopt;
+    }
+    const QStringList flags = status.upsStatus->split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (flags.contains(QLatin1String("FSD"))) {
+        return CriticalReason::forcedShutdown;
+    }
+    if (flags.contains(QLatin1String("OB")) && flags.contains(QLatin1String("LB"))) {
+        return CriticalReason::criticalBattery;
+    }
+    return std::nullopt;
+}
+
+QString criticalText(CriticalReason reason, const QString& serverName)
+{
+    return reason == CriticalReason::forcedShutdown ? QStringLiteral("Forced shutdown ordered by ") + serverName
+                                                    : QStringLiteral("Critical battery on ") + serverName;
+}
+
+CriticalPower::CriticalPower(ModelContext& context, ShutdownManager& shutdownManager,
+                             NotificationService& notifications, QObject* parent)
+    : QObject(parent), context_(context), shutdownManager_(shutdownManager), notifications_(notifications)
+{}
+
+void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, DataState state)
+{
+    const NUTServer* server = context_.server(serverId);
+    const std::optional<CriticalReason> reason = server ? criticalReason(status, *server, state) : std::nullopt;
+    if (!reason) {
+        // Only a live status that is not critical ends an episode: stale data says nothing.
+        if (state == DataState::Live) {
+            episodes_.remove(serverId);
+        }
+        return;
+    }
+    if (episodes_.contains(serverId)) {
+        return;
+    }
+    episodes_.insert(serverId);
+    const QString text = criticalText(*reason, server->name());
+    const AppSettings* settings = context_.settingsRecord();
+    if (!settings || settings->forceShutdownWhenNeeded()) {
+        detach(shutdownManager_.forceShutdown(text), QStringLiteral("Forced shutdown"));
+        return;
+    }
+    logLine(text + QStringLiteral(": automatic shutdown is off in the settings"));
+    LocalNotification notification;
+    notification.identifier = QStringLiteral("critical-") + server->idText();
+    notification.title = QStringLiteral("🛑 ") + text;
+    notification.body = QStringLiteral("Automatic shutdown is off: save your work and shut this %1 down now.")
+                            .arg(PlatformTexts::computer());
+    notification.criticalSound = true;
+    detach(notifications_.post(notification), QStringLiteral("Critical power notice"));
+}

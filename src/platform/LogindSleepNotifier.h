@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/SleepNotifier.h"
+
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
+
+// Sleep and wake from systemd-logind: its PrepareForSleep signal (true before, false after), and
+// a "delay" inhibitor lock for sleep that holds the sleep back until the lock's descriptor is
+// closed (at most logind's InhibitDelayMaxSec, 5 s by default).
+class LogindSleepNotifier : public SleepNotifier
+{
+    Q_OBJECT
+public:
+    explicit LogindSleepNotifier(QDBusConnection bus = QDBusConnection::systemBus(), QObject* parent = nullptr);
+
+    QCoro::Task<bool> delayNextSleep() override;
+    void readyToSleep() override;
+    bool holdsDelay() const { return lock_.isValid(); }
+
+private Q_SLOTS:
+    void onPrepareForSleep(bool sleeping);
+
+private:
+    QDBusConnection bus_;
+    QDBusUnixFileDescriptor lock_;
+};
