@@ -139,7 +139,11 @@ QString statusSymbolName(const UPSStatus& status)
     if (!status.upsStatus) {
         return QStringLiteral("questionmark.circle");
     }
-    // First match wins: a battery to replace or an overload matters more than being on battery.
+    // First match wins: an ordered shutdown, a battery to replace or an overload matters more
+    // than being on battery.
+    if (has(status, "FSD")) {
+        return QStringLiteral("power");
+    }
     if (has(status, "RB")) {
         return QStringLiteral("exclamationmark.battery");
     }

@@ -30,8 +30,9 @@ template <>
 struct EnumRawValues<ShutdownConditionType>
 {
     static constexpr std::array<const char*, 7> texts = {
-        "Battery Charge %", "Battery Runtime",          "On Battery", "Low Battery", "UPS Load %",
-        "Battery Charge % AND Runtime", "Forced Shutdown (FSD)",
+        "Battery Charge %",      "Battery Runtime", "On Battery",
+        "Low Battery",           "UPS Load %",      "Battery Charge % AND Runtime",
+        "Forced Shutdown (FSD)",
     };
 };
 

@@ -202,8 +202,9 @@ void ModelContainerManager::addMissingColumns(QSqlDatabase& database)
     try {
         for (const StoreSchema::AddedColumn& added : StoreSchema::addedColumns()) {
             if (!database.record(added.table).contains(added.name)) {
-                runPragma(database, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                        .arg(added.table, added.name, added.definition));
+                runPragma(
+                    database,
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(added.table, added.name, added.definition));
                 logLine(QStringLiteral("✓ Store upgraded: %1 gained %2").arg(added.table, added.name));
             }
         }

@@ -170,12 +170,11 @@ std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server
                            QStringLiteral("Failed to send low battery notification: "),
                            charge.has_value()};
     case MonitorEvent::forcedShutdown:
-        return PushMessage{QStringLiteral("Forced shutdown ordered, sending Tolvex push notification"),
-                           QStringLiteral("🛑 Forced Shutdown"),
-                           QStringLiteral("The server of UPS '%1' ordered every computer on it to shut down.")
-                               .arg(server),
-                           QStringLiteral("orvik-power-alerts"),
-                           QStringLiteral("Failed to send forced shutdown notification: ")};
+        return PushMessage{
+            QStringLiteral("Forced shutdown ordered, sending Tolvex push notification"),
+            QStringLiteral("🛑 Forced Shutdown"),
+            QStringLiteral("The server of UPS '%1' ordered every computer on it to shut down.").arg(server),
+            QStringLiteral("orvik-power-alerts"), QStringLiteral("Failed to send forced shutdown notification: ")};
     case MonitorEvent::serverDisconnected:
         return PushMessage{
             QStringLiteral("Server disconnected, sending Tolvex push notification"),

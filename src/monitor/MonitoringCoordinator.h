@@ -2,9 +2,9 @@
 
 #include "core/Clock.h"
 #include "core/NotificationService.h"
-#include "monitor/CriticalPower.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
+#include "monitor/CriticalPower.h"
 #include "monitor/EventDelivery.h"
 #include "monitor/MenuBarDisplay.h"
 #include "monitor/MonitorAccess.h"

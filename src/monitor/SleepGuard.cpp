@@ -30,7 +30,8 @@ void SleepGuard::onAboutToSleep()
 {
     logLine(QStringLiteral("💤 This %1 is going to sleep: monitoring paused, logged out of every server")
                 .arg(PlatformTexts::computer()));
-    shutdownManager_.cancelAllPendingShutdowns(QStringLiteral("this %1 is going to sleep").arg(PlatformTexts::computer()));
+    shutdownManager_.cancelAllPendingShutdowns(
+        QStringLiteral("this %1 is going to sleep").arg(PlatformTexts::computer()));
     resumeMonitoring_ = resumeMonitoring_ || monitor_.isMonitoring();
     monitor_.stopMonitoring();
     QTimer::singleShot(logoutGrace, this, [this] { notifier_.readyToSleep(); });

@@ -15,8 +15,7 @@ const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
 LogindSleepNotifier::LogindSleepNotifier(QDBusConnection bus, QObject* parent)
     : SleepNotifier(parent), bus_(std::move(bus))
 {
-    if (!bus_.connect(service, path, manager, QStringLiteral("PrepareForSleep"), this,
-                      SLOT(onPrepareForSleep(bool)))) {
+    if (!bus_.connect(service, path, manager, QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)))) {
         logLine(QStringLiteral("⚠️ Not told of sleep and wake by logind: ") + bus_.lastError().message());
     }
 }
@@ -31,7 +30,8 @@ QCoro::Task<bool> LogindSleepNotifier::delayNextSleep()
          << QStringLiteral("Logging out from the NUT servers before sleep") << QStringLiteral("delay");
     const QDBusReply<QDBusUnixFileDescriptor> reply = co_await bus_.asyncCall(call, 5000);
     if (!reply.isValid()) {
-        logLine(QStringLiteral("⚠️ Could not ask logind to wait for Orvik before sleep: ") + reply.error().message());
+        logLine(QStringLiteral("⚠️ Could not ask logind to wait for Orvik before sleep: ") +
+                reply.error().message());
         co_return false;
     }
     lock_ = reply.value();

@@ -215,6 +215,7 @@ QString DebugLogManager::settingsSection() const
         text += line(QStringLiteral("Notify on Low Battery: "), s.notifyOnLowBattery());
         text += line(QStringLiteral("Notify on Server Disconnect: "), s.notifyOnServerDisconnect());
         text += line(QStringLiteral("Notify on Server Reconnect: "), s.notifyOnServerReconnect());
+        text += line(QStringLiteral("Notify on Forced Shutdown: "), s.notifyOnForcedShutdown());
     }
     text += QLatin1Char('\n');
     text += line(QStringLiteral("Heartbeat Enabled: "), s.enableHeartbeat());

@@ -98,6 +98,18 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     enabled_->setObjectName(QStringLiteral("enableMonitoring"));
     enabled_->setChecked(isNew || server->isEnabled());
     optionsLayout->addWidget(enabled_);
+    powersThisComputer_ = new QCheckBox(QStringLiteral("This UPS powers this %1").arg(PlatformTexts::computer()));
+    powersThisComputer_->setObjectName(QStringLiteral("powersThisComputer"));
+    // A new server is most often the one this computer runs on; only the user knows.
+    powersThisComputer_->setChecked(isNew || server->powersThisComputer());
+    optionsLayout->addWidget(powersThisComputer_);
+    auto* powersNote = new QLabel(
+        QStringLiteral("Orvik logs in to the UPS so its server waits for this %1 before cutting the power, and "
+                       "shuts it down when the UPS is critical. The user needs \"upsmon secondary\" rights.")
+            .arg(PlatformTexts::computer()));
+    powersNote->setWordWrap(true);
+    makeSecondary(powersNote, 0.9);
+    optionsLayout->addWidget(powersNote);
     layout->addWidget(options);
 
     testSection_ = section(QStringLiteral("Connection Test"), QStringLiteral("connectionTestSection"));
@@ -403,6 +415,7 @@ void ServerEditor::save()
         server->setCreatedAt(clock_.now());
         server->setModifiedAt(clock_.now());
         server->setIsEnabled(enabled_->isChecked());
+        server->setPowersThisComputer(powersThisComputer_->isChecked());
         try {
             server->storeCredentials(user, secret, keychain_);
         } catch (const KeychainError& error) {
@@ -419,6 +432,7 @@ void ServerEditor::save()
     server_->setPort(int(*port));
     server_->setUpsName(upsName_);
     server_->setIsEnabled(enabled_->isChecked());
+    server_->setPowersThisComputer(powersThisComputer_->isChecked());
     server_->setModifiedAt(clock_.now());
     try {
         server_->storeCredentials(user, secret, keychain_);

@@ -77,6 +77,7 @@ private:
     QLabel* currentDevice_;
     QComboBox* picker_;
     QCheckBox* enabled_;
+    QCheckBox* powersThisComputer_;
     QGroupBox* testSection_;
     QLabel* testSymbol_;
     QLabel* testResult_;

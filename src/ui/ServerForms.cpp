@@ -16,7 +16,7 @@ namespace {
 
 Tone statusTone(const QString& flags)
 {
-    if (flags.contains(QLatin1String("LB"))) {
+    if (flags.contains(QLatin1String("LB")) || flags.contains(QLatin1String("FSD"))) {
         return Tone::Red;
     }
     if (flags.contains(QLatin1String("OB"))) {
@@ -30,6 +30,9 @@ Tone statusTone(const QString& flags)
 
 QString badgeText(const QString& flags)
 {
+    if (flags.contains(QLatin1String("FSD"))) {
+        return QStringLiteral("Forced Shutdown");
+    }
     if (flags.contains(QLatin1String("OL"))) {
         return QStringLiteral("Online");
     }
@@ -44,12 +47,17 @@ QString badgeText(const QString& flags)
 
 } // namespace
 
-Row row(const QString& host, int port, const QString& upsName, bool isEnabled, const std::optional<UPSStatus>& status,
-        const Freshness& freshness)
+Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Freshness& freshness)
 {
+    const bool isEnabled = server.isEnabled;
     Row row;
-    row.address = host + QLatin1Char(':') + QString::number(port) + QStringLiteral(" • ") + upsName;
+    row.address =
+        server.host + QLatin1Char(':') + QString::number(server.port) + QStringLiteral(" • ") + server.upsName;
     row.disabledBadge = !isEnabled;
+    row.powersBadge = server.powersThisComputer;
+    if (isEnabled && server.powersThisComputer) {
+        row.loginProblem = server.loginProblem;
+    }
     if (!status) {
         return row;
     }

@@ -22,15 +22,25 @@ struct Row
     Tone dot = Tone::Gray;
     QString address; // "host:port • ups"
     bool disabledBadge = false;
-    bool hasDetails = false;        // the monitor holds a status for the server
-    std::optional<QString> charge;  // "99%"
-    std::optional<QString> runtime; // "0m"
-    std::optional<QString> badge;   // "Online", "On Battery", "Offline", ...
+    bool powersBadge = false;            // "Powers this computer"
+    std::optional<QString> loginProblem; // why the server does not count this computer
+    bool hasDetails = false;             // the monitor holds a status for the server
+    std::optional<QString> charge;       // "99%"
+    std::optional<QString> runtime;      // "0m"
+    std::optional<QString> badge;        // "Online", "On Battery", "Offline", ...
     Tone badgeTone = Tone::Gray;
     std::optional<QString> updated; // when a status that is not live was taken
 };
-Row row(const QString& host, int port, const QString& upsName, bool isEnabled, const std::optional<UPSStatus>& status,
-        const Freshness& freshness);
+struct RowFacts
+{
+    QString host;
+    int port = 0;
+    QString upsName;
+    bool isEnabled = true;
+    bool powersThisComputer = false;
+    std::optional<QString> loginProblem;
+};
+Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Freshness& freshness);
 
 // The "UPS Device" section of the editor.
 enum class DeviceSection { DiscoveryRequired, CurrentDevice, Picker };

@@ -2,6 +2,7 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "core/PlatformTexts.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
@@ -78,8 +79,10 @@ QWidget* ServersWindow::rowWidget(NUTServer* server)
     const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
     const auto found = statuses.constFind(server->id());
     const std::optional<UPSStatus> status = found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
-    const ServerForms::Row row = ServerForms::row(server->host(), server->port(), server->upsName(),
-                                                  server->isEnabled(), status, monitor_.freshness(server->id()));
+    const ServerForms::Row row =
+        ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
+                          server->powersThisComputer(), monitor_.loginProblem(server->id())},
+                         status, monitor_.freshness(server->id()));
 
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("serverRow"));
@@ -102,6 +105,14 @@ QWidget* ServersWindow::rowWidget(NUTServer* server)
         headline->addWidget(badge(QStringLiteral("Disabled"), QColor(0, 0, 0, 20),
                                   palette().color(QPalette::PlaceholderText), QStringLiteral("disabledBadge")));
     }
+    if (row.powersBadge) {
+        QColor wash = toneColour(Tone::Blue);
+        wash.setAlphaF(0.15);
+        QLabel* powers = badge(QStringLiteral("Powers this %1").arg(PlatformTexts::computer()), wash,
+                               toneColour(Tone::Blue), QStringLiteral("powersBadge"));
+        powers->setAccessibleName(powers->text());
+        headline->addWidget(powers);
+    }
     text->addLayout(headline);
     auto* address = new QLabel(row.address);
     address->setObjectName(QStringLiteral("serverAddress"));
@@ -109,6 +120,17 @@ QWidget* ServersWindow::rowWidget(NUTServer* server)
     address->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     makeSecondary(address, 0.9);
     text->addWidget(address);
+    if (row.loginProblem) {
+        auto* problem = new QLabel(QStringLiteral("⚠️ ") + *row.loginProblem);
+        problem->setObjectName(QStringLiteral("loginProblem"));
+        problem->setAccessibleName(problem->text());
+        problem->setTextFormat(Qt::PlainText);
+        problem->setWordWrap(true);
+        QPalette colours = problem->palette();
+        colours.setColor(QPalette::WindowText, toneColour(Tone::Orange));
+        problem->setPalette(colours);
+        text->addWidget(problem);
+    }
     if (row.hasDetails) {
         auto* details = new QHBoxLayout;
         const QColor secondary = palette().color(QPalette::PlaceholderText);

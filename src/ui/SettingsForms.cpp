@@ -33,6 +33,8 @@ Fields fieldsFrom(const AppSettings& record)
     fields.notifyOnLowBattery = record.notifyOnLowBattery();
     fields.notifyOnServerDisconnect = record.notifyOnServerDisconnect();
     fields.notifyOnServerReconnect = record.notifyOnServerReconnect();
+    fields.notifyOnForcedShutdown = record.notifyOnForcedShutdown();
+    fields.forceShutdownWhenNeeded = record.forceShutdownWhenNeeded();
     fields.enableHeartbeat = record.enableHeartbeat();
     fields.heartbeatURL = record.heartbeatURL().value_or(QString());
     fields.heartbeatIntervalMinutes = QString::number(record.heartbeatIntervalMinutes());
@@ -60,6 +62,8 @@ SaveOutcome applyFields(Fields& fields, AppSettings& record, const QDateTime& no
     record.setNotifyOnLowBattery(fields.notifyOnLowBattery);
     record.setNotifyOnServerDisconnect(fields.notifyOnServerDisconnect);
     record.setNotifyOnServerReconnect(fields.notifyOnServerReconnect);
+    record.setNotifyOnForcedShutdown(fields.notifyOnForcedShutdown);
+    record.setForceShutdownWhenNeeded(fields.forceShutdownWhenNeeded);
     record.setEnableHeartbeat(fields.enableHeartbeat);
 
     record.setTolvexToken(absentWhenEmpty(fields.tolvexToken));

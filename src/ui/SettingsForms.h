@@ -28,6 +28,8 @@ struct Fields
     bool notifyOnLowBattery = true;
     bool notifyOnServerDisconnect = true;
     bool notifyOnServerReconnect = true;
+    bool notifyOnForcedShutdown = true;
+    bool forceShutdownWhenNeeded = true;
     bool enableHeartbeat = false;
     QString heartbeatURL;
     QString heartbeatIntervalMinutes;

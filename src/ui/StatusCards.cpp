@@ -97,6 +97,9 @@ std::pair<QString, Tone> state(const std::optional<QString>& upsStatus)
     if (!upsStatus) {
         return {QStringLiteral("Unknown"), Tone::Gray};
     }
+    if (has(upsStatus, "FSD")) {
+        return {QStringLiteral("Forced Shutdown"), Tone::Red};
+    }
     if (has(upsStatus, "OVER")) {
         return {QStringLiteral("Overload"), Tone::Red};
     }

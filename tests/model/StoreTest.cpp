@@ -164,7 +164,7 @@ void StoreTest::versionOneStoreUpgradesInPlaceWithEveryRow()
     QCOMPARE(sql.value("PRAGMA user_version").toInt(), 2);
     QStringList expected;
     for (const QString& row : before) {
-        expected << row + (row.startsWith("NUTServer") ? " | powersThisComputer=0"
+        expected << row + (row.startsWith("NUTServer")     ? " | powersThisComputer=0"
                            : row.startsWith("AppSettings") ? " | notifyOnForcedShutdown=1"
                                                            : "");
     }

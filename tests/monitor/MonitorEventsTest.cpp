@@ -29,7 +29,7 @@ void MonitorEventsTest::statusChangesBecomeEvents_data()
     QTest::newRow("power returns") << "OB DISCHRG"
                                    << "OL CHRG" << QList<E>{E::powerRestored};
     QTest::newRow("OB gone but not OL yet") << "OB"
-                                            << "FSD" << QList<E>{};
+                                            << "FSD" << QList<E>{E::forcedShutdown};
     QTest::newRow("fails low at once") << "OL"
                                        << "OB LB" << QList<E>{E::powerFailure, E::lowBattery};
     QTest::newRow("battery and overload flags") << "OL"

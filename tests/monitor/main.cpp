@@ -1,6 +1,7 @@
 #include "CoordinatorTest.h"
 #include "EndToEndTest.h"
 #include "MonitorEventsTest.h"
+#include "SecondaryTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest)
+ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest)

@@ -178,7 +178,11 @@ void DebugLogTest::reportOfALiveServerMatchesItsGolden()
     // Numbers in names count by value: "UPS 9" before "UPS 10".
     NUTServer* main = fixture.addServer(QStringLiteral("UPS 10"), upsd.port(), QStringLiteral("demo"), upsd.username(),
                                         upsd.password());
-    fixture.addServer(QStringLiteral("UPS 9"), upsd.port(), QStringLiteral("backup"), QStringLiteral("viewer"));
+    NUTServer* backup =
+        fixture.addServer(QStringLiteral("UPS 9"), upsd.port(), QStringLiteral("backup"), QStringLiteral("viewer"));
+    // The report says whether each server counts this computer: yes with upsmon rights, no without a password.
+    main->setPowersThisComputer(true);
+    backup->setPowersThisComputer(true);
     NUTServer* off = fixture.addServer(QStringLiteral("Workshop"), upsd.port(), QStringLiteral("demo"));
     off->setIsEnabled(false);
     auto* rule = new ShutdownRule(QStringLiteral("Low"), ShutdownConditionType::batteryCharge,

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTcpSocket>
 
 QString UpsdFixture::scriptPath()
 {
@@ -52,6 +53,40 @@ QString UpsdFixture::password() const
 {
     QFile file(passwordFile_);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList UpsdFixture::converse(const QStringList& lines) const
+{
+    // A short blocking exchange with a local upsd: the test waits for it anyway.
+    QTcpSocket socket;
+    socket.connectToHost(host(), port());
+    QStringList replies;
+    if (!socket.waitForConnected(3000)) {
+        return replies;
+    }
+    for (const QString& line : lines) {
+        socket.write(line.toUtf8() + '\n');
+        while (!socket.canReadLine() && socket.waitForReadyRead(3000)) {
+        }
+        replies << QString::fromUtf8(socket.readLine()).trimmed();
+    }
+    socket.write("LOGOUT\n");
+    socket.waitForBytesWritten(1000);
+    return replies;
+}
+
+int UpsdFixture::numLogins() const
+{
+    const QStringList reply = converse({QStringLiteral("GET NUMLOGINS ") + upsName_});
+    const QStringList words = reply.value(0).split(QLatin1Char(' '));
+    return words.size() == 3 && words[0] == QLatin1String("NUMLOGINS") ? words[2].toInt() : -1;
+}
+
+bool UpsdFixture::orderForcedShutdown() const
+{
+    const QStringList replies = converse(
+        {QStringLiteral("USERNAME admin"), QStringLiteral("PASSWORD admin-secret"), QStringLiteral("FSD ") + upsName_});
+    return replies.value(2) == QLatin1String("OK FSD-SET");
 }
 
 bool UpsdFixture::stopDriver()

@@ -33,6 +33,12 @@ public:
     {
         return run(QStringList{QStringLiteral("set"), directory_, variable, value, QString(more)...});
     }
+    // Lines sent one by one on a connection of their own, and the reply line of each.
+    QStringList converse(const QStringList& lines) const;
+    // GET NUMLOGINS of the UPS: how many clients the server counts as powered by it (-1: no answer).
+    int numLogins() const;
+    // FSD as the administrator: the server's order to shut down every computer on the UPS.
+    bool orderForcedShutdown() const;
     bool stopDriver();
     bool startDriver();
     bool stopUpsd();

@@ -67,6 +67,8 @@ void ServerFormsTest::rows_data()
     QTest::newRow("offline") << true << status("OL", 80, 60) << int(DataState::Offline) << Tone::Gray
                              << "80%|1m|Offline";
     QTest::newRow("stale") << true << status("OB", 80, 60) << int(DataState::Stale) << Tone::Gray << "80%|1m|Stale";
+    QTest::newRow("forced shutdown") << true << status("FSD OL CHRG", 90, 600) << live << Tone::Red
+                                     << "90%|10m|Forced Shutdown";
 }
 
 void ServerFormsTest::rows()
@@ -76,7 +78,8 @@ void ServerFormsTest::rows()
     QFETCH(int, state);
     QFETCH(Tone, dot);
     QFETCH(QString, details);
-    const Row r = row("ups.local", 3493, "office", enabled, status, Freshness{DataState(state), {}, {}});
+    const Row r =
+        row({"ups.local", 3493, "office", enabled, false, std::nullopt}, status, Freshness{DataState(state), {}, {}});
     QCOMPARE(r.address, "ups.local:3493 • office");
     QCOMPARE(r.disabledBadge, !enabled);
     QCOMPARE(r.dot, dot);
@@ -88,6 +91,19 @@ void ServerFormsTest::rows()
     if (r.badge == "On Battery") {
         QCOMPARE(r.badgeTone, Tone::Red); // the badge takes the dot's colour rule
     }
+}
+
+void ServerFormsTest::powersBadgeAndLoginProblem()
+{
+    const QString problem = "Not counted by the server as a protected computer: ...";
+    // The badge says what the user chose; the problem is said only where it matters.
+    const Row powering = row({"h", 1, "u", true, true, problem}, std::nullopt, {});
+    QVERIFY(powering.powersBadge);
+    QCOMPARE(powering.loginProblem, problem);
+    const Row disabled = row({"h", 1, "u", false, true, problem}, std::nullopt, {});
+    QVERIFY(disabled.powersBadge && !disabled.loginProblem);
+    const Row watched = row({"h", 1, "u", true, false, problem}, std::nullopt, {});
+    QVERIFY(!watched.powersBadge && !watched.loginProblem);
 }
 
 void ServerFormsTest::deviceSectionStates()

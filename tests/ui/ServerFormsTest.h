@@ -11,6 +11,7 @@ private Q_SLOTS:
     void portConversion();
     void rows_data();
     void rows();
+    void powersBadgeAndLoginProblem();
     void deviceSectionStates();
     void connectionTestOutcomes();
     void pickerAndKeyringTexts();

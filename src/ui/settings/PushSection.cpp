@@ -73,8 +73,10 @@ PushSection::PushSection(TolvexPushManager& push)
     notifyLowBattery_ = toggle(QStringLiteral("Notify on Low Battery"), QStringLiteral("notifyLowBatteryToggle"));
     notifyDisconnect_ = toggle(QStringLiteral("Notify on Server Disconnect"), QStringLiteral("notifyDisconnectToggle"));
     notifyReconnect_ = toggle(QStringLiteral("Notify on Server Reconnect"), QStringLiteral("notifyReconnectToggle"));
-    for (QCheckBox* box :
-         {notifyPowerFailure_, notifyPowerRestored_, notifyLowBattery_, notifyDisconnect_, notifyReconnect_}) {
+    notifyForcedShutdown_ =
+        toggle(QStringLiteral("Notify on Forced Shutdown"), QStringLiteral("notifyForcedShutdownToggle"));
+    for (QCheckBox* box : {notifyPowerFailure_, notifyPowerRestored_, notifyLowBattery_, notifyForcedShutdown_,
+                           notifyDisconnect_, notifyReconnect_}) {
         details->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &SettingsSection::edited);
     }
@@ -118,6 +120,7 @@ void PushSection::setFields(const SettingsForms::Fields& fields)
     notifyLowBattery_->setChecked(fields.notifyOnLowBattery);
     notifyDisconnect_->setChecked(fields.notifyOnServerDisconnect);
     notifyReconnect_->setChecked(fields.notifyOnServerReconnect);
+    notifyForcedShutdown_->setChecked(fields.notifyOnForcedShutdown);
     details_->setVisible(fields.enableTolvexPush);
 }
 
@@ -133,6 +136,7 @@ void PushSection::readFields(SettingsForms::Fields& fields) const
     fields.notifyOnLowBattery = notifyLowBattery_->isChecked();
     fields.notifyOnServerDisconnect = notifyDisconnect_->isChecked();
     fields.notifyOnServerReconnect = notifyReconnect_->isChecked();
+    fields.notifyOnForcedShutdown = notifyForcedShutdown_->isChecked();
 }
 
 QCoro::Task<void> PushSection::sendTestNotification()

@@ -40,6 +40,7 @@ private:
     QCheckBox* notifyLowBattery_;
     QCheckBox* notifyDisconnect_;
     QCheckBox* notifyReconnect_;
+    QCheckBox* notifyForcedShutdown_;
     QPushButton* sendTest_;
     QProgressBar* testProgress_;
     QLabel* testResult_;

@@ -3,6 +3,7 @@
 #include "core/PlatformTexts.h"
 #include "ui/SymbolIcons.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,8 +11,16 @@
 using namespace SettingsParts;
 
 ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& identifier)> openWindow)
-    : SettingsSection(QStringLiteral("power"), QStringLiteral("Shutdown Rules"), QStringLiteral("shutdownRulesBox"))
+    : SettingsSection(QStringLiteral("power"), QStringLiteral("Shutdown Rules"), QStringLiteral("shutdownRulesBox")),
+      forceShutdown_(toggle(QStringLiteral("Shut down when the UPS is critical or its server orders it"),
+                            QStringLiteral("forceShutdownToggle")))
 {
+    content()->addWidget(forceShutdown_);
+    content()->addWidget(note(QStringLiteral("For a UPS that powers this %1: on battery with a low battery, or a "
+                                             "forced shutdown (FSD) ordered by its server. Off: you are only "
+                                             "notified.")
+                                  .arg(PlatformTexts::computer())));
+    connect(forceShutdown_, &QCheckBox::toggled, this, &SettingsSection::edited);
     content()->addWidget(subheading(QStringLiteral("Automatic Shutdown")));
     content()->addWidget(new QLabel(QStringLiteral("Configure automatic %1 shutdown based on battery level, runtime, "
                                                    "or UPS status")
@@ -28,4 +37,14 @@ ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& ide
             openWindow(QStringLiteral("rules"));
         }
     });
+}
+
+void ShutdownRulesSection::setFields(const SettingsForms::Fields& fields)
+{
+    forceShutdown_->setChecked(fields.forceShutdownWhenNeeded);
+}
+
+void ShutdownRulesSection::readFields(SettingsForms::Fields& fields) const
+{
+    fields.forceShutdownWhenNeeded = forceShutdown_->isChecked();
 }

@@ -4,10 +4,18 @@
 
 #include <functional>
 
-// "Shutdown Rules": what the rules do, and the way to their window.
+// "Shutdown Rules": the shutdown that needs no rule (a critical UPS that powers this computer),
+// what the rules do, and the way to their window.
 class ShutdownRulesSection : public SettingsSection
 {
     Q_OBJECT
 public:
     explicit ShutdownRulesSection(std::function<void(const QString& identifier)> openWindow);
+    void readFields(SettingsForms::Fields& fields) const override;
+
+protected:
+    void setFields(const SettingsForms::Fields& fields) override;
+
+private:
+    QCheckBox* forceShutdown_;
 };

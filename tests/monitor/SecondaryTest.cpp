@@ -1,0 +1,267 @@
+#include "SecondaryTest.h"
+
+#include "AsyncTest.h"
+#include "DBusMock.h"
+#include "monitor/CriticalPower.h"
+#include "monitor/SleepGuard.h"
+#include "MonitorFixture.h"
+#include "platform/LogindSleepNotifier.h"
+#include "UpsdFixture.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QTest>
+
+namespace {
+
+constexpr int eventTimeoutMs = 15000;
+
+NUTServer* addPoweringServer(MonitorFixture& fixture, const UpsdFixture& upsd, const QString& user,
+                             const QString& password)
+{
+    NUTServer* server = fixture.addServer("Rack", upsd.port(), upsd.upsName());
+    server->setPowersThisComputer(true);
+    fixture.store->mainContext().save();
+    server->storeCredentials(user, password, fixture.keychain);
+    return server;
+}
+
+int powerOffCalls()
+{
+    return int(DBusMock::logind().calls("PowerOff").size());
+}
+
+// The sleep locks logind holds, by who asked for them.
+QStringList sleepInhibitors()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1",
+                                                       "org.freedesktop.login1.Manager", "ListInhibitors");
+    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, 5000);
+    QStringList who;
+    if (reply.arguments().isEmpty()) {
+        return who;
+    }
+    const QDBusArgument array = reply.arguments().first().value<QDBusArgument>();
+    array.beginArray();
+    while (!array.atEnd()) {
+        QString what, name, why, mode;
+        uint uid = 0, pid = 0;
+        array.beginStructure();
+        array >> what >> name >> why >> mode >> uid >> pid;
+        array.endStructure();
+        who << name + ":" + what + ":" + mode;
+    }
+    array.endArray();
+    return who;
+}
+
+bool hasFlags(const MonitorFixture& fixture, const QUuid& id, const QString& flags)
+{
+    const UPSStatus status = fixture.coordinator->currentStatuses().value(id);
+    return status.upsStatus && status.upsStatus->startsWith(flags);
+}
+
+} // namespace
+
+void SecondaryTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void SecondaryTest::criticalReasons_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("powers");
+    QTest::addColumn<int>("state");    // a DataState
+    QTest::addColumn<int>("expected"); // a CriticalReason, or -1 for none
+
+    const int live = int(DataState::Live);
+    const int fsd = int(CriticalReason::forcedShutdown);
+    const int battery = int(CriticalReason::criticalBattery);
+    QTest::newRow("forced shutdown on line power") << "FSD OL CHRG" << true << true << live << fsd;
+    QTest::newRow("on battery, low") << "OB LB DISCHRG" << true << true << live << battery;
+    QTest::newRow("FSD wins over a low battery") << "FSD OB LB" << true << true << live << fsd;
+    QTest::newRow("low battery on line power") << "OL LB" << true << true << live << -1;
+    QTest::newRow("on battery, not low") << "OB DISCHRG" << true << true << live << -1;
+    QTest::newRow("stale") << "OB LB" << true << true << int(DataState::Stale) << -1;
+    QTest::newRow("offline, kept status") << "FSD OL" << true << true << int(DataState::Offline) << -1;
+    QTest::newRow("disabled server") << "OB LB" << false << true << live << -1;
+    QTest::newRow("does not power this computer") << "FSD OB LB" << true << false << live << -1;
+    QTest::newRow("flags are words, not substrings") << "OBX LBX FSDX" << true << true << live << -1;
+}
+
+void SecondaryTest::criticalReasons()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, enabled);
+    QFETCH(bool, powers);
+    QFETCH(int, state);
+    QFETCH(int, expected);
+    NUTServer server("Rack", "h", 3493, "ups");
+    server.setIsEnabled(enabled);
+    server.setPowersThisComputer(powers);
+    UPSStatus status;
+    status.upsStatus = flags;
+    const std::optional<CriticalReason> reason = criticalReason(status, server, DataState(state));
+    QCOMPARE(reason ? int(*reason) : -1, expected);
+}
+
+void SecondaryTest::countedByTheServerWhileWatching()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300);
+    NUTServer* server = addPoweringServer(fixture, upsd, upsd.username(), upsd.password());
+    NUTServer* watched = fixture.addServer("Watched only", upsd.port(), upsd.upsName());
+    watched->storeCredentials(upsd.username(), upsd.password(), fixture.keychain);
+    QCOMPARE(upsd.numLogins(), 0);
+
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(watched->id()));
+    // Only the server of the UPS that powers this computer counts it.
+    QTRY_COMPARE(upsd.numLogins(), 1);
+    QCOMPARE(fixture.coordinator->loginProblem(server->id()), std::nullopt);
+    QVERIFY(fixture.log.contains(QString("Logged in to %1@127.0.0.1:%2: counted by the server as a protected computer")
+                                     .arg(upsd.upsName())
+                                     .arg(upsd.port())));
+
+    QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, false)).value);
+    QTRY_COMPARE(upsd.numLogins(), 0);
+    QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, true)).value);
+    QTRY_COMPARE(upsd.numLogins(), 1);
+    fixture.coordinator->removeServer(server->id());
+    QTRY_COMPARE(upsd.numLogins(), 0);
+    QVERIFY(awaitTask(fixture.coordinator->reconnectServer(server)).value);
+    QTRY_COMPARE(upsd.numLogins(), 1);
+    fixture.coordinator->stopMonitoring();
+    QTRY_COMPARE(upsd.numLogins(), 0);
+}
+
+void SecondaryTest::serverWithoutRightsIsSaidAndStillWatched()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300);
+    NUTServer* refused = addPoweringServer(fixture, upsd, "watcher", "watcher-secret");
+    NUTServer* anonymous = fixture.addServer("No user", upsd.port(), upsd.upsName());
+    anonymous->setPowersThisComputer(true);
+
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(refused->id()));
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(anonymous->id()));
+    QCOMPARE(fixture.coordinator->loginProblem(refused->id()).value_or(""),
+             QString("Not counted by the server as a protected computer: the user needs \"upsmon secondary\" rights "
+                     "in upsd.users (the server said \"ERR ACCESS-DENIED\")"));
+    QCOMPARE(fixture.coordinator->loginProblem(anonymous->id()).value_or(""),
+             QString("Not counted by the server as a protected computer: no user name and password are set (a user "
+                     "with \"upsmon secondary\" rights in upsd.users is needed)"));
+    QCOMPARE(upsd.numLogins(), 0);
+    // Said once per connection, not at every poll.
+    QVERIFY(fixture.waitForTicks(3));
+    const QString refusal = QString("%1@127.0.0.1:%2: Not counted").arg(upsd.upsName()).arg(upsd.port());
+    QCOMPARE(std::count_if(fixture.log.cbegin(), fixture.log.cend(),
+                           [&](const QString& line) { return line.startsWith(refusal); }),
+             2);
+}
+
+void SecondaryTest::criticalStatesPowerOffOnce_data()
+{
+    QTest::addColumn<QString>("how"); // "fsd": ordered by the administrator; else the flags set
+    QTest::addColumn<bool>("powers");
+    QTest::addColumn<bool>("forceShutdown");
+    QTest::addColumn<int>("powerOffs");
+    QTest::addColumn<QString>("notice"); // the title of the critical notification, or empty
+
+    QTest::newRow("FSD ordered") << "fsd" << true << true << 1 << "🛑 Forced shutdown ordered by Rack";
+    QTest::newRow("FSD, automatic shutdown off")
+        << "fsd" << true << false << 0 << "🛑 Forced shutdown ordered by Rack";
+    QTest::newRow("FSD, UPS does not power this computer") << "fsd" << false << true << 0 << "";
+    QTest::newRow("on battery, low") << "OB LB" << true << true << 1 << "🛑 Critical battery on Rack";
+    QTest::newRow("low battery on line power") << "OL LB" << true << true << 0 << "";
+}
+
+void SecondaryTest::criticalStatesPowerOffOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, powers);
+    QFETCH(bool, forceShutdown);
+    QFETCH(int, powerOffs);
+    QFETCH(QString, notice);
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300);
+    NUTServer* server = addPoweringServer(fixture, upsd, upsd.username(), upsd.password());
+    server->setPowersThisComputer(powers);
+    fixture.store->mainContext().currentSettings()->setForceShutdownWhenNeeded(forceShutdown);
+    fixture.store->mainContext().save();
+    const QUuid id = server->id();
+    const int powerOffsBefore = powerOffCalls();
+
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(id));
+    QVERIFY(fixture.waitForTicks(2));
+    const QString flags = how == "fsd" ? QString("FSD") : how;
+    if (how == "fsd") {
+        QVERIFY(upsd.orderForcedShutdown());
+    } else {
+        QVERIFY(upsd.set("ups.status", how));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(hasFlags(fixture, id, flags), eventTimeoutMs);
+    if (powerOffs > 0) {
+        QTRY_COMPARE(powerOffCalls() - powerOffsBefore, powerOffs);
+    }
+    if (!notice.isEmpty()) {
+        QTRY_COMPARE(fixture.countTitle(notice), 1);
+    }
+    // Once per critical episode: later polls of the same state do nothing more.
+    QVERIFY(fixture.waitForTicks(5));
+    QCOMPARE(powerOffCalls() - powerOffsBefore, powerOffs);
+    QCOMPARE(fixture.countTitle(notice), notice.isEmpty() ? 0 : 1);
+    if (how == "fsd") {
+        QTRY_COMPARE(fixture.countTitle("🛑 Forced Shutdown"), 1); // the power event, on every server
+    }
+}
+
+void SecondaryTest::sleepLogsOutAndWakeStartsAfresh()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300, std::chrono::seconds(1));
+    NUTServer* server = addPoweringServer(fixture, upsd, upsd.username(), upsd.password());
+    ShutdownRule* rule = fixture.addOnBatteryScriptRule(server, "On battery for a minute");
+    rule->setMinimumDuration(60);
+    fixture.store->mainContext().save();
+    LogindSleepNotifier notifier;
+    SleepGuard guard(notifier, *fixture.coordinator, fixture.shutdownManager, fixture.store->mainContext());
+    QVERIFY(awaitTask(guard.start()).value);
+    QVERIFY(sleepInhibitors().contains("Orvik:sleep:delay"));
+
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_COMPARE(upsd.numLogins(), 1);
+    QVERIFY(upsd.set("ups.status", "OB DISCHRG"));
+    QTRY_VERIFY_WITH_TIMEOUT(rule->conditionMetSince().has_value(), eventTimeoutMs);
+    // Most of the hold passes before the sleep.
+    fixture.manualClock.advance(std::chrono::seconds(58));
+
+    DBusMock::logind().emitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b", {true});
+    QTRY_VERIFY(!fixture.coordinator->isMonitoring());
+    QTRY_COMPARE(upsd.numLogins(), 0);
+    QTRY_VERIFY(!sleepInhibitors().contains("Orvik:sleep:delay"));
+    // Two hours asleep, as the wall clock sees it.
+    fixture.manualClock.jumpWallClock(std::chrono::hours(2));
+
+    DBusMock::logind().emitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b", {false});
+    QTRY_VERIFY(fixture.coordinator->isMonitoring());
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
+    QTRY_COMPARE(upsd.numLogins(), 1);
+    QTRY_VERIFY(sleepInhibitors().contains("Orvik:sleep:delay"));
+    // The hold starts again from the first reading after wake: a few ticks later, nothing ran.
+    QVERIFY(fixture.waitForTicks(4));
+    QCOMPARE(fixture.scriptRuns(), 0);
+    QCOMPARE(fixture.countTitle("🔌 Server Disconnected"), 0);
+    // And it does run once the whole minute has passed after wake.
+    fixture.manualClock.advance(std::chrono::seconds(60));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.scriptRuns(), 1, eventTimeoutMs);
+}
