@@ -57,7 +57,8 @@ std::optional<QString> readPassword(const QString& source, QString& error)
 
 QString probeUsage()
 {
-    return QStringLiteral("usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] HOST[:PORT] [UPS]");
+    return QStringLiteral(
+        "usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login] HOST[:PORT] [UPS]");
 }
 
 std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QString& error)
@@ -85,6 +86,8 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
             }
         } else if (argument == QLatin1String("--watch")) {
             options.watch = true;
+        } else if (argument == QLatin1String("--login")) {
+            options.login = true;
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option ") + argument;
             return std::nullopt;
@@ -113,8 +116,9 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
     if (positional.size() == 2) {
         options.upsName = positional[1];
     }
-    if (options.watch && options.upsName.isEmpty()) {
-        error = QStringLiteral("--watch needs a UPS name");
+    if ((options.watch || options.login) && options.upsName.isEmpty()) {
+        error = (options.watch ? QStringLiteral("--watch") : QStringLiteral("--login")) +
+                QStringLiteral(" needs a UPS name");
         return std::nullopt;
     }
     return options;
@@ -142,8 +146,19 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
             }
             co_return ProbeSuccess;
         }
+        client.setLogsIn(options.login);
         co_await client.connect();
+        if (client.loginProblem()) {
+            client.disconnect();
+            err << *client.loginProblem() << Qt::endl;
+            co_return ProbeFailure;
+        }
         out << QString::fromUtf8(client.currentStatus()->toJson()) << Qt::endl;
+        if (options.login) {
+            const QString command = NutProtocol::commandLine(QStringLiteral("GET NUMLOGINS"), {options.upsName});
+            const QString reply = (co_await client.sendCommand(command)).trimmed();
+            out << QStringLiteral("Counted by the server as a protected computer (%1)").arg(reply) << Qt::endl;
+        }
         // Each poll publishes a status; a lost connection ends the watch. The state is checked
         // before every wait, so news that comes while a line is printed is never missed.
         WakeRelay news;

@@ -7,10 +7,12 @@
 #include <QTextStream>
 
 // orvik-probe: asks a NUT server what a monitor would see.
-//   orvik-probe [--user NAME] [--password-file FILE|-] [--watch] HOST[:PORT] [UPS]
+//   orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login] HOST[:PORT] [UPS]
 // Without a UPS it prints the server's UPS table, one "name<TAB>description" line each; with a
 // UPS it connects as the monitor does and prints the status as one JSON line (--watch: one line
-// per poll until interrupted). Exit codes: 0 success, 1 error, 2 bad usage.
+// per poll until interrupted). --login logs in to the UPS as a monitor of a computer it powers
+// does, and prints the server's NUMLOGINS; a refused LOGIN is an error that says which rights the
+// user lacks. Exit codes: 0 success, 1 error, 2 bad usage.
 struct ProbeOptions
 {
     QString host;
@@ -19,6 +21,7 @@ struct ProbeOptions
     std::optional<QString> username;
     std::optional<QString> passwordFile;
     bool watch = false;
+    bool login = false;
 };
 
 enum ProbeExit { ProbeSuccess = 0, ProbeFailure = 1, ProbeUsage = 2 };

@@ -72,6 +72,24 @@ void ProbeTest::readsPasswordFromStandardInput()
     QVERIFY(run.out.contains("\"name\":\"demo\""));
 }
 
+void ProbeTest::loginSaysWhetherTheServerCountsThisComputer()
+{
+    const QString server = QString("127.0.0.1:%1").arg(upsd_->port());
+    const Run counted = probe({"--login", "--user", upsd_->username(), "--password-file", "-", server, "demo"},
+                              upsd_->password().toUtf8());
+    QCOMPARE(counted.exitCode, 0);
+    QCOMPARE(counted.out.split('\n').value(1), QString("Counted by the server as a protected computer (NUMLOGINS demo 1)"));
+
+    const Run refused = probe({"--login", "--user", "watcher", "--password-file", "-", server, "demo"}, "watcher-secret");
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY(refused.out.isEmpty());
+    // The log says it too (on the same stream); the last line is the error.
+    QVERIFY2(refused.err.endsWith("\nNot counted by the server as a protected computer: the user needs \"upsmon "
+                                  "secondary\" rights in upsd.users (the server said \"ERR ACCESS-DENIED\")\n"),
+             qPrintable(refused.err));
+    QCOMPARE(upsd_->numLogins(), 0);
+}
+
 void ProbeTest::watchPrintsALinePerPoll()
 {
     QProcess process;

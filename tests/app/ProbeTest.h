@@ -15,6 +15,7 @@ private Q_SLOTS:
     void printsUpsTable();
     void printsStatusAsOneJsonLine();
     void readsPasswordFromStandardInput();
+    void loginSaysWhetherTheServerCountsThisComputer();
     void watchPrintsALinePerPoll();
     void watchEndsWithTheErrorWhenTheServerDropsMidReply_data();
     void watchEndsWithTheErrorWhenTheServerDropsMidReply();

@@ -70,12 +70,17 @@ int goodbyes(const UpsdFixture& upsd)
     return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("[OK Goodbye]")) : -1;
 }
 
-// A data directory whose store watches `count` servers on 127.0.0.1:`port` (tools/demo-store).
-bool makeDemoStore(const QTemporaryDir& data, quint16 port, const QString& ups, int count = 1)
+// A data directory whose store watches `count` servers on 127.0.0.1:`port` (tools/demo-store);
+// with `upsd`, servers that power this computer, with its monitoring user.
+bool makeDemoStore(const QTemporaryDir& data, quint16 port, const QString& ups, int count = 1,
+                   const UpsdFixture* upsd = nullptr)
 {
     QProcess store;
-    store.start(ORVIK_SOURCE_DIR "/tools/demo-store",
-                {ORVIK_PATH, data.path(), QString::number(port), ups, QString::number(count)});
+    QStringList arguments{ORVIK_PATH, data.path(), QString::number(port), ups, QString::number(count)};
+    if (upsd) {
+        arguments << upsd->username() << upsd->passwordFile();
+    }
+    store.start(ORVIK_SOURCE_DIR "/tools/demo-store", arguments);
     return store.waitForFinished(20000) && store.exitStatus() == QProcess::NormalExit && store.exitCode() == 0;
 }
 
@@ -214,10 +219,12 @@ void StartupTest::endsOnSignalsWithLogout()
     qunsetenv("ORVIK_DEMO_UPSD_FLAGS");
     QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
     QTemporaryDir data;
-    QVERIFY(makeDemoStore(data, upsd.port(), upsd.upsName()));
+    QVERIFY(makeDemoStore(data, upsd.port(), upsd.upsName(), 1, &upsd));
 
     Orvik orvik(arguments, {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + data.path()});
     QVERIFY(orvik.waitForOutput("Connected to NUT server"));
+    // The UPS powers this computer: the server counts it while it runs.
+    QTRY_COMPARE(upsd.numLogins(), 1);
     const int before = goodbyes(upsd);
     ::kill(pid_t(orvik.process.processId()), signal);
     QVERIFY(orvik.finished());
@@ -225,6 +232,7 @@ void StartupTest::endsOnSignalsWithLogout()
     QCOMPARE(orvik.process.exitCode(), 0);
     // The client said LOGOUT on its way out.
     QTRY_COMPARE(goodbyes(upsd), before + 1);
+    QCOMPARE(upsd.numLogins(), 0);
 }
 
 void StartupTest::reportGoesToStandardOutput()
