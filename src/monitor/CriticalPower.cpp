@@ -6,6 +6,8 @@
 #include "model/AppSettings.h"
 #include "model/NUTServer.h"
 
+#include <QPointer>
+
 std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTServer& server, DataState state)
 {
     if (state != DataState::Live || !server.isEnabled() || !server.powersThisComputer() || !status.upsStatus) {
@@ -50,7 +52,7 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
     const QString text = criticalText(*reason, server->name());
     const AppSettings* settings = context_.settingsRecord();
     if (!settings || settings->forceShutdownWhenNeeded()) {
-        detach(shutdownManager_.forceShutdown(text), QStringLiteral("Forced shutdown"));
+        detach(shutDown(text), QStringLiteral("Forced shutdown"));
         return;
     }
     logLine(text + QStringLiteral(": automatic shutdown is off in the settings"));
@@ -61,4 +63,13 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
                             .arg(PlatformTexts::computer());
     notification.criticalSound = true;
     detach(notifications_.post(notification), QStringLiteral("Critical power notice"));
+}
+
+QCoro::Task<void> CriticalPower::shutDown(QString reason)
+{
+    QPointer<CriticalPower> self(this);
+    const bool taken = co_await shutdownManager_.forceShutdown(reason);
+    if (self && taken) {
+        Q_EMIT shutdownOrdered();
+    }
 }

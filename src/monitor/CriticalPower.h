@@ -28,7 +28,8 @@ QString criticalText(CriticalReason reason, const QString& serverName);
 // Acts on the critical states of the UPSes that power this computer, once per critical episode
 // (from the first critical status of a server until one that is not): with the settings'
 // forceShutdownWhenNeeded it powers the computer off at once, whatever the rules say; without it,
-// it only notifies.
+// it only notifies. Once the system has taken the shutdown, `shutdownOrdered` is emitted: the
+// monitor logs out of every server, as a NUT secondary does, so the primary need not wait for it.
 class CriticalPower : public QObject
 {
     Q_OBJECT
@@ -41,7 +42,12 @@ public:
     // The server went (removed, disabled, monitoring stopped): a later critical state is a new episode.
     void forget(const QUuid& serverId) { episodes_.remove(serverId); }
 
+Q_SIGNALS:
+    void shutdownOrdered();
+
 private:
+    QCoro::Task<void> shutDown(QString reason);
+
     ModelContext& context_;
     ShutdownManager& shutdownManager_;
     NotificationService& notifications_;

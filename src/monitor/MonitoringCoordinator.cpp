@@ -25,6 +25,10 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
             [this](const QUuid& id, const std::optional<UPSStatus>&, const UPSStatus& status) {
                 critical_.statusRead(id, status, freshness(id).state);
             });
+    connect(&critical_, &CriticalPower::shutdownOrdered, this, [this] {
+        logLine(QStringLiteral("Logging out of every server: the computer is shutting down"));
+        stopMonitoring();
+    });
     connect(this, &MonitoringCoordinator::connectionChanged, &delivery_, [this](const QUuid& id, bool connected) {
         delivery_.deliver(id, {connected ? MonitorEvent::serverReconnected : MonitorEvent::serverDisconnected},
                           std::nullopt);

@@ -89,33 +89,34 @@ QString expandTilde(const QString& path)
 
 } // namespace
 
-QCoro::Task<void> PowerActions::performShutdown()
+QCoro::Task<bool> PowerActions::performShutdown()
 {
-    co_await requestPower({QStringLiteral("Shutting down %1 using %2..."), QStringLiteral("shutdown"),
-                           QStringLiteral("Shutdown"), QStringLiteral("Shutdown failed: ")},
-                          &PowerControl::powerOff);
+    co_return co_await requestPower({QStringLiteral("Shutting down %1 using %2..."), QStringLiteral("shutdown"),
+                                     QStringLiteral("Shutdown"), QStringLiteral("Shutdown failed: ")},
+                                    &PowerControl::powerOff);
 }
 
-QCoro::Task<void> PowerActions::performSleep()
+QCoro::Task<bool> PowerActions::performSleep()
 {
-    co_await requestPower({QStringLiteral("Putting %1 to sleep using %2..."), QStringLiteral("sleep"),
-                           QStringLiteral("Sleep"), QStringLiteral("Failed to sleep: ")},
-                          &PowerControl::suspend);
+    co_return co_await requestPower({QStringLiteral("Putting %1 to sleep using %2..."), QStringLiteral("sleep"),
+                                     QStringLiteral("Sleep"), QStringLiteral("Failed to sleep: ")},
+                                    &PowerControl::suspend);
 }
 
-QCoro::Task<void> PowerActions::requestPower(PowerRequestTexts texts, PowerRequest request)
+QCoro::Task<bool> PowerActions::requestPower(PowerRequestTexts texts, PowerRequest request)
 {
     logLine(texts.starting.arg(PlatformTexts::computer(), PlatformTexts::powerService()));
     logLine(QStringLiteral("Sending %1 %2 to system...").arg(texts.request, PlatformTexts::powerRequest()));
     const PowerRequestResult result = co_await (power_.*request)();
     if (result.code == 0) {
         logLine(QStringLiteral("✓ %1 initiated successfully via %2").arg(texts.outcome, PlatformTexts::powerService()));
-        co_return;
+        co_return true;
     }
     const AppleEventError error(AppleEventError::Case::sendEvent, QStringLiteral("OSErr %1").arg(result.code));
     logLine(QStringLiteral("✗ %1 failed: %2").arg(texts.outcome, error.localizedDescription()));
     logLine(QStringLiteral("  %1: %2").arg(PlatformTexts::powerService(), result.message));
     co_await sendErrorNotification(texts.notificationPrefix + error.localizedDescription());
+    co_return false;
 }
 
 QCoro::Task<void> PowerActions::runScript(QString path)

@@ -30,8 +30,9 @@ public:
     PowerActions(PowerControl& power, NotificationService& notifications) : power_(power), notifications_(notifications)
     {}
 
-    QCoro::Task<void> performShutdown();
-    QCoro::Task<void> performSleep();
+    // Whether the system took the request.
+    QCoro::Task<bool> performShutdown();
+    QCoro::Task<bool> performSleep();
     // Runs `/bin/bash <path>` (a leading ~ is the home directory) and waits for it to end.
     QCoro::Task<void> runScript(QString path);
     QCoro::Task<void> sendErrorNotification(QString message);
@@ -45,7 +46,7 @@ private:
         QString notificationPrefix; // "Shutdown failed: "
     };
     using PowerRequest = QCoro::Task<PowerRequestResult> (PowerControl::*)();
-    QCoro::Task<void> requestPower(PowerRequestTexts texts, PowerRequest request);
+    QCoro::Task<bool> requestPower(PowerRequestTexts texts, PowerRequest request);
 
     PowerControl& power_;
     NotificationService& notifications_;

@@ -194,7 +194,7 @@ void ShutdownManager::onNotificationAction(const QString& identifier, const QStr
     }
 }
 
-QCoro::Task<void> ShutdownManager::forceShutdown(QString reason)
+QCoro::Task<bool> ShutdownManager::forceShutdown(QString reason)
 {
     logLine(QStringLiteral("🛑 %1: shutting this %2 down now").arg(reason, PlatformTexts::computer()));
     LocalNotification notification;
@@ -205,7 +205,7 @@ QCoro::Task<void> ShutdownManager::forceShutdown(QString reason)
     notification.criticalSound = true;
     // Not awaited: a slow notification service must not hold up the shutdown.
     detach(notifications_.post(notification), QStringLiteral("Forced shutdown notice"));
-    co_await powerActions_.performShutdown();
+    co_return co_await powerActions_.performShutdown();
 }
 
 void ShutdownManager::cancelAllPendingShutdowns(const QString& why)

@@ -54,8 +54,9 @@ public:
     bool cancelPendingShutdown(const QUuid& ruleId);
 
     // A critical UPS: says `reason` ("Critical battery on Rack") in the log and a critical
-    // notification, then powers the computer off at once, whatever the rules say.
-    QCoro::Task<void> forceShutdown(QString reason);
+    // notification, then powers the computer off at once, whatever the rules say. Returns whether
+    // the system took the request.
+    QCoro::Task<bool> forceShutdown(QString reason);
 
     // Cancels every pending delayed shutdown, saying why (the computer is about to sleep); their
     // rules may trigger again at once.

@@ -78,9 +78,11 @@ void ProbeTest::loginSaysWhetherTheServerCountsThisComputer()
     const Run counted = probe({"--login", "--user", upsd_->username(), "--password-file", "-", server, "demo"},
                               upsd_->password().toUtf8());
     QCOMPARE(counted.exitCode, 0);
-    QCOMPARE(counted.out.split('\n').value(1), QString("Counted by the server as a protected computer (NUMLOGINS demo 1)"));
+    QCOMPARE(counted.out.split('\n').value(1),
+             QString("Counted by the server as a protected computer (NUMLOGINS demo 1)"));
 
-    const Run refused = probe({"--login", "--user", "watcher", "--password-file", "-", server, "demo"}, "watcher-secret");
+    const Run refused =
+        probe({"--login", "--user", "watcher", "--password-file", "-", server, "demo"}, "watcher-secret");
     QCOMPARE(refused.exitCode, 1);
     QVERIFY(refused.out.isEmpty());
     // The log says it too (on the same stream); the last line is the error.

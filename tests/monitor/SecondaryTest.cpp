@@ -10,6 +10,9 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -208,20 +211,89 @@ void SecondaryTest::criticalStatesPowerOffOnce()
     } else {
         QVERIFY(upsd.set("ups.status", how));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(hasFlags(fixture, id, flags), eventTimeoutMs);
     if (powerOffs > 0) {
-        QTRY_COMPARE(powerOffCalls() - powerOffsBefore, powerOffs);
+        QTRY_COMPARE_WITH_TIMEOUT(powerOffCalls() - powerOffsBefore, powerOffs, eventTimeoutMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(hasFlags(fixture, id, flags), eventTimeoutMs);
     }
     if (!notice.isEmpty()) {
         QTRY_COMPARE(fixture.countTitle(notice), 1);
     }
-    // Once per critical episode: later polls of the same state do nothing more.
-    QVERIFY(fixture.waitForTicks(5));
+    if (powerOffs > 0) {
+        // The shutdown was taken: like a NUT secondary, Orvik logs out so the primary need not wait.
+        QTRY_VERIFY(!fixture.coordinator->isMonitoring());
+        QTRY_COMPARE(upsd.numLogins(), 0);
+    } else {
+        // Once per critical episode: later polls of the same state do nothing more.
+        QVERIFY(fixture.waitForTicks(5));
+    }
     QCOMPARE(powerOffCalls() - powerOffsBefore, powerOffs);
     QCOMPARE(fixture.countTitle(notice), notice.isEmpty() ? 0 : 1);
     if (how == "fsd") {
         QTRY_COMPARE(fixture.countTitle("🛑 Forced Shutdown"), 1); // the power event, on every server
     }
+}
+
+void SecondaryTest::primaryWaitsForOrvikBeforeItsShutdown()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300);
+    NUTServer* server = addPoweringServer(fixture, upsd, upsd.username(), upsd.password());
+    const int powerOffsBefore = powerOffCalls();
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
+
+    // NUT's own monitor as the primary. Its shutdown command notes how many clients the server
+    // still counted when it ran: 1 is the primary alone.
+    QTemporaryDir dir;
+    const QString counted = dir.filePath("numlogins-at-shutdown");
+    QFile shutdown(dir.filePath("shutdown.sh"));
+    QVERIFY(shutdown.open(QIODevice::WriteOnly));
+    shutdown.write(QString("#!/bin/bash\nexec 3<>/dev/tcp/127.0.0.1/%1\necho 'GET NUMLOGINS %2' >&3\n"
+                           "read -r line <&3\necho \"$line\" > '%3'\n")
+                       .arg(upsd.port())
+                       .arg(upsd.upsName(), counted)
+                       .toUtf8());
+    shutdown.close();
+    shutdown.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile conf(dir.filePath("upsmon.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(QString("MONITOR %1@127.0.0.1:%2 1 admin admin-secret primary\nMINSUPPLIES 1\nSHUTDOWNCMD \"%3\"\n"
+                       "POLLFREQ 1\nPOLLFREQALERT 1\nHOSTSYNC 20\nFINALDELAY 0\nPOWERDOWNFLAG %4\n")
+                   .arg(upsd.upsName())
+                   .arg(upsd.port())
+                   .arg(shutdown.fileName(), dir.filePath("killpower"))
+                   .toUtf8());
+    conf.close();
+    conf.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QProcess upsmon;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"NUT_CONFPATH", "NUT_STATEPATH", "NUT_ALTPIDPATH"}) {
+        environment.insert(variable, dir.path());
+    }
+    upsmon.setProcessEnvironment(environment);
+    upsmon.setProcessChannelMode(QProcess::MergedChannels);
+    upsmon.start("/lib/nut/upsmon", {"-F", "-p", "-D"});
+    QVERIFY2(upsmon.waitForStarted(), "NUT's upsmon (nut-client) is needed");
+    const auto stopUpsmon = qScopeGuard([&] {
+        upsmon.terminate();
+        if (!upsmon.waitForFinished(5000)) {
+            upsmon.kill();
+            upsmon.waitForFinished();
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(upsd.numLogins(), 2, eventTimeoutMs);
+
+    // The battery goes critical: the primary orders FSD, Orvik powers off and logs out, and the
+    // primary's shutdown runs without waiting out HOSTSYNC.
+    QVERIFY(upsd.set("ups.status", "OB LB"));
+    QTRY_COMPARE_WITH_TIMEOUT(powerOffCalls() - powerOffsBefore, 1, eventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(counted), eventTimeoutMs);
+    QFile result(counted);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll().trimmed(), QByteArray("NUMLOGINS ") + upsd.upsName().toUtf8() + " 1");
+    QCOMPARE(powerOffCalls() - powerOffsBefore, 1);
 }
 
 void SecondaryTest::sleepLogsOutAndWakeStartsAfresh()

@@ -16,5 +16,6 @@ private Q_SLOTS:
     void serverWithoutRightsIsSaidAndStillWatched();
     void criticalStatesPowerOffOnce_data();
     void criticalStatesPowerOffOnce();
+    void primaryWaitsForOrvikBeforeItsShutdown();
     void sleepLogsOutAndWakeStartsAfresh();
 };
