@@ -150,6 +150,10 @@ void MenuBarManagerTest::menuFollowsTheMonitor_data()
                                  << "UPS Status"
                                  << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Low Battery, Charging, "
                                     "Discharging\nLoad: 31%";
+    QTest::newRow("forced shutdown")
+        << "tray-menu-forced-shutdown" << 2 << "FSD OL CHRG" << int(DataState::Live) << "power"
+        << "UPS Status"
+        << "Office\nBattery: 97% (38m 20s)\nStatus: Online, Charging, Forced Shutdown\nLoad: 31%";
     QTest::newRow("offline") << "tray-menu-offline" << 2 << "OL" << int(DataState::Offline) << "bolt.slash"
                              << "UPS Disconnected"
                              << "";

@@ -98,6 +98,7 @@ void ServersWindowTest::emptyWindowAndANewEditor()
     QCOMPARE(editor->windowTitle(), "Add Server");
     QCOMPARE(child<QLineEdit>(editor, "portField")->text(), "3493");
     QVERIFY(child<QCheckBox>(editor, "enableMonitoring")->isChecked());
+    QVERIFY(child<QCheckBox>(editor, "powersThisComputer")->isChecked()); // a new server: most often yes
     QCOMPARE(deviceState(editor), "discoveryRequired");
     QCOMPARE(child<QPushButton>(editor, "saveButton")->text(), "Add");
     QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
@@ -171,6 +172,11 @@ void ServersWindowTest::addALiveServerWithCredentials()
     QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "statusBadge"), QStringList{"Online"}, 15000);
     QCOMPARE(rowTexts(&window, "serverCharge"), QStringList{"100%"});
     QCOMPARE(rowTexts(&window, "serverRuntime"), QStringList{"30m"});
+    // Added as the UPS of this computer, and counted by the server: no problem to say.
+    QVERIFY(server->powersThisComputer());
+    QCOMPARE(rowTexts(&window, "powersBadge"), QStringList{"Powers this computer"});
+    QCOMPARE(upsd.numLogins(), 1);
+    QVERIFY(rowTexts(&window, "loginProblem").isEmpty());
     QVERIFY(saveScreenshot(&window, "servers-window-live-ups"));
 
     // Disabling it from its row.
@@ -198,6 +204,7 @@ void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
     QCOMPARE(child<QLineEdit>(editor, "passwordField")->text(), "s3cret \"#1");
     QCOMPARE(deviceState(editor), "currentDevice");
     QCOMPARE(child<QLabel>(editor, "currentDeviceName")->text(), "office");
+    QVERIFY(!child<QCheckBox>(editor, "powersThisComputer")->isChecked()); // as the record says
     QVERIFY(child<QPushButton>(editor, "saveButton")->isEnabled());
     QVERIFY(saveScreenshot(editor, "server-editor-edit-with-credentials"));
 
@@ -223,6 +230,27 @@ void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
     editor = window.openEditor(plain);
     QVERIFY(!child<QLineEdit>(editor, "usernameField")->isVisible());
     QCOMPARE(child<QLineEdit>(editor, "usernameField")->text(), "");
+}
+
+void ServersWindowTest::serverThatDoesNotCountThisComputerSaysWhy()
+{
+    MonitorFixture fixture;
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    NUTServer* server = fixture.addServer("Basement", upsd.port(), upsd.upsName());
+    server->setPowersThisComputer(true);
+    server->storeCredentials(QString("watcher"), QString("watcher-secret"), fixture.keychain);
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
+    window.resize(600, 400);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "statusBadge"), QStringList{"Online"}, 15000);
+    QCOMPARE(
+        rowTexts(&window, "loginProblem"),
+        QStringList{"⚠️ Not counted by the server as a protected computer: the user needs \"upsmon secondary\" "
+                    "rights in upsd.users (the server said \"ERR ACCESS-DENIED\")"});
+    QVERIFY(saveScreenshot(&window, "servers-window-not-counted-by-the-server"));
 }
 
 void ServersWindowTest::hostileNamesAndUnreachableServers()

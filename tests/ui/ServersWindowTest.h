@@ -12,6 +12,7 @@ private Q_SLOTS:
     void addThroughDiscoveryOfTwoDevices();
     void addALiveServerWithCredentials();
     void editKeepsCredentialsAndFailedTestBlocksSave();
+    void serverThatDoesNotCountThisComputerSaysWhy();
     void hostileNamesAndUnreachableServers();
     void deleteTakesRecordRulesAndKeyringItem();
     // Last: it stops the keyring for good.

@@ -316,7 +316,11 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     settings->setHeartbeatIntervalMinutes(9);
     fixture.monitor.store->mainContext().save();
     fixture.view->show();
+    auto* criticalShutdown = child<QCheckBox>(fixture.view.get(), "forceShutdownToggle");
+    QVERIFY(!criticalShutdown->isChecked());
+    QVERIFY(fixture.screenshot("settings-window-critical-shutdown-off"));
     child<QPushButton>(fixture.view.get(), "resetButton")->click();
+    QVERIFY(criticalShutdown->isChecked());
     QCOMPARE(fixture.stored("showDockIcon").toInt(), 0);
     QCOMPARE(fixture.stored("refreshInterval").toInt(), 5);
     QCOMPARE(fixture.stored("playSoundOnTrigger").toInt(), 1);
@@ -332,6 +336,9 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     QCOMPARE(fixture.stored("heartbeatURL").toString(), uptime.origin() + "/ping");
     QCOMPARE(fixture.stored("heartbeatIntervalMinutes").toInt(), 9);
     QVERIFY(fixture.dockIconCalls.isEmpty());
+    // The control saves as it is toggled.
+    criticalShutdown->click();
+    QCOMPARE(fixture.stored("forceShutdownWhenNeeded").toInt(), 0);
 }
 
 void SettingsWindowTest::heartbeatFollowsTheWindow()

@@ -99,6 +99,11 @@ void StatusWindowTest::cardsFollowTheMonitor()
     QTRY_COMPARE(texts(&window, "cardState").value(1), "Offline");
     QVERIFY(saveScreenshot(&window, "status-window-offline-server"));
 
+    // The server orders every computer on the UPS to shut down.
+    fixture.monitor.setStatus(office, statusOf({{"ups.status", "FSD OL CHRG"}, {"battery.charge", "35"}}));
+    QTRY_COMPARE(texts(&window, "cardState").value(0), "Forced Shutdown");
+    QVERIFY(saveScreenshot(&window, "status-window-forced-shutdown"));
+
     window.findChild<QAction*>("monitoringButton")->trigger();
     QTRY_COMPARE(texts(&window, "emptyTitle"), QStringList{"No Active Monitors"});
     QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Start Monitoring");
