@@ -175,6 +175,22 @@ void ShutdownManagerTest::cancelActionStopsThePendingShutdown()
     QCOMPARE(powerOffCalls(), 0);
 }
 
+void ShutdownManagerTest::sleepCancelsPendingShutdownsAndEndsTheirCooldown()
+{
+    auto rule = makeRule("Delayed", ShutdownAction::shutdownDelayed);
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    manager_->cancelAllPendingShutdowns("this computer is going to sleep");
+    QVERIFY(manager_->pendingShutdowns().isEmpty());
+    QVERIFY(log_.contains("Delayed shutdown of rule 'Delayed' cancelled: this computer is going to sleep"));
+    clock_->advance(120s);
+    QTest::qWait(300);
+    QCOMPARE(powerOffCalls(), 0);
+    // If its condition still holds after wake, the rule schedules its shutdown again at once.
+    QVERIFY(!manager_->triggeredRules().contains(rule->id()));
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    QCOMPARE(manager_->pendingShutdowns().value(rule->id()), clock_->now().addSecs(60));
+}
+
 void ShutdownManagerTest::clickingTheNoticeStopsThePendingShutdown()
 {
     auto rule = makeRule("Delayed", ShutdownAction::shutdownDelayed);

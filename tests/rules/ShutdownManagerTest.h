@@ -24,6 +24,7 @@ private Q_SLOTS:
     void soundWithoutNotificationIsOneBeep();
     void delayedShutdownPowersOffAfterTheDelay();
     void cancelActionStopsThePendingShutdown();
+    void sleepCancelsPendingShutdownsAndEndsTheirCooldown();
     void clickingTheNoticeStopsThePendingShutdown();
     void refusedPowerOffIsReportedAndNotified();
     void sleepAsksLogindToSuspend();
