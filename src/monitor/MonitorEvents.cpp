@@ -59,6 +59,18 @@ QList<MonitorEvent> powerEvents(const UPSStatus& previous, const UPSStatus& curr
     return events;
 }
 
+QList<MonitorEvent> firstStatusEvents(const UPSStatus& first)
+{
+    UPSStatus online;
+    online.upsStatus = QStringLiteral("OL");
+    QList<MonitorEvent> events = powerEvents(online, first);
+    events.removeIf([](MonitorEvent event) {
+        return event != MonitorEvent::powerFailure && event != MonitorEvent::lowBattery &&
+               event != MonitorEvent::forcedShutdown;
+    });
+    return events;
+}
+
 DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const UPSStatus* status)
 {
     const Readings readings(status);

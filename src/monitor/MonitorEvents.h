@@ -25,6 +25,10 @@ enum class MonitorEvent {
 // (OB, OL after OB, LB, RB, OVER, FSD), tested as substrings of the NUT status.
 QList<MonitorEvent> powerEvents(const UPSStatus& previous, const UPSStatus& current);
 
+// The power events of a server's first status: a UPS that is already on battery, low or ordered
+// to shut down is said at once, as if it had been on line power before.
+QList<MonitorEvent> firstStatusEvents(const UPSStatus& first);
+
 struct DesktopMessage
 {
     QString identifierPrefix; // + server id + "-" + seconds

@@ -192,6 +192,9 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
     Q_EMIT statusChanged(serverId, previous, status);
     detach(evaluateRules(serverId, status, false), QStringLiteral("Rules of a new status"));
     if (!previous) {
+        if (const QList<MonitorEvent> events = firstStatusEvents(status); !events.isEmpty()) {
+            Q_EMIT powerEvents(serverId, events, status);
+        }
         updateMenuBar();
         return;
     }

@@ -117,3 +117,20 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     // The token never reached the log.
     QVERIFY(!fixture.log.join('\n').contains("secret-token-1"));
 }
+
+void EndToEndTest::upsAlreadyOnBatteryIsReportedOnce()
+{
+    UpsdFixture upsd(true); // "backup" is on battery from the start
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300);
+    const QUuid backup = fixture.addServer("Backup", upsd.port(), "backup")->id();
+    const QUuid demo = fixture.addServer("Demo", upsd.port(), upsd.upsName())->id();
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(backup));
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(demo));
+    QTRY_COMPARE(fixture.countTitle("⚠️ Power Failure"), 1);
+    QVERIFY(fixture.waitForTicks(4));
+    QCOMPARE(fixture.notifications(),
+             (QList<QPair<QString, QString>>{
+                 {"⚠️ Power Failure", "Backup is now running on battery power (64% remaining)"}}));
+}

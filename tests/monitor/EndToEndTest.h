@@ -10,4 +10,5 @@ class EndToEndTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void powerAndConnectionEventsFlowEndToEnd();
+    void upsAlreadyOnBatteryIsReportedOnce();
 };

@@ -37,6 +37,13 @@ void MonitorEventsTest::statusChangesBecomeEvents_data()
     QTest::newRow("from no status text") << QString() << "OB" << QList<E>{E::powerFailure};
     QTest::newRow("flags are case-sensitive substrings") << "OL"
                                                          << "ol ob" << QList<E>{};
+    // A server's first status ("first" stands for none before it).
+    QTest::newRow("first status on a low battery") << "first"
+                                                   << "OB LB" << QList<E>{E::powerFailure, E::lowBattery};
+    QTest::newRow("first status ordered to shut down") << "first"
+                                                       << "FSD OL" << QList<E>{E::forcedShutdown};
+    QTest::newRow("first status on line power, old battery") << "first"
+                                                             << "OL RB OVER" << QList<E>{};
 }
 
 void MonitorEventsTest::statusChangesBecomeEvents()
@@ -44,7 +51,8 @@ void MonitorEventsTest::statusChangesBecomeEvents()
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(QList<MonitorEvent>, events);
-    QCOMPARE(powerEvents(withStatus(before), withStatus(after)), events);
+    const UPSStatus current = withStatus(after);
+    QCOMPARE(before == "first" ? firstStatusEvents(current) : powerEvents(withStatus(before), current), events);
 }
 
 void MonitorEventsTest::eventsReadTheirTextsFromOneTable()
