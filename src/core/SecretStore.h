@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 // The system's secret store, as the keyring manager needs it: one secret per (service, account).
@@ -26,8 +27,22 @@ public:
         std::optional<QByteArray> secret;
     };
 
+    // Every readable secret of `service`, by account, in one search.
+    struct Search : Result
+    {
+        QHash<QString, QByteArray> secrets;
+    };
+
     virtual ~SecretStore() = default;
     virtual Result add(const QString& service, const QString& account, const QByteArray& secret) = 0;
     virtual Lookup find(const QString& service, const QString& account) = 0;
     virtual Result remove(const QString& service, const QString& account) = 0;
+    // A store that cannot search answers notAvailable: its items are then looked up one by one.
+    virtual Search findAll(const QString& service)
+    {
+        Q_UNUSED(service)
+        Search search;
+        search.status = notAvailable;
+        return search;
+    }
 };

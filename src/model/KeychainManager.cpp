@@ -125,6 +125,23 @@ std::optional<KeychainManager::Credentials> KeychainManager::retrieveCredentials
     return credentials;
 }
 
+std::optional<QHash<QString, KeychainManager::Credentials>> KeychainManager::retrieveAllCredentials()
+{
+    const SecretStore::Search search = store_.findAll(service);
+    if (search.status != SecretStore::success) {
+        return std::nullopt;
+    }
+    QHash<QString, Credentials> all;
+    for (auto it = search.secrets.cbegin(); it != search.secrets.cend(); ++it) {
+        if (const std::optional<Credentials> credentials = Credentials::fromJson(it.value())) {
+            all.insert(it.key(), *credentials);
+        } else {
+            logLine(QStringLiteral("ERROR: Failed to decode credentials from ") + theKeyring());
+        }
+    }
+    return all;
+}
+
 void KeychainManager::deleteCredentials(const QString& account)
 {
     const SecretStore::Result result = store_.remove(service, account);

@@ -56,6 +56,7 @@ void ServerConnections::close()
     }
     clients_.clear();
     outages_.clear();
+    startCredentials_.clear();
     spells_.clear();
     waitingToConnect_.clear();
     lastFreshAt_.clear();
@@ -81,8 +82,14 @@ QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
 {
     QPointer<ServerConnections> self(this);
     auto queue = std::make_shared<QList<QUuid>>(serverIds);
+    // One search of the keyring for all of them, instead of a round trip per server.
+    const std::optional<QHash<QString, KeychainManager::Credentials>> found = keychain_.retrieveAllCredentials();
     for (const QUuid& id : std::as_const(serverIds)) {
         waitingToConnect_.insert(id);
+        if (found) {
+            const auto credentials = found->constFind(Record::uuidText(id));
+            startCredentials_.insert(id, credentials == found->cend() ? std::nullopt : std::optional(*credentials));
+        }
     }
     std::vector<QCoro::Task<void>> workers;
     const qsizetype workerCount = std::min<qsizetype>(queue->size(), maxConcurrentConnections);
@@ -132,6 +139,8 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     std::optional<KeychainManager::Credentials> credentials;
     if (retrying && outages_.value(serverId).credentials) {
         credentials = *outages_.value(serverId).credentials;
+    } else if (startCredentials_.contains(serverId)) {
+        credentials = startCredentials_.take(serverId);
     } else {
         credentials = keychain_.retrieveCredentials(server->idText());
     }
@@ -231,6 +240,7 @@ void ServerConnections::onClientConnection(const QUuid& serverId, const QPointer
 void ServerConnections::disconnectServer(const QUuid& serverId)
 {
     outages_.remove(serverId);
+    startCredentials_.remove(serverId); // edited: read again
     spells_.remove(serverId);
     lastFreshAt_.remove(serverId);
     lastFreshMonotonic_.remove(serverId);

@@ -134,6 +134,9 @@ private:
     // Servers with a connection attempt under way or waiting for one: never two at once for one server.
     QSet<QUuid> connecting_;
     QSet<QUuid> waitingToConnect_;
+    // What the start-up's one keyring search found for each server still to connect (none: it has
+    // no item); each is used once.
+    QHash<QUuid, std::optional<KeychainManager::Credentials>> startCredentials_;
     // When each server last read a status (wall time for the user, monotonic for the limits), and
     // the servers whose data is stale.
     QHash<QUuid, QDateTime> lastFreshAt_;

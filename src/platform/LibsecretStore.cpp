@@ -114,3 +114,38 @@ SecretStore::Result LibsecretStore::remove(const QString& service, const QString
     }
     return removed ? Result{} : Result{itemNotFound, {}};
 }
+
+SecretStore::Search LibsecretStore::findAll(const QString& service)
+{
+    Search search;
+    if (defaultCollectionIsLocked()) {
+        search.status = authFailed;
+        search.platformMessage = QStringLiteral("the default keyring is locked");
+        return search;
+    }
+    GError* error = nullptr;
+    GList* items =
+        secret_password_search_sync(schema(), SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
+                                    nullptr, &error, "service", service.toUtf8().constData(), nullptr);
+    if (error) {
+        static_cast<Result&>(search) = resultOf(error);
+        return search;
+    }
+    for (GList* entry = items; entry; entry = entry->next) {
+        auto* item = static_cast<SecretRetrievable*>(entry->data);
+        GHashTable* attributes = secret_retrievable_get_attributes(item);
+        const auto* account = static_cast<const gchar*>(g_hash_table_lookup(attributes, "account"));
+        GError* itemError = nullptr;
+        SecretValue* value = account ? secret_retrievable_retrieve_secret_sync(item, nullptr, &itemError) : nullptr;
+        g_clear_error(&itemError);
+        if (value) {
+            gsize length = 0;
+            const gchar* bytes = secret_value_get(value, &length);
+            search.secrets.insert(QString::fromUtf8(account), QByteArray(bytes, qsizetype(length)));
+            secret_value_unref(value);
+        }
+        g_hash_table_unref(attributes);
+    }
+    g_list_free_full(items, g_object_unref);
+    return search;
+}

@@ -11,4 +11,6 @@ public:
     Result add(const QString& service, const QString& account, const QByteArray& secret) override;
     Lookup find(const QString& service, const QString& account) override;
     Result remove(const QString& service, const QString& account) override;
+    // One search with the secrets loaded; items of a locked collection are left out.
+    Search findAll(const QString& service) override;
 };

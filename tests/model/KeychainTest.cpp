@@ -118,6 +118,28 @@ void KeychainTest::accountsAreComparedExactly()
     QVERIFY(keychain.retrieveCredentials(account));
 }
 
+void KeychainTest::oneSearchFindsEveryReadableItem()
+{
+    KeychainManager& keychain = sessionKeychain();
+    const QString first = newAccount();
+    const QString second = newAccount();
+    const QString broken = newAccount();
+    keychain.saveCredentials(QString("mon itor"), QString("pa\"ss"), first);
+    keychain.saveCredentials(std::nullopt, std::nullopt, second);
+    LibsecretStore store;
+    QCOMPARE(store.add(KeychainManager::service, broken, "not json {").status, 0);
+    log_.clear();
+    const auto all = keychain.retrieveAllCredentials();
+    QVERIFY(all);
+    QCOMPARE(all->value(first), (KeychainManager::Credentials{QString("mon itor"), QString("pa\"ss")}));
+    QVERIFY(all->contains(second) && !all->value(second).username);
+    QVERIFY(!all->contains(broken));
+    QVERIFY(log_.contains("ERROR: Failed to decode credentials from the keyring"));
+    // Items of other services are not its business.
+    QCOMPARE(store.add("another.service", newAccount(), "{}").status, 0);
+    QCOMPARE(keychain.retrieveAllCredentials()->size(), all->size());
+}
+
 void KeychainTest::deletingAMissingItemIsSilent()
 {
     sessionKeychain().deleteCredentials(newAccount());
@@ -175,6 +197,7 @@ void KeychainTest::lockedKeyringFailsSavingAndGivesAbsent()
     log_.clear();
 
     QVERIFY(!keychain.retrieveCredentials(account));
+    QVERIFY(!keychain.retrieveAllCredentials()); // each server is then looked up, and says why
     // The keyring's own words, never a bare status number.
     QVERIFY2(log_.contains("ERROR: Failed to retrieve credentials from the keyring: the default keyring is locked"),
              qPrintable(log_.join('\n')));

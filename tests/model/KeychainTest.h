@@ -18,6 +18,7 @@ private Q_SLOTS:
     void absentValuesAreAnEmptyObject();
     void unreadableItemGivesAbsentAndTheDecodeLine();
     void accountsAreComparedExactly();
+    void oneSearchFindsEveryReadableItem();
     void deletingAMissingItemIsSilent();
     void migrationMovesCredentialsOutOfTheRecords();
     // Last: it locks the keyring for good.

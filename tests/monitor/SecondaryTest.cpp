@@ -209,7 +209,7 @@ void SecondaryTest::criticalStatesPowerOffOnce()
     if (how == "fsd") {
         QVERIFY(upsd.orderForcedShutdown());
     } else {
-        QVERIFY(upsd.set("ups.status", how));
+        QVERIFY(upsd.setAsAdmin("ups.status", how));
     }
     if (powerOffs > 0) {
         QTRY_COMPARE_WITH_TIMEOUT(powerOffCalls() - powerOffsBefore, powerOffs, eventTimeoutMs);

@@ -70,8 +70,7 @@ QStringList UpsdFixture::converse(const QStringList& lines) const
         }
         replies << QString::fromUtf8(socket.readLine()).trimmed();
     }
-    socket.write("LOGOUT\n");
-    socket.waitForBytesWritten(1000);
+    // Closed without LOGOUT: upsd's log keeps "OK Goodbye" for the clients under test.
     return replies;
 }
 
@@ -87,6 +86,13 @@ bool UpsdFixture::orderForcedShutdown() const
     const QStringList replies = converse(
         {QStringLiteral("USERNAME admin"), QStringLiteral("PASSWORD admin-secret"), QStringLiteral("FSD ") + upsName_});
     return replies.value(2) == QLatin1String("OK FSD-SET");
+}
+
+bool UpsdFixture::setAsAdmin(const QString& variable, const QString& value) const
+{
+    const QStringList replies = converse({QStringLiteral("USERNAME admin"), QStringLiteral("PASSWORD admin-secret"),
+                                          QStringLiteral("SET VAR %1 %2 \"%3\"").arg(upsName_, variable, value)});
+    return replies.value(2) == QLatin1String("OK");
 }
 
 bool UpsdFixture::stopDriver()

@@ -39,6 +39,8 @@ public:
     int numLogins() const;
     // FSD as the administrator: the server's order to shut down every computer on the UPS.
     bool orderForcedShutdown() const;
+    // SET VAR as the administrator: the driver takes the value at once, with no file to re-read.
+    bool setAsAdmin(const QString& variable, const QString& value) const;
     bool stopDriver();
     bool startDriver();
     bool stopUpsd();
