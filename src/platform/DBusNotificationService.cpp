@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QPointer>
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
@@ -82,7 +83,11 @@ QCoro::Task<std::optional<QString>> DBusNotificationService::post(LocalNotificat
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call << QStringLiteral("Orvik") << uint(0) << QString() << notification.title << notification.body << actions
          << hints << int(-1);
+    QPointer<DBusNotificationService> self(this);
     const QDBusMessage reply = co_await bus_.asyncCall(call, callTimeoutMs);
+    if (!self) {
+        co_return std::nullopt; // gone while the desktop answered: nothing left to remember it in
+    }
     if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty()) {
         // Nobody shows notifications here: at least the log has them.
         logLine(QStringLiteral("Notification: %1 — %2").arg(notification.title, notification.body));

@@ -135,9 +135,8 @@ SecretStore::Search LibsecretStore::findAll(const QString& service)
         auto* item = static_cast<SecretRetrievable*>(entry->data);
         GHashTable* attributes = secret_retrievable_get_attributes(item);
         const auto* account = static_cast<const gchar*>(g_hash_table_lookup(attributes, "account"));
-        GError* itemError = nullptr;
-        SecretValue* value = account ? secret_retrievable_retrieve_secret_sync(item, nullptr, &itemError) : nullptr;
-        g_clear_error(&itemError);
+        // Loaded by the search itself; an item it could not unlock has none.
+        SecretValue* value = account && SECRET_IS_ITEM(item) ? secret_item_get_secret(SECRET_ITEM(item)) : nullptr;
         if (value) {
             gsize length = 0;
             const gchar* bytes = secret_value_get(value, &length);
