@@ -124,26 +124,36 @@ SecretStore::Search LibsecretStore::findAll(const QString& service)
         return search;
     }
     GError* error = nullptr;
+    SecretService* secrets = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (!secrets) {
+        static_cast<Result&>(search) = resultOf(error);
+        return search;
+    }
+    const QByteArray serviceText = service.toUtf8();
+    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
+    g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(serviceText.constData()));
     GList* items =
-        secret_password_search_sync(schema(), SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
-                                    nullptr, &error, "service", service.toUtf8().constData(), nullptr);
+        secret_service_search_sync(secrets, schema(), attributes,
+                                   SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS), nullptr, &error);
+    g_hash_table_unref(attributes);
+    g_object_unref(secrets);
     if (error) {
         static_cast<Result&>(search) = resultOf(error);
         return search;
     }
     for (GList* entry = items; entry; entry = entry->next) {
-        auto* item = static_cast<SecretRetrievable*>(entry->data);
-        GHashTable* attributes = secret_retrievable_get_attributes(item);
-        const auto* account = static_cast<const gchar*>(g_hash_table_lookup(attributes, "account"));
+        auto* item = static_cast<SecretItem*>(entry->data);
+        GHashTable* itemAttributes = secret_item_get_attributes(item);
+        const auto* account = static_cast<const gchar*>(g_hash_table_lookup(itemAttributes, "account"));
         // Loaded by the search itself; an item it could not unlock has none.
-        SecretValue* value = account && SECRET_IS_ITEM(item) ? secret_item_get_secret(SECRET_ITEM(item)) : nullptr;
+        SecretValue* value = account ? secret_item_get_secret(item) : nullptr;
         if (value) {
             gsize length = 0;
             const gchar* bytes = secret_value_get(value, &length);
             search.secrets.insert(QString::fromUtf8(account), QByteArray(bytes, qsizetype(length)));
             secret_value_unref(value);
         }
-        g_hash_table_unref(attributes);
+        g_hash_table_unref(itemAttributes);
     }
     g_list_free_full(items, g_object_unref);
     return search;
