@@ -64,12 +64,7 @@ void HeartbeatSection::readFields(SettingsForms::Fields& fields) const
 
 void HeartbeatSection::showIntervalRefusal(bool refused, const QString& storedInterval)
 {
-    if (refused) {
-        interval_->setText(storedInterval);
-    }
-    showResult(intervalProblem_, refused ? std::optional(SettingsForms::ResultText::failure(
-                                               QStringLiteral("✗ ") + SettingsForms::heartbeatIntervalRange))
-                                         : std::nullopt);
+    showRefusal(interval_, intervalProblem_, refused, storedInterval, SettingsForms::heartbeatIntervalRange);
 }
 
 void HeartbeatSection::updateDetails()

@@ -33,10 +33,6 @@ void MonitoringSection::readFields(SettingsForms::Fields& fields) const
 
 void MonitoringSection::showRefusal(bool refused, const QString& storedInterval)
 {
-    if (refused) {
-        refreshInterval_->setText(storedInterval);
-    }
-    showResult(refreshIntervalProblem_, refused ? std::optional(SettingsForms::ResultText::failure(
-                                                      QStringLiteral("✗ ") + SettingsForms::refreshIntervalRange))
-                                                : std::nullopt);
+    SettingsParts::showRefusal(refreshInterval_, refreshIntervalProblem_, refused, storedInterval,
+                               SettingsForms::refreshIntervalRange);
 }

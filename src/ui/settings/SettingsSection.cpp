@@ -124,6 +124,15 @@ void showResult(QLabel* label, const std::optional<SettingsForms::ResultText>& r
     label->setPalette(palette);
 }
 
+void showRefusal(QLineEdit* field, QLabel* problem, bool refused, const QString& stored, const QString& range)
+{
+    if (refused) {
+        field->setText(stored);
+    }
+    showResult(problem, refused ? std::optional(SettingsForms::ResultText::failure(QStringLiteral("✗ ") + range))
+                                : std::nullopt);
+}
+
 QWidget* row(std::initializer_list<QWidget*> widgets, bool stretch)
 {
     auto* holder = new QWidget;

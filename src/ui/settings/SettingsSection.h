@@ -54,6 +54,9 @@ QProgressBar* busyBar(const QString& accessibleName, const QString& objectName);
 QLabel* resultLabel(const QString& objectName);
 // Shows a result in green or red, or hides the line when there is none.
 void showResult(QLabel* label, const std::optional<SettingsForms::ResultText>& result);
+// After a save: a number the record refused is replaced by the stored one, and `problem` says the
+// allowed `range`; otherwise `problem` is hidden.
+void showRefusal(QLineEdit* field, QLabel* problem, bool refused, const QString& stored, const QString& range);
 // Widgets side by side (null ones left out), followed by a stretch unless told otherwise.
 QWidget* row(std::initializer_list<QWidget*> widgets, bool stretch = true);
 
