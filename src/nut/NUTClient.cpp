@@ -563,10 +563,9 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
         }
         return NUTClientError::connectionFailed(connection->errorText());
     };
-    // Suspends until the connection has news or the deadline passes.
-    auto awaitActivity = [&](std::chrono::milliseconds limit) -> QCoro::Task<void> {
-        connection->requestQuickAck();
-        co_await waitForSignal(connection, &TcpConnection::activity, limit);
+    // After a wait for news (bytes, a state change, the deadline): the client and its connection
+    // may have gone meanwhile.
+    auto checkStillThere = [&] {
         if (!self || !connection) {
             throw NUTClientError::notConnected();
         }
@@ -638,7 +637,8 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
             if (deadline.hasExpired()) {
                 throw timedOut();
             }
-            co_await awaitActivity(remaining(deadline));
+            co_await connection->nextActivity(deadline);
+            checkStillThere();
         }
     }
 
@@ -677,7 +677,9 @@ QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
         if (deadline.hasExpired()) {
             throw timedOut();
         }
-        co_await awaitActivity(remaining(deadline));
+        connection->requestQuickAck();
+        co_await connection->nextActivity(deadline);
+        checkStillThere();
     }
 }
 

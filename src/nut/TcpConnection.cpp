@@ -1,50 +1,167 @@
 #include "nut/TcpConnection.h"
 
+#include "nut/SocketHub.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <QHostInfo>
 #include <QTimer>
+#include <sys/epoll.h>
 #include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 // How long a closing connection may take to deliver its last words before it is cut.
 constexpr int closingGraceMs = 2000;
+
+QString systemErrorText(int errorCode)
+{
+    return QString::fromLocal8Bit(std::strerror(errorCode));
+}
+
+// The socket address of `address`, and its length; 0 for an address of no IP family.
+socklen_t socketAddress(const QHostAddress& address, quint16 port, sockaddr_storage& storage)
+{
+    std::memset(&storage, 0, sizeof storage);
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        auto* in = reinterpret_cast<sockaddr_in*>(&storage);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(port);
+        in->sin_addr.s_addr = htonl(address.toIPv4Address());
+        return sizeof(sockaddr_in);
+    }
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, &bytes, sizeof bytes);
+        const QString scope = address.scopeId();
+        bool numeric = false;
+        const uint scopeNumber = scope.toUInt(&numeric);
+        in6->sin6_scope_id = numeric ? scopeNumber : (scope.isEmpty() ? 0 : ::if_nametoindex(qPrintable(scope)));
+        return sizeof(sockaddr_in6);
+    }
+    return 0;
+}
 } // namespace
 
-TcpConnection::TcpConnection(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this))
+void TcpConnection::Activity::await_suspend(std::coroutine_handle<> waiter)
 {
-    // A peer that sends without end must not grow our memory without end.
-    socket_->setReadBufferSize(readBufferBytes);
-    QObject::connect(socket_, &QTcpSocket::connected, this, [this] { setState(State::Ready); });
-    QObject::connect(socket_, &QTcpSocket::errorOccurred, this, &TcpConnection::onSocketError);
-    QObject::connect(socket_, &QTcpSocket::readyRead, this, &TcpConnection::activity);
-    QObject::connect(socket_, &QTcpSocket::disconnected, this, [this] {
-        if (state_ == State::Ready) {
-            peerClosed_ = true;
-            setState(State::Failed, socket_->errorString());
-        }
-        Q_EMIT activity();
-    });
+    SocketHub::instance().waitFor(connection_.data(), waiter, deadline_);
 }
+
+TcpConnection::TcpConnection(QObject* parent) : QObject(parent) {}
 
 TcpConnection::~TcpConnection()
 {
-    socket_->disconnect(this);
-    socket_->abort();
+    if (lookupId_ >= 0) {
+        QHostInfo::abortHostLookup(lookupId_);
+    }
+    closeSocket();
+    if (SocketHub* hub = SocketHub::existing()) {
+        hub->forget(this);
+    }
 }
+
+// --- Opening ------------------------------------------------------------------------------------
 
 void TcpConnection::start(const QString& host, quint16 port)
 {
+    port_ = port;
     setState(State::Preparing);
-    socket_->connectToHost(host, port);
+    QHostAddress literal;
+    if (literal.setAddress(host)) {
+        addresses_ = {literal};
+        connectToNextAddress();
+        return;
+    }
+    lookupId_ = QHostInfo::lookupHost(host, this, &TcpConnection::onLookedUp);
 }
+
+void TcpConnection::onLookedUp(const QHostInfo& info)
+{
+    lookupId_ = -1;
+    if (state_ != State::Preparing) {
+        return;
+    }
+    addresses_ = info.addresses();
+    if (info.error() != QHostInfo::NoError || addresses_.isEmpty()) {
+        setState(State::Failed, QStringLiteral("Host not found"));
+        return;
+    }
+    connectToNextAddress();
+}
+
+// Tries the addresses of the host in turn, as they were looked up; the last one's error is said.
+void TcpConnection::connectToNextAddress()
+{
+    int lastError = EADDRNOTAVAIL;
+    while (!addresses_.isEmpty()) {
+        sockaddr_storage storage;
+        const socklen_t length = socketAddress(addresses_.takeFirst(), port_, storage);
+        if (length == 0) {
+            continue;
+        }
+        fd_ = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd_ < 0) {
+            lastError = errno;
+            continue;
+        }
+        if (::connect(fd_, reinterpret_cast<const sockaddr*>(&storage), length) == 0) {
+            watch(true, false);
+            setState(State::Ready);
+            return;
+        }
+        if (errno == EINPROGRESS) {
+            watch(false, true); // writable once the handshake has ended, either way
+            return;
+        }
+        lastError = errno;
+        closeSocket();
+    }
+    setState(State::Failed, systemErrorText(lastError));
+}
+
+void TcpConnection::onConnectFinished()
+{
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
+        error = errno;
+    }
+    if (error == EINPROGRESS) {
+        return;
+    }
+    if (error != 0) {
+        closeSocket();
+        if (!addresses_.isEmpty()) {
+            connectToNextAddress();
+        } else {
+            setState(State::Failed, systemErrorText(error));
+        }
+        return;
+    }
+    addresses_.clear();
+    watch(true, !output_.isEmpty());
+    setState(State::Ready);
+}
+
+// --- Closing ------------------------------------------------------------------------------------
 
 void TcpConnection::cancel()
 {
     if (state_ == State::Cancelled) {
         return;
     }
-    socket_->disconnect(this);
-    socket_->abort();
+    closeSocket();
+    input_.clear();
+    output_.clear();
     setState(State::Cancelled);
 }
 
@@ -53,8 +170,9 @@ void TcpConnection::fail(const QString& reason)
     if (state_ == State::Cancelled || state_ == State::Failed) {
         return;
     }
-    socket_->disconnect(this);
-    socket_->abort();
+    closeSocket();
+    input_.clear();
+    output_.clear();
     peerClosed_ = false;
     setState(State::Failed, reason);
 }
@@ -66,16 +184,136 @@ void TcpConnection::cancelAfterSending(const QByteArray& lastWords)
         deleteLater();
         return;
     }
-    socket_->disconnect(this);
-    socket_->write(lastWords);
-    socket_->flush();
-    socket_->disconnectFromHost();
-    // The object outlives its owner's interest: it goes once the socket has closed, or after a
-    // grace period if the peer never lets it close.
-    QObject::connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-    QTimer::singleShot(closingGraceMs, this, &QObject::deleteLater);
+    input_.clear();
+    output_ += lastWords;
+    closingAfterSend_ = true;
+    watch(false, true);
     setState(State::Cancelled);
+    // The object outlives its owner's interest: it goes once the words are out, or after a grace
+    // period if the peer never takes them.
+    QTimer::singleShot(closingGraceMs, this, &QObject::deleteLater);
+    writePending();
 }
+
+void TcpConnection::closeSocket()
+{
+    if (fd_ < 0) {
+        return;
+    }
+    if (watchingRead_ || watchingWrite_) {
+        if (SocketHub* hub = SocketHub::existing()) {
+            hub->remove(this, fd_);
+        }
+    }
+    watchingRead_ = false;
+    watchingWrite_ = false;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+void TcpConnection::failWithError(int errorCode)
+{
+    closeSocket();
+    if (state_ == State::Cancelled || state_ == State::Failed) {
+        return;
+    }
+    // The peer's reset ends the stream like its close: what it sent before can still be read.
+    peerClosed_ = errorCode == ECONNRESET || errorCode == EPIPE;
+    setState(State::Failed,
+             peerClosed_ ? QStringLiteral("The remote host closed the connection") : systemErrorText(errorCode));
+}
+
+// --- Events -------------------------------------------------------------------------------------
+
+void TcpConnection::watch(bool read, bool write)
+{
+    if (fd_ < 0 || (read == watchingRead_ && write == watchingWrite_)) {
+        return;
+    }
+    SocketHub& hub = SocketHub::instance();
+    const std::uint32_t events = (read ? std::uint32_t(EPOLLIN) : 0U) | (write ? std::uint32_t(EPOLLOUT) : 0U);
+    const bool watching = watchingRead_ || watchingWrite_;
+    // Watching nothing means leaving the set: the kernel reports a hang-up even to a socket that
+    // asks for no events, and a reader that is not reading must not be woken for it in a loop.
+    if (events == 0) {
+        hub.remove(this, fd_);
+    } else if (watching) {
+        hub.modify(this, fd_, events);
+    } else if (!hub.add(this, fd_, events)) {
+        const int error = errno;
+        watchingRead_ = read;
+        watchingWrite_ = write;
+        failWithError(error);
+        return;
+    }
+    watchingRead_ = read;
+    watchingWrite_ = write;
+}
+
+void TcpConnection::handleEvents(std::uint32_t events)
+{
+    if (state_ == State::Preparing) {
+        onConnectFinished();
+        return;
+    }
+    if (watchingRead_ && (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0) {
+        readSome();
+    }
+    if (fd_ >= 0 && watchingWrite_ && (events & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0) {
+        writePending();
+    }
+}
+
+void TcpConnection::readSome()
+{
+    const qsizetype room = readBufferBytes - input_.size();
+    if (room <= 0) {
+        watch(false, watchingWrite_);
+        return;
+    }
+    SocketHub& hub = SocketHub::instance();
+    const ssize_t size = ::read(fd_, hub.scratch(), size_t(std::min(room, SocketHub::scratchBytes)));
+    if (size > 0) {
+        input_.append(hub.scratch(), qsizetype(size));
+        if (input_.size() >= readBufferBytes) {
+            watch(false, watchingWrite_);
+        }
+        hub.resumeWaiterOf(this);
+    } else if (size == 0) {
+        failWithError(ECONNRESET);
+    } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        failWithError(errno);
+    }
+}
+
+void TcpConnection::writePending()
+{
+    while (!output_.isEmpty() && fd_ >= 0) {
+        const ssize_t sent = ::send(fd_, output_.constData(), size_t(output_.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+                return;
+            }
+            output_.clear();
+            if (closingAfterSend_) {
+                closeSocket();
+                deleteLater();
+            } else {
+                failWithError(errno);
+            }
+            return;
+        }
+        output_.remove(0, qsizetype(sent));
+    }
+    if (closingAfterSend_) {
+        closeSocket();
+        deleteLater();
+        return;
+    }
+    watch(true, false);
+}
+
+// --- Reading and writing ------------------------------------------------------------------------
 
 bool TcpConnection::send(const QByteArray& bytes)
 {
@@ -85,38 +323,60 @@ bool TcpConnection::send(const QByteArray& bytes)
         }
         return false;
     }
-    QByteArray rest = bytes;
-    // A command line almost always fits the kernel's send buffer: written directly, it spares the
-    // event loop the round of switching the socket's write notifier on and off again (two wake-ups
-    // per command, which add up with a thousand servers). Anything else goes through Qt.
-    if (socket_->bytesToWrite() == 0) {
-        const ssize_t sent = ::send(int(socket_->socketDescriptor()), bytes.constData(), size_t(bytes.size()),
-                                    MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent == bytes.size()) {
-            return true;
+    // A command line almost always fits the kernel's send buffer: written at once, with no round
+    // through the event loop. What does not fit waits for the socket to be writable.
+    qsizetype sent = 0;
+    if (output_.isEmpty()) {
+        const ssize_t result =
+            ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (result < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            errorText_ = systemErrorText(errno);
+            return false;
         }
-        rest = bytes.mid(std::max<qsizetype>(0, sent));
+        sent = std::max<qsizetype>(0, result);
     }
-    if (socket_->write(rest) != rest.size()) {
-        errorText_ = socket_->errorString();
-        return false;
+    if (sent < bytes.size()) {
+        output_ += bytes.sliced(sent);
+        watch(watchingRead_, true);
     }
     return true;
 }
 
 qsizetype TcpConnection::bytesAvailable() const
 {
-    return state_ == State::Cancelled ? 0 : socket_->bytesAvailable();
+    return state_ == State::Cancelled ? 0 : input_.size();
 }
 
 QByteArray TcpConnection::takeLine()
 {
-    return socket_->canReadLine() ? socket_->readLine() : QByteArray();
+    const qsizetype end = input_.indexOf('\n');
+    if (end < 0) {
+        return {};
+    }
+    QByteArray line;
+    if (end + 1 == input_.size()) {
+        line = std::exchange(input_, {});
+    } else {
+        line = input_.left(end + 1);
+        input_.remove(0, end + 1);
+    }
+    releaseTakenInput();
+    return line;
 }
 
 QByteArray TcpConnection::takeAll()
 {
-    return socket_->readAll();
+    QByteArray all = std::exchange(input_, {});
+    releaseTakenInput();
+    return all;
+}
+
+// After a take there is room again: a reader that stopped at the limit goes on.
+void TcpConnection::releaseTakenInput()
+{
+    if (!watchingRead_ && state_ == State::Ready && fd_ >= 0 && input_.size() < readBufferBytes) {
+        watch(true, watchingWrite_);
+    }
 }
 
 bool TcpConnection::hasReadError() const
@@ -127,10 +387,9 @@ bool TcpConnection::hasReadError() const
 void TcpConnection::requestQuickAck()
 {
 #ifdef TCP_QUICKACK
-    const qintptr fd = socket_->socketDescriptor();
-    if (fd >= 0) {
+    if (fd_ >= 0) {
         const int on = 1;
-        ::setsockopt(int(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
     }
 #endif
 }
@@ -140,15 +399,7 @@ void TcpConnection::setState(State state, const QString& errorText)
     state_ = state;
     errorText_ = errorText;
     Q_EMIT stateChanged(state, errorText);
-    Q_EMIT activity();
-}
-
-void TcpConnection::onSocketError(QAbstractSocket::SocketError error)
-{
-    if (state_ == State::Failed || state_ == State::Cancelled) {
-        return;
+    if (SocketHub* hub = SocketHub::existing()) {
+        hub->resumeWaiterOf(this);
     }
-    // The peer closing is the end of the stream, not a read error: what it sent can still be read.
-    peerClosed_ = error == QAbstractSocket::RemoteHostClosedError;
-    setState(State::Failed, socket_->errorString());
 }

@@ -1,24 +1,36 @@
 #pragma once
 
+// (moc cannot parse the standard coroutine header.)
+#ifndef Q_MOC_RUN
+#include <coroutine>
+#endif
+#include <cstdint>
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <QTcpSocket>
+
+class QHostInfo;
 
 // One plain TCP connection to a NUT server, reporting the states the client follows:
 // ready once connected, failed(error text) when the platform reports an error or the peer
 // closes, cancelled when we close it. A refused port fails at once; there is no waiting state.
 //
-// Reading is left to the caller: bytes accumulate in the socket's buffer and `activity()` fires
-// whenever something changes that a waiting reader should look at.
+// The socket is watched by the process's SocketHub and read into its shared scratch buffer; the
+// connection keeps only the bytes not yet taken (the reply in flight), at most `readBufferBytes`.
+// A reader takes them with takeLine/takeAll and suspends with `co_await nextActivity(deadline)`
+// until something changes that it should look at.
 class TcpConnection : public QObject
 {
     Q_OBJECT
 public:
     enum class State { Setup, Preparing, Ready, Failed, Cancelled };
 
-    // Bytes the socket buffers for us at most; the rest waits in the kernel until we read.
-    static constexpr qint64 readBufferBytes = 64 * 1024;
+    // Bytes kept unread at most; the rest waits in the kernel until we read.
+    static constexpr qsizetype readBufferBytes = 64 * 1024;
 
     explicit TcpConnection(QObject* parent = nullptr);
     ~TcpConnection() override;
@@ -53,16 +65,52 @@ public:
     // rest of the reply back for about 40 ms. The flag does not stick, so set it before each read.
     void requestQuickAck();
 
+    // Suspends the one reader until the connection has news (bytes, a state change), it is
+    // destroyed, or `deadline` passes; the reader then looks for itself which it was.
+    class Activity
+    {
+    public:
+        Activity(TcpConnection* connection, QDeadlineTimer deadline) : connection_(connection), deadline_(deadline) {}
+        bool await_ready() const noexcept { return !connection_; }
+        void await_suspend(std::coroutine_handle<> waiter);
+        void await_resume() const noexcept {}
+
+    private:
+        QPointer<TcpConnection> connection_;
+        QDeadlineTimer deadline_;
+    };
+    Activity nextActivity(QDeadlineTimer deadline) { return Activity(this, deadline); }
+
 Q_SIGNALS:
     void stateChanged(TcpConnection::State state, const QString& errorText);
-    void activity();
 
 private:
-    void setState(State state, const QString& errorText = {});
-    void onSocketError(QAbstractSocket::SocketError error);
+    friend class SocketHub;
+    // What the hub saw on the socket (epoll's event bits).
+    void handleEvents(std::uint32_t events);
 
-    QTcpSocket* socket_;
+    void setState(State state, const QString& errorText = {});
+    void onLookedUp(const QHostInfo& info);
+    void connectToNextAddress();
+    void onConnectFinished();
+    void readSome();
+    void writePending();
+    void watch(bool read, bool write);
+    void closeSocket();
+    // Ends the connection because of `errorCode` (errno), as failed or, for the peer's close, closed.
+    void failWithError(int errorCode);
+    void releaseTakenInput();
+
+    int fd_ = -1;
     State state_ = State::Setup;
     QString errorText_;
     bool peerClosed_ = false;
+    int lookupId_ = -1;
+    QList<QHostAddress> addresses_;
+    quint16 port_ = 0;
+    QByteArray input_;
+    QByteArray output_;
+    bool watchingRead_ = false;
+    bool watchingWrite_ = false;
+    bool closingAfterSend_ = false;
 };
