@@ -1,6 +1,7 @@
 // How fast the windows open and follow the monitor with a large setup: 100 servers on the demo
 // upsd (one real upsd, 100 clients), 300 rules, 100 live statuses. Each figure is the median of
-// five runs, from creating the window to its first complete layout. Target: each <= 50 ms.
+// five runs, from creating the window to its first complete layout (target: each <= 50 ms),
+// and from a change to the rows that show it (target: all rows in <= 100 ms).
 //   orvik-windows-bench            (offscreen; needs upsd and dummy-ups, as the tests do)
 #include "core/Clock.h"
 #include "model/ShutdownRule.h"
@@ -44,6 +45,16 @@ double medianMs(const std::function<void()>& work)
     return times[runs / 2];
 }
 
+// Until `rows` rows of objectName `rowName` are in, a batch per turn of the loop, and laid out.
+void allRowsIn(QWidget& window, const char* rowName, int rows)
+{
+    while (window.findChildren<QWidget*>(QString::fromLatin1(rowName)).size() < rows) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    }
+    settle(window);
+}
+
 struct Timing
 {
     double firstScreen = 0; // the window shows its first rows
@@ -65,11 +76,7 @@ Timing openWindow(const char* rowName, int rows, Arguments&... arguments)
         Window window(arguments...);
         window.resize(700, 600);
         window.show();
-        while (window.template findChildren<QWidget*>(QString::fromLatin1(rowName)).size() < rows) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-        }
-        settle(window);
+        allRowsIn(window, rowName, rows);
     });
     return timing;
 }
@@ -129,32 +136,32 @@ int main(int argc, char* argv[])
     Clock& clock = Clock::system();
     const Timing rules = openWindow<RulesWindow>("ruleRow", serverCount * rulesPerServer, context, coordinator, clock);
 
-    // Every status changes: the open status window follows with one rebuild.
+    // The open windows follow a change of one server with that server's card or row, and a change
+    // of every server with all of them. Renames stand for any change: made with no turn of the
+    // event loop before the timed rebuild, they are all still to be shown when it runs.
     StatusWindow window(context, coordinator, coordinator);
-    window.resize(700, 600);
-    window.show();
-    settle(window);
-    upsd.set(QStringLiteral("ups.status"), QStringLiteral("OB DISCHRG"), QStringLiteral("battery.charge"),
-             QStringLiteral("64"));
-    waitUntil(
-        [&] {
-            const auto& all = coordinator.currentStatuses();
-            return std::all_of(all.cbegin(), all.cend(),
-                               [](const UPSStatus& s) { return s.upsStatus == "OB DISCHRG"; });
-        },
-        30000);
-    const double refresh = medianMs([&] {
-        window.rebuild();
-        settle(window);
-    });
-    const double refreshComplete = medianMs([&] {
-        window.rebuild();
-        while (window.findChildren<QWidget*>(QStringLiteral("statusCard")).size() < serverCount) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-        }
-        settle(window);
-    });
+    ServersWindow serverList(context, coordinator, coordinator, monitor.keychain, Clock::system());
+    for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&serverList)}) {
+        shown->resize(700, 600);
+        shown->show();
+        allRowsIn(*shown, shown == &window ? "statusCard" : "serverRow", serverCount);
+    }
+    int renames = 0;
+    const auto afterRenaming = [&](int count, QWidget& shown, const char* rowName,
+                                   const std::function<void()>& rebuild) {
+        return medianMs([&] {
+            ++renames;
+            for (int i = 0; i < count; ++i) {
+                servers[(50 + i) % serverCount]->setName(QStringLiteral("Renamed %1 %2").arg(renames).arg(i));
+            }
+            rebuild();
+            allRowsIn(shown, rowName, serverCount);
+        });
+    };
+    const double oneCard = afterRenaming(1, window, "statusCard", [&] { window.rebuild(); });
+    const double allCards = afterRenaming(serverCount, window, "statusCard", [&] { window.rebuild(); });
+    const double oneRow = afterRenaming(1, serverList, "serverRow", [&] { serverList.rebuild(); });
+    const double allRows = afterRenaming(serverCount, serverList, "serverRow", [&] { serverList.rebuild(); });
 
     std::printf("Windows with %d servers, %d rules, %d live statuses (median of %d runs, ms):\n", serverCount,
                 serverCount * rulesPerServer, int(coordinator.currentStatuses().size()), runs);
@@ -162,8 +169,10 @@ int main(int argc, char* argv[])
     std::printf("%-34s%14.1f%14.1f\n", "open the status window", status.firstScreen, status.complete);
     std::printf("%-34s%14.1f%14.1f\n", "open the servers window", serversWindow.firstScreen, serversWindow.complete);
     std::printf("%-34s%14.1f%14.1f\n", "open the rules window", rules.firstScreen, rules.complete);
-    std::printf("%-34s%14.1f%14.1f\n", "status window after 100 changes", refresh, refreshComplete);
-    std::printf("Target: each <= 50 ms (the first screen; the rest follows a batch per turn of the event loop)\n");
+    std::printf("%-34s%14s%14s\n", "", "one changed", "all changed");
+    std::printf("%-34s%14.1f%14.1f\n", "status window follows", oneCard, allCards);
+    std::printf("%-34s%14.1f%14.1f\n", "servers window follows", oneRow, allRows);
+    std::printf("Target: the first screen <= 50 ms; all rows in, on opening and after a change, <= 100 ms\n");
     coordinator.stopMonitoring();
     QCoreApplication::processEvents();
     return 0;

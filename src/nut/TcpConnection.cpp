@@ -327,8 +327,7 @@ bool TcpConnection::send(const QByteArray& bytes)
     // through the event loop. What does not fit waits for the socket to be writable.
     qsizetype sent = 0;
     if (output_.isEmpty()) {
-        const ssize_t result =
-            ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t result = ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (result < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
             errorText_ = systemErrorText(errno);
             return false;

@@ -30,6 +30,7 @@ struct Row
     std::optional<QString> badge;        // "Online", "On Battery", "Offline", ...
     Tone badgeTone = Tone::Gray;
     std::optional<QString> updated; // when a status that is not live was taken
+    bool operator==(const Row&) const = default;
 };
 struct RowFacts
 {

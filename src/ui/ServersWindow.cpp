@@ -56,6 +56,7 @@ void ServersWindow::rebuild()
     const QList<NUTServer*> servers = context_.fetch<NUTServer>(
         {}, [](const NUTServer& a, const NUTServer& b) { return QString::compare(a.name(), b.name()) < 0; });
     if (servers.isEmpty()) {
+        shownRows_.clear();
         auto* add = new QPushButton(QStringLiteral("Add Server"));
         add->setObjectName(QStringLiteral("emptyAddServerButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
@@ -63,26 +64,33 @@ void ServersWindow::rebuild()
                                          QStringLiteral("Add a NUT server to start monitoring your UPS"), add));
         return;
     }
-    QList<BatchedRows::RowFactory> rows;
+    // Only the rows that show something new are built again.
+    const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
+    QList<BatchedRows::KeyedRow> rows;
+    QHash<QUuid, ShownRow> shown;
     for (NUTServer* server : servers) {
-        rows << [this, record = QPointer<NUTServer>(server)]() -> QWidget* {
-            return record ? rowWidget(record) : new QWidget;
-        };
+        const auto found = statuses.constFind(server->id());
+        const std::optional<UPSStatus> status =
+            found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
+        const ShownRow look{server->name(),
+                            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
+                                              server->powersThisComputer(), monitor_.loginProblem(server->id())},
+                                             status, monitor_.freshness(server->id()))};
+        const auto before = shownRows_.constFind(server->id());
+        rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,
+                                      [this, record = QPointer<NUTServer>(server), row = look.row]() -> QWidget* {
+                                          return record ? rowWidget(record, row) : new QWidget;
+                                      }};
+        shown.insert(server->id(), look);
         // Edits of a record (name, enabled) show at once.
         connect(server, &Record::changed, this, &ServersWindow::scheduleRebuild, Qt::UniqueConnection);
     }
-    rows_->fill(rows);
+    rows_->update(rows);
+    shownRows_ = shown;
 }
 
-QWidget* ServersWindow::rowWidget(NUTServer* server)
+QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row)
 {
-    const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
-    const auto found = statuses.constFind(server->id());
-    const std::optional<UPSStatus> status = found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
-    const ServerForms::Row row =
-        ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
-                          server->powersThisComputer(), monitor_.loginProblem(server->id())},
-                         status, monitor_.freshness(server->id()));
 
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("serverRow"));

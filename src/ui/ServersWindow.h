@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ui/ServerEditor.h"
+#include "ui/ServerForms.h"
 #include "ui/Widgets.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
 
 class BatchedRows;
@@ -31,7 +34,14 @@ public:
 
 private:
     void scheduleRebuild();
-    QWidget* rowWidget(NUTServer* server);
+    // What a row shows: the server's name and the rest of its row.
+    struct ShownRow
+    {
+        QString name;
+        ServerForms::Row row;
+        bool operator==(const ShownRow&) const = default;
+    };
+    QWidget* rowWidget(NUTServer* server, const ServerForms::Row& row);
 
     ModelContext& context_;
     Clock& clock_;
@@ -39,6 +49,7 @@ private:
     MonitorCommands& commands_;
     KeychainManager& keychain_;
     BatchedRows* rows_;
+    QHash<QUuid, ShownRow> shownRows_; // what each row on screen shows
     QPointer<ServerEditor> editor_;
     CoalescedCall rebuilds_{this, [this] { rebuild(); }};
 };

@@ -32,6 +32,7 @@ struct Group
 {
     QString title;
     QList<Metric> metrics;
+    bool operator==(const Group&) const = default;
 };
 
 struct Card
@@ -43,6 +44,7 @@ struct Card
     QList<Indicator> flags;
     QList<Group> groups;
     QString updated; // "Updated: " and the time of the status
+    bool operator==(const Card&) const = default;
 };
 
 // The state of a UPS by its flags: "Online" green, "On Battery" orange, ...

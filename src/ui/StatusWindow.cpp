@@ -216,20 +216,26 @@ void StatusWindow::rebuild()
 {
     const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
     if (statuses.isEmpty()) {
+        shownCards_.clear();
         rows_->showAlone(emptyState());
         return;
     }
-    QList<BatchedRows::RowFactory> cards;
+    // Only the cards that show something new are built again.
+    QList<BatchedRows::KeyedRow> rows;
+    QHash<QUuid, StatusCards::Card> cards;
     for (NUTServer* server : context_.fetch<NUTServer>()) {
         const auto status = statuses.constFind(server->id());
         if (status == statuses.cend()) {
             continue;
         }
-        cards << [card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()))] {
-            return cardWidget(card);
-        };
+        const StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()));
+        const auto shown = shownCards_.constFind(server->id());
+        rows << BatchedRows::KeyedRow{server->idText(), shown == shownCards_.cend() || *shown != card,
+                                      [card] { return cardWidget(card); }};
+        cards.insert(server->id(), card);
         // A renamed server shows its new name.
         connect(server, &Record::changed, this, &StatusWindow::scheduleRebuild, Qt::UniqueConnection);
     }
-    rows_->fill(cards);
+    rows_->update(rows);
+    shownCards_ = cards;
 }

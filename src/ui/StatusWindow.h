@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/StatusCards.h"
 #include "ui/Widgets.h"
 
+#include <QHash>
+#include <QUuid>
 #include <QWidget>
 
 class ModelContext;
@@ -33,5 +36,6 @@ private:
     QWidget* cards_;
     QVBoxLayout* cardsLayout_;
     BatchedRows* rows_;
+    QHash<QUuid, StatusCards::Card> shownCards_; // what each card on screen shows
     CoalescedCall rebuilds_{this, [this] { rebuild(); }};
 };

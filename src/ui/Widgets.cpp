@@ -3,6 +3,7 @@
 #include "ui/SymbolIcons.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -210,9 +211,48 @@ void BatchedRows::fill(QList<RowFactory> rows)
 {
     ++generation_;
     clearLayout(layout_);
+    shown_.clear();
+    shownKeys_.clear();
     layout_->addStretch();
     pending_ = std::move(rows);
     addBatch(generation_);
+}
+
+void BatchedRows::update(const QList<KeyedRow>& rows)
+{
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const KeyedRow& row : rows) {
+        keys << row.key;
+    }
+    const bool allThere =
+        std::all_of(shown_.cbegin(), shown_.cend(), [](const QPointer<QWidget>& row) { return !row.isNull(); });
+    if (keys.isEmpty() || keys != shownKeys_ || !pending_.isEmpty() || shown_.size() != rows.size() || !allThere) {
+        QList<RowFactory> factories;
+        factories.reserve(rows.size());
+        for (const KeyedRow& row : rows) {
+            factories << row.make;
+        }
+        fill(std::move(factories));
+        shownKeys_ = keys;
+        return;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows[i].changed) {
+            continue;
+        }
+        QWidget* stale = shown_[i];
+        QWidget* fresh = rows[i].make();
+        delete layout_->replaceWidget(stale, fresh);
+        delete stale;
+        shown_[i] = fresh;
+        // In its place among its siblings too: tests and screen readers walk the rows in child order.
+        if (i + 1 < shown_.size()) {
+            fresh->stackUnder(shown_[i + 1]);
+        } else {
+            fresh->raise();
+        }
+    }
 }
 
 void BatchedRows::showAlone(QWidget* widget)
@@ -220,16 +260,33 @@ void BatchedRows::showAlone(QWidget* widget)
     ++generation_;
     pending_.clear();
     clearLayout(layout_);
+    shown_.clear();
+    shownKeys_.clear();
     layout_->addWidget(widget, 1);
 }
+
+namespace {
+// How long a later batch of rows may hold the event loop.
+constexpr qint64 laterBatchMs = 25;
+} // namespace
 
 void BatchedRows::addBatch(int generation)
 {
     if (generation != generation_) {
         return; // a newer fill took over
     }
-    for (int i = 0; i < batchSize_ && !pending_.isEmpty(); ++i) {
-        layout_->insertWidget(layout_->count() - 1, pending_.takeFirst()());
+    // The first screenful at once; after it, as many rows as fit in a short slice of the loop's
+    // time: every batch lays out the whole list again, so fewer, larger batches finish sooner.
+    const bool firstBatch = shown_.isEmpty();
+    QElapsedTimer slice;
+    slice.start();
+    for (int built = 0; !pending_.isEmpty(); ++built) {
+        if (built >= batchSize_ && (firstBatch || slice.elapsed() >= laterBatchMs)) {
+            break;
+        }
+        QWidget* row = pending_.takeFirst()();
+        layout_->insertWidget(layout_->count() - 1, row);
+        shown_ << row;
     }
     if (!pending_.isEmpty()) {
         QTimer::singleShot(0, this, [this, generation] { addBatch(generation); });

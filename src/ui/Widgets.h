@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QLayout;
@@ -106,9 +107,21 @@ class BatchedRows : public QObject
 public:
     using RowFactory = std::function<QWidget*()>;
 
+    // A row that a window can update in place: `key` names what it shows (a server's id), and
+    // `changed` says whether what it shows differs from the row on screen.
+    struct KeyedRow
+    {
+        QString key;
+        bool changed = true;
+        RowFactory make;
+    };
+
     BatchedRows(QVBoxLayout* layout, int batchSize = 12);
     // Clears the layout, then adds the rows above a closing stretch.
     void fill(QList<RowFactory> rows);
+    // Shows `rows` in their order. When the same keys are on screen in the same order, only the
+    // changed rows are built again, each in its place; otherwise the list is filled anew.
+    void update(const QList<KeyedRow>& rows);
     // One widget filling the whole list (an empty state).
     void showAlone(QWidget* widget);
 
@@ -119,6 +132,8 @@ private:
     int batchSize_;
     int generation_ = 0;
     QList<RowFactory> pending_;
+    QList<QPointer<QWidget>> shown_; // the rows built so far, in order
+    QStringList shownKeys_;          // their keys, when they came from update()
 };
 
 // The frame of a list window: a heading with an add button beside it, over a scrolling list whose

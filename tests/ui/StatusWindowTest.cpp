@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -90,9 +92,15 @@ void StatusWindowTest::cardsFollowTheMonitor()
     QCOMPARE(texts(&window, "cardModel"), (QStringList{"Back-UPS 900", "Smart-UPS 1500"}));
     QVERIFY(saveScreenshot(&window, "status-window-online-on-battery-overload"));
 
-    // A power change reaches the card without reopening the window.
+    // A power change reaches the card without reopening the window, and rebuilds that card only.
+    QList<QPointer<QFrame>> before;
+    for (QFrame* card : window.findChildren<QFrame*>("statusCard")) {
+        before << card;
+    }
     fixture.monitor.setStatus(office, statusOf({{"ups.status", "OB DISCHRG"}, {"battery.charge", "98"}}));
     QTRY_COMPARE(texts(&window, "cardState").value(0), "On Battery");
+    QVERIFY(before[0].isNull());
+    QCOMPARE(window.findChildren<QFrame*>("statusCard").mid(1), (QList<QFrame*>{before[1], before[2]}));
 
     // A lost server keeps its card, shown as offline.
     fixture.monitor.setFreshness(rack, {DataState::Offline, QDateTime::currentDateTimeUtc(), "Connection refused"});
