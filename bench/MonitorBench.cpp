@@ -4,16 +4,20 @@
 //                                           OL and OB CHANGES times (default 20); how long each
 //                                           monitor takes to notify, and how long Orvik takes to
 //                                           fire a rule "On Battery, no hold time -> notify"
-//   orvik-monitor-bench startup [UPSES]     a scripted server with UPSES UPSes (default 1000): time
-//                                           until each monitor has polled them all, a UPS going on
-//                                           battery 3 s after start, steady CPU and memory
+//   orvik-monitor-bench scale [UPSES...]    a fast and a slow scripted server with UPSES UPSes each
+//                                           (default 10, then 1000): time until each monitor has
+//                                           polled them all, 5 UPSes going on battery 3 s after
+//                                           start, steady CPU, CPU per request, memory per server.
+//                                           Needs a Secret Service: run it under
+//                                           tests/support/with-dbus-mocks
 //   orvik-monitor-bench flapping [SERVERS] [SECONDS]
 //                                           SERVERS servers (default 50) whose connections all
 //                                           drop every 2 s for SECONDS (default 180): Orvik's log
 //                                           lines and connection events, per hour
-//   orvik-monitor-bench serve UPSES         (internal) the scripted server of `startup`
+//   orvik-monitor-bench serve UPSES fast|slow  (internal) the scripted server of `scale`
 #include "core/Log.h"
 #include "MonitorBenchSupport.h"
+#include "platform/LibsecretStore.h"
 #include "UpsdFixture.h"
 
 #include <algorithm>
@@ -153,10 +157,12 @@ int latency(int changes)
 
 // --- The scripted server of `startup` ------------------------------------------------------------
 
+// Serves any number of UPSes; the monitors are told apart by their user names (orvik, upsmon).
+// A slow server answers each request 1-5 ms late, in order, like a busy upsd.
 class ManyUpsServer : public QObject
 {
 public:
-    explicit ManyUpsServer(int count) : count_(count)
+    ManyUpsServer(int count, bool slow) : count_(count), slow_(slow)
     {
         server_.listen(QHostAddress::LocalHost, 0);
         server_.setMaxPendingConnections(4096);
@@ -176,21 +182,43 @@ public:
             peer->abort();
         }
     }
+    // Requests served to each monitor since the last call.
+    QByteArray takeRequestCounts()
+    {
+        const QByteArray counts = "requests orvik " + QByteArray::number(requests_.value("orvik")) + " upsmon " +
+                                  QByteArray::number(requests_.value("upsmon"));
+        requests_.clear();
+        return counts;
+    }
 
 private:
     QByteArray statusOf(const QByteArray& ups) const { return onBattery_.contains(ups) ? "OB DISCHRG" : "OL"; }
 
     void polled(QTcpSocket* peer, const QByteArray& ups)
     {
-        const bool upsmon = peer->property("login").toBool();
-        QSet<QByteArray>& seen = upsmon ? upsmonPolled_ : orvikPolled_;
+        const QByteArray who = peer->property("who").toByteArray();
+        QSet<QByteArray>& seen = polled_[who];
         if (seen.size() < count_) {
             seen.insert(ups);
             if (seen.size() == count_) {
-                std::printf("all-polled %s %lld\n", upsmon ? "upsmon" : "orvik", QDateTime::currentMSecsSinceEpoch());
+                std::printf("all-polled %s %lld\n", who.constData(), QDateTime::currentMSecsSinceEpoch());
                 std::fflush(stdout);
             }
         }
+    }
+
+    void reply(QTcpSocket* peer, const QByteArray& text)
+    {
+        if (!slow_) {
+            peer->write(text);
+            return;
+        }
+        // Never sooner than the reply before it on the same connection.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 due =
+            std::max(now + 1 + qint64(QRandomGenerator::global()->bounded(5)), peer->property("due").toLongLong());
+        peer->setProperty("due", due);
+        QTimer::singleShot(int(due - now), peer, [peer, text] { peer->write(text); });
     }
 
     void serve(QTcpSocket* peer)
@@ -199,137 +227,257 @@ private:
             const QByteArray line = peer->readLine().trimmed();
             const QList<QByteArray> words = line.split(' ');
             const QByteArray& verb = words.value(0);
+            ++requests_[peer->property("who").toByteArray()];
             if (verb == "LIST" && words.value(1) == "VAR") {
                 const QByteArray ups = words.value(2);
-                QByteArray reply = "BEGIN LIST VAR " + ups + "\n";
-                reply += "VAR " + ups + " battery.charge \"100\"\nVAR " + ups + " battery.runtime \"1800\"\n";
-                reply += "VAR " + ups + " device.model \"Bench\"\nVAR " + ups + " ups.load \"20\"\n";
-                reply += "VAR " + ups + " ups.status \"" + statusOf(ups) + "\"\n";
-                peer->write(reply + "END LIST VAR " + ups + "\n");
+                QByteArray text = "BEGIN LIST VAR " + ups + "\n";
+                text += "VAR " + ups + " battery.charge \"100\"\nVAR " + ups + " battery.runtime \"1800\"\n";
+                text += "VAR " + ups + " device.model \"Bench\"\nVAR " + ups + " ups.load \"20\"\n";
+                text += "VAR " + ups + " ups.status \"" + statusOf(ups) + "\"\n";
+                reply(peer, text + "END LIST VAR " + ups + "\n");
                 polled(peer, ups);
             } else if (verb == "GET" && words.value(1) == "VAR") {
                 const QByteArray ups = words.value(2);
                 if (words.value(3) == "ups.status") {
-                    peer->write("VAR " + ups + " ups.status \"" + statusOf(ups) + "\"\n");
-                    if (peer->property("login").toBool()) {
+                    reply(peer, "VAR " + ups + " ups.status \"" + statusOf(ups) + "\"\n");
+                    // upsmon polls with GET VAR alone; Orvik's probes between its full polls do not count.
+                    if (peer->property("who").toByteArray() == "upsmon") {
                         polled(peer, ups);
                     }
                 } else {
-                    peer->write("ERR VAR-NOT-SUPPORTED\n");
+                    reply(peer, "ERR VAR-NOT-SUPPORTED\n");
                 }
-            } else if (verb == "LOGIN") {
-                peer->setProperty("login", true);
-                peer->write("OK\n");
-            } else if (verb == "USERNAME" || verb == "PASSWORD") {
-                peer->write("OK\n");
+            } else if (verb == "USERNAME") {
+                peer->setProperty("who", words.value(1));
+                reply(peer, "OK\n");
+            } else if (verb == "LOGIN" || verb == "PASSWORD") {
+                reply(peer, "OK\n");
             } else if (verb == "LOGOUT") {
                 peer->write("OK Goodbye\n");
                 peer->disconnectFromHost();
             } else {
-                peer->write("ERR UNKNOWN-COMMAND\n");
+                reply(peer, "ERR UNKNOWN-COMMAND\n");
             }
         }
     }
 
     int count_;
+    bool slow_;
     QTcpServer server_;
     QSet<QByteArray> onBattery_;
-    QSet<QByteArray> orvikPolled_;
-    QSet<QByteArray> upsmonPolled_;
+    QHash<QByteArray, QSet<QByteArray>> polled_;
+    QHash<QByteArray, qint64> requests_;
 };
 
-int serve(int count)
+int serve(int count, bool slow)
 {
-    ManyUpsServer server(count);
+    ManyUpsServer server(count, slow);
     std::printf("port %u\n", server.port());
     std::fflush(stdout);
-    // "battery NAME" on standard input puts that UPS on battery; end of input stops the server.
+    // On standard input: "battery NAME" puts that UPS on battery, "requests" prints the requests
+    // served since the last time; end of input stops the server.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[256];
+        char buffer[4096];
         const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (size <= 0) {
             QCoreApplication::quit();
             return;
         }
-        for (const QByteArray& line : QByteArray(buffer, int(size)).split('\n')) {
+        pending += QByteArray(buffer, int(size));
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
             if (line.startsWith("battery ")) {
                 server.putOnBattery(line.mid(8).trimmed());
+            } else if (line == "requests") {
+                std::printf("%s\n", server.takeRequestCounts().constData());
+                std::fflush(stdout);
             }
         }
     });
     return QCoreApplication::exec();
 }
 
-int startup(int count)
+struct ScaleFigures
 {
+    qint64 orvikAllPolled = -1;
+    qint64 upsmonAllPolled = -1;
+    int onBattery = 0;
+    int orvikNotified = 0;
+    int upsmonNotified = 0;
+    double orvikAlertMedian = 0;
+    double upsmonAlertMedian = 0;
+    double orvikCpuPercent = 0;
+    double upsmonCpuPercent = 0;
+    double orvikMicrosPerRequest = 0;
+    double upsmonMicrosPerRequest = 0;
+    double orvikKilobytesPerServer = 0;
+    double upsmonKilobytesPerServer = 0;
+};
+
+// The latencies of the first `expected` notifications titled `what` after `since`.
+Figures alertsAfter(const QList<QPair<qint64, QString>>& events, const QString& what, qint64 since)
+{
+    Figures figures;
+    for (const auto& [time, title] : events) {
+        if (title == what && time >= since) {
+            figures.values.append(double(time - since));
+        }
+    }
+    return figures;
+}
+
+// Both monitors on one scripted server of `count` UPSes; five of them go on battery 3 s after
+// the start. Orvik's servers power this computer and log in with credentials from the keyring
+// (a real Secret Service on the private bus), as upsmon logs in with a power value of 1.
+ScaleFigures startup(int count, bool slow, SecretStore& keyring)
+{
+    ScaleFigures figures;
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(), {"serve", QString::number(count)});
+    server.start(QCoreApplication::applicationFilePath(),
+                 {"serve", QString::number(count), slow ? QStringLiteral("slow") : QStringLiteral("fast")});
     if (!server.waitForReadyRead(5000)) {
         std::fprintf(stderr, "the scripted server did not start\n");
-        return 1;
+        return figures;
     }
     const quint16 port = server.readLine().trimmed().split(' ').value(1).toUShort();
     QHash<QString, qint64> allPolled;
+    QList<qint64> requestCounts;
     QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] {
         while (server.canReadLine()) {
             const QList<QByteArray> words = server.readLine().trimmed().split(' ');
             if (words.value(0) == "all-polled") {
                 allPolled.insert(QString::fromUtf8(words.value(1)), words.value(2).toLongLong());
+            } else if (words.value(0) == "requests") {
+                requestCounts = {words.value(2).toLongLong(), words.value(4).toLongLong()};
             }
         }
     });
 
-    BenchMonitor orvik;
+    const qint64 baseKilobytes = residentKilobytes();
+    BenchMonitor orvik(&keyring);
     QList<Upsmon::Monitor> monitors;
     for (int i = 0; i < count; ++i) {
         const QString ups = QStringLiteral("ups%1").arg(i);
-        orvik.addServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups);
-        monitors.append({QStringLiteral("%1@127.0.0.1:%2").arg(ups).arg(port), "bench", "bench"});
+        orvik.addPoweringServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups, "orvik", "bench");
+        monitors.append({QStringLiteral("%1@127.0.0.1:%2").arg(ups).arg(port), "upsmon", "bench"});
     }
     orvik.store->mainContext().save();
-    const QString onBattery = QStringLiteral("ups%1").arg(count / 2);
-    const QString onBatteryServer = QStringLiteral("Server %1").arg(count / 2);
+    figures.onBattery = std::min(5, count);
 
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     orvik.coordinator->startMonitoring();
     Upsmon upsmon(monitors);
-    QTimer::singleShot(3000, [&] { server.write("battery " + onBattery.toUtf8() + "\n"); });
     const qint64 batteryAt = start + 3000;
+    QTimer::singleShot(3000, [&] {
+        for (int i = 0; i < figures.onBattery; ++i) {
+            server.write("battery ups" + QByteArray::number(count / 2 + i) + "\n");
+        }
+    });
     if (!waitUntil([&] { return allPolled.size() == 2; }, 120000)) {
         std::fprintf(stderr, "not all UPSes polled within 120 s (%s)\n", qPrintable(allPolled.keys().join(',')));
     }
     const QString powerFailure = QStringLiteral("⚠️ Power Failure");
     waitUntil(
         [&] {
-            return countOf(orvik.notifications.posted, powerFailure) > 0 &&
-                   countOf(upsmon.notifications(), "ONBATT") > 0;
+            return countOf(orvik.notifications.posted, powerFailure) >= figures.onBattery &&
+                   countOf(upsmon.notifications(), "ONBATT") >= figures.onBattery;
         },
         30000);
-    const qint64 orvikBattery = lastTimeOf(orvik.notifications.posted, powerFailure);
-    const qint64 upsmonBattery = lastTimeOf(upsmon.notifications(), "ONBATT");
+    const Figures orvikAlerts = alertsAfter(orvik.notifications.posted, powerFailure, batteryAt);
+    const Figures upsmonAlerts = alertsAfter(upsmon.notifications(), "ONBATT", batteryAt);
 
     waitMs(10000); // settle
+    server.write("requests\n");
     const qint64 orvikCpu = cpuMilliseconds();
     const qint64 upsmonCpu = cpuMilliseconds(upsmon.pid());
     const int steadySeconds = 60;
     waitMs(steadySeconds * 1000);
-    const double orvikPercent = double(cpuMilliseconds() - orvikCpu) / (steadySeconds * 10.0);
-    const double upsmonPercent = double(cpuMilliseconds(upsmon.pid()) - upsmonCpu) / (steadySeconds * 10.0);
+    requestCounts.clear();
+    server.write("requests\n");
+    waitUntil([&] { return !requestCounts.isEmpty(); }, 5000);
+    const qint64 orvikSpent = cpuMilliseconds() - orvikCpu;
+    const qint64 upsmonSpent = cpuMilliseconds(upsmon.pid()) - upsmonCpu;
 
-    std::printf("%d UPSes on one scripted server, both monitors started together\n", count);
-    std::printf("  all polled once after   orvik %6lld ms   upsmon %6lld ms\n", allPolled.value("orvik") - start,
-                allPolled.value("upsmon") - start);
-    std::printf("  %s on battery at 3 s: notified after   orvik %6lld ms   upsmon %6lld ms\n",
-                qPrintable(onBatteryServer), orvikBattery ? orvikBattery - batteryAt : -1,
-                upsmonBattery ? upsmonBattery - batteryAt : -1);
-    std::printf("  steady CPU (%d s, %% of one core)   orvik %.2f %%   upsmon %.2f %%\n", steadySeconds, orvikPercent,
-                upsmonPercent);
-    std::printf("  resident memory   orvik %.1f MB   upsmon %.1f MB\n", residentKilobytes() / 1024.0,
-                residentKilobytes(upsmon.pid()) / 1024.0);
+    figures.orvikAllPolled = allPolled.contains("orvik") ? allPolled.value("orvik") - start : -1;
+    figures.upsmonAllPolled = allPolled.contains("upsmon") ? allPolled.value("upsmon") - start : -1;
+    figures.orvikNotified = int(orvikAlerts.values.size());
+    figures.upsmonNotified = int(upsmonAlerts.values.size());
+    figures.orvikAlertMedian = orvikAlerts.median();
+    figures.upsmonAlertMedian = upsmonAlerts.median();
+    figures.orvikCpuPercent = double(orvikSpent) / (steadySeconds * 10.0);
+    figures.upsmonCpuPercent = double(upsmonSpent) / (steadySeconds * 10.0);
+    figures.orvikMicrosPerRequest = double(orvikSpent) * 1000.0 / double(std::max<qint64>(1, requestCounts.value(0)));
+    figures.upsmonMicrosPerRequest = double(upsmonSpent) * 1000.0 / double(std::max<qint64>(1, requestCounts.value(1)));
+    figures.orvikKilobytesPerServer = double(residentKilobytes() - baseKilobytes) / count;
+    figures.upsmonKilobytesPerServer = double(residentKilobytes(upsmon.pid())) / count;
+    orvik.coordinator->stopMonitoring();
     server.closeWriteChannel();
     server.waitForFinished(5000);
+    return figures;
+}
+
+// A figure of both monitors, Orvik's first.
+void printRow(const char* what, const QList<ScaleFigures>& runs, double (*orvik)(const ScaleFigures&),
+              double (*upsmon)(const ScaleFigures&), const char* format)
+{
+    std::printf("  %-30s", what);
+    for (const ScaleFigures& run : runs) {
+        char cell[64];
+        std::snprintf(cell, sizeof cell, format, orvik(run), upsmon(run));
+        std::printf("%22s", cell);
+    }
+    std::printf("\n");
+}
+
+// Start-up, alerts, CPU and memory on a fast and a slow scripted server, with SIZES UPSes each.
+int scale(const QList<int>& sizes)
+{
+    LibsecretStore keyring;
+    if (keyring.findAll(KeychainManager::service).status == SecretStore::notAvailable) {
+        std::fprintf(stderr, "no Secret Service on the session bus: run under tests/support/with-dbus-mocks\n");
+        return 1;
+    }
+    QList<ScaleFigures> runs;
+    QStringList columns;
+    for (const int size : sizes) {
+        for (const bool slow : {false, true}) {
+            std::fprintf(stderr, "%d UPSes on the %s server...\n", size, slow ? "slow" : "fast");
+            runs << startup(size, slow, keyring);
+            columns << QStringLiteral("%1 UPSes, %2").arg(size).arg(slow ? "slow" : "fast");
+        }
+    }
+    std::printf("Both monitors started together on one scripted server (slow: every reply 1-5 ms late);\n"
+                "cells are orvik / upsmon\n");
+    std::printf("  %-30s", "");
+    for (const QString& column : columns) {
+        std::printf("%22s", qPrintable(column));
+    }
+    std::printf("\n");
+    printRow(
+        "all polled after start (ms)", runs, [](const ScaleFigures& f) { return double(f.orvikAllPolled); },
+        [](const ScaleFigures& f) { return double(f.upsmonAllPolled); }, "%.0f / %.0f");
+    printRow(
+        "on battery at 3 s, notified", runs,
+        [](const ScaleFigures& f) { return double(f.orvikNotified) / f.onBattery * 5; },
+        [](const ScaleFigures& f) { return double(f.upsmonNotified) / f.onBattery * 5; }, "%.0f/5 / %.0f/5");
+    printRow(
+        "alert median (ms)", runs, [](const ScaleFigures& f) { return f.orvikAlertMedian; },
+        [](const ScaleFigures& f) { return f.upsmonAlertMedian; }, "%.0f / %.0f");
+    printRow(
+        "steady CPU (% of a core)", runs, [](const ScaleFigures& f) { return f.orvikCpuPercent; },
+        [](const ScaleFigures& f) { return f.upsmonCpuPercent; }, "%.2f / %.2f");
+    printRow(
+        "CPU per request (us)", runs, [](const ScaleFigures& f) { return f.orvikMicrosPerRequest; },
+        [](const ScaleFigures& f) { return f.upsmonMicrosPerRequest; }, "%.0f / %.0f");
+    printRow(
+        "memory per server (KB)", runs, [](const ScaleFigures& f) { return f.orvikKilobytesPerServer; },
+        [](const ScaleFigures& f) { return f.upsmonKilobytesPerServer; }, "%.1f / %.1f");
+    std::printf("  (orvik: resident memory grown since before its servers were added, per server;\n"
+                "   upsmon: its whole resident memory, per server)\n");
     return 0;
 }
 
@@ -337,7 +485,7 @@ int startup(int count)
 // server's first incident, the rest is the steady rate.
 int flapping(int servers, int seconds)
 {
-    ManyUpsServer server(servers);
+    ManyUpsServer server(servers, false);
     BenchMonitor orvik;
     for (int i = 0; i < servers; ++i) {
         orvik.addServer(QStringLiteral("Server %1").arg(i), QStringLiteral("127.0.0.1"), server.port(),
@@ -380,17 +528,21 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("latency")) {
         return latency(arguments.value(1, QStringLiteral("20")).toInt());
     }
-    if (mode == QLatin1String("startup")) {
-        return startup(arguments.value(1, QStringLiteral("1000")).toInt());
+    if (mode == QLatin1String("scale")) {
+        QList<int> sizes;
+        for (const QString& size : arguments.mid(1)) {
+            sizes << size.toInt();
+        }
+        return scale(sizes.isEmpty() ? QList<int>{10, 1000} : sizes);
     }
     if (mode == QLatin1String("serve")) {
-        return serve(arguments.value(1).toInt());
+        return serve(arguments.value(1).toInt(), arguments.value(2) == QLatin1String("slow"));
     }
     if (mode == QLatin1String("flapping")) {
         return flapping(arguments.value(1, QStringLiteral("50")).toInt(),
                         arguments.value(2, QStringLiteral("180")).toInt());
     }
     std::fprintf(stderr,
-                 "usage: orvik-monitor-bench latency [CHANGES] | startup [UPSES] | flapping [SERVERS] [SECONDS]\n");
+                 "usage: orvik-monitor-bench latency [CHANGES] | scale [UPSES...] | flapping [SERVERS] [SECONDS]\n");
     return 2;
 }

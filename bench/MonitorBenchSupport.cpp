@@ -8,7 +8,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-BenchMonitor::BenchMonitor() : shutdownManager(notifications, power, Clock::system(), [] {})
+BenchMonitor::BenchMonitor(SecretStore* keyring)
+    : keychain(keyring ? *keyring : static_cast<SecretStore&>(noSecrets)),
+      shutdownManager(notifications, power, Clock::system(), [] {})
 {
     store = std::make_unique<ModelContainerManager>(dataHome.path());
     coordinator = std::make_unique<MonitoringCoordinator>(
@@ -19,6 +21,15 @@ BenchMonitor::BenchMonitor() : shutdownManager(notifications, power, Clock::syst
 void BenchMonitor::addServer(const QString& name, const QString& host, quint16 port, const QString& upsName)
 {
     store->mainContext().insert(new NUTServer(name, host, port, upsName));
+}
+
+void BenchMonitor::addPoweringServer(const QString& name, const QString& host, quint16 port, const QString& upsName,
+                                     const QString& user, const QString& password)
+{
+    auto* server = new NUTServer(name, host, port, upsName);
+    server->setPowersThisComputer(true);
+    store->mainContext().insert(server);
+    keychain.saveCredentials(user, password, server->idText());
 }
 
 void BenchMonitor::addOnBatteryRule(const QString& name)

@@ -49,19 +49,24 @@ public:
     QCoro::Task<HttpResponse> send(HttpRequest, QStringList) override { co_return HttpResponse{}; }
 };
 
-// Orvik's monitor with the application's timing, on a store of its own.
+// Orvik's monitor with the application's timing, on a store of its own. With a keyring, the
+// credentials of its servers go there and come back through the application's own path.
 struct BenchMonitor
 {
-    BenchMonitor();
+    explicit BenchMonitor(SecretStore* keyring = nullptr);
     void addServer(const QString& name, const QString& host, quint16 port, const QString& upsName);
+    // A server that powers this computer: it logs in (LOGIN) with credentials kept in the keyring,
+    // as upsmon does with a power value of 1.
+    void addPoweringServer(const QString& name, const QString& host, quint16 port, const QString& upsName,
+                           const QString& user, const QString& password);
     // A rule of the first server: on battery, no hold time, notify with the title "Orvik: <name>".
     void addOnBatteryRule(const QString& name);
 
     QTemporaryDir dataHome;
     std::unique_ptr<ModelContainerManager> store;
     TimedNotifications notifications;
-    NoSecrets secrets;
-    KeychainManager keychain{secrets};
+    NoSecrets noSecrets;
+    KeychainManager keychain;
     NoPower power;
     ShutdownManager shutdownManager;
     NoHttp http;

@@ -10,11 +10,15 @@
 
 namespace {
 
-// Periodic work of many clients is woken together: with whole-second timers, the polls and probes
-// due in the same second run in one pass of the event loop instead of one pass each.
-Qt::TimerType periodicTimerType(std::chrono::milliseconds interval)
+// Periodic work of many clients is woken together: every client's next update falls on the same
+// grid of the monotonic clock (multiples of its period), so the polls and probes due at one point
+// run in one pass of the event loop, their requests go out together and their replies come back
+// together, instead of a pass each.
+std::chrono::milliseconds untilNextGridPoint(std::chrono::milliseconds period)
 {
-    return interval >= std::chrono::seconds(1) ? Qt::VeryCoarseTimer : Qt::CoarseTimer;
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return period - now % period;
 }
 
 std::chrono::milliseconds remaining(const QDeadlineTimer& deadline)
@@ -282,6 +286,8 @@ void NUTClient::startUpdates()
 {
     stopUpdates();
     updateTimer_ = new QTimer(this);
+    updateTimer_->setSingleShot(true); // set again for the next grid point at each firing
+    updateTimer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(updateTimer_, &QTimer::timeout, this, &NUTClient::onUpdateTimer);
     if (probeBudget_ && !upsName_.isEmpty()) {
         probeBudget_->join();
@@ -312,11 +318,11 @@ void NUTClient::scheduleUpdates()
         return;
     }
     const std::chrono::milliseconds period = updatePeriod();
-    if (updateTimer_->isActive() && updateTimer_->intervalAsDuration() == period) {
+    if (updateTimer_->isActive() && updatePeriodScheduled_ == period) {
         return;
     }
-    updateTimer_->setTimerType(periodicTimerType(period));
-    updateTimer_->start(period);
+    updatePeriodScheduled_ = period;
+    updateTimer_->start(untilNextGridPoint(period));
 }
 
 void NUTClient::onUpdateTimer()
@@ -325,8 +331,8 @@ void NUTClient::onUpdateTimer()
         stopUpdates();
         return;
     }
-    scheduleUpdates(); // the probe period follows the number of clients sharing the budget
-    // Half a period of slack: a whole-second timer may fire a little early.
+    scheduleUpdates(); // the next grid point, of a period that follows the clients sharing the budget
+    // Half a period of slack: the first grid point may come sooner than a whole period.
     const qint64 dueMs = timing_.pollInterval.count() - updatePeriod().count() / 2;
     if (sinceFullPoll_.elapsed() >= dueMs) {
         detach(pollTick(), QStringLiteral("Poll of ") + upsName_);

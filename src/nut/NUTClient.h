@@ -27,7 +27,8 @@
 // and stops its timers; coroutines still waiting on it fail with notConnected.
 //
 // With a probe budget, the client also asks for ups.status alone between two full polls and polls
-// at once when it changed, so a power failure is seen within about a second.
+// at once when it changed, so a power failure is seen within a second (a quarter of one with few
+// servers).
 class NUTClient : public QObject
 {
     Q_OBJECT
@@ -169,6 +170,7 @@ private:
     std::optional<QString> username_;
     std::optional<QString> password_;
     QTimer* updateTimer_ = nullptr;
+    std::chrono::milliseconds updatePeriodScheduled_{0};
     ProbeBudget* probeBudget_ = nullptr;
     bool joinedBudget_ = false;
     const Clock* clock_ = &Clock::system();

@@ -6,10 +6,14 @@
 // Shares one budget of quick status probes among the clients of a monitor: together they send at
 // most `maxPerSecond` probes a second, so with many servers each client's probe period grows
 // instead of the monitor flooding the network. A client joins while it is polling.
+//
+// With the defaults, up to 25 clients probe four times a second: the driver's own cycle is then
+// what a power change waits for, not the probe.
 class ProbeBudget
 {
 public:
-    explicit ProbeBudget(int maxPerSecond = 100, std::chrono::milliseconds shortestPeriod = std::chrono::seconds(1))
+    explicit ProbeBudget(int maxPerSecond = 100,
+                         std::chrono::milliseconds shortestPeriod = std::chrono::milliseconds(250))
         : maxPerSecond_(std::max(1, maxPerSecond)), shortestPeriod_(shortestPeriod)
     {}
 

@@ -22,6 +22,8 @@ std::unique_ptr<ScriptedNutServer> upsReporting(const QByteArray& status, quint1
     server->respond([status](QTcpSocket* peer, const QByteArray& line) {
         if (line.startsWith("LIST VAR")) {
             peer->write(ScriptedNutServer::listVarReply("ups1", {{"battery.charge", "80"}, {"ups.status", status}}));
+        } else if (line.startsWith("GET VAR")) {
+            peer->write("VAR ups1 ups.status \"" + status + "\"\n");
         } else {
             peer->write("OK\n");
         }

@@ -339,7 +339,9 @@ void ExchangeTest::probeBudgetSpreadsProbesOverManyClients_data()
 {
     QTest::addColumn<int>("clients");
     QTest::addColumn<int>("periodMs");
-    QTest::newRow("one") << 1 << 1000;
+    QTest::newRow("one") << 1 << 250;
+    QTest::newRow("twenty-five") << 25 << 250;
+    QTest::newRow("fifty") << 50 << 500;
     QTest::newRow("a hundred") << 100 << 1000;
     QTest::newRow("a thousand") << 1000 << 10000;
 }
