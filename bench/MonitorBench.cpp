@@ -14,8 +14,10 @@
 //                                           SERVERS servers (default 50) whose connections all
 //                                           drop every 2 s for SECONDS (default 180): Orvik's log
 //                                           lines and connection events, per hour
+//   orvik-monitor-bench run UPSES fast|slow    (internal) one run of `scale`, in a process of its own
 //   orvik-monitor-bench serve UPSES fast|slow  (internal) the scripted server of `scale`
 #include "core/Log.h"
+#include "model/NUTServer.h"
 #include "MonitorBenchSupport.h"
 #include "platform/LibsecretStore.h"
 #include "UpsdFixture.h"
@@ -412,12 +414,61 @@ ScaleFigures startup(int count, bool slow, SecretStore& keyring)
     figures.upsmonCpuPercent = double(upsmonSpent) / (steadySeconds * 10.0);
     figures.orvikMicrosPerRequest = double(orvikSpent) * 1000.0 / double(std::max<qint64>(1, requestCounts.value(0)));
     figures.upsmonMicrosPerRequest = double(upsmonSpent) * 1000.0 / double(std::max<qint64>(1, requestCounts.value(1)));
+    // Beyond what the process held before its servers were added; the keyring's search result and
+    // the store's records count.
     figures.orvikKilobytesPerServer = double(residentKilobytes() - baseKilobytes) / count;
     figures.upsmonKilobytesPerServer = double(residentKilobytes(upsmon.pid())) / count;
     orvik.coordinator->stopMonitoring();
+    for (NUTServer* record : orvik.store->mainContext().fetch<NUTServer>()) {
+        orvik.keychain.deleteCredentials(record->idText()); // the next run starts on an empty keyring
+    }
     server.closeWriteChannel();
     server.waitForFinished(5000);
     return figures;
+}
+
+// A run's figures on one line, and back: each run has a process of its own, so that one run's
+// memory is not another's.
+QByteArray figuresLine(const ScaleFigures& f)
+{
+    return QStringLiteral("figures %1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
+        .arg(f.orvikAllPolled)
+        .arg(f.upsmonAllPolled)
+        .arg(f.onBattery)
+        .arg(f.orvikNotified)
+        .arg(f.upsmonNotified)
+        .arg(f.orvikAlertMedian)
+        .arg(f.upsmonAlertMedian)
+        .arg(f.orvikCpuPercent)
+        .arg(f.upsmonCpuPercent)
+        .arg(f.orvikMicrosPerRequest)
+        .arg(f.upsmonMicrosPerRequest)
+        .arg(f.orvikKilobytesPerServer)
+        .arg(f.upsmonKilobytesPerServer)
+        .toUtf8();
+}
+
+std::optional<ScaleFigures> parseFigures(const QByteArray& line)
+{
+    const QList<QByteArray> v = line.trimmed().split(' ');
+    if (v.size() != 14 || v[0] != "figures") {
+        return std::nullopt;
+    }
+    return ScaleFigures{v[1].toLongLong(), v[2].toLongLong(), v[3].toInt(),    v[4].toInt(),    v[5].toInt(),
+                        v[6].toDouble(),   v[7].toDouble(),   v[8].toDouble(), v[9].toDouble(), v[10].toDouble(),
+                        v[11].toDouble(),  v[12].toDouble(),  v[13].toDouble()};
+}
+
+// One run in this process (the internal `run` mode), its figures on standard output.
+int runOnce(int count, bool slow)
+{
+    LibsecretStore keyring;
+    if (keyring.findAll(KeychainManager::service).status == SecretStore::notAvailable) {
+        std::fprintf(stderr, "no Secret Service on the session bus: run under tests/support/with-dbus-mocks\n");
+        return 1;
+    }
+    std::printf("%s\n", figuresLine(startup(count, slow, keyring)).constData());
+    return 0;
 }
 
 // A figure of both monitors, Orvik's first.
@@ -436,17 +487,22 @@ void printRow(const char* what, const QList<ScaleFigures>& runs, double (*orvik)
 // Start-up, alerts, CPU and memory on a fast and a slow scripted server, with SIZES UPSes each.
 int scale(const QList<int>& sizes)
 {
-    LibsecretStore keyring;
-    if (keyring.findAll(KeychainManager::service).status == SecretStore::notAvailable) {
-        std::fprintf(stderr, "no Secret Service on the session bus: run under tests/support/with-dbus-mocks\n");
-        return 1;
-    }
     QList<ScaleFigures> runs;
     QStringList columns;
     for (const int size : sizes) {
         for (const bool slow : {false, true}) {
             std::fprintf(stderr, "%d UPSes on the %s server...\n", size, slow ? "slow" : "fast");
-            runs << startup(size, slow, keyring);
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            run.start(QCoreApplication::applicationFilePath(),
+                      {"run", QString::number(size), slow ? QStringLiteral("slow") : QStringLiteral("fast")});
+            run.waitForFinished(600000);
+            const std::optional<ScaleFigures> figures = parseFigures(run.readAllStandardOutput());
+            if (!figures) {
+                std::fprintf(stderr, "the run of %d UPSes gave no figures\n", size);
+                return 1;
+            }
+            runs << *figures;
             columns << QStringLiteral("%1 UPSes, %2").arg(size).arg(slow ? "slow" : "fast");
         }
     }
@@ -534,6 +590,9 @@ int main(int argc, char* argv[])
             sizes << size.toInt();
         }
         return scale(sizes.isEmpty() ? QList<int>{10, 1000} : sizes);
+    }
+    if (mode == QLatin1String("run")) {
+        return runOnce(arguments.value(1).toInt(), arguments.value(2) == QLatin1String("slow"));
     }
     if (mode == QLatin1String("serve")) {
         return serve(arguments.value(1).toInt(), arguments.value(2) == QLatin1String("slow"));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QCoroTask>
 #include <QHash>
 #include <QString>
 
@@ -45,4 +46,6 @@ public:
         search.status = notAvailable;
         return search;
     }
+    // findAll, for a store that can search without holding the event loop meanwhile.
+    virtual QCoro::Task<Search> searchAll(QString service) { co_return findAll(service); }
 };

@@ -125,11 +125,11 @@ std::optional<KeychainManager::Credentials> KeychainManager::retrieveCredentials
     return credentials;
 }
 
-std::optional<QHash<QString, KeychainManager::Credentials>> KeychainManager::retrieveAllCredentials()
+QCoro::Task<std::optional<QHash<QString, KeychainManager::Credentials>>> KeychainManager::retrieveAllCredentials()
 {
-    const SecretStore::Search search = store_.findAll(service);
+    const SecretStore::Search search = co_await store_.searchAll(service);
     if (search.status != SecretStore::success) {
-        return std::nullopt;
+        co_return std::nullopt;
     }
     QHash<QString, Credentials> all;
     for (auto it = search.secrets.cbegin(); it != search.secrets.cend(); ++it) {
@@ -139,7 +139,7 @@ std::optional<QHash<QString, KeychainManager::Credentials>> KeychainManager::ret
             logLine(QStringLiteral("ERROR: Failed to decode credentials from ") + theKeyring());
         }
     }
-    return all;
+    co_return all;
 }
 
 void KeychainManager::deleteCredentials(const QString& account)

@@ -4,6 +4,8 @@
 #include "core/SecretStore.h"
 
 #include <optional>
+#include <QCoroTask>
+#include <QHash>
 #include <QString>
 
 class KeychainError : public Error
@@ -66,9 +68,10 @@ public:
                          const QString& account);
     // Absent when there is no item or it cannot be read (logged); never throws.
     std::optional<Credentials> retrieveCredentials(const QString& account);
-    // Every server's credentials in one search of the keyring, by account; absent when the keyring
-    // cannot search (then retrieveCredentials per server says why). Never throws.
-    std::optional<QHash<QString, Credentials>> retrieveAllCredentials();
+    // Every server's credentials in one search of the keyring, by account, without holding the
+    // event loop; absent when the keyring cannot search (then retrieveCredentials per server says
+    // why). Never throws.
+    QCoro::Task<std::optional<QHash<QString, Credentials>>> retrieveAllCredentials();
     // A missing item is no error. Throws KeychainError.
     void deleteCredentials(const QString& account);
 

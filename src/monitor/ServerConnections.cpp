@@ -82,10 +82,17 @@ QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
 {
     QPointer<ServerConnections> self(this);
     auto queue = std::make_shared<QList<QUuid>>(serverIds);
-    // One search of the keyring for all of them, instead of a round trip per server.
-    const std::optional<QHash<QString, KeychainManager::Credentials>> found = keychain_.retrieveAllCredentials();
     for (const QUuid& id : std::as_const(serverIds)) {
         waitingToConnect_.insert(id);
+    }
+    // One search of the keyring for all of them, instead of a round trip per server.
+    const int session = openings_;
+    const std::optional<QHash<QString, KeychainManager::Credentials>> found =
+        co_await keychain_.retrieveAllCredentials();
+    if (!self || !isOpen_ || openings_ != session) {
+        co_return; // stopped (and maybe started again) while the keyring answered
+    }
+    for (const QUuid& id : std::as_const(serverIds)) {
         if (found) {
             const auto credentials = found->constFind(Record::uuidText(id));
             startCredentials_.insert(id, credentials == found->cend() ? std::nullopt : std::optional(*credentials));

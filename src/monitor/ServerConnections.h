@@ -44,7 +44,11 @@ public:
     ~ServerConnections() override;
 
     // Connections are made only while open; closing drops every client and forgets every outage.
-    void open() { isOpen_ = true; }
+    void open()
+    {
+        isOpen_ = true;
+        ++openings_;
+    }
     void close();
 
     // The waits of the clients made from now on; a new poll period reaches the running ones too.
@@ -124,6 +128,7 @@ private:
     KeychainManager& keychain_;
     Clock& clock_;
     bool isOpen_ = false;
+    int openings_ = 0; // a start-up that outlived its monitoring session drops its servers
     int attemptCount_ = 0;
     NUTClient::Timing timing_;
     ProbeBudget probeBudget_;

@@ -16,8 +16,8 @@ namespace {
 // together, instead of a pass each.
 std::chrono::milliseconds untilNextGridPoint(std::chrono::milliseconds period)
 {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
     return period - now % period;
 }
 

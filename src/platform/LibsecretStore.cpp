@@ -1,6 +1,9 @@
 #include "platform/LibsecretStore.h"
 
+#include <coroutine>
 #include <libsecret/secret.h>
+#include <QAbstractEventDispatcher>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,80 @@ bool defaultCollectionIsLocked()
     return locked;
 }
 
+constexpr auto searchFlags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS);
+
+// The attributes every item of `service` carries; `service` must outlive the table.
+GHashTable* serviceAttributes(const QByteArray& service)
+{
+    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
+    g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(service.constData()));
+    return attributes;
+}
+
+// The secrets of a search's items, by account; takes the items and the error.
+SecretStore::Search searchResult(GList* items, GError* error)
+{
+    SecretStore::Search search;
+    if (error) {
+        static_cast<SecretStore::Result&>(search) = resultOf(error);
+        g_list_free_full(items, g_object_unref);
+        return search;
+    }
+    for (GList* entry = items; entry; entry = entry->next) {
+        auto* item = static_cast<SecretItem*>(entry->data);
+        GHashTable* itemAttributes = secret_item_get_attributes(item);
+        const auto* account = static_cast<const gchar*>(g_hash_table_lookup(itemAttributes, "account"));
+        // Loaded by the search itself; an item it could not unlock has none.
+        SecretValue* value = account ? secret_item_get_secret(item) : nullptr;
+        if (value) {
+            gsize length = 0;
+            const gchar* bytes = secret_value_get(value, &length);
+            search.secrets.insert(QString::fromUtf8(account), QByteArray(bytes, qsizetype(length)));
+            secret_value_unref(value);
+        }
+        g_hash_table_unref(itemAttributes);
+    }
+    g_list_free_full(items, g_object_unref);
+    return search;
+}
+
+// Hands a GIO call's result to the coroutine that waits for it. GIO always calls back from its
+// main context, which the event loop drives, never from within the call itself.
+class GAsyncCall
+{
+public:
+    GAsyncCall() = default;
+    GAsyncCall(const GAsyncCall&) = delete;
+    GAsyncCall& operator=(const GAsyncCall&) = delete;
+
+    static void done(GObject*, GAsyncResult* result, gpointer call)
+    {
+        auto* self = static_cast<GAsyncCall*>(call);
+        self->result_ = G_ASYNC_RESULT(g_object_ref(result));
+        if (self->waiter_) {
+            std::exchange(self->waiter_, {}).resume();
+        }
+    }
+
+    // What `co_await` takes: it refers to the call, which stays where the callback finds it.
+    class Result
+    {
+    public:
+        explicit Result(GAsyncCall& call) : call_(&call) {}
+        bool await_ready() const noexcept { return call_->result_ != nullptr; }
+        void await_suspend(std::coroutine_handle<> waiter) noexcept { call_->waiter_ = waiter; }
+        GAsyncResult* await_resume() const noexcept { return call_->result_; }
+
+    private:
+        GAsyncCall* call_;
+    };
+    Result result() { return Result(*this); }
+
+private:
+    GAsyncResult* result_ = nullptr;
+    std::coroutine_handle<> waiter_;
+};
+
 } // namespace
 
 SecretStore::Result LibsecretStore::add(const QString& service, const QString& account, const QByteArray& secret)
@@ -130,31 +207,44 @@ SecretStore::Search LibsecretStore::findAll(const QString& service)
         return search;
     }
     const QByteArray serviceText = service.toUtf8();
-    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
-    g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(serviceText.constData()));
-    GList* items =
-        secret_service_search_sync(secrets, schema(), attributes,
-                                   SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS), nullptr, &error);
+    GHashTable* attributes = serviceAttributes(serviceText);
+    GList* items = secret_service_search_sync(secrets, schema(), attributes, searchFlags, nullptr, &error);
     g_hash_table_unref(attributes);
     g_object_unref(secrets);
-    if (error) {
+    return searchResult(items, error);
+}
+
+QCoro::Task<SecretStore::Search> LibsecretStore::searchAll(QString service)
+{
+    // GLib's callbacks run only where GLib's main context drives the event loop (Qt's default).
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) {
+        co_return findAll(service);
+    }
+    Search search;
+    if (defaultCollectionIsLocked()) {
+        search.status = authFailed;
+        search.platformMessage = QStringLiteral("the default keyring is locked");
+        co_return search;
+    }
+    GError* error = nullptr;
+    GAsyncCall getting;
+    secret_service_get(SECRET_SERVICE_NONE, nullptr, &GAsyncCall::done, &getting);
+    GAsyncResult* got = co_await getting.result();
+    SecretService* secrets = secret_service_get_finish(got, &error);
+    g_object_unref(got);
+    if (!secrets) {
         static_cast<Result&>(search) = resultOf(error);
-        return search;
+        co_return search;
     }
-    for (GList* entry = items; entry; entry = entry->next) {
-        auto* item = static_cast<SecretItem*>(entry->data);
-        GHashTable* itemAttributes = secret_item_get_attributes(item);
-        const auto* account = static_cast<const gchar*>(g_hash_table_lookup(itemAttributes, "account"));
-        // Loaded by the search itself; an item it could not unlock has none.
-        SecretValue* value = account ? secret_item_get_secret(item) : nullptr;
-        if (value) {
-            gsize length = 0;
-            const gchar* bytes = secret_value_get(value, &length);
-            search.secrets.insert(QString::fromUtf8(account), QByteArray(bytes, qsizetype(length)));
-            secret_value_unref(value);
-        }
-        g_hash_table_unref(itemAttributes);
-    }
-    g_list_free_full(items, g_object_unref);
-    return search;
+    const QByteArray serviceText = service.toUtf8();
+    GHashTable* attributes = serviceAttributes(serviceText);
+    GAsyncCall searching;
+    secret_service_search(secrets, schema(), attributes, searchFlags, nullptr, &GAsyncCall::done, &searching);
+    GAsyncResult* found = co_await searching.result();
+    GList* items = secret_service_search_finish(secrets, found, &error);
+    g_object_unref(found);
+    g_hash_table_unref(attributes);
+    g_object_unref(secrets);
+    co_return searchResult(items, error);
 }

@@ -6,6 +6,7 @@
 #include "model/ModelContainerManager.h"
 #include "platform/LibsecretStore.h"
 
+#include <QCoroTask>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,7 +130,7 @@ void KeychainTest::oneSearchFindsEveryReadableItem()
     LibsecretStore store;
     QCOMPARE(store.add(KeychainManager::service, broken, "not json {").status, 0);
     log_.clear();
-    const auto all = keychain.retrieveAllCredentials();
+    const auto all = QCoro::waitFor(keychain.retrieveAllCredentials());
     QVERIFY(all);
     QCOMPARE(all->value(first), (KeychainManager::Credentials{QString("mon itor"), QString("pa\"ss")}));
     QVERIFY(all->contains(second) && !all->value(second).username);
@@ -137,7 +138,7 @@ void KeychainTest::oneSearchFindsEveryReadableItem()
     QVERIFY(log_.contains("ERROR: Failed to decode credentials from the keyring"));
     // Items of other services are not its business.
     QCOMPARE(store.add("another.service", newAccount(), "{}").status, 0);
-    QCOMPARE(keychain.retrieveAllCredentials()->size(), all->size());
+    QCOMPARE(QCoro::waitFor(keychain.retrieveAllCredentials())->size(), all->size());
 }
 
 void KeychainTest::deletingAMissingItemIsSilent()
@@ -197,7 +198,7 @@ void KeychainTest::lockedKeyringFailsSavingAndGivesAbsent()
     log_.clear();
 
     QVERIFY(!keychain.retrieveCredentials(account));
-    QVERIFY(!keychain.retrieveAllCredentials()); // each server is then looked up, and says why
+    QVERIFY(!QCoro::waitFor(keychain.retrieveAllCredentials())); // each server is then looked up, and says why
     // The keyring's own words, never a bare status number.
     QVERIFY2(log_.contains("ERROR: Failed to retrieve credentials from the keyring: the default keyring is locked"),
              qPrintable(log_.join('\n')));
