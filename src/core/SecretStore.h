@@ -46,6 +46,6 @@ public:
         search.status = notAvailable;
         return search;
     }
-    // findAll, for a store that can search without holding the event loop meanwhile.
+    // findAll awaited: a store that can search without holding the event loop does so here.
     virtual QCoro::Task<Search> searchAll(QString service) { co_return findAll(service); }
 };

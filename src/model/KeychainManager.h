@@ -68,9 +68,9 @@ public:
                          const QString& account);
     // Absent when there is no item or it cannot be read (logged); never throws.
     std::optional<Credentials> retrieveCredentials(const QString& account);
-    // Every server's credentials in one search of the keyring, by account, without holding the
-    // event loop; absent when the keyring cannot search (then retrieveCredentials per server says
-    // why). Never throws.
+    // Every server's credentials in one search of the keyring, by account, awaited as the store
+    // allows (libsecret's search is a synchronous call); absent when the keyring cannot search
+    // (then retrieveCredentials per server says why). Never throws.
     QCoro::Task<std::optional<QHash<QString, Credentials>>> retrieveAllCredentials();
     // A missing item is no error. Throws KeychainError.
     void deleteCredentials(const QString& account);

@@ -1,9 +1,6 @@
 #include "platform/LibsecretStore.h"
 
-#include <coroutine>
 #include <libsecret/secret.h>
-#include <QAbstractEventDispatcher>
-#include <utility>
 
 namespace {
 
@@ -107,43 +104,6 @@ SecretStore::Search searchResult(GList* items, GError* error)
     return search;
 }
 
-// Hands a GIO call's result to the coroutine that waits for it. GIO always calls back from its
-// main context, which the event loop drives, never from within the call itself.
-class GAsyncCall
-{
-public:
-    GAsyncCall() = default;
-    GAsyncCall(const GAsyncCall&) = delete;
-    GAsyncCall& operator=(const GAsyncCall&) = delete;
-
-    static void done(GObject*, GAsyncResult* result, gpointer call)
-    {
-        auto* self = static_cast<GAsyncCall*>(call);
-        self->result_ = G_ASYNC_RESULT(g_object_ref(result));
-        if (self->waiter_) {
-            std::exchange(self->waiter_, {}).resume();
-        }
-    }
-
-    // What `co_await` takes: it refers to the call, which stays where the callback finds it.
-    class Result
-    {
-    public:
-        explicit Result(GAsyncCall& call) : call_(&call) {}
-        bool await_ready() const noexcept { return call_->result_ != nullptr; }
-        void await_suspend(std::coroutine_handle<> waiter) noexcept { call_->waiter_ = waiter; }
-        GAsyncResult* await_resume() const noexcept { return call_->result_; }
-
-    private:
-        GAsyncCall* call_;
-    };
-    Result result() { return Result(*this); }
-
-private:
-    GAsyncResult* result_ = nullptr;
-    std::coroutine_handle<> waiter_;
-};
-
 } // namespace
 
 SecretStore::Result LibsecretStore::add(const QString& service, const QString& account, const QByteArray& secret)
@@ -212,39 +172,4 @@ SecretStore::Search LibsecretStore::findAll(const QString& service)
     g_hash_table_unref(attributes);
     g_object_unref(secrets);
     return searchResult(items, error);
-}
-
-QCoro::Task<SecretStore::Search> LibsecretStore::searchAll(QString service)
-{
-    // GLib's callbacks run only where GLib's main context drives the event loop (Qt's default).
-    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) {
-        co_return findAll(service);
-    }
-    Search search;
-    if (defaultCollectionIsLocked()) {
-        search.status = authFailed;
-        search.platformMessage = QStringLiteral("the default keyring is locked");
-        co_return search;
-    }
-    GError* error = nullptr;
-    GAsyncCall getting;
-    secret_service_get(SECRET_SERVICE_NONE, nullptr, &GAsyncCall::done, &getting);
-    GAsyncResult* got = co_await getting.result();
-    SecretService* secrets = secret_service_get_finish(got, &error);
-    g_object_unref(got);
-    if (!secrets) {
-        static_cast<Result&>(search) = resultOf(error);
-        co_return search;
-    }
-    const QByteArray serviceText = service.toUtf8();
-    GHashTable* attributes = serviceAttributes(serviceText);
-    GAsyncCall searching;
-    secret_service_search(secrets, schema(), attributes, searchFlags, nullptr, &GAsyncCall::done, &searching);
-    GAsyncResult* found = co_await searching.result();
-    GList* items = secret_service_search_finish(secrets, found, &error);
-    g_object_unref(found);
-    g_hash_table_unref(attributes);
-    g_object_unref(secrets);
-    co_return searchResult(items, error);
 }

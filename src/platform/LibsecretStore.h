@@ -4,8 +4,7 @@
 
 // The secret store on the Secret Service (GNOME Keyring, KWallet, KeePassXC) through libsecret.
 // Items live in the default collection with the string attributes `service` and `account`.
-// Calls are synchronous D-Bus round trips, short but made on the calling thread, except the
-// search of all items, which has an asynchronous form.
+// Calls are synchronous D-Bus round trips: short, but made on the calling thread.
 class LibsecretStore : public SecretStore
 {
 public:
@@ -14,7 +13,6 @@ public:
     Result remove(const QString& service, const QString& account) override;
     // One search with the secrets loaded; items of a locked collection are left out.
     Search findAll(const QString& service) override;
-    // The same search without holding the event loop: the service's replies (one per item, for
-    // its attributes) are awaited together.
-    QCoro::Task<Search> searchAll(QString service) override;
+    // (libsecret's asynchronous search is not used: with a thousand items it answers some of its
+    // calls twice and never completes.)
 };
