@@ -67,43 +67,6 @@ bool defaultCollectionIsLocked()
     return locked;
 }
 
-constexpr auto searchFlags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS);
-
-// The attributes every item of `service` carries; `service` must outlive the table.
-GHashTable* serviceAttributes(const QByteArray& service)
-{
-    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
-    g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(service.constData()));
-    return attributes;
-}
-
-// The secrets of a search's items, by account; takes the items and the error.
-SecretStore::Search searchResult(GList* items, GError* error)
-{
-    SecretStore::Search search;
-    if (error) {
-        static_cast<SecretStore::Result&>(search) = resultOf(error);
-        g_list_free_full(items, g_object_unref);
-        return search;
-    }
-    for (GList* entry = items; entry; entry = entry->next) {
-        auto* item = static_cast<SecretItem*>(entry->data);
-        GHashTable* itemAttributes = secret_item_get_attributes(item);
-        const auto* account = static_cast<const gchar*>(g_hash_table_lookup(itemAttributes, "account"));
-        // Loaded by the search itself; an item it could not unlock has none.
-        SecretValue* value = account ? secret_item_get_secret(item) : nullptr;
-        if (value) {
-            gsize length = 0;
-            const gchar* bytes = secret_value_get(value, &length);
-            search.secrets.insert(QString::fromUtf8(account), QByteArray(bytes, qsizetype(length)));
-            secret_value_unref(value);
-        }
-        g_hash_table_unref(itemAttributes);
-    }
-    g_list_free_full(items, g_object_unref);
-    return search;
-}
-
 } // namespace
 
 SecretStore::Result LibsecretStore::add(const QString& service, const QString& account, const QByteArray& secret)
@@ -167,9 +130,31 @@ SecretStore::Search LibsecretStore::findAll(const QString& service)
         return search;
     }
     const QByteArray serviceText = service.toUtf8();
-    GHashTable* attributes = serviceAttributes(serviceText);
-    GList* items = secret_service_search_sync(secrets, schema(), attributes, searchFlags, nullptr, &error);
+    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
+    g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(serviceText.constData()));
+    GList* items =
+        secret_service_search_sync(secrets, schema(), attributes,
+                                   SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS), nullptr, &error);
     g_hash_table_unref(attributes);
     g_object_unref(secrets);
-    return searchResult(items, error);
+    if (error) {
+        static_cast<Result&>(search) = resultOf(error);
+        return search;
+    }
+    for (GList* entry = items; entry; entry = entry->next) {
+        auto* item = static_cast<SecretItem*>(entry->data);
+        GHashTable* itemAttributes = secret_item_get_attributes(item);
+        const auto* account = static_cast<const gchar*>(g_hash_table_lookup(itemAttributes, "account"));
+        // Loaded by the search itself; an item it could not unlock has none.
+        SecretValue* value = account ? secret_item_get_secret(item) : nullptr;
+        if (value) {
+            gsize length = 0;
+            const gchar* bytes = secret_value_get(value, &length);
+            search.secrets.insert(QString::fromUtf8(account), QByteArray(bytes, qsizetype(length)));
+            secret_value_unref(value);
+        }
+        g_hash_table_unref(itemAttributes);
+    }
+    g_list_free_full(items, g_object_unref);
+    return search;
 }
