@@ -1,13 +1,17 @@
 #include "platform/LibsecretStore.h"
 
+#include "platform/SecretServiceSearch.h"
+
 #include <libsecret/secret.h>
 
 namespace {
 
+constexpr const char* schemaName = "com.tarnel.Orvik";
+
 const SecretSchema* schema()
 {
     static const SecretSchema definition = {
-        "com.tarnel.Orvik",
+        schemaName,
         SECRET_SCHEMA_NONE,
         {
             {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
@@ -157,4 +161,9 @@ SecretStore::Search LibsecretStore::findAll(const QString& service)
     }
     g_list_free_full(items, g_object_unref);
     return search;
+}
+
+QCoro::Task<SecretStore::Search> LibsecretStore::searchAll(QString service)
+{
+    co_return co_await searchSecretService(QDBusConnection::sessionBus(), QString::fromLatin1(schemaName), service);
 }

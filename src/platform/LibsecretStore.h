@@ -13,6 +13,8 @@ public:
     Result remove(const QString& service, const QString& account) override;
     // One search with the secrets loaded; items of a locked collection are left out.
     Search findAll(const QString& service) override;
-    // (libsecret's asynchronous search is not used: with a thousand items it answers some of its
-    // calls twice and never completes.)
+    // The same search awaited, spoken to the Secret Service directly: libsecret's synchronous
+    // search builds a D-Bus proxy per item (seconds for a thousand), and its asynchronous one
+    // answers some of its calls twice with that many items and never completes.
+    QCoro::Task<Search> searchAll(QString service) override;
 };

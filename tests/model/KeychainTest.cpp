@@ -240,6 +240,7 @@ void KeychainUnavailableTest::savingFailsCleanlyAndKeepsTheRecordsCredentials()
     QVERIFY2(logText.contains("ERROR: Failed to save credentials to the keyring: "), qPrintable(logText));
     QVERIFY(!logText.contains("-25291") && !logText.contains("Keychain"));
     QVERIFY(!sessionKeychain().retrieveCredentials(server->idText()));
+    QVERIFY(!QCoro::waitFor(sessionKeychain().retrieveAllCredentials())); // then looked up one by one
 
     log.clear();
     migrateCredentialsToKeychain(context, sessionKeychain());
