@@ -5,6 +5,7 @@
 
 #include <QCoroSignal>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -53,12 +54,37 @@ std::optional<QString> readPassword(const QString& source, QString& error)
     return QString::fromUtf8(line);
 }
 
+// The TLS session, or the certificate that was refused, as the user checks it.
+void describeTls(const NUTClient& client, QTextStream& err)
+{
+    const std::optional<TlsOutcome>& outcome = client.tlsOutcome();
+    if (!outcome) {
+        if (client.encryption() == NUTClient::Encryption::NotOffered) {
+            err << "TLS: not offered by the server; not encrypted" << Qt::endl;
+        }
+        return;
+    }
+    if (outcome->trusted()) {
+        err << "TLS: " << outcome->protocol << ' ' << outcome->cipher
+            << (outcome->trust == TlsOutcome::Trust::ByPin ? ", certificate pinned" : ", certificate verified")
+            << Qt::endl;
+    }
+    if (const std::optional<TlsCertificate>& certificate = outcome->certificate) {
+        err << "Certificate: " << certificate->subject << Qt::endl
+            << "  Issuer: " << certificate->issuer << Qt::endl
+            << "  Valid: " << certificate->notBefore.toString(Qt::ISODate) << " to "
+            << certificate->notAfter.toString(Qt::ISODate) << Qt::endl
+            << "  SHA-256: " << certificate->sha256 << Qt::endl;
+    }
+}
+
 } // namespace
 
 QString probeUsage()
 {
     return QStringLiteral(
-        "usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login] HOST[:PORT] [UPS]");
+        "usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]\n"
+        "                   [--tls required|when-offered|off] [--ca FILE] [--pin SHA256] HOST[:PORT] [UPS]");
 }
 
 std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QString& error)
@@ -88,6 +114,33 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
             options.watch = true;
         } else if (argument == QLatin1String("--login")) {
             options.login = true;
+        } else if (argument == QLatin1String("--tls")) {
+            const std::optional<QString> mode = value();
+            static const QHash<QString, TlsMode> modes{{QStringLiteral("required"), TlsMode::Required},
+                                                       {QStringLiteral("when-offered"), TlsMode::WhenOffered},
+                                                       {QStringLiteral("off"), TlsMode::Off}};
+            if (!mode || !modes.contains(*mode)) {
+                error = QStringLiteral("--tls takes required, when-offered or off");
+                return std::nullopt;
+            }
+            options.tls.mode = modes.value(*mode);
+        } else if (argument == QLatin1String("--ca")) {
+            const std::optional<QString> file = value();
+            if (!file) {
+                return std::nullopt;
+            }
+            options.tls.caFile = *file;
+        } else if (argument == QLatin1String("--pin")) {
+            const std::optional<QString> pin = value();
+            if (!pin) {
+                return std::nullopt;
+            }
+            options.tls.pinnedSHA256 = pin->toLower().remove(QLatin1Char(':'));
+            static const QRegularExpression sha256(QStringLiteral("^[0-9a-f]{64}$"));
+            if (!sha256.match(options.tls.pinnedSHA256).hasMatch()) {
+                error = QStringLiteral("--pin takes a SHA-256 fingerprint: 64 hexadecimal digits");
+                return std::nullopt;
+            }
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option ") + argument;
             return std::nullopt;
@@ -116,6 +169,11 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
     if (positional.size() == 2) {
         options.upsName = positional[1];
     }
+    if ((!options.tls.caFile.isEmpty() || !options.tls.pinnedSHA256.isEmpty()) && options.tls.mode == TlsMode::Off) {
+        error = QStringLiteral("--ca and --pin need --tls required or --tls when-offered");
+        return std::nullopt;
+    }
+    options.tls.serverName = options.host;
     if ((options.watch || options.login) && options.upsName.isEmpty()) {
         error = (options.watch ? QStringLiteral("--watch") : QStringLiteral("--login")) +
                 QStringLiteral(" needs a UPS name");
@@ -136,9 +194,11 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
         }
     }
     NUTClient client(options.host, options.port, options.upsName, options.username, password);
+    client.setTlsPolicy(options.tls);
     try {
         if (options.upsName.isEmpty()) {
             co_await client.connectWithTimeout();
+            describeTls(client, err);
             const UPSTable table = co_await client.listUPS();
             client.disconnect();
             for (auto it = table.begin(); it != table.end(); ++it) {
@@ -148,6 +208,7 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
         }
         client.setLogsIn(options.login);
         co_await client.connect();
+        describeTls(client, err);
         if (client.loginProblem()) {
             client.disconnect();
             err << *client.loginProblem() << Qt::endl;
@@ -187,6 +248,7 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
     } catch (const NUTClientError& error) {
         client.disconnect();
         err << error.localizedDescription() << Qt::endl;
+        describeTls(client, err);
         co_return ProbeFailure;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nut/TlsPolicy.h"
+
 #include <optional>
 #include <QCoroTask>
 #include <QString>
@@ -7,12 +9,15 @@
 #include <QTextStream>
 
 // orvik-probe: asks a NUT server what a monitor would see.
-//   orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login] HOST[:PORT] [UPS]
+//   orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]
+//               [--tls required|when-offered|off] [--ca FILE] [--pin SHA256] HOST[:PORT] [UPS]
 // Without a UPS it prints the server's UPS table, one "name<TAB>description" line each; with a
 // UPS it connects as the monitor does and prints the status as one JSON line (--watch: one line
 // per poll until interrupted). --login logs in to the UPS as a monitor of a computer it powers
 // does, and prints the server's NUMLOGINS; a refused LOGIN is an error that says which rights the
-// user lacks. Exit codes: 0 success, 1 error, 2 bad usage.
+// user lacks. --tls asks upsd for TLS (STARTTLS) as a server's setting does; the certificate is
+// trusted through the system's CAs, the --ca file, or its --pin fingerprint; the session and the
+// certificate are described on standard error. Exit codes: 0 success, 1 error, 2 bad usage.
 struct ProbeOptions
 {
     QString host;
@@ -22,6 +27,7 @@ struct ProbeOptions
     std::optional<QString> passwordFile;
     bool watch = false;
     bool login = false;
+    TlsPolicy tls;
 };
 
 enum ProbeExit { ProbeSuccess = 0, ProbeFailure = 1, ProbeUsage = 2 };

@@ -38,6 +38,20 @@ public:
     // is only watched.
     bool powersThisComputer() const { return powersThisComputer_; }
     void setPowersThisComputer(const bool& value) { assign(powersThisComputer_, value); }
+    // TLS on the server's connections: "Off", "When offered" or "Required" (see TlsModes). Rows
+    // from before TLS load as "Off", so what works goes on working; the editor proposes "When
+    // offered" for a new server.
+    QString tlsMode() const { return tlsMode_; }
+    void setTlsMode(const QString& value) { assign(tlsMode_, value); }
+    // A PEM file of CAs trusted for this server, besides the system's.
+    std::optional<QString> tlsCAFile() const { return tlsCAFile_; }
+    void setTlsCAFile(const std::optional<QString>& value) { assign(tlsCAFile_, value); }
+    // The SHA-256 fingerprint of a certificate the user trusted as it is: lower-case hex, no colons.
+    std::optional<QString> tlsPinnedSHA256() const { return tlsPinnedSHA256_; }
+    void setTlsPinnedSHA256(const std::optional<QString>& value) { assign(tlsPinnedSHA256_, value); }
+    // The server has spoken TLS with Orvik: in "When offered", a plain answer later is a downgrade.
+    bool tlsWasOffered() const { return tlsWasOffered_; }
+    void setTlsWasOffered(const bool& value) { assign(tlsWasOffered_, value); }
     // The server's rules, oldest first. Changed through ShutdownRule::setServer.
     QList<ShutdownRule*> shutdownRules() const;
     QDateTime createdAt() const { return createdAt_; }
@@ -68,6 +82,10 @@ private:
     std::optional<QString> password_;
     bool isEnabled_ = true;
     bool powersThisComputer_ = false;
+    QString tlsMode_ = QStringLiteral("Off");
+    std::optional<QString> tlsCAFile_;
+    std::optional<QString> tlsPinnedSHA256_;
+    bool tlsWasOffered_ = false;
     QList<QPointer<ShutdownRule>> shutdownRules_;
     QDateTime createdAt_;
     QDateTime modifiedAt_;

@@ -145,7 +145,9 @@ QStringList createStatements()
         QStringLiteral("CREATE TABLE IF NOT EXISTS NUTServer(id TEXT PRIMARY KEY, name TEXT NOT NULL, "
                        "host TEXT NOT NULL, port INTEGER NOT NULL, upsName TEXT NOT NULL, username TEXT, "
                        "password TEXT, isEnabled INTEGER NOT NULL, createdAt REAL NOT NULL, "
-                       "modifiedAt REAL NOT NULL, powersThisComputer INTEGER NOT NULL DEFAULT 0)"),
+                       "modifiedAt REAL NOT NULL, powersThisComputer INTEGER NOT NULL DEFAULT 0, "
+                       "tlsMode TEXT NOT NULL DEFAULT 'Off', tlsCAFile TEXT, tlsPinnedSHA256 TEXT, "
+                       "tlsWasOffered INTEGER NOT NULL DEFAULT 0)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS ShutdownRule(id TEXT PRIMARY KEY, name TEXT NOT NULL, "
                        "server TEXT REFERENCES NUTServer(id) ON DELETE CASCADE, isEnabled INTEGER NOT NULL, "
                        "conditionType TEXT NOT NULL, comparisonOperator TEXT NOT NULL, thresholdValue REAL, "
@@ -176,6 +178,10 @@ const std::vector<AddedColumn>& addedColumns()
          QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
         {QStringLiteral("AppSettings"), QStringLiteral("notifyOnForcedShutdown"),
          QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
+        {QStringLiteral("NUTServer"), QStringLiteral("tlsMode"), QStringLiteral("TEXT NOT NULL DEFAULT 'Off'")},
+        {QStringLiteral("NUTServer"), QStringLiteral("tlsCAFile"), QStringLiteral("TEXT")},
+        {QStringLiteral("NUTServer"), QStringLiteral("tlsPinnedSHA256"), QStringLiteral("TEXT")},
+        {QStringLiteral("NUTServer"), QStringLiteral("tlsWasOffered"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
     };
     return list;
 }
@@ -194,6 +200,10 @@ const std::vector<Column<NUTServer>>& serverColumns()
         column("createdAt", &S::createdAt, &S::setCreatedAt),
         column("modifiedAt", &S::modifiedAt, &S::setModifiedAt),
         column("powersThisComputer", &S::powersThisComputer, &S::setPowersThisComputer),
+        column("tlsMode", &S::tlsMode, &S::setTlsMode),
+        column("tlsCAFile", &S::tlsCAFile, &S::setTlsCAFile),
+        column("tlsPinnedSHA256", &S::tlsPinnedSHA256, &S::setTlsPinnedSHA256),
+        column("tlsWasOffered", &S::tlsWasOffered, &S::setTlsWasOffered),
     };
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "services/ServerTls.h"
 
 #include <QScopeGuard>
 
@@ -164,6 +165,7 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     client->setLogsConnectionStates(!retrying && failures_.value(serverId).incidents == 0);
     client->setClock(clock_);
     client->setLogsIn(server->powersThisComputer());
+    client->setTlsPolicy(tlsPolicyOf(*server));
     QPointer<NUTClient> guard(client);
     ++attemptCount_;
     try {
@@ -194,6 +196,9 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     if (!isOpen_) {
         release(guard);
         co_return false;
+    }
+    if (NUTServer* current = context_.server(serverId); current && rememberTls(*current, *guard)) {
+        context_.saveLoggingFailure(clock_.now());
     }
     adopt(serverId, guard);
     co_return true;

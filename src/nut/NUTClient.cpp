@@ -115,6 +115,7 @@ QCoro::Task<void> NUTClient::connect()
     QPointer<NUTClient> self(this);
     co_await openConnection(StateHandler::Logging, timing_.connectTimeout,
                             QStringLiteral("Could not establish connection"));
+    co_await negotiateTls();
     if (hasCredentials()) {
         co_await authenticate(*username_, *password_);
     }
@@ -132,6 +133,7 @@ QCoro::Task<void> NUTClient::connectWithTimeout()
 {
     co_await openConnection(StateHandler::Silent, timing_.discoveryTimeout,
                             QStringLiteral("Could not establish connection within 3 seconds"));
+    co_await negotiateTls();
     if (hasCredentials()) {
         co_await authenticate(*username_, *password_);
     }
@@ -177,6 +179,62 @@ QCoro::Task<void> NUTClient::openConnection(StateHandler variant, std::chrono::m
         throw NUTClientError::connectionFailed(
             failedEarly ? QStringLiteral("Could not establish connection: ") + connection_->errorText() : failureText);
     }
+}
+
+QCoro::Task<void> NUTClient::negotiateTls()
+{
+    QPointer<NUTClient> self(this);
+    encryption_ = Encryption::Plain;
+    if (tlsPolicy_.mode == TlsMode::Off) {
+        co_return;
+    }
+    const QString reply = (co_await sendCommand(QStringLiteral("STARTTLS"))).trimmed();
+    if (reply.startsWith(QLatin1String("ERR "))) {
+        const QString code = reply.section(QLatin1Char(' '), 1, 1);
+        if (tlsPolicy_.mode == TlsMode::Required) {
+            throw refuseTls(QStringLiteral("TLS is required, but %1 does not offer it (%2)").arg(serverText(), code));
+        }
+        if (tlsPolicy_.offeredBefore) {
+            throw refuseTls(QStringLiteral("%1 offered TLS before and does not any more (%2): not connected until "
+                                           "you confirm in the server's settings")
+                                .arg(serverText(), code));
+        }
+        encryption_ = Encryption::NotOffered;
+        co_return;
+    }
+    if (reply != QLatin1String("OK STARTTLS")) {
+        throw refuseTls(QStringLiteral("Unexpected answer to STARTTLS: ") + NutProtocol::quoteForReason(reply));
+    }
+    const QPointer<TcpConnection> connection = connection_;
+    connection->startTls(host_, tlsPolicy_);
+    const QDeadlineTimer deadline(timing_.exchangeTimeout);
+    while (connection && connection->isHandshaking() && !deadline.hasExpired()) {
+        co_await connection->nextActivity(deadline);
+    }
+    if (!self || !connection) {
+        throw NUTClientError::notConnected();
+    }
+    if (connection->isHandshaking()) {
+        throw refuseTls(QStringLiteral("The TLS handshake did not end within %1 s")
+                            .arg(double(timing_.exchangeTimeout.count()) / 1000));
+    }
+    tlsOutcome_ = connection->tlsOutcome();
+    if (!tlsOutcome_) {
+        throw refuseTls(connection->errorText());
+    }
+    if (!tlsOutcome_->trusted()) {
+        throw refuseTls(tlsOutcome_->reason);
+    }
+    encryption_ = Encryption::Encrypted;
+}
+
+NUTClientError NUTClient::refuseTls(const QString& reason)
+{
+    const bool stillOpen = connection_ && connection_->state() == TcpConnection::State::Ready;
+    if (stillOpen) {
+        dropConnection(reason);
+    }
+    return NUTClientError::connectionFailed(redactSecrets(reason, secrets()));
 }
 
 void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error,

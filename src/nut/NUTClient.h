@@ -77,6 +77,16 @@ public:
     const std::optional<QString>& loginProblem() const { return loginProblem_; }
     // The sentence for a LOGIN that was not sent (no `reply`) or was refused with `reply`.
     static QString loginProblemText(const std::optional<QString>& reply);
+    // How the connection uses TLS; Off (plain) by default. Takes effect on the next connection.
+    void setTlsPolicy(TlsPolicy policy) { tlsPolicy_ = std::move(policy); }
+    const TlsPolicy& tlsPolicy() const { return tlsPolicy_; }
+    // What the last connection did about TLS: encrypted, plain because the policy said so, or
+    // plain because the server offers no TLS ("Not encrypted" in "When offered").
+    enum class Encryption { Plain, Encrypted, NotOffered };
+    Encryption encryption() const { return encryption_; }
+    // The last handshake's parameters, certificate and trust: what the server editor shows. Kept
+    // after a refusal, so the user can check the certificate that was refused.
+    const std::optional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
     // Where statuses and the connection analysis take the time from (the system's by default).
     void setClock(const Clock& clock) { clock_ = &clock; }
     // A new period for full polls; a running poll timer takes it at once.
@@ -142,6 +152,10 @@ private:
     class ExchangeTurn;
 
     QCoro::Task<void> openConnection(StateHandler variant, std::chrono::milliseconds budget, QString failureText);
+    // STARTTLS and the handshake as the policy says, before anything else is sent.
+    QCoro::Task<void> negotiateTls();
+    // Ends the connection over TLS: said in the log and the error message, thrown as a failure.
+    NUTClientError refuseTls(const QString& reason);
     void onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error,
                            StateHandler variant);
     QCoro::Task<QString> exchange(QString command, ReplyKind kind);
@@ -184,4 +198,7 @@ private:
     bool logsIn_ = false;
     std::optional<QString> loginProblem_;
     Timing timing_;
+    TlsPolicy tlsPolicy_;
+    Encryption encryption_ = Encryption::Plain;
+    std::optional<TlsOutcome> tlsOutcome_;
 };

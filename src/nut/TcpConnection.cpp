@@ -207,6 +207,8 @@ void TcpConnection::closeSocket()
     }
     watchingRead_ = false;
     watchingWrite_ = false;
+    tls_.reset();
+    handshaking_ = false;
     ::close(fd_);
     fd_ = -1;
 }
@@ -219,8 +221,10 @@ void TcpConnection::failWithError(int errorCode)
     }
     // The peer's reset ends the stream like its close: what it sent before can still be read.
     peerClosed_ = errorCode == ECONNRESET || errorCode == EPIPE;
-    setState(State::Failed,
-             peerClosed_ ? QStringLiteral("The remote host closed the connection") : systemErrorText(errorCode));
+    const QString tlsError = std::exchange(tlsError_, {});
+    setState(State::Failed, !tlsError.isEmpty() ? tlsError
+                            : peerClosed_       ? QStringLiteral("The remote host closed the connection")
+                                                : systemErrorText(errorCode));
 }
 
 // --- Events -------------------------------------------------------------------------------------
@@ -256,6 +260,10 @@ void TcpConnection::handleEvents(std::uint32_t events)
         onConnectFinished();
         return;
     }
+    if (handshaking_) {
+        continueHandshake();
+        return;
+    }
     if (watchingRead_ && (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0) {
         readSome();
     }
@@ -272,7 +280,12 @@ void TcpConnection::readSome()
         return;
     }
     SocketHub& hub = SocketHub::instance();
-    const ssize_t size = ::read(fd_, hub.scratch(), size_t(std::min(room, SocketHub::scratchBytes)));
+    ssize_t size = receive(hub.scratch(), size_t(std::min(room, SocketHub::scratchBytes)));
+    // TLS may hold more decrypted bytes than one read takes; the socket will not announce them.
+    while (size > 0 && tls_ && tls_->hasBufferedInput() && input_.size() + size < readBufferBytes) {
+        input_.append(hub.scratch(), qsizetype(size));
+        size = receive(hub.scratch(), size_t(std::min(readBufferBytes - input_.size(), SocketHub::scratchBytes)));
+    }
     if (size > 0) {
         input_.append(hub.scratch(), qsizetype(size));
         if (input_.size() >= readBufferBytes) {
@@ -289,7 +302,7 @@ void TcpConnection::readSome()
 void TcpConnection::writePending()
 {
     while (!output_.isEmpty() && fd_ >= 0) {
-        const ssize_t sent = ::send(fd_, output_.constData(), size_t(output_.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t sent = transmit(output_.constData(), size_t(output_.size()));
         if (sent < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 return;
@@ -326,17 +339,22 @@ bool TcpConnection::send(const QByteArray& bytes)
     // A command line almost always fits the kernel's send buffer: written at once, with no round
     // through the event loop. What does not fit waits for the socket to be writable.
     qsizetype sent = 0;
-    if (output_.isEmpty()) {
-        const ssize_t result = ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (output_.isEmpty() && !handshaking_) {
+        const ssize_t result = transmit(bytes.constData(), size_t(bytes.size()));
         if (result < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            errorText_ = systemErrorText(errno);
+            errorText_ = std::exchange(tlsError_, {});
+            if (errorText_.isEmpty()) {
+                errorText_ = systemErrorText(errno);
+            }
             return false;
         }
         sent = std::max<qsizetype>(0, result);
     }
     if (sent < bytes.size()) {
         output_ += bytes.sliced(sent);
-        watch(watchingRead_, true);
+        if (!handshaking_) {
+            watch(watchingRead_, true);
+        }
     }
     return true;
 }
@@ -375,6 +393,9 @@ void TcpConnection::releaseTakenInput()
 {
     if (!watchingRead_ && state_ == State::Ready && fd_ >= 0 && input_.size() < readBufferBytes) {
         watch(true, watchingWrite_);
+        if (tls_ && tls_->hasBufferedInput()) {
+            readSome();
+        }
     }
 }
 
@@ -401,4 +422,100 @@ void TcpConnection::setState(State state, const QString& errorText)
     if (SocketHub* hub = SocketHub::existing()) {
         hub->resumeWaiterOf(this);
     }
+}
+
+// --- TLS ----------------------------------------------------------------------------------------
+
+void TcpConnection::startTls(const QString& host, const TlsPolicy& policy)
+{
+    if (state_ != State::Ready || tls_) {
+        return;
+    }
+    // Bytes that came with "OK STARTTLS" were sent in clear, before the handshake: taken for what
+    // the encrypted session says, they would be anyone's words.
+    if (!input_.isEmpty()) {
+        fail(QStringLiteral("The server sent unencrypted data after agreeing to TLS"));
+        return;
+    }
+    QString error;
+    tls_ = TlsSession::create(fd_, host, policy, &error);
+    if (!tls_) {
+        fail(error);
+        return;
+    }
+    handshaking_ = true;
+    continueHandshake();
+}
+
+void TcpConnection::continueHandshake()
+{
+    switch (tls_->handshake()) {
+    case TlsSession::Step::Done:
+        handshaking_ = false;
+        tlsOutcome_ = tls_->outcome();
+        watch(true, !output_.isEmpty());
+        SocketHub::instance().resumeWaiterOf(this);
+        return;
+    case TlsSession::Step::WantRead:
+        watch(true, false);
+        return;
+    case TlsSession::Step::WantWrite:
+        watch(false, true);
+        return;
+    case TlsSession::Step::Closed:
+    case TlsSession::Step::Failed:
+        break;
+    }
+    TlsOutcome failed;
+    failed.trust = TlsOutcome::Trust::HandshakeFailed;
+    failed.reason = tls_->errorText().isEmpty()
+                        ? QStringLiteral("The server closed the connection during the handshake")
+                        : tls_->errorText();
+    tlsOutcome_ = failed;
+    fail(failed.reason);
+}
+
+ssize_t TcpConnection::receive(char* buffer, size_t size)
+{
+    if (!tls_) {
+        return ::read(fd_, buffer, size);
+    }
+    TlsSession::Step step = TlsSession::Step::Done;
+    const ssize_t count = tls_->read(buffer, size, &step);
+    if (count >= 0) {
+        return count;
+    }
+    if (step == TlsSession::Step::WantWrite) {
+        watch(true, true); // a key update mid-stream; rare
+    }
+    return failedStep(step);
+}
+
+ssize_t TcpConnection::transmit(const char* data, size_t size)
+{
+    if (!tls_) {
+        return ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    TlsSession::Step step = TlsSession::Step::Done;
+    const ssize_t count = tls_->write(data, size, &step);
+    return count >= 0 ? count : failedStep(step);
+}
+
+// A TLS step that moved no bytes, in the terms of read() and send().
+ssize_t TcpConnection::failedStep(TlsSession::Step step)
+{
+    switch (step) {
+    case TlsSession::Step::WantRead:
+    case TlsSession::Step::WantWrite:
+        errno = EAGAIN;
+        return -1;
+    case TlsSession::Step::Closed:
+        return 0;
+    case TlsSession::Step::Done:
+    case TlsSession::Step::Failed:
+        break;
+    }
+    tlsError_ = tls_->errorText();
+    errno = EPROTO;
+    return -1;
 }

@@ -4,7 +4,12 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include "nut/TlsPolicy.h"
+#include "nut/TlsSession.h"
+
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -65,6 +70,14 @@ public:
     // rest of the reply back for about 40 ms. The flag does not stick, so set it before each read.
     void requestQuickAck();
 
+    // Turns the open connection into TLS (after upsd's "OK STARTTLS", with nothing unread or
+    // unsent): the handshake runs on the socket and readers are woken when it ends. A handshake
+    // that fails fails the connection with the reason; one that ends leaves tlsOutcome() set,
+    // trusted or not (the caller decides what an untrusted certificate means).
+    void startTls(const QString& host, const TlsPolicy& policy);
+    bool isHandshaking() const { return handshaking_; }
+    const std::optional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
+
     // Suspends the one reader until the connection has news (bytes, a state change), it is
     // destroyed, or `deadline` passes; the reader then looks for itself which it was.
     class Activity
@@ -100,6 +113,12 @@ private:
     // Ends the connection because of `errorCode` (errno), as failed or, for the peer's close, closed.
     void failWithError(int errorCode);
     void releaseTakenInput();
+    void continueHandshake();
+    // One read or write of the socket, through TLS when it is on: bytes, 0 for the peer's close,
+    // or -1 with errno (EAGAIN to wait).
+    ssize_t receive(char* buffer, size_t size);
+    ssize_t transmit(const char* data, size_t size);
+    ssize_t failedStep(TlsSession::Step step);
 
     int fd_ = -1;
     State state_ = State::Setup;
@@ -113,4 +132,8 @@ private:
     bool watchingRead_ = false;
     bool watchingWrite_ = false;
     bool closingAfterSend_ = false;
+    std::unique_ptr<TlsSession> tls_;
+    bool handshaking_ = false;
+    std::optional<TlsOutcome> tlsOutcome_;
+    QString tlsError_;
 };

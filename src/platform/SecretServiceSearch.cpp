@@ -111,8 +111,8 @@ QCoro::Task<SecretStore::Search> searchSecretService(QDBusConnection bus, QStrin
     }
 
     QDBusMessage search = serviceCall(QStringLiteral("SearchItems"));
-    search << QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("xdg:schema"), schemaName},
-                                                         {QStringLiteral("service"), service}});
+    search << QVariant::fromValue(
+        QMap<QString, QString>{{QStringLiteral("xdg:schema"), schemaName}, {QStringLiteral("service"), service}});
     const QDBusMessage found = co_await bus.asyncCall(search, callTimeoutMs);
     if (failed(found)) {
         co_return failure(found);
@@ -156,8 +156,8 @@ QCoro::Task<SecretStore::Search> searchSecretService(QDBusConnection bus, QStrin
     QDBusMessage get = serviceCall(QStringLiteral("GetSecrets"));
     get << QVariant::fromValue(unlocked) << QVariant::fromValue(session);
     const QDBusMessage got = co_await bus.asyncCall(get, callTimeoutMs);
-    bus.asyncCall(QDBusMessage::createMethodCall(secrets, session.path(), QStringLiteral("org.freedesktop.Secret.Session"),
-                                                 QStringLiteral("Close")));
+    bus.asyncCall(QDBusMessage::createMethodCall(
+        secrets, session.path(), QStringLiteral("org.freedesktop.Secret.Session"), QStringLiteral("Close")));
     if (failed(got)) {
         co_return failure(got);
     }

@@ -100,11 +100,11 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
                                 "✓ Creating new database at: " + store,
                                 "✓ ModelContainer successfully created at: " + store}));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 3);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
              QString("id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt,"
-                     "powersThisComputer"));
+                     "powersThisComputer,tlsMode,tlsCAFile,tlsPinnedSHA256,tlsWasOffered"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('ShutdownRule')").toString(),
              QString("id,name,server,isEnabled,conditionType,comparisonOperator,thresholdValue,"
                      "secondaryThresholdValue,action,delaySeconds,scriptPath,showNotification,notificationMessage,"
@@ -153,20 +153,25 @@ void StoreTest::versionOneStoreUpgradesInPlaceWithEveryRow()
         QCOMPARE(context.fetch<NUTServer>().size(), 2);
         QCOMPARE(context.fetch<ShutdownRule>().size(), 2);
         // Only the user knows which UPS powers this computer: an upgraded server says no.
+        // Nor was any connection encrypted: monitoring goes on as it was, in plain.
         for (const NUTServer* server : context.fetch<NUTServer>()) {
             QVERIFY(!server->powersThisComputer());
+            QCOMPARE(server->tlsMode(), QString("Off"));
+            QVERIFY(!server->tlsPinnedSHA256() && !server->tlsCAFile() && !server->tlsWasOffered());
         }
         QVERIFY(context.settingsRecord()->notifyOnForcedShutdown());
         QCOMPARE(context.settingsRecord()->heartbeatIntervalMinutes(), 7);
     }
     QVERIFY(log_.contains("✓ Store upgraded: NUTServer gained powersThisComputer"));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 3);
     QStringList expected;
     for (const QString& row : before) {
-        expected << row + (row.startsWith("NUTServer")     ? " | powersThisComputer=0"
-                           : row.startsWith("AppSettings") ? " | notifyOnForcedShutdown=1"
-                                                           : "");
+        expected << row +
+                        (row.startsWith("NUTServer")
+                             ? " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | tlsWasOffered=0"
+                         : row.startsWith("AppSettings") ? " | notifyOnForcedShutdown=1"
+                                                         : "");
     }
     QCOMPARE(dump(), expected);
 }
@@ -181,6 +186,10 @@ void StoreTest::secondRunReopensEveryFieldIntact()
         auto* server = new NUTServer("Rack ü", "10.0.0.2", 3500, "my ups");
         server->setUsername(QString("monitor"));
         server->setIsEnabled(false);
+        server->setTlsMode("Required");
+        server->setTlsCAFile(QString("/etc/nut/ca.pem"));
+        server->setTlsPinnedSHA256(QString(64, 'a'));
+        server->setTlsWasOffered(true);
         auto* rule = new ShutdownRule("Runtime", ShutdownConditionType::batteryChargeAndRuntime,
                                       ShutdownAction::shutdownDelayed, ComparisonOperator::lessThanOrEqual);
         rule->setServer(server);
@@ -220,6 +229,10 @@ void StoreTest::secondRunReopensEveryFieldIntact()
     QCOMPARE(server->username(), std::optional<QString>("monitor"));
     QVERIFY(!server->password());
     QVERIFY(!server->isEnabled());
+    QCOMPARE(server->tlsMode(), QString("Required"));
+    QCOMPARE(server->tlsCAFile(), std::optional<QString>("/etc/nut/ca.pem"));
+    QCOMPARE(server->tlsPinnedSHA256(), std::optional<QString>(QString(64, 'a')));
+    QVERIFY(server->tlsWasOffered());
     QCOMPARE(server->shutdownRules().size(), 1);
 
     const ShutdownRule* rule =

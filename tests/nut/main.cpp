@@ -1,6 +1,7 @@
 #include "ExchangeTest.h"
 #include "ProtocolTest.h"
 #include "TestMain.h"
+#include "TlsTest.h"
 #include "UpsdTest.h"
 
-ORVIK_TEST_MAIN(ProtocolTest, ExchangeTest, UpsdTest)
+ORVIK_TEST_MAIN(ProtocolTest, ExchangeTest, UpsdTest, TlsTest)

@@ -12,12 +12,19 @@ QString UpsdFixture::scriptPath()
 
 UpsdFixture::UpsdFixture(bool secondUps)
 {
+    start(secondUps ? QStringList{QStringLiteral("--second-ups")} : QStringList());
+}
+
+UpsdFixture::UpsdFixture(const QString& tlsKind)
+{
+    start({QStringLiteral("--tls"), tlsKind});
+}
+
+void UpsdFixture::start(const QStringList& options)
+{
     QByteArray output;
     const QString owner = QString::number(QCoreApplication::applicationPid());
-    QStringList arguments{QStringLiteral("start"), QStringLiteral("--owner"), owner};
-    if (secondUps) {
-        arguments << QStringLiteral("--second-ups");
-    }
+    const QStringList arguments = QStringList{QStringLiteral("start"), QStringLiteral("--owner"), owner} + options;
     if (!run(arguments, &output)) {
         return;
     }
@@ -35,6 +42,8 @@ UpsdFixture::UpsdFixture(bool secondUps)
             passwordFile_ = value;
         } else if (key == QLatin1String("dir")) {
             directory_ = value;
+        } else if (key == QLatin1String("ca_file")) {
+            caFile_ = value;
         }
     }
     if (port_.isEmpty()) {

@@ -10,6 +10,9 @@ class UpsdFixture
 public:
     // `secondUps`: the server also serves "backup" (on battery, 64.5 %).
     explicit UpsdFixture(bool secondUps = false);
+    // A server that also speaks TLS: `tlsKind` "good", "wrong-host" or "expired" (see
+    // tools/demo-nut-server); its CA's certificate is caFile().
+    explicit UpsdFixture(const QString& tlsKind);
     ~UpsdFixture();
     UpsdFixture(const UpsdFixture&) = delete;
     UpsdFixture& operator=(const UpsdFixture&) = delete;
@@ -25,6 +28,7 @@ public:
     QString password() const;
     QString passwordFile() const { return passwordFile_; }
     QString directory() const { return directory_; }
+    QString caFile() const { return caFile_; }
 
     // Changes UPS variables (name, value, name, value...) in one go; clients see the change within
     // about two seconds.
@@ -50,11 +54,13 @@ public:
 
 private:
     bool run(const QStringList& arguments, QByteArray* output = nullptr);
+    void start(const QStringList& options);
 
     QString port_;
     QString upsName_;
     QString username_;
     QString passwordFile_;
     QString directory_;
+    QString caFile_;
     QString error_;
 };
