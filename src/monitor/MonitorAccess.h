@@ -2,8 +2,10 @@
 
 #include "monitor/DataFreshness.h"
 #include "nut/NutProtocol.h"
+#include "nut/TlsPolicy.h"
 #include "nut/UPSStatus.h"
 
+#include <memory>
 #include <optional>
 #include <QCoroTask>
 #include <QHash>
@@ -11,6 +13,21 @@
 #include <QUuid>
 
 class NUTServer;
+
+// How a server's connection is protected, as the windows say it.
+struct ConnectionSecurity
+{
+    enum class Kind {
+        Unknown,      // not connected (yet)
+        Plain,        // TLS is off for the server, and it offers none (or it was not asked)
+        Encrypted,    // over TLS
+        NotEncrypted, // "When offered", but the server offers no TLS
+        Available,    // TLS is off for the server, though it offers it
+    };
+    Kind kind = Kind::Unknown;
+    QString protocol; // "TLSv1.3", when encrypted
+    bool operator==(const ConnectionSecurity&) const = default;
+};
 
 // What a window reads of the running monitor, and the signals that tell it to read again. The
 // monitor provides it; a window's own tests can provide a fake with the statuses they need.
@@ -25,6 +42,18 @@ public:
     virtual Freshness freshness(const QUuid& serverId) const = 0;
     // Why the server does not count this computer as one its UPS powers (see NUTClient::loginProblem).
     virtual std::optional<QString> loginProblem(const QUuid& serverId) const
+    {
+        Q_UNUSED(serverId)
+        return std::nullopt;
+    }
+
+    virtual ConnectionSecurity connectionSecurity(const QUuid& serverId) const
+    {
+        Q_UNUSED(serverId)
+        return {};
+    }
+    // Why the last attempt to connect to the server failed, while it is failing.
+    virtual std::optional<QString> connectionProblem(const QUuid& serverId) const
     {
         Q_UNUSED(serverId)
         return std::nullopt;
@@ -49,6 +78,9 @@ public:
     virtual QCoro::Task<void> setServerEnabled(NUTServer* server, bool enabled) = 0;
     virtual void removeServer(const QUuid& serverId) = 0;
     // Which UPSes a server serves, asked with a client of its own. Throws NUTClientError.
+    // `tls` is the policy the connection uses; `report`, when given, receives what TLS did, even
+    // when the connection is refused (the certificate the user may then trust).
     virtual QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
-                                           std::optional<QString> password) = 0;
+                                           std::optional<QString> password, TlsPolicy tls,
+                                           std::shared_ptr<TlsReport> report) = 0;
 };

@@ -78,6 +78,14 @@ public:
         const NUTClient* client = connections_.client(serverId);
         return client ? client->loginProblem() : std::nullopt;
     }
+    ConnectionSecurity connectionSecurity(const QUuid& serverId) const override
+    {
+        return connections_.security(serverId);
+    }
+    std::optional<QString> connectionProblem(const QUuid& serverId) const override
+    {
+        return connections_.problem(serverId);
+    }
     const ServerConnections& connections() const { return connections_; }
     // Ticks run so far: a test waits for the next one instead of a fixed time.
     int tickCount() const { return tickCount_; }
@@ -95,14 +103,18 @@ public:
 
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
-                                             std::optional<QString> password)
+                                             std::optional<QString> password, TlsPolicy tls = {},
+                                             std::shared_ptr<TlsReport> report = {})
     {
-        return ServerConnections::discoverUPS(std::move(host), port, std::move(username), std::move(password));
+        return ServerConnections::discoverUPS(std::move(host), port, std::move(username), std::move(password),
+                                              std::move(tls), std::move(report));
     }
     QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
-                                   std::optional<QString> password) override
+                                   std::optional<QString> password, TlsPolicy tls,
+                                   std::shared_ptr<TlsReport> report) override
     {
-        return discoverUPS(std::move(host), port, std::move(username), std::move(password));
+        return discoverUPS(std::move(host), port, std::move(username), std::move(password), std::move(tls),
+                           std::move(report));
     }
 
 Q_SIGNALS:

@@ -63,6 +63,7 @@ void ServerConnections::close()
     lastFreshAt_.clear();
     lastFreshMonotonic_.clear();
     staleReasons_.clear();
+    tlsAskQueue_.clear();
 }
 
 // A client leaves without its end counting as a loss: the disconnection is ours.
@@ -181,6 +182,10 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
                 outage.failureSaid = true;
             }
             outage.failed = true;
+            if (outage.lastError != error.localizedDescription()) {
+                outage.lastError = error.localizedDescription();
+                Q_EMIT freshnessChanged(serverId);
+            }
             if (!outage.since) {
                 outage.since = clock_.monotonic();
             }
@@ -224,6 +229,74 @@ void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
     if (client->currentStatus()) {
         onClientStatus(serverId, client);
     }
+    Q_EMIT freshnessChanged(serverId); // its connection, and how it is protected
+    if (client->tlsPolicy().mode == TlsMode::Off && !tlsAsked_.contains(serverId)) {
+        tlsAsked_.insert(serverId);
+        tlsAskQueue_.append(serverId);
+        if (!tlsAsking_) {
+            detach(askWhetherTlsIsOffered(), QStringLiteral("Asking servers whether they offer TLS"));
+        }
+    }
+}
+
+QCoro::Task<void> ServerConnections::askWhetherTlsIsOffered()
+{
+    QPointer<ServerConnections> self(this);
+    tlsAsking_ = true;
+    while (self && isOpen_ && !tlsAskQueue_.isEmpty()) {
+        const QUuid serverId = tlsAskQueue_.takeFirst();
+        const NUTServer* server = context_.server(serverId);
+        if (!server || server->port() < 1 || server->port() > 65535) {
+            continue;
+        }
+        // A connection of its own, with no credentials: STARTTLS and, when offered, a handshake
+        // whose certificate is only looked at.
+        NUTClient probe(server->host(), quint16(server->port()), QString(), std::nullopt, std::nullopt, timing_);
+        probe.setLogsConnectionStates(false);
+        TlsPolicy ask;
+        ask.mode = TlsMode::WhenOffered;
+        probe.setTlsPolicy(ask);
+        try {
+            co_await probe.connectWithTimeout();
+        } catch (const NUTClientError&) {
+            // An untrusted certificate still tells that TLS is offered; anything else says nothing.
+        }
+        if (!self) {
+            co_return;
+        }
+        if (probe.tlsOutcome() && probe.tlsOutcome()->trust != TlsOutcome::Trust::HandshakeFailed) {
+            tlsOffered_.insert(serverId);
+            Q_EMIT freshnessChanged(serverId);
+        }
+        probe.disconnect();
+    }
+    if (self) {
+        tlsAsking_ = false;
+    }
+}
+
+ConnectionSecurity ServerConnections::security(const QUuid& serverId) const
+{
+    const NUTClient* client = clients_.value(serverId);
+    if (!client || !client->isConnected()) {
+        return {};
+    }
+    switch (client->encryption()) {
+    case NUTClient::Encryption::Encrypted:
+        return {ConnectionSecurity::Kind::Encrypted,
+                client->tlsOutcome() ? client->tlsOutcome()->protocol : QStringLiteral("TLS")};
+    case NUTClient::Encryption::NotOffered:
+        return {ConnectionSecurity::Kind::NotEncrypted, {}};
+    case NUTClient::Encryption::Plain:
+        break;
+    }
+    return {tlsOffered_.contains(serverId) ? ConnectionSecurity::Kind::Available : ConnectionSecurity::Kind::Plain, {}};
+}
+
+std::optional<QString> ServerConnections::problem(const QUuid& serverId) const
+{
+    const auto outage = outages_.constFind(serverId);
+    return outage != outages_.cend() && outage->failed ? outage->lastError : std::nullopt;
 }
 
 void ServerConnections::onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client)
@@ -257,6 +330,8 @@ void ServerConnections::disconnectServer(const QUuid& serverId)
     lastFreshAt_.remove(serverId);
     lastFreshMonotonic_.remove(serverId);
     staleReasons_.remove(serverId);
+    tlsAsked_.remove(serverId); // its address or mode may have changed: asked again
+    tlsOffered_.remove(serverId);
     release(clients_.take(serverId));
 }
 
@@ -414,18 +489,29 @@ void ServerConnections::markFresh(const QUuid& serverId)
 }
 
 QCoro::Task<UPSTable> ServerConnections::discoverUPS(QString host, qint64 port, std::optional<QString> username,
-                                                     std::optional<QString> password)
+                                                     std::optional<QString> password, TlsPolicy tls,
+                                                     std::shared_ptr<TlsReport> report)
 {
     if (port < 1 || port > 65535) {
         throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: %1").arg(port));
     }
     NUTClient client(host, quint16(port), QString(), username, password);
+    client.setTlsPolicy(std::move(tls));
+    const auto tellTls = [&] {
+        if (report) {
+            report->encrypted = client.encryption() == NUTClient::Encryption::Encrypted;
+            report->notOffered = client.encryption() == NUTClient::Encryption::NotOffered;
+            report->outcome = client.tlsOutcome();
+        }
+    };
     try {
         co_await client.connectWithTimeout();
+        tellTls();
         const UPSTable table = co_await client.listUPS();
         client.disconnect();
         co_return table;
     } catch (const NUTClientError&) {
+        tellTls();
         client.disconnect();
         throw;
     }

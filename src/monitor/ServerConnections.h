@@ -4,6 +4,7 @@
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "monitor/DataFreshness.h"
+#include "monitor/MonitorAccess.h"
 #include "nut/NUTClient.h"
 
 #include <chrono>
@@ -66,7 +67,13 @@ public:
     NUTClient* client(const QUuid& serverId) const { return clients_.value(serverId); }
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
-                                             std::optional<QString> password);
+                                             std::optional<QString> password, TlsPolicy tls = {},
+                                             std::shared_ptr<TlsReport> report = {});
+    // How the server's connection is protected; whether a server with TLS off offers it is asked
+    // once per session, on a connection of its own, after it connected.
+    ConnectionSecurity security(const QUuid& serverId) const;
+    // Why the attempts to connect fail, during an outage.
+    std::optional<QString> problem(const QUuid& serverId) const;
     // Connection attempts made so far, for every server.
     int attemptCount() const { return attemptCount_; }
     int clientCount() const { return int(clients_.size()); }
@@ -84,6 +91,8 @@ public:
 Q_SIGNALS:
     // A connected client read a status: the server's data is fresh.
     void statusPublished(const QUuid& serverId, const UPSStatus& status);
+    // Live, stale or offline changed, or what the windows say of the connection (its security,
+    // why it fails).
     void freshnessChanged(const QUuid& serverId);
 
 private:
@@ -91,9 +100,10 @@ private:
     {
         std::optional<std::chrono::milliseconds> since;
         std::optional<std::chrono::milliseconds> lastAttempt;
-        bool afterLoss = false;   // began with the loss of a connection (already counted)
-        bool failed = false;      // an attempt failed: the retries are quiet
-        bool failureSaid = false; // that failure was logged, so its end is too
+        bool afterLoss = false;           // began with the loss of a connection (already counted)
+        bool failed = false;              // an attempt failed: the retries are quiet
+        bool failureSaid = false;         // that failure was logged, so its end is too
+        std::optional<QString> lastError; // of the last failed attempt
         // Read from the keyring once per outage, not at every attempt.
         std::optional<std::optional<KeychainManager::Credentials>> credentials;
     };
@@ -115,6 +125,7 @@ private:
 
     QCoro::Task<void> connectQueued(std::shared_ptr<QList<QUuid>> queue);
     void adopt(const QUuid& serverId, NUTClient* client);
+    QCoro::Task<void> askWhetherTlsIsOffered();
     void release(NUTClient* client);
     void onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client);
     void onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected);
@@ -147,4 +158,9 @@ private:
     QHash<QUuid, QDateTime> lastFreshAt_;
     QHash<QUuid, std::chrono::milliseconds> lastFreshMonotonic_;
     QHash<QUuid, QString> staleReasons_;
+    // Servers with TLS off: asked once a session whether they offer it, one at a time.
+    QSet<QUuid> tlsAsked_;
+    QSet<QUuid> tlsOffered_;
+    QList<QUuid> tlsAskQueue_;
+    bool tlsAsking_ = false;
 };

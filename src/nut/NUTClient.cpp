@@ -195,6 +195,7 @@ QCoro::Task<void> NUTClient::negotiateTls()
             throw refuseTls(QStringLiteral("TLS is required, but %1 does not offer it (%2)").arg(serverText(), code));
         }
         if (tlsPolicy_.offeredBefore) {
+            encryption_ = Encryption::NotOffered;
             throw refuseTls(QStringLiteral("%1 offered TLS before and does not any more (%2): not connected until "
                                            "you confirm in the server's settings")
                                 .arg(serverText(), code));

@@ -42,9 +42,9 @@ TlsOutcome::Trust decideTrust(const TlsCertificateChecks& checks, const TlsCerti
     const QString server = policy.serverName.isEmpty() ? QStringLiteral("the server") : policy.serverName;
     // A pin trusts a certificate as it is, but never past its dates.
     if (checks.outsideValidity) {
-        *reason = QStringLiteral("The certificate of %1 is expired or not yet valid (valid from %2 to %3)")
-                      .arg(server, certificate.notBefore.toString(Qt::ISODate),
-                           certificate.notAfter.toString(Qt::ISODate));
+        *reason =
+            QStringLiteral("The certificate of %1 is expired or not yet valid (valid from %2 to %3)")
+                .arg(server, certificate.notBefore.toString(Qt::ISODate), certificate.notAfter.toString(Qt::ISODate));
         return TlsOutcome::Trust::Expired;
     }
     if (!policy.pinnedSHA256.isEmpty() && policy.pinnedSHA256.compare(certificate.sha256, Qt::CaseInsensitive) == 0) {
@@ -56,11 +56,11 @@ TlsOutcome::Trust decideTrust(const TlsCertificateChecks& checks, const TlsCerti
         return TlsOutcome::Trust::ByAuthority;
     }
     if (!policy.pinnedSHA256.isEmpty()) {
-        *reason = QStringLiteral("The certificate of %1 has changed since it was trusted: it was %2, it is now %3. "
-                                 "If the server's certificate was renewed, trust the new one in the server's "
-                                 "settings; otherwise someone may be in the way.")
-                      .arg(server, fingerprintForDisplay(policy.pinnedSHA256),
-                           fingerprintForDisplay(certificate.sha256));
+        *reason =
+            QStringLiteral("The certificate of %1 has changed since it was trusted: it was %2, it is now %3. "
+                           "If the server's certificate was renewed, trust the new one in the server's "
+                           "settings; otherwise someone may be in the way.")
+                .arg(server, fingerprintForDisplay(policy.pinnedSHA256), fingerprintForDisplay(certificate.sha256));
         return TlsOutcome::Trust::Changed;
     }
     *reason = QStringLiteral("The certificate of %1 is not trusted (%2): check its fingerprint %3 and trust it in "

@@ -52,6 +52,14 @@ struct TlsOutcome
     bool trusted() const { return trust == Trust::ByAuthority || trust == Trust::ByPin; }
 };
 
+// What one connection did about TLS, for whoever shows it.
+struct TlsReport
+{
+    bool encrypted = false;
+    bool notOffered = false; // "When offered", and the server has no TLS
+    std::optional<TlsOutcome> outcome;
+};
+
 // What the certificate checks found, apart from the policy.
 struct TlsCertificateChecks
 {

@@ -176,8 +176,8 @@ TlsOutcome TlsSession::outcome() const
     if (!checks.authorityVerified) {
         checks.authorityProblem = QString::fromUtf8(X509_verify_cert_error_string(verified));
     }
-    checks.outsideValidity = X509_cmp_current_time(X509_get0_notAfter(peer)) < 0 ||
-                             X509_cmp_current_time(X509_get0_notBefore(peer)) > 0;
+    checks.outsideValidity =
+        X509_cmp_current_time(X509_get0_notAfter(peer)) < 0 || X509_cmp_current_time(X509_get0_notBefore(peer)) > 0;
     X509_free(peer);
     outcome.trust = decideTrust(checks, *outcome.certificate, policy_, &outcome.reason);
     return outcome;

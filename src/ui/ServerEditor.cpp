@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,6 +90,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     layout->addLayout(header);
 
     layout->addWidget(buildServerSection());
+    layout->addWidget(buildEncryptionSection());
     layout->addWidget(buildAuthenticationSection());
     layout->addWidget(buildDeviceSection());
 
@@ -113,7 +115,8 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     layout->addWidget(options);
 
     testSection_ = section(QStringLiteral("Connection Test"), QStringLiteral("connectionTestSection"));
-    auto* testLayout = new QHBoxLayout(testSection_);
+    auto* testColumn = new QVBoxLayout(testSection_);
+    auto* testLayout = new QHBoxLayout;
     testSymbol_ = new QLabel;
     testSymbol_->setFixedSize(18, 18);
     testResult_ = new QLabel;
@@ -122,6 +125,8 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     testResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     testLayout->addWidget(testSymbol_, 0, Qt::AlignTop);
     testLayout->addWidget(testResult_, 1);
+    testColumn->addLayout(testLayout);
+    testColumn->addWidget(buildCertificatePanel());
     testSection_->hide();
     layout->addWidget(testSection_);
     layout->addStretch();
@@ -155,6 +160,9 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
         host_->setText(server->host());
         port_->setText(QString::number(server->port()));
         upsName_ = server->upsName();
+        tlsCAFile_->setText(server->tlsCAFile().value_or(QString()));
+        pin_ = server->tlsPinnedSHA256();
+        wasOffered_ = server->tlsWasOffered();
         // Stored credentials open the authentication section with them filled in.
         if (const auto credentials = keychain_.retrieveCredentials(server->idText())) {
             username_->setText(credentials->username.value_or(QString()));
@@ -162,12 +170,147 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
             setAuthenticationOpen(credentials->username.has_value() || credentials->password.has_value());
         }
     }
+    tlsMode_->setCurrentIndex(tlsMode_->findData(
+        ServerForms::initialTlsMode(server ? std::optional<QString>(server->tlsMode()) : std::nullopt)));
+    updatePinLabel();
     for (QLineEdit* edit : {name_, host_, port_}) {
         connect(edit, &QLineEdit::textChanged, this, &ServerEditor::updateButtons);
     }
     updateDeviceSection();
     updateButtons();
-    resize(520, 640);
+    resize(520, 760);
+}
+
+QWidget* ServerEditor::buildEncryptionSection()
+{
+    auto* box = section(QStringLiteral("Encryption"), QStringLiteral("encryptionSection"));
+    auto* form = new QFormLayout(box);
+    tlsMode_ = new QComboBox;
+    tlsMode_->setObjectName(QStringLiteral("tlsModeField"));
+    tlsMode_->setAccessibleName(QStringLiteral("Encryption"));
+    for (const QString& mode : ServerForms::tlsModeChoices()) {
+        tlsMode_->addItem(mode, mode);
+    }
+    tlsMode_->setToolTip(QStringLiteral("When offered: TLS whenever the server has it, verified. Required: never "
+                                        "connect without TLS. Off: plain, as NUT has always spoken."));
+    form->addRow(QStringLiteral("TLS"), tlsMode_);
+
+    auto* caRow = new QHBoxLayout;
+    tlsCAFile_ = field(QStringLiteral("tlsCAFileField"), QStringLiteral("System CAs only"), QStringLiteral("CA file"));
+    auto* choose = new QPushButton(QStringLiteral("Choose…"));
+    choose->setObjectName(QStringLiteral("chooseCAFileButton"));
+    choose->setAutoDefault(false);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("CA Certificate"), QString(),
+                                         QStringLiteral("PEM certificates (*.pem *.crt);;All files (*)"));
+        if (!file.isEmpty()) {
+            tlsCAFile_->setText(file);
+        }
+    });
+    caRow->addWidget(tlsCAFile_, 1);
+    caRow->addWidget(choose);
+    form->addRow(QStringLiteral("CA file"), caRow);
+
+    pinRow_ = new QWidget;
+    auto* pinLayout = new QHBoxLayout(pinRow_);
+    pinLayout->setContentsMargins(0, 0, 0, 0);
+    pinLabel_ = new QLabel;
+    pinLabel_->setObjectName(QStringLiteral("tlsPinLabel"));
+    pinLabel_->setWordWrap(true);
+    pinLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    makeSecondary(pinLabel_, 0.85);
+    auto* forget = new QPushButton(QStringLiteral("Forget"));
+    forget->setObjectName(QStringLiteral("forgetPinButton"));
+    forget->setAccessibleName(QStringLiteral("Forget the trusted certificate"));
+    forget->setAutoDefault(false);
+    connect(forget, &QPushButton::clicked, this, [this] {
+        pin_.reset();
+        updatePinLabel();
+    });
+    pinLayout->addWidget(pinLabel_, 1);
+    pinLayout->addWidget(forget, 0, Qt::AlignTop);
+    form->addRow(QStringLiteral("Trusted"), pinRow_);
+    encryptionForm_ = form;
+    return box;
+}
+
+QWidget* ServerEditor::buildCertificatePanel()
+{
+    certificatePanel_ = new QWidget;
+    certificatePanel_->setObjectName(QStringLiteral("certificatePanel"));
+    auto* layout = new QVBoxLayout(certificatePanel_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    certificateDetails_ = new QLabel;
+    certificateDetails_->setObjectName(QStringLiteral("certificateDetails"));
+    certificateDetails_->setTextFormat(Qt::PlainText);
+    certificateDetails_->setWordWrap(true);
+    certificateDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(certificateDetails_);
+    auto* buttons = new QHBoxLayout;
+    trustButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("lock.fill")), QString());
+    trustButton_->setObjectName(QStringLiteral("trustCertificateButton"));
+    trustButton_->setAutoDefault(false);
+    connect(trustButton_, &QPushButton::clicked, this, [this] {
+        pin_ = offeredPin_;
+        updatePinLabel();
+        testConnection(); // and now it connects, over TLS
+    });
+    plainButton_ = new QPushButton(QStringLiteral("Connect Without Encryption"));
+    plainButton_->setObjectName(QStringLiteral("connectPlainButton"));
+    plainButton_->setAutoDefault(false);
+    connect(plainButton_, &QPushButton::clicked, this, [this] {
+        wasOffered_ = false;
+        testConnection();
+    });
+    buttons->addWidget(trustButton_);
+    buttons->addWidget(plainButton_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    certificatePanel_->hide();
+    return certificatePanel_;
+}
+
+TlsPolicy ServerEditor::tlsPolicy() const
+{
+    TlsPolicy policy;
+    policy.mode = TlsModes::fromText(tlsMode_->currentData().toString());
+    policy.caFile = tlsCAFile_->text().trimmed();
+    policy.pinnedSHA256 = pin_.value_or(QString());
+    policy.offeredBefore = wasOffered_;
+    policy.serverName = name_->text().isEmpty() ? host_->text() : name_->text();
+    return policy;
+}
+
+void ServerEditor::updatePinLabel()
+{
+    encryptionForm_->setRowVisible(pinRow_, pin_.has_value());
+    pinLabel_->setText(pin_ ? QStringLiteral("The certificate with SHA-256 ") + fingerprintForDisplay(*pin_)
+                            : QString());
+}
+
+void ServerEditor::showTlsOffer(ServerForms::TlsOffer offer, const TlsReport& report)
+{
+    using Offer = ServerForms::TlsOffer;
+    const std::optional<TlsCertificate> certificate =
+        report.outcome ? report.outcome->certificate : std::optional<TlsCertificate>();
+    offeredPin_ = certificate ? std::optional<QString>(certificate->sha256) : std::nullopt;
+    certificateDetails_->setText(certificate && !report.encrypted ? ServerForms::certificateText(*certificate)
+                                                                  : QString());
+    certificateDetails_->setVisible(!certificateDetails_->text().isEmpty());
+    trustButton_->setVisible(offer == Offer::TrustCertificate || offer == Offer::TrustNewCertificate);
+    trustButton_->setText(offer == Offer::TrustNewCertificate ? QStringLiteral("Trust the New Certificate")
+                                                              : QStringLiteral("Trust This Certificate"));
+    plainButton_->setVisible(offer == Offer::ConnectWithoutEncryption);
+    certificatePanel_->setVisible(certificateDetails_->isVisible() || offer != Offer::None);
+}
+
+void ServerEditor::storeTlsFields(NUTServer& server) const
+{
+    server.setTlsMode(tlsMode_->currentData().toString());
+    server.setTlsCAFile(optionalText(tlsCAFile_->text().trimmed()));
+    server.setTlsPinnedSHA256(pin_);
+    server.setTlsWasOffered(wasOffered_);
 }
 
 QWidget* ServerEditor::buildServerSection()
@@ -348,6 +491,7 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
 {
     setLoading(true);
     testSection_->hide();
+    certificatePanel_->hide();
     const std::optional<qint64> port = ServerForms::portNumber(port_->text());
     if (!port) {
         applyOutcome(ServerForms::invalidPortOutcome());
@@ -358,21 +502,29 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
     const QString host = host_->text();
     const std::optional<QString> username = optionalText(username_->text());
     const std::optional<QString> password = optionalText(password_->text());
+    const TlsPolicy tls = tlsPolicy();
+    const QString mode = tlsMode_->currentData().toString();
+    auto report = std::make_shared<TlsReport>();
     QPointer<ServerEditor> self(this);
     ServerForms::TestOutcome outcome;
     try {
-        const UPSTable devices = co_await commands_.discover(host, *port, username, password);
+        const UPSTable devices = co_await commands_.discover(host, *port, username, password, tls, report);
         if (!self) {
             co_return; // the editor was closed while the server answered
         }
         availableUPS_ = devices;
         outcome = ServerForms::discoveryOutcome(devices, upsName_);
+        if (const QString note = ServerForms::tlsTestNote(*report); !note.isEmpty()) {
+            outcome.text += QStringLiteral("\n") + note;
+        }
+        wasOffered_ = wasOffered_ || report->encrypted;
     } catch (const NUTClientError& error) {
         if (!self) {
             co_return;
         }
         outcome = ServerForms::failureOutcome(error.localizedDescription());
     }
+    showTlsOffer(ServerForms::tlsOffer(*report, outcome.success, mode, wasOffered_), *report);
     applyOutcome(outcome);
 }
 
@@ -393,6 +545,13 @@ void ServerEditor::applyOutcome(const ServerForms::TestOutcome& outcome)
                                .pixmap(18, 18));
     testSection_->setProperty("success", outcome.success);
     testSection_->show();
+    // The result and a certificate are read before anything is trusted: never squeezed out of
+    // sight (a window does not follow the height its wrapped labels need by itself).
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (needed > height()) {
+        resize(width(), needed);
+    }
     updateDeviceSection();
     setLoading(false);
 }
@@ -416,6 +575,7 @@ void ServerEditor::save()
         server->setModifiedAt(clock_.now());
         server->setIsEnabled(enabled_->isChecked());
         server->setPowersThisComputer(powersThisComputer_->isChecked());
+        storeTlsFields(*server);
         try {
             server->storeCredentials(user, secret, keychain_);
         } catch (const KeychainError& error) {
@@ -433,6 +593,7 @@ void ServerEditor::save()
     server_->setUpsName(upsName_);
     server_->setIsEnabled(enabled_->isChecked());
     server_->setPowersThisComputer(powersThisComputer_->isChecked());
+    storeTlsFields(*server_);
     server_->setModifiedAt(clock_.now());
     try {
         server_->storeCredentials(user, secret, keychain_);

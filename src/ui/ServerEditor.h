@@ -14,6 +14,7 @@ class MonitorCommands;
 class NUTServer;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,13 @@ private:
     QWidget* buildServerSection();
     QWidget* buildAuthenticationSection();
     QWidget* buildDeviceSection();
+    QWidget* buildEncryptionSection();
+    QWidget* buildCertificatePanel();
+    // The policy the fields describe, for the connection test.
+    TlsPolicy tlsPolicy() const;
+    void showTlsOffer(ServerForms::TlsOffer offer, const TlsReport& report);
+    void updatePinLabel();
+    void storeTlsFields(NUTServer& server) const;
 
     QPointer<NUTServer> server_;
     ModelContext& context_;
@@ -63,6 +71,10 @@ private:
     bool isLoading_ = false;
     bool authenticationOpen_ = false;
     QString upsName_;
+    // The certificate the user trusts and whether the server spoke TLS before, as they will be saved.
+    std::optional<QString> pin_;
+    bool wasOffered_ = false;
+    std::optional<QString> offeredPin_; // the fingerprint "Trust this certificate" would keep
 
     QLineEdit* name_;
     QLineEdit* host_;
@@ -78,6 +90,15 @@ private:
     QComboBox* picker_;
     QCheckBox* enabled_;
     QCheckBox* powersThisComputer_;
+    QComboBox* tlsMode_;
+    QLineEdit* tlsCAFile_;
+    QFormLayout* encryptionForm_;
+    QWidget* pinRow_;
+    QLabel* pinLabel_;
+    QWidget* certificatePanel_;
+    QLabel* certificateDetails_;
+    QPushButton* trustButton_;
+    QPushButton* plainButton_;
     QGroupBox* testSection_;
     QLabel* testSymbol_;
     QLabel* testResult_;

@@ -55,6 +55,26 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
         server.host + QLatin1Char(':') + QString::number(server.port) + QStringLiteral(" • ") + server.upsName;
     row.disabledBadge = !isEnabled;
     row.powersBadge = server.powersThisComputer;
+    if (isEnabled) {
+        row.connectionProblem = server.connectionProblem;
+        switch (server.security.kind) {
+        case ConnectionSecurity::Kind::Encrypted:
+            row.security = QStringLiteral("🔒 ") + server.security.protocol;
+            row.securityTone = Tone::Green;
+            break;
+        case ConnectionSecurity::Kind::NotEncrypted:
+            row.security = QStringLiteral("Not encrypted");
+            row.securityTone = Tone::Orange;
+            break;
+        case ConnectionSecurity::Kind::Available:
+            row.security = QStringLiteral("Encryption available: edit to turn it on");
+            row.securityTone = Tone::Blue;
+            break;
+        case ConnectionSecurity::Kind::Unknown:
+        case ConnectionSecurity::Kind::Plain:
+            break;
+        }
+    }
     if (isEnabled && server.powersThisComputer) {
         row.loginProblem = server.loginProblem;
     }
@@ -133,6 +153,59 @@ TestOutcome failureOutcome(const QString& errorDescription)
 TestOutcome invalidPortOutcome()
 {
     return {QStringLiteral("Invalid port number"), false, false, std::nullopt};
+}
+
+QStringList tlsModeChoices()
+{
+    return {TlsModes::text(TlsMode::WhenOffered), TlsModes::text(TlsMode::Required), TlsModes::text(TlsMode::Off)};
+}
+
+QString initialTlsMode(const std::optional<QString>& storedMode)
+{
+    return storedMode ? TlsModes::text(TlsModes::fromText(*storedMode)) : TlsModes::text(TlsMode::WhenOffered);
+}
+
+TlsOffer tlsOffer(const TlsReport& report, bool succeeded, const QString& mode, bool wasOffered)
+{
+    if (succeeded) {
+        return TlsOffer::None;
+    }
+    if (report.outcome) {
+        switch (report.outcome->trust) {
+        case TlsOutcome::Trust::Untrusted:
+            return report.outcome->certificate ? TlsOffer::TrustCertificate : TlsOffer::None;
+        case TlsOutcome::Trust::Changed:
+            return TlsOffer::TrustNewCertificate;
+        default:
+            return TlsOffer::None; // expired, or no handshake: nothing the user can trust
+        }
+    }
+    const bool downgrade = report.notOffered && wasOffered && TlsModes::fromText(mode) == TlsMode::WhenOffered;
+    return downgrade ? TlsOffer::ConnectWithoutEncryption : TlsOffer::None;
+}
+
+QString tlsTestNote(const TlsReport& report)
+{
+    if (report.encrypted && report.outcome) {
+        return QStringLiteral("🔒 Encrypted: %1, certificate %2")
+            .arg(report.outcome->protocol, report.outcome->trust == TlsOutcome::Trust::ByPin
+                                               ? QStringLiteral("trusted by its fingerprint")
+                                               : QStringLiteral("verified by a CA"));
+    }
+    if (report.notOffered) {
+        return QStringLiteral("Not encrypted: the server offers no TLS");
+    }
+    return {};
+}
+
+QString certificateText(const TlsCertificate& certificate)
+{
+    const auto date = [](const QDateTime& time) {
+        return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    };
+    return QStringLiteral("Subject: %1\nIssuer: %2\nValid: %3 to %4\nSHA-256: %5")
+        .arg(certificate.subject, certificate.issuer, date(certificate.notBefore), date(certificate.notAfter),
+             fingerprintForDisplay(certificate.sha256));
 }
 
 QString keychainErrorMessage(const QString& errorDescription)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/DataFreshness.h"
+#include "monitor/MonitorAccess.h"
 #include "nut/NutProtocol.h"
 #include "nut/UPSStatus.h"
 #include "ui/Tone.h"
@@ -30,6 +31,10 @@ struct Row
     std::optional<QString> badge;        // "Online", "On Battery", "Offline", ...
     Tone badgeTone = Tone::Gray;
     std::optional<QString> updated; // when a status that is not live was taken
+    // "🔒 TLSv1.3", "Not encrypted", "Encryption available: edit to turn it on"; none for plain by choice.
+    std::optional<QString> security;
+    Tone securityTone = Tone::Gray;
+    std::optional<QString> connectionProblem; // why connecting fails, while it does
     bool operator==(const Row&) const = default;
 };
 struct RowFacts
@@ -40,6 +45,8 @@ struct RowFacts
     bool isEnabled = true;
     bool powersThisComputer = false;
     std::optional<QString> loginProblem;
+    ConnectionSecurity security = {};
+    std::optional<QString> connectionProblem = {};
 };
 Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Freshness& freshness);
 
@@ -65,6 +72,25 @@ struct TestOutcome
 TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsName);
 TestOutcome failureOutcome(const QString& errorDescription);
 TestOutcome invalidPortOutcome();
+
+// The encryption choices of the editor, as stored and shown, in the order offered.
+QStringList tlsModeChoices();
+// The mode the editor starts with: a new server's is "When offered".
+QString initialTlsMode(const std::optional<QString>& storedMode);
+
+// What the editor offers after a connection test, about TLS.
+enum class TlsOffer {
+    None,
+    TrustCertificate,         // an unknown certificate: the user checks it and trusts it
+    TrustNewCertificate,      // the pinned certificate was replaced
+    ConnectWithoutEncryption, // a server that offered TLS before and does not now
+};
+TlsOffer tlsOffer(const TlsReport& report, bool succeeded, const QString& mode, bool wasOffered);
+// A line under a successful test: "Encrypted: TLSv1.3, certificate verified by a CA", "Not
+// encrypted: the server offers no TLS"; empty when TLS is off.
+QString tlsTestNote(const TlsReport& report);
+// The certificate, as the user checks it before trusting it.
+QString certificateText(const TlsCertificate& certificate);
 
 // The message of the alert shown when the keyring refused the credentials.
 QString keychainErrorMessage(const QString& errorDescription);

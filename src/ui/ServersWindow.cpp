@@ -72,10 +72,12 @@ void ServersWindow::rebuild()
         const auto found = statuses.constFind(server->id());
         const std::optional<UPSStatus> status =
             found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
-        const ShownRow look{server->name(),
-                            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
-                                              server->powersThisComputer(), monitor_.loginProblem(server->id())},
-                                             status, monitor_.freshness(server->id()))};
+        const ShownRow look{
+            server->name(),
+            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
+                              server->powersThisComputer(), monitor_.loginProblem(server->id()),
+                              monitor_.connectionSecurity(server->id()), monitor_.connectionProblem(server->id())},
+                             status, monitor_.freshness(server->id()))};
         const auto before = shownRows_.constFind(server->id());
         rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,
                                       [this, record = QPointer<NUTServer>(server), row = look.row]() -> QWidget* {
@@ -128,16 +130,26 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
     address->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     makeSecondary(address, 0.9);
     text->addWidget(address);
+    // A line of its own, in a tone: the server's words may be long.
+    const auto addNote = [&](const QString& line, const QString& objectName, Tone tone) {
+        auto* note = new QLabel(line);
+        note->setObjectName(objectName);
+        note->setAccessibleName(line);
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        QPalette colours = note->palette();
+        colours.setColor(QPalette::WindowText, toneColour(tone));
+        note->setPalette(colours);
+        text->addWidget(note);
+    };
     if (row.loginProblem) {
-        auto* problem = new QLabel(QStringLiteral("⚠️ ") + *row.loginProblem);
-        problem->setObjectName(QStringLiteral("loginProblem"));
-        problem->setAccessibleName(problem->text());
-        problem->setTextFormat(Qt::PlainText);
-        problem->setWordWrap(true);
-        QPalette colours = problem->palette();
-        colours.setColor(QPalette::WindowText, toneColour(Tone::Orange));
-        problem->setPalette(colours);
-        text->addWidget(problem);
+        addNote(QStringLiteral("⚠️ ") + *row.loginProblem, QStringLiteral("loginProblem"), Tone::Orange);
+    }
+    if (row.connectionProblem) {
+        addNote(QStringLiteral("⚠️ ") + *row.connectionProblem, QStringLiteral("connectionProblem"), Tone::Red);
+    }
+    if (row.security) {
+        addNote(*row.security, QStringLiteral("securityNote"), row.securityTone);
     }
     if (row.hasDetails) {
         auto* details = new QHBoxLayout;

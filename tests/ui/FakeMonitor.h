@@ -2,6 +2,7 @@
 
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitorAccess.h"
+#include "monitor/ServerConnections.h"
 
 #include <memory>
 #include <QStringList>
@@ -61,14 +62,22 @@ public:
         co_return;
     }
     void removeServer(const QUuid&) override { asked << QStringLiteral("remove"); }
-    QCoro::Task<UPSTable> discover(QString, qint64, std::optional<QString>, std::optional<QString>) override
+    QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
+                                   std::optional<QString> password, TlsPolicy tls,
+                                   std::shared_ptr<TlsReport> report) override
     {
         asked << QStringLiteral("discover");
+        lastTls = tls;
+        if (discoverForReal) {
+            co_return co_await ServerConnections::discoverUPS(host, port, username, password, tls, report);
+        }
         co_return discovered;
     }
 
-    QStringList asked;   // what the window asked for, in order
-    UPSTable discovered; // what discover answers
+    QStringList asked;            // what the window asked for, in order
+    UPSTable discovered;          // what discover answers
+    bool discoverForReal = false; // or ask the server for real, as the monitor does
+    TlsPolicy lastTls;            // what the last discovery was asked with
 
 private:
     void setMonitoring(bool monitoring)

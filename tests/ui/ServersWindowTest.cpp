@@ -253,6 +253,105 @@ void ServersWindowTest::serverThatDoesNotCountThisComputerSaysWhy()
     QVERIFY(saveScreenshot(&window, "servers-window-not-counted-by-the-server"));
 }
 
+void ServersWindowTest::certificateTrustedOnFirstUseThenChanged()
+{
+    MonitorFixture fixture;
+    UpsdFixture upsd(QStringLiteral("good"));
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
+    window.resize(600, 400);
+    window.show();
+
+    // A self-signed server: refused, with the certificate to check and trust.
+    ServerEditor* editor = window.openEditor(nullptr);
+    QCOMPARE(child<QComboBox>(editor, "tlsModeField")->currentText(), "When offered");
+    fill(editor, "Rack", upsd.host(), QString::number(upsd.port()));
+    const QString refused = runTest(editor);
+    QVERIFY2(refused.contains("The certificate of Rack is not trusted"), qPrintable(refused));
+    const QString details = child<QLabel>(editor, "certificateDetails")->text();
+    QVERIFY2(details.contains("Issuer: CN=Orvik Demo CA") && details.contains("SHA-256: "), qPrintable(details));
+    auto* trust = child<QPushButton>(editor, "trustCertificateButton");
+    QVERIFY(trust->isVisible());
+    QCOMPARE(trust->text(), "Trust This Certificate");
+    QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
+    QVERIFY(saveScreenshot(editor, "server-editor-trust-prompt"));
+
+    trust->click();
+    QDeadlineTimer deadline(10000);
+    while (!editor->isLoading() && !deadline.hasExpired()) {
+        QTest::qWait(5);
+    }
+    while (editor->isLoading() && !deadline.hasExpired()) {
+        QTest::qWait(20);
+    }
+    QCOMPARE(child<QLabel>(editor, "testResult")->text(),
+             "Found 1 UPS device(s)\n🔒 Encrypted: TLSv1.3, certificate trusted by its fingerprint");
+    QVERIFY(child<QLabel>(editor, "tlsPinLabel")->text().startsWith("The certificate with SHA-256 "));
+    QVERIFY(saveScreenshot(editor, "server-editor-certificate-trusted"));
+    child<QPushButton>(editor, "saveButton")->click();
+    QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
+    NUTServer* server = fixture.store->mainContext().fetch<NUTServer>().first();
+    QCOMPARE(server->tlsMode(), "When offered");
+    QCOMPARE(server->tlsPinnedSHA256()->size(), 64);
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "securityNote"), QStringList{"🔒 TLSv1.3"}, 15000);
+    QTRY_VERIFY(server->tlsWasOffered());
+    QVERIFY(saveScreenshot(&window, "servers-window-encrypted"));
+
+    // The server's certificate is replaced (here: the pin no longer matches): not connected,
+    // both fingerprints said, and the editor offers to trust the new one.
+    server->setTlsPinnedSHA256(QString(64, 'b'));
+    fixture.store->mainContext().save();
+    QVERIFY(awaitTask(fixture.coordinator->reconnectServer(server)).finished);
+    QTRY_VERIFY_WITH_TIMEOUT(!rowTexts(&window, "connectionProblem").isEmpty(), 15000);
+    const QString problem = rowTexts(&window, "connectionProblem").first();
+    QVERIFY2(problem.contains("The certificate of Rack has changed since it was trusted: it was BB:BB:"),
+             qPrintable(problem));
+    QVERIFY(saveScreenshot(&window, "servers-window-certificate-changed"));
+    editor = window.openEditor(server);
+    QVERIFY(runTest(editor).contains("has changed"));
+    QCOMPARE(child<QPushButton>(editor, "trustCertificateButton")->text(), "Trust the New Certificate");
+    QVERIFY(saveScreenshot(editor, "server-editor-certificate-changed"));
+    editor->close();
+}
+
+void ServersWindowTest::encryptionStatesInTheList()
+{
+    MonitorFixture fixture;
+    UpsdFixture plain;
+    UpsdFixture withTls(QStringLiteral("good"));
+    QVERIFY2(plain.isRunning() && withTls.isRunning(), qPrintable(plain.error() + withTls.error()));
+    NUTServer* old = fixture.addServer("Before TLS", withTls.port(), withTls.upsName()); // stays "Off"
+    NUTServer* offered = fixture.addServer("No TLS here", plain.port(), plain.upsName());
+    offered->setTlsMode("When offered");
+    NUTServer* downgraded = fixture.addServer("Downgraded", plain.port(), plain.upsName());
+    downgraded->setTlsMode("When offered");
+    downgraded->setTlsWasOffered(true);
+    fixture.store->mainContext().save();
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
+    window.resize(600, 520);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "securityNote"),
+                              (QStringList{"Encryption available: edit to turn it on", "Not encrypted"}), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "connectionProblem").size(), 1, 15000);
+    QVERIFY(rowTexts(&window, "connectionProblem").first().contains("offered TLS before and does not any more"));
+    QVERIFY(saveScreenshot(&window, "servers-window-not-encrypted"));
+
+    // The user confirms the plain connection in the editor.
+    ServerEditor* editor = window.openEditor(downgraded);
+    QVERIFY(runTest(editor).contains("does not any more"));
+    child<QPushButton>(editor, "connectPlainButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(editor, "testResult")->text(),
+                              "Found 1 UPS device(s)\nNot encrypted: the server offers no TLS", 10000);
+    child<QPushButton>(editor, "saveButton")->click();
+    QTRY_VERIFY(!downgraded->tlsWasOffered());
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "connectionProblem").size(), 0, 15000);
+    Q_UNUSED(old)
+}
+
 void ServersWindowTest::hostileNamesAndUnreachableServers()
 {
     MonitorFixture fixture;

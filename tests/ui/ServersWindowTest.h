@@ -13,6 +13,8 @@ private Q_SLOTS:
     void addALiveServerWithCredentials();
     void editKeepsCredentialsAndFailedTestBlocksSave();
     void serverThatDoesNotCountThisComputerSaysWhy();
+    void certificateTrustedOnFirstUseThenChanged();
+    void encryptionStatesInTheList();
     void hostileNamesAndUnreachableServers();
     void deleteTakesRecordRulesAndKeyringItem();
     // Last: it stops the keyring for good.
