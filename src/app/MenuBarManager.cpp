@@ -166,9 +166,16 @@ void MenuBarManager::updateServerList(const QHash<QUuid, UPSStatus>& statuses, c
         this,
         [this, state = std::move(state)] {
             state_ = state;
+            state_.security = security_;
             refreshMenu();
         },
         Qt::QueuedConnection);
+}
+
+void MenuBarManager::updateSecurity(const QHash<QUuid, ConnectionSecurity>& security)
+{
+    // Read with the next server list, which follows at once.
+    security_ = security;
 }
 
 QAction* MenuBarManager::makeAction(const TrayMenu::Item& item, QMenu* owner)

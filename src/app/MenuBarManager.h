@@ -46,6 +46,7 @@ public:
     void updateServerList(const QHash<QUuid, UPSStatus>& statuses, const QList<NUTServer*>& servers,
                           const std::optional<QUuid>& preferredServerId,
                           const QHash<QUuid, Freshness>& freshness) override;
+    void updateSecurity(const QHash<QUuid, ConnectionSecurity>& security) override;
     void refreshMenu();
 
     QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }
@@ -88,6 +89,7 @@ private:
     bool isSetup_ = false;
     std::optional<UPSStatus> currentStatus_;
     TrayMenu::State state_;
+    QHash<QUuid, ConnectionSecurity> security_;
     // What the menu shows now.
     QList<TrayMenu::Item> shownRows_;
     QList<TrayMenu::Item> shownServerItems_;

@@ -2,6 +2,7 @@
 
 #include "core/PlatformTexts.h"
 #include "core/Readings.h"
+#include "ui/StatusCards.h"
 
 #include <algorithm>
 #include <array>
@@ -263,13 +264,14 @@ QList<Item> serversSubmenu(const State& state)
         const Freshness freshness = state.freshness.value(server.id);
         title += freshness.state == DataState::Offline ? QStringLiteral(" (Offline)") : QStringLiteral(" (Connected)");
         Item item = Item::text(title);
-        item.submenu = detailsSubmenu(server.id, *status, preferred, freshness);
+        item.submenu = detailsSubmenu(server.id, *status, preferred, freshness, state.security.value(server.id));
         items << item;
     }
     return items;
 }
 
-QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness)
+QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness,
+                           const ConnectionSecurity& security)
 {
     QList<Item> items;
     if (status.batteryCharge) {
@@ -299,6 +301,9 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
     }
     if (status.upsManufacturer) {
         items << disabledText(QStringLiteral("Manufacturer: ") + *status.upsManufacturer);
+    }
+    if (const std::optional<QString> line = StatusCards::securityText(security)) {
+        items << disabledText(*line);
     }
     items << Item::line();
     const QList<Item> power = powerLines(status);

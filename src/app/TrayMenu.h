@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/DataFreshness.h"
+#include "monitor/MonitorAccess.h"
 #include "nut/UPSStatus.h"
 
 #include <optional>
@@ -74,6 +75,7 @@ struct State
     QHash<QUuid, UPSStatus> statuses;
     QHash<QUuid, Freshness> freshness; // for servers with a status; absent means live
     std::optional<QUuid> preferredServerId;
+    QHash<QUuid, ConnectionSecurity> security = {};
 };
 
 // The symbol of the UPS state, by the first matching flag.
@@ -87,7 +89,8 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected);
 QList<Item> statusRows(const State& state);
 QList<Item> serversSubmenu(const State& state);
 // The details of one server's status; its last items choose the server for the tray icon.
-QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness);
+QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness,
+                           const ConnectionSecurity& security = {});
 
 // "Updated: " and the local time of a status that is no longer live.
 QString updatedLine(const UPSStatus& status);

@@ -2,6 +2,7 @@
 
 #include "model/NUTServer.h"
 #include "monitor/DataFreshness.h"
+#include "monitor/MonitorAccess.h"
 #include "nut/UPSStatus.h"
 
 #include <optional>
@@ -21,4 +22,6 @@ public:
     virtual void updateServerList(const QHash<QUuid, UPSStatus>& statuses, const QList<NUTServer*>& servers,
                                   const std::optional<QUuid>& preferredServerId,
                                   const QHash<QUuid, Freshness>& freshness) = 0;
+    // How each connected server's connection is protected; it shows with the server's details.
+    virtual void updateSecurity(const QHash<QUuid, ConnectionSecurity>& security) { Q_UNUSED(security) }
 };

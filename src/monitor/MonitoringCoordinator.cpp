@@ -307,9 +307,12 @@ void MonitoringCoordinator::updateMenuBar()
     }
     const std::optional<QUuid> chosen = chooseTrayServer(currentStatuses_, names, preferred);
     QHash<QUuid, Freshness> freshnessById;
+    QHash<QUuid, ConnectionSecurity> security;
     for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
         freshnessById.insert(it.key(), freshness(it.key()));
+        security.insert(it.key(), connections_.security(it.key()));
     }
+    menuBar_->updateSecurity(security);
     if (chosen) {
         menuBar_->showStatus(currentStatuses_.value(*chosen), freshnessById.value(*chosen).state != DataState::Offline);
     } else {

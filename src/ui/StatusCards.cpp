@@ -168,10 +168,24 @@ Tone temperatureTone(double celsius)
     return celsius < 30 ? Tone::Green : celsius < 40 ? Tone::Orange : Tone::Red;
 }
 
-Card card(const QString& serverName, const UPSStatus& status, const Freshness& freshness)
+std::optional<QString> securityText(const ConnectionSecurity& security)
+{
+    switch (security.kind) {
+    case ConnectionSecurity::Kind::Encrypted:
+        return QStringLiteral("🔒 Encrypted (%1)").arg(security.protocol);
+    case ConnectionSecurity::Kind::NotEncrypted:
+        return QStringLiteral("Not encrypted");
+    default:
+        return std::nullopt;
+    }
+}
+
+Card card(const QString& serverName, const UPSStatus& status, const Freshness& freshness,
+          const ConnectionSecurity& security)
 {
     Card card;
     card.name = serverName;
+    card.security = securityText(security);
     card.model = status.upsModel;
     std::tie(card.stateText, card.stateTone) = state(status.upsStatus);
     card.flags = indicators(status.upsStatus);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/DataFreshness.h"
+#include "monitor/MonitorAccess.h"
 #include "nut/UPSStatus.h"
 #include "ui/Tone.h"
 
@@ -43,7 +44,8 @@ struct Card
     Tone stateTone;
     QList<Indicator> flags;
     QList<Group> groups;
-    QString updated; // "Updated: " and the time of the status
+    QString updated;                 // "Updated: " and the time of the status
+    std::optional<QString> security; // see securityText
     bool operator==(const Card&) const = default;
 };
 
@@ -56,8 +58,12 @@ Tone runtimeTone(qint64 seconds);
 Tone loadTone(double load);
 Tone temperatureTone(double celsius);
 
+// "🔒 Encrypted (TLSv1.3)" or "Not encrypted" for a connection that could be; nothing for plain by choice.
+std::optional<QString> securityText(const ConnectionSecurity& security);
+
 // The card of one server's status. A status that is not live says so ("Offline", "Stale") in
 // grey, and its time says when it was taken.
-Card card(const QString& serverName, const UPSStatus& status, const Freshness& freshness);
+Card card(const QString& serverName, const UPSStatus& status, const Freshness& freshness,
+          const ConnectionSecurity& security = {});
 
 } // namespace StatusCards

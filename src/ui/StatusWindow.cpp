@@ -141,10 +141,19 @@ QWidget* cardWidget(const StatusCards::Card& card)
         metrics->setColumnStretch(3, 1);
         layout->addLayout(metrics);
     }
+    auto* footer = new QHBoxLayout;
     auto* updated = new QLabel(card.updated);
     updated->setObjectName(QStringLiteral("cardUpdated"));
     makeSecondary(updated, 0.85);
-    layout->addWidget(updated);
+    footer->addWidget(updated, 1);
+    if (card.security) {
+        auto* security = new QLabel(*card.security);
+        security->setObjectName(QStringLiteral("cardSecurity"));
+        security->setAccessibleName(*card.security);
+        makeSecondary(security, 0.85);
+        footer->addWidget(security);
+    }
+    layout->addLayout(footer);
     return frame;
 }
 
@@ -228,7 +237,8 @@ void StatusWindow::rebuild()
         if (status == statuses.cend()) {
             continue;
         }
-        const StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()));
+        const StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()),
+                                                         monitor_.connectionSecurity(server->id()));
         const auto shown = shownCards_.constFind(server->id());
         rows << BatchedRows::KeyedRow{server->idText(), shown == shownCards_.cend() || *shown != card,
                                       [card] { return cardWidget(card); }};

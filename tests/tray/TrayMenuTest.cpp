@@ -263,6 +263,11 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
     QVERIFY(lines.contains("Load: 41% - 600VA of 1500W [off]"));
     QVERIFY(!lines.join('\n').contains("Battery Temp"));
     QCOMPARE(lines.last(), "✓ Tray Icon");
+
+    // The lock of an encrypted connection, after what the UPS is.
+    const QStringList encrypted = describe(
+        detailsSubmenu(alphaId, status, false, {}, {ConnectionSecurity::Kind::Encrypted, QStringLiteral("TLSv1.3")}));
+    QCOMPARE(encrypted.at(encrypted.indexOf("Manufacturer: Acme [off]") + 1), "🔒 Encrypted (TLSv1.3) [off]");
 }
 
 void TrayMenuTest::detailsOfAFailingUps()

@@ -10,6 +10,7 @@ using namespace ServerForms;
 Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<UPSStatus>)
 Q_DECLARE_METATYPE(Tone)
+Q_DECLARE_METATYPE(ServerForms::TlsOffer)
 
 void ServerFormsTest::portConversion_data()
 {
@@ -104,6 +105,74 @@ void ServerFormsTest::powersBadgeAndLoginProblem()
     QVERIFY(disabled.powersBadge && !disabled.loginProblem);
     const Row watched = row({"h", 1, "u", true, false, problem}, std::nullopt, {});
     QVERIFY(!watched.powersBadge && !watched.loginProblem);
+}
+
+void ServerFormsTest::securityAndConnectionProblem()
+{
+    using K = ConnectionSecurity::Kind;
+    const QList<std::tuple<K, std::optional<QString>, Tone>> cases = {
+        {K::Encrypted, "🔒 TLSv1.3", Tone::Green},
+        {K::NotEncrypted, "Not encrypted", Tone::Orange},
+        {K::Available, "Encryption available: edit to turn it on", Tone::Blue},
+        {K::Plain, std::nullopt, Tone::Gray},
+        {K::Unknown, std::nullopt, Tone::Gray},
+    };
+    for (const auto& [kind, text, tone] : cases) {
+        const Row r = row({"h", 1, "u", true, false, std::nullopt, {kind, "TLSv1.3"}, "refused"}, std::nullopt, {});
+        QCOMPARE(r.security, text);
+        QCOMPARE(r.securityTone, tone);
+        QCOMPARE(r.connectionProblem, std::optional<QString>("refused"));
+    }
+    // A disabled server is not connected: nothing to say about its connection.
+    const Row disabled =
+        row({"h", 1, "u", false, false, std::nullopt, {K::Encrypted, "TLSv1.3"}, "refused"}, std::nullopt, {});
+    QVERIFY(!disabled.security && !disabled.connectionProblem);
+}
+
+void ServerFormsTest::tlsOffers_data()
+{
+    QTest::addColumn<int>("trust"); // -1: no handshake
+    QTest::addColumn<bool>("hasCertificate");
+    QTest::addColumn<bool>("notOffered");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("wasOffered");
+    QTest::addColumn<TlsOffer>("offer");
+
+    using T = TlsOutcome::Trust;
+    QTest::newRow("unknown certificate") << int(T::Untrusted) << true << false << false << "When offered" << false
+                                         << TlsOffer::TrustCertificate;
+    QTest::newRow("changed certificate") << int(T::Changed) << true << false << false << "Required" << true
+                                         << TlsOffer::TrustNewCertificate;
+    QTest::newRow("expired: nothing to trust")
+        << int(T::Expired) << true << false << false << "Required" << false << TlsOffer::None;
+    QTest::newRow("broken handshake") << int(T::HandshakeFailed) << false << false << false << "Required" << false
+                                      << TlsOffer::None;
+    QTest::newRow("downgrade") << -1 << false << true << false << "When offered" << true
+                               << TlsOffer::ConnectWithoutEncryption;
+    QTest::newRow("required, no TLS") << -1 << false << true << false << "Required" << true << TlsOffer::None;
+    QTest::newRow("connected") << int(T::ByPin) << true << false << true << "When offered" << true << TlsOffer::None;
+}
+
+void ServerFormsTest::tlsOffers()
+{
+    QFETCH(int, trust);
+    QFETCH(bool, hasCertificate);
+    QFETCH(bool, notOffered);
+    QFETCH(bool, succeeded);
+    QFETCH(QString, mode);
+    QFETCH(bool, wasOffered);
+    QFETCH(TlsOffer, offer);
+    TlsReport report;
+    report.notOffered = notOffered;
+    if (trust >= 0) {
+        report.outcome = TlsOutcome{};
+        report.outcome->trust = TlsOutcome::Trust(trust);
+        if (hasCertificate) {
+            report.outcome->certificate = TlsCertificate{};
+        }
+    }
+    QCOMPARE(tlsOffer(report, succeeded, mode, wasOffered), offer);
 }
 
 void ServerFormsTest::deviceSectionStates()

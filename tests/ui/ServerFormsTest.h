@@ -12,6 +12,9 @@ private Q_SLOTS:
     void rows_data();
     void rows();
     void powersBadgeAndLoginProblem();
+    void securityAndConnectionProblem();
+    void tlsOffers_data();
+    void tlsOffers();
     void deviceSectionStates();
     void connectionTestOutcomes();
     void pickerAndKeyringTexts();

@@ -7,6 +7,7 @@
 #include "ScriptedNutServer.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServersWindow.h"
+#include "ui/StatusWindow.h"
 #include "UpsdFixture.h"
 #include "WidgetLookup.h"
 
@@ -298,6 +299,14 @@ void ServersWindowTest::certificateTrustedOnFirstUseThenChanged()
     QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "securityNote"), QStringList{"🔒 TLSv1.3"}, 15000);
     QTRY_VERIFY(server->tlsWasOffered());
     QVERIFY(saveScreenshot(&window, "servers-window-encrypted"));
+    {
+        // The lock on the status card.
+        StatusWindow status(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator);
+        status.resize(460, 560);
+        status.show();
+        QTRY_COMPARE(rowTexts(&status, "cardSecurity"), QStringList{"🔒 Encrypted (TLSv1.3)"});
+        QVERIFY(saveScreenshot(&status, "status-window-encrypted"));
+    }
 
     // The server's certificate is replaced (here: the pin no longer matches): not connected,
     // both fingerprints said, and the editor offers to trust the new one.
