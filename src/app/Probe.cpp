@@ -54,30 +54,6 @@ std::optional<QString> readPassword(const QString& source, QString& error)
     return QString::fromUtf8(line);
 }
 
-// The TLS session, or the certificate that was refused, as the user checks it.
-void describeTls(const NUTClient& client, QTextStream& err)
-{
-    const std::optional<TlsOutcome>& outcome = client.tlsOutcome();
-    if (!outcome) {
-        if (client.encryption() == NUTClient::Encryption::NotOffered) {
-            err << "TLS: not offered by the server; not encrypted" << Qt::endl;
-        }
-        return;
-    }
-    if (outcome->trusted()) {
-        err << "TLS: " << outcome->protocol << ' ' << outcome->cipher
-            << (outcome->trust == TlsOutcome::Trust::ByPin ? ", certificate pinned" : ", certificate verified")
-            << Qt::endl;
-    }
-    if (const std::optional<TlsCertificate>& certificate = outcome->certificate) {
-        err << "Certificate: " << certificate->subject << Qt::endl
-            << "  Issuer: " << certificate->issuer << Qt::endl
-            << "  Valid: " << certificate->notBefore.toString(Qt::ISODate) << " to "
-            << certificate->notAfter.toString(Qt::ISODate) << Qt::endl
-            << "  SHA-256: " << certificate->sha256 << Qt::endl;
-    }
-}
-
 } // namespace
 
 QString probeUsage()
@@ -198,7 +174,7 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
     try {
         if (options.upsName.isEmpty()) {
             co_await client.connectWithTimeout();
-            describeTls(client, err);
+            err << client.tlsSummary() << Qt::flush;
             const UPSTable table = co_await client.listUPS();
             client.disconnect();
             for (auto it = table.begin(); it != table.end(); ++it) {
@@ -208,7 +184,7 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
         }
         client.setLogsIn(options.login);
         co_await client.connect();
-        describeTls(client, err);
+        err << client.tlsSummary() << Qt::flush;
         if (client.loginProblem()) {
             client.disconnect();
             err << *client.loginProblem() << Qt::endl;
@@ -248,7 +224,7 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
     } catch (const NUTClientError& error) {
         client.disconnect();
         err << error.localizedDescription() << Qt::endl;
-        describeTls(client, err);
+        err << client.tlsSummary() << Qt::flush;
         co_return ProbeFailure;
     }
 }

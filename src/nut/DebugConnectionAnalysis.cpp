@@ -129,6 +129,33 @@ QCoro::Task<QString> rawListUPS(NUTClient& client)
 
 } // namespace
 
+QString NUTClient::tlsSummary() const
+{
+    if (tlsPolicy_.mode == TlsMode::Off) {
+        return {};
+    }
+    if (!tlsOutcome_) {
+        return encryption_ == Encryption::NotOffered ? QStringLiteral("TLS: not offered by the server; not encrypted\n")
+                                                     : QString();
+    }
+    const TlsOutcome& outcome = *tlsOutcome_;
+    QString text;
+    if (outcome.trusted()) {
+        text = QStringLiteral("TLS: %1, %2; certificate %3\n")
+                   .arg(outcome.protocol, outcome.cipher,
+                        outcome.trust == TlsOutcome::Trust::ByPin ? QStringLiteral("trusted by its pinned fingerprint")
+                                                                  : QStringLiteral("verified by a CA"));
+    } else {
+        text = QStringLiteral("TLS refused: ") + outcome.reason + QLatin1Char('\n');
+    }
+    if (const std::optional<TlsCertificate>& certificate = outcome.certificate) {
+        text += QStringLiteral("  Certificate: %1, issued by %2, valid %3 to %4\n  SHA-256: %5\n")
+                    .arg(certificate->subject, certificate->issuer, certificate->notBefore.toString(Qt::ISODate),
+                         certificate->notAfter.toString(Qt::ISODate), fingerprintForDisplay(certificate->sha256));
+    }
+    return text;
+}
+
 QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
 {
     QPointer<NUTClient> self(this);
@@ -154,10 +181,12 @@ QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
     log += QStringLiteral("─── Test Connection (like Add Server dialog) ───\n");
     log += QStringLiteral("Attempting test connection (3 second timeout)...\n");
     NUTClient testClient(host, port, QString(), username_, password_, timing_);
+    testClient.setTlsPolicy(tlsPolicy_);
     std::optional<QString> testFailure;
     try {
         co_await testClient.connectWithTimeout();
         log += QStringLiteral("✓ Test connection successful\n");
+        log += testClient.tlsSummary();
         log += QStringLiteral("\nSending LIST UPS command (with multi-packet handling)...\n");
         const QString reply = co_await testClient.sendListCommand(QStringLiteral("LIST UPS"));
         log += QStringLiteral("Raw response from test connection:\n") + fence + reply + '\n' + fence;
@@ -174,7 +203,7 @@ QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
                       QStringLiteral("\n  Error Type: ") + errorType(error) + '\n';
     }
     if (testFailure) {
-        log += *testFailure;
+        log += *testFailure + testClient.tlsSummary();
         if (testClient.isConnected()) {
             log += QStringLiteral("\nAttempting raw LIST UPS despite error...\n");
             log += co_await rawListUPS(testClient);

@@ -87,6 +87,9 @@ public:
     // The last handshake's parameters, certificate and trust: what the server editor shows. Kept
     // after a refusal, so the user can check the certificate that was refused.
     const std::optional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
+    // What the last connection did about TLS, in lines for reports: the session, the certificate
+    // and why it was refused. Empty when TLS is off.
+    QString tlsSummary() const;
     // Where statuses and the connection analysis take the time from (the system's by default).
     void setClock(const Clock& clock) { clock_ = &clock; }
     // A new period for full polls; a running poll timer takes it at once.

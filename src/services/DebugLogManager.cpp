@@ -9,6 +9,7 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "services/HeartbeatManager.h"
+#include "services/ServerTls.h"
 
 #include <QElapsedTimer>
 #include <QHostInfo>
@@ -58,6 +59,7 @@ struct ServerFacts
     int port;
     QString upsName;
     bool powersThisComputer = false;
+    TlsPolicy tls;
 };
 
 bool hasUnpairedSurrogate(const QString& text)
@@ -134,7 +136,7 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
     for (const NUTServer* server : servers) {
         if (server->isEnabled()) {
             enabled.append({server->idText(), server->name(), server->host(), server->port(), server->upsName(),
-                            server->powersThisComputer()});
+                            server->powersThisComputer(), tlsPolicyOf(*server)});
         }
     }
     report += QStringLiteral("\n\n") + box(QStringLiteral("Server Connection Tests"));
@@ -154,6 +156,7 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
         NUTClient client(server.host, port, server.upsName, username, password, timing_);
         client.setClock(clock_);
         client.setLogsIn(server.powersThisComputer);
+        client.setTlsPolicy(server.tls);
         QElapsedTimer elapsed;
         elapsed.start();
         std::optional<QString> analysis;
@@ -247,6 +250,14 @@ QString DebugLogManager::serverSection(const QList<NUTServer*>& servers, QString
         text += line(QStringLiteral("  Port: "), QString::number(server->port()));
         text += line(QStringLiteral("  UPS Name: "), server->upsName());
         text += line(QStringLiteral("  Powers This Computer: "), server->powersThisComputer());
+        text += line(QStringLiteral("  TLS: "), server->tlsMode());
+        if (server->tlsCAFile()) {
+            text += line(QStringLiteral("  TLS CA File: "), *server->tlsCAFile());
+        }
+        if (server->tlsPinnedSHA256()) {
+            text +=
+                line(QStringLiteral("  TLS Trusted Certificate: "), fingerprintForDisplay(*server->tlsPinnedSHA256()));
+        }
         text += line(QStringLiteral("  Username: "), username.value_or(QStringLiteral("none")));
         text += line(QStringLiteral("  Password: "), password ? redacted : QStringLiteral("none"));
         text += line(QStringLiteral("  Shutdown Rules: "), QString::number(server->shutdownRules().size()));

@@ -227,6 +227,28 @@ void DebugLogTest::portOutOfRangeIsTestedOn3493()
     QVERIFY(report.contains(QStringLiteral("Host: 127.0.0.1:3493\n")));
 }
 
+void DebugLogTest::tlsSessionsAndRefusalsAreDescribed()
+{
+    UpsdFixture upsd(QStringLiteral("good"));
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    ReportFixture fixture;
+    NUTServer* verified = fixture.addServer(QStringLiteral("Verified"), upsd.port(), upsd.upsName());
+    verified->setTlsMode(QStringLiteral("Required"));
+    verified->setTlsCAFile(upsd.caFile());
+    NUTServer* changed = fixture.addServer(QStringLiteral("Changed"), upsd.port(), upsd.upsName());
+    changed->setTlsMode(QStringLiteral("When offered"));
+    changed->setTlsPinnedSHA256(QString(64, 'c'));
+    fixture.context().save();
+    const QString report = fixture.report();
+    QVERIFY2(report.contains(QStringLiteral("  TLS: Required\n  TLS CA File: ") + upsd.caFile()), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("  TLS Trusted Certificate: CC:CC:")));
+    QVERIFY(report.contains(QRegularExpression(
+        QStringLiteral("TLS: TLSv1.3, TLS_\\S+; certificate verified by a CA\n  Certificate: CN=localhost, issued by "
+                       "CN=Orvik Demo CA, valid \\S+ to \\S+\n  SHA-256: [0-9A-F:]{95}\n"))));
+    QVERIFY(report.contains(QStringLiteral("TLS refused: The certificate of Changed has changed since it was trusted: "
+                                           "it was CC:CC:")));
+}
+
 void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
 {
     const QString password = QStringLiteral("hunter2-Pw");

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void reportOfALiveServerMatchesItsGolden();
     void reportWithoutServersOrPush();
     void portOutOfRangeIsTestedOn3493();
+    void tlsSessionsAndRefusalsAreDescribed();
     void errorRepliesAndEchoedSecretsAreHandled();
     void deadAndHangingServersStillGiveAReport();
     void submissionPostsTheForm();
