@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -105,6 +106,32 @@ void ProbeTest::watchPrintsALinePerPoll()
     QCOMPARE(process.exitCode(), 0);
 }
 
+void ProbeTest::tlsVerifiedPinnedOrRefused()
+{
+    UpsdFixture upsd(QStringLiteral("good"));
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    const QString server = QString("127.0.0.1:%1").arg(upsd.port());
+    const QStringList credentials{"--user", upsd.username(), "--password-file", upsd.passwordFile()};
+
+    const Run verified = probe(credentials + QStringList{"--tls", "required", "--ca", upsd.caFile(), server, "demo"});
+    QCOMPARE(verified.exitCode, 0);
+    QVERIFY2(verified.err.contains(QRegularExpression("\nTLS: TLSv1.3, \\S+; certificate verified by a CA\n")),
+             qPrintable(verified.err));
+    QCOMPARE(verified.out.count('\n'), 1);
+
+    const Run refused = probe(credentials + QStringList{"--tls", "required", server, "demo"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY(refused.out.isEmpty());
+    const QRegularExpressionMatch fingerprint = QRegularExpression("SHA-256: ([0-9A-F:]{95})\n").match(refused.err);
+    QVERIFY2(refused.err.contains("is not trusted") && fingerprint.hasMatch(), qPrintable(refused.err));
+    QVERIFY(!refused.err.contains(upsd.password()));
+
+    const Run pinned =
+        probe(credentials + QStringList{"--tls", "required", "--pin", fingerprint.captured(1), server, "demo"});
+    QCOMPARE(pinned.exitCode, 0);
+    QVERIFY(pinned.err.contains("certificate trusted by its pinned fingerprint"));
+}
+
 void ProbeTest::watchEndsWithTheErrorWhenTheServerDropsMidReply_data()
 {
     QTest::addColumn<int>("cutPoll");
@@ -156,6 +183,12 @@ void ProbeTest::errorsExitOneAndUsageExitsTwo_data()
     QTest::newRow("bad port") << QStringList{"127.0.0.1:70000"} << 2 << "the port must be a number from 1 to 65535";
     QTest::newRow("password on the command line is not an option")
         << QStringList{"--password", "x", "127.0.0.1"} << 2 << "unknown option --password";
+    QTest::newRow("unknown TLS mode") << QStringList{"--tls", "maybe", "127.0.0.1"} << 2
+                                      << "--tls takes required, when-offered or off";
+    QTest::newRow("a pin that is no fingerprint")
+        << QStringList{"--tls", "required", "--pin", "abc", "127.0.0.1"} << 2 << "--pin takes a SHA-256 fingerprint";
+    QTest::newRow("a CA file without TLS")
+        << QStringList{"--ca", "/etc/ssl/ca.pem", "127.0.0.1"} << 2 << "--ca and --pin need --tls";
     QTest::newRow("missing password file")
         << QStringList{"--password-file", "/nonexistent", "127.0.0.1"} << 2 << "cannot read the password file";
 }

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void readsPasswordFromStandardInput();
     void loginSaysWhetherTheServerCountsThisComputer();
     void watchPrintsALinePerPoll();
+    void tlsVerifiedPinnedOrRefused();
     void watchEndsWithTheErrorWhenTheServerDropsMidReply_data();
     void watchEndsWithTheErrorWhenTheServerDropsMidReply();
     void errorsExitOneAndUsageExitsTwo_data();
