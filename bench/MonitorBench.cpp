@@ -25,11 +25,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QEventLoop>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <unistd.h>
 
@@ -159,13 +165,58 @@ int latency(int changes)
 
 // --- The scripted server of `startup` ------------------------------------------------------------
 
+// Accepts every connection as a TLS socket that starts plain, for STARTTLS.
+class StartTlsListener : public QTcpServer
+{
+public:
+    bool loadCertificate(const QString& directory)
+    {
+        QProcess openssl;
+        openssl.setWorkingDirectory(directory);
+        openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                  "-subj", "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "2",
+                                  "-keyout", "key.pem", "-out", "cert.pem"});
+        if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0) {
+            return false;
+        }
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(directory + "/cert.pem");
+        QFile keyFile(directory + "/key.pem");
+        if (certificates.isEmpty() || !keyFile.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        certificate_ = certificates.first();
+        key_ = QSslKey(keyFile.readAll(), QSsl::Ec);
+        return !key_.isNull();
+    }
+    QByteArray fingerprint() const { return certificate_.digest(QCryptographicHash::Sha256).toHex(); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(certificate_);
+        socket->setPrivateKey(key_);
+        addPendingConnection(socket);
+    }
+
+private:
+    QSslCertificate certificate_;
+    QSslKey key_;
+};
+
 // Serves any number of UPSes; the monitors are told apart by their user names (orvik, upsmon).
-// A slow server answers each request 1-5 ms late, in order, like a busy upsd.
+// A slow server answers each request 1-5 ms late, in order, like a busy upsd; a TLS one answers
+// STARTTLS (with a self-signed certificate), the others refuse it as upsd without one does.
 class ManyUpsServer : public QObject
 {
 public:
-    ManyUpsServer(int count, bool slow) : count_(count), slow_(slow)
+    ManyUpsServer(int count, const QString& kind)
+        : count_(count), slow_(kind == QLatin1String("slow")), tls_(kind == QLatin1String("tls"))
     {
+        if (tls_ && !server_.loadCertificate(certificateDirectory_.path())) {
+            std::fprintf(stderr, "openssl could not make a certificate\n");
+        }
         server_.listen(QHostAddress::LocalHost, 0);
         server_.setMaxPendingConnections(4096);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -176,6 +227,7 @@ public:
         });
     }
     quint16 port() const { return server_.serverPort(); }
+    QByteArray fingerprint() const { return tls_ ? server_.fingerprint() : QByteArray("-"); }
     void putOnBattery(const QByteArray& ups) { onBattery_.insert(ups); }
     // Every open connection is cut, as by a server or link that keeps failing.
     void dropConnections()
@@ -254,6 +306,16 @@ private:
                 reply(peer, "OK\n");
             } else if (verb == "LOGIN" || verb == "PASSWORD") {
                 reply(peer, "OK\n");
+            } else if (verb == "STARTTLS") {
+                auto* secure = qobject_cast<QSslSocket*>(peer);
+                if (!tls_ || !secure) {
+                    reply(peer, "ERR FEATURE-NOT-CONFIGURED\n");
+                    continue;
+                }
+                secure->write("OK STARTTLS\n");
+                secure->flush();
+                secure->startServerEncryption();
+                return; // what follows is the handshake
             } else if (verb == "LOGOUT") {
                 peer->write("OK Goodbye\n");
                 peer->disconnectFromHost();
@@ -265,16 +327,18 @@ private:
 
     int count_;
     bool slow_;
-    QTcpServer server_;
+    bool tls_;
+    QTemporaryDir certificateDirectory_;
+    StartTlsListener server_;
     QSet<QByteArray> onBattery_;
     QHash<QByteArray, QSet<QByteArray>> polled_;
     QHash<QByteArray, qint64> requests_;
 };
 
-int serve(int count, bool slow)
+int serve(int count, const QString& kind)
 {
-    ManyUpsServer server(count, slow);
-    std::printf("port %u\n", server.port());
+    ManyUpsServer server(count, kind);
+    std::printf("port %u %s\n", server.port(), server.fingerprint().constData());
     std::fflush(stdout);
     // On standard input: "battery NAME" puts that UPS on battery, "requests" prints the requests
     // served since the last time; end of input stops the server.
@@ -334,18 +398,19 @@ Figures alertsAfter(const QList<QPair<qint64, QString>>& events, const QString& 
 // Both monitors on one scripted server of `count` UPSes; five of them go on battery 3 s after
 // the start. Orvik's servers power this computer and log in with credentials from the keyring
 // (a real Secret Service on the private bus), as upsmon logs in with a power value of 1.
-ScaleFigures startup(int count, bool slow, SecretStore& keyring)
+ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
 {
     ScaleFigures figures;
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(),
-                 {"serve", QString::number(count), slow ? QStringLiteral("slow") : QStringLiteral("fast")});
+    server.start(QCoreApplication::applicationFilePath(), {"serve", QString::number(count), kind});
     if (!server.waitForReadyRead(5000)) {
         std::fprintf(stderr, "the scripted server did not start\n");
         return figures;
     }
-    const quint16 port = server.readLine().trimmed().split(' ').value(1).toUShort();
+    const QList<QByteArray> portLine = server.readLine().trimmed().split(' ');
+    const quint16 port = portLine.value(1).toUShort();
+    const bool tls = kind == QLatin1String("tls");
     QHash<QString, qint64> allPolled;
     QList<qint64> requestCounts;
     QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] {
@@ -367,12 +432,19 @@ ScaleFigures startup(int count, bool slow, SecretStore& keyring)
         orvik.addPoweringServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups, "orvik", "bench");
         monitors.append({QStringLiteral("%1@127.0.0.1:%2").arg(ups).arg(port), "upsmon", "bench"});
     }
+    if (tls) {
+        // Required, with the server's certificate pinned: every connection verified.
+        for (NUTServer* record : orvik.store->mainContext().fetch<NUTServer>()) {
+            record->setTlsMode(QStringLiteral("Required"));
+            record->setTlsPinnedSHA256(QString::fromLatin1(portLine.value(2)));
+        }
+    }
     orvik.store->mainContext().save();
     figures.onBattery = std::min(5, count);
 
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     orvik.coordinator->startMonitoring();
-    Upsmon upsmon(monitors);
+    Upsmon upsmon(monitors, tls);
     const qint64 batteryAt = start + 3000;
     QTimer::singleShot(3000, [&] {
         for (int i = 0; i < figures.onBattery; ++i) {
@@ -460,14 +532,14 @@ std::optional<ScaleFigures> parseFigures(const QByteArray& line)
 }
 
 // One run in this process (the internal `run` mode), its figures on standard output.
-int runOnce(int count, bool slow)
+int runOnce(int count, const QString& kind)
 {
     LibsecretStore keyring;
     if (keyring.findAll(KeychainManager::service).status == SecretStore::notAvailable) {
         std::fprintf(stderr, "no Secret Service on the session bus: run under tests/support/with-dbus-mocks\n");
         return 1;
     }
-    std::printf("%s\n", figuresLine(startup(count, slow, keyring)).constData());
+    std::printf("%s\n", figuresLine(startup(count, kind, keyring)).constData());
     return 0;
 }
 
@@ -484,18 +556,17 @@ void printRow(const char* what, const QList<ScaleFigures>& runs, double (*orvik)
     std::printf("\n");
 }
 
-// Start-up, alerts, CPU and memory on a fast and a slow scripted server, with SIZES UPSes each.
+// Start-up, alerts, CPU and memory on a fast, a slow and a TLS scripted server, with SIZES UPSes each.
 int scale(const QList<int>& sizes)
 {
     QList<ScaleFigures> runs;
     QStringList columns;
     for (const int size : sizes) {
-        for (const bool slow : {false, true}) {
-            std::fprintf(stderr, "%d UPSes on the %s server...\n", size, slow ? "slow" : "fast");
+        for (const QString& kind : {QStringLiteral("fast"), QStringLiteral("slow"), QStringLiteral("tls")}) {
+            std::fprintf(stderr, "%d UPSes on the %s server...\n", size, qPrintable(kind));
             QProcess run;
             run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(),
-                      {"run", QString::number(size), slow ? QStringLiteral("slow") : QStringLiteral("fast")});
+            run.start(QCoreApplication::applicationFilePath(), {"run", QString::number(size), kind});
             run.waitForFinished(600000);
             const std::optional<ScaleFigures> figures = parseFigures(run.readAllStandardOutput());
             if (!figures) {
@@ -503,10 +574,11 @@ int scale(const QList<int>& sizes)
                 return 1;
             }
             runs << *figures;
-            columns << QStringLiteral("%1 UPSes, %2").arg(size).arg(slow ? "slow" : "fast");
+            columns << QStringLiteral("%1 UPSes, %2").arg(size).arg(kind);
         }
     }
-    std::printf("Both monitors started together on one scripted server (slow: every reply 1-5 ms late);\n"
+    std::printf("Both monitors started together on one scripted server (slow: every reply 1-5 ms late;\n"
+                "tls: STARTTLS on every connection, Orvik pinning the certificate, upsmon not verifying it);\n"
                 "cells are orvik / upsmon\n");
     std::printf("  %-30s", "");
     for (const QString& column : columns) {
@@ -541,7 +613,7 @@ int scale(const QList<int>& sizes)
 // server's first incident, the rest is the steady rate.
 int flapping(int servers, int seconds)
 {
-    ManyUpsServer server(servers, false);
+    ManyUpsServer server(servers, QStringLiteral("fast"));
     BenchMonitor orvik;
     for (int i = 0; i < servers; ++i) {
         orvik.addServer(QStringLiteral("Server %1").arg(i), QStringLiteral("127.0.0.1"), server.port(),
@@ -592,10 +664,10 @@ int main(int argc, char* argv[])
         return scale(sizes.isEmpty() ? QList<int>{10, 1000} : sizes);
     }
     if (mode == QLatin1String("run")) {
-        return runOnce(arguments.value(1).toInt(), arguments.value(2) == QLatin1String("slow"));
+        return runOnce(arguments.value(1).toInt(), arguments.value(2));
     }
     if (mode == QLatin1String("serve")) {
-        return serve(arguments.value(1).toInt(), arguments.value(2) == QLatin1String("slow"));
+        return serve(arguments.value(1).toInt(), arguments.value(2));
     }
     if (mode == QLatin1String("flapping")) {
         return flapping(arguments.value(1, QStringLiteral("50")).toInt(),

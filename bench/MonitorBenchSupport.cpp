@@ -50,7 +50,7 @@ QString confQuote(QString value)
     return QLatin1Char('"') + value + QLatin1Char('"');
 }
 
-Upsmon::Upsmon(const QList<Monitor>& monitors)
+Upsmon::Upsmon(const QList<Monitor>& monitors, bool tls)
 {
     const QDir dir(dir_.path());
     QFile notify(dir.filePath("notify.sh"));
@@ -71,6 +71,9 @@ Upsmon::Upsmon(const QList<Monitor>& monitors)
                            "DEADTIME 15\nRBWARNTIME 43200\nNOCOMMWARNTIME 300\nFINALDELAY 5\n");
     text += QStringLiteral("POWERDOWNFLAG %1\nNOTIFYCMD %2\n").arg(dir.filePath("killpower"), notify.fileName());
     text += QStringLiteral("NOTIFYFLAG ONBATT EXEC\nNOTIFYFLAG ONLINE EXEC\n");
+    if (tls) {
+        text += QStringLiteral("FORCESSL 1\nCERTVERIFY 0\n");
+    }
     conf.write(text.toUtf8());
     conf.close();
     conf.setPermissions(QFile::ReadOwner | QFile::WriteOwner);

@@ -84,7 +84,8 @@ public:
         QString user;
         QString password;
     };
-    explicit Upsmon(const QList<Monitor>& monitors);
+    // `tls`: every connection with STARTTLS (FORCESSL), the certificate not verified (CERTVERIFY 0).
+    explicit Upsmon(const QList<Monitor>& monitors, bool tls = false);
     ~Upsmon();
     bool isRunning() const { return process_.state() == QProcess::Running; }
     qint64 pid() const { return process_.processId(); }

@@ -16,8 +16,8 @@
 namespace {
 
 UpsdFixture* upsd = nullptr;
-double orvikMedianMs = 0;
-double upsclientMedianMs = 0;
+double orvikMedianMs[2] = {0, 0};
+double upsclientMedianMs[2] = {0, 0};
 
 // A reply as a USB UPS driver typically fills it: about fifty variables.
 QString realisticListVarReply()
@@ -102,9 +102,17 @@ void parseListVarReply(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * reply.toUtf8().size());
 }
 
+// Argument 1: over TLS (STARTTLS, the certificate verified by the demo CA).
 void orvikListVarPoll(benchmark::State& state)
 {
+    const bool tls = state.range(0) == 1;
     NUTClient client(upsd->host(), upsd->port(), upsd->upsName());
+    if (tls) {
+        TlsPolicy policy;
+        policy.mode = TlsMode::Required;
+        policy.caFile = upsd->caFile();
+        client.setTlsPolicy(policy);
+    }
     if (!awaitTask(client.connectWithTimeout()).value) {
         state.SkipWithError("could not connect to upsd");
         return;
@@ -120,17 +128,20 @@ void orvikListVarPoll(benchmark::State& state)
             break;
         }
     }
-    orvikMedianMs = medianMs(samples);
-    state.counters["median_ms"] = orvikMedianMs;
+    orvikMedianMs[tls] = medianMs(samples);
+    state.counters["median_ms"] = orvikMedianMs[tls];
     client.disconnect();
 }
 
 void upsclientListVarPoll(benchmark::State& state)
 {
+    const bool tls = state.range(0) == 1;
     UPSCONN_t connection;
     const QByteArray host = upsd->host().toUtf8();
     const QByteArray ups = upsd->upsName().toUtf8();
-    if (upscli_connect(&connection, host.constData(), upsd->port(), UPSCLI_CONN_INET) != 0) {
+    // The library's TLS, without certificate checks (it needs an NSS database for those).
+    if (upscli_connect(&connection, host.constData(), upsd->port(),
+                       UPSCLI_CONN_INET | (tls ? UPSCLI_CONN_REQSSL : 0)) != 0) {
         state.SkipWithError("upscli_connect failed");
         return;
     }
@@ -153,22 +164,22 @@ void upsclientListVarPoll(benchmark::State& state)
             break;
         }
     }
-    upsclientMedianMs = medianMs(samples);
-    state.counters["median_ms"] = upsclientMedianMs;
+    upsclientMedianMs[tls] = medianMs(samples);
+    state.counters["median_ms"] = upsclientMedianMs[tls];
     upscli_disconnect(&connection);
 }
 
 } // namespace
 
 BENCHMARK(parseListVarReply);
-BENCHMARK(orvikListVarPoll)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(upsclientListVarPoll)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(orvikListVarPoll)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(upsclientListVarPoll)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     setLogSink([](const QString&) {});
-    UpsdFixture server;
+    UpsdFixture server(QStringLiteral("good")); // plain clients are served as well
     if (!server.isRunning()) {
         std::fprintf(stderr, "orvik-bench: %s\n", qPrintable(server.error()));
         return 1;
@@ -180,9 +191,9 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (orvikMedianMs > 0 && upsclientMedianMs > 0) {
-        std::printf("\nLIST VAR poll, median round trip: Orvik %.3f ms, libupsclient %.3f ms, ratio %.3f\n",
-                    orvikMedianMs, upsclientMedianMs, orvikMedianMs / upsclientMedianMs);
+    std::printf("\nLIST VAR poll, median round trip (ms):   Orvik   libupsclient\n");
+    for (const int tls : {0, 1}) {
+        std::printf("  %-36s %7.3f %14.3f\n", tls ? "over TLS" : "plain", orvikMedianMs[tls], upsclientMedianMs[tls]);
     }
     upscli_cleanup();
     return 0;

@@ -280,22 +280,26 @@ void TcpConnection::readSome()
         return;
     }
     SocketHub& hub = SocketHub::instance();
-    ssize_t size = receive(hub.scratch(), size_t(std::min(room, SocketHub::scratchBytes)));
+    const qsizetype before = input_.size();
+    ssize_t size = 0;
     // TLS may hold more decrypted bytes than one read takes; the socket will not announce them.
-    while (size > 0 && tls_ && tls_->hasBufferedInput() && input_.size() + size < readBufferBytes) {
-        input_.append(hub.scratch(), qsizetype(size));
+    do {
         size = receive(hub.scratch(), size_t(std::min(readBufferBytes - input_.size(), SocketHub::scratchBytes)));
-    }
-    if (size > 0) {
-        input_.append(hub.scratch(), qsizetype(size));
+        if (size > 0) {
+            input_.append(hub.scratch(), qsizetype(size));
+        }
+    } while (size > 0 && tls_ && tls_->hasBufferedInput() && input_.size() < readBufferBytes);
+    const int error = errno;
+    if (input_.size() > before) {
         if (input_.size() >= readBufferBytes) {
             watch(false, watchingWrite_);
         }
         hub.resumeWaiterOf(this);
-    } else if (size == 0) {
+    }
+    if (size == 0) {
         failWithError(ECONNRESET);
-    } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-        failWithError(errno);
+    } else if (size < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR) {
+        failWithError(error);
     }
 }
 
