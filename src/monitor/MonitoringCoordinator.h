@@ -63,6 +63,8 @@ public:
     // clients' poll period, at once for a running monitor. startMonitoring reads it from the store.
     void applyRefreshInterval(int seconds);
     std::chrono::milliseconds tickInterval() const { return tickInterval_; }
+    // Tests only: asking the servers with TLS off whether they offer it, sooner.
+    void setTlsAskDelayForTesting(std::chrono::milliseconds delay) { connections_.setTlsAskDelayForTesting(delay); }
     // The waits of the clients this monitor creates from now on.
     void setClientTiming(const NUTClient::Timing& timing) { connections_.setTiming(timing); }
 

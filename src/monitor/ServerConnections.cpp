@@ -64,6 +64,7 @@ void ServerConnections::close()
     lastFreshMonotonic_.clear();
     staleReasons_.clear();
     tlsAskQueue_.clear();
+    tlsAsked_.clear();
 }
 
 // A client leaves without its end counting as a loss: the disconnection is ours.
@@ -243,6 +244,7 @@ QCoro::Task<void> ServerConnections::askWhetherTlsIsOffered()
 {
     QPointer<ServerConnections> self(this);
     tlsAsking_ = true;
+    co_await clock_.sleep(tlsAskDelay_, this);
     while (self && isOpen_ && !tlsAskQueue_.isEmpty()) {
         const QUuid serverId = tlsAskQueue_.takeFirst();
         const NUTServer* server = context_.server(serverId);

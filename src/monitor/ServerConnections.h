@@ -69,8 +69,11 @@ public:
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                              std::optional<QString> password, TlsPolicy tls = {},
                                              std::shared_ptr<TlsReport> report = {});
-    // How the server's connection is protected; whether a server with TLS off offers it is asked
-    // once per session, on a connection of its own, after it connected.
+    // How the server's connection is protected. Whether a server with TLS off offers it is asked
+    // once per session, on a connection of its own, `tlsAskDelay` after it connected: the start
+    // of monitoring, and the connections the server counts then, are not crowded by it.
+    static constexpr std::chrono::seconds tlsAskDelay{30};
+    void setTlsAskDelayForTesting(std::chrono::milliseconds delay) { tlsAskDelay_ = delay; }
     ConnectionSecurity security(const QUuid& serverId) const;
     // Why the attempts to connect fail, during an outage.
     std::optional<QString> problem(const QUuid& serverId) const;
@@ -163,4 +166,5 @@ private:
     QSet<QUuid> tlsOffered_;
     QList<QUuid> tlsAskQueue_;
     bool tlsAsking_ = false;
+    std::chrono::milliseconds tlsAskDelay_ = tlsAskDelay;
 };

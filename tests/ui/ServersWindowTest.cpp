@@ -35,6 +35,8 @@ struct TwoUpsServer
             if (line == "LIST UPS") {
                 peer->write("BEGIN LIST UPS\nUPS rack \"Rack \\\"B\\\" \xe2\x9a\xa1\"\nUPS office \"Office UPS\"\n"
                             "END LIST UPS\n");
+            } else if (line == "STARTTLS") {
+                peer->write("ERR FEATURE-NOT-CONFIGURED\n"); // as upsd without a certificate
             } else {
                 peer->write("OK\n");
             }
@@ -121,7 +123,7 @@ void ServersWindowTest::addThroughDiscoveryOfTwoDevices()
     child<QLineEdit>(editor, "portField")->setText(" " + QString::number(nut.server.port()));
     QCOMPARE(runTest(editor), "Invalid port number");
     child<QLineEdit>(editor, "portField")->setText(QString::number(nut.server.port()));
-    QCOMPARE(runTest(editor), "Found 2 UPS device(s)");
+    QCOMPARE(runTest(editor), "Found 2 UPS device(s)\nNot encrypted: the server offers no TLS");
     QCOMPARE(deviceState(editor), "pickerState");
     QComboBox* picker = child<QComboBox>(editor, "devicePicker");
     QCOMPARE(picker->count(), 2);
@@ -160,7 +162,8 @@ void ServersWindowTest::addALiveServerWithCredentials()
     child<QToolButton>(editor, "authenticationToggle")->click();
     child<QLineEdit>(editor, "usernameField")->setText(upsd.username());
     child<QLineEdit>(editor, "passwordField")->setText(upsd.password());
-    QCOMPARE(runTest(editor), "Found 1 UPS device(s)");
+    // A new server asks for TLS when offered: this upsd has none.
+    QCOMPARE(runTest(editor), "Found 1 UPS device(s)\nNot encrypted: the server offers no TLS");
     child<QPushButton>(editor, "saveButton")->click();
     QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
     NUTServer* server = fixture.store->mainContext().fetch<NUTServer>().first();
@@ -338,6 +341,7 @@ void ServersWindowTest::encryptionStatesInTheList()
     downgraded->setTlsMode("When offered");
     downgraded->setTlsWasOffered(true);
     fixture.store->mainContext().save();
+    fixture.coordinator->setTlsAskDelayForTesting(std::chrono::milliseconds(100));
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
                          Clock::system());
@@ -427,7 +431,7 @@ void ServersWindowTest::keyringErrorKeepsTheEditorOpen()
     child<QToolButton>(editor, "authenticationToggle")->click();
     child<QLineEdit>(editor, "usernameField")->setText("monitor");
     child<QLineEdit>(editor, "passwordField")->setText("pw");
-    QCOMPARE(runTest(editor), "Found 2 UPS device(s)");
+    QCOMPARE(runTest(editor), "Found 2 UPS device(s)\nNot encrypted: the server offers no TLS");
     child<QPushButton>(editor, "saveButton")->click();
     QMessageBox* alert = editor->findChild<QMessageBox*>("keychainErrorAlert");
     QVERIFY(alert);

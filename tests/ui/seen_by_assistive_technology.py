@@ -152,7 +152,7 @@ def main():
         type_into(find(editor, "text", "Host"), "127.0.0.1")
         type_into(find(editor, "text", "Port"), ups["port"])
         click(find(editor, "push button", "Test Connection"))
-        wait_for("the connection test", lambda: find(editor, "label", "Found 1 UPS device(s)"), timeout=20)
+        wait_for("the connection test", lambda: find(editor, "label", starts="Found 1 UPS device(s)"), timeout=20)
         add = find(editor, "push button", "Add")
         wait_for("Add enabled", lambda: add.getState().contains(pyatspi.STATE_ENABLED))
         click(add)
