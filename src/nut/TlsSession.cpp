@@ -25,11 +25,26 @@ QString takeOpenSslError()
     return QString::fromUtf8(reason ? reason : text);
 }
 
-// One context per CA file, shared by every connection that trusts it: the system's CAs plus the file's.
-SSL_CTX* contextFor(const QString& caFile, QString* error)
+// One context per CA file, shared by every connection that trusts it: the system's CAs plus the
+// file's. Kept for the life of the process and freed at its end.
+class Contexts
 {
-    static QHash<QString, SSL_CTX*> contexts;
-    if (SSL_CTX* existing = contexts.value(caFile)) {
+public:
+    ~Contexts()
+    {
+        for (SSL_CTX* context : std::as_const(contexts_)) {
+            SSL_CTX_free(context);
+        }
+    }
+    SSL_CTX* forCaFile(const QString& caFile, QString* error);
+
+private:
+    QHash<QString, SSL_CTX*> contexts_;
+};
+
+SSL_CTX* Contexts::forCaFile(const QString& caFile, QString* error)
+{
+    if (SSL_CTX* existing = contexts_.value(caFile)) {
         return existing;
     }
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
@@ -49,8 +64,17 @@ SSL_CTX* contextFor(const QString& caFile, QString* error)
         SSL_CTX_free(context);
         return nullptr;
     }
-    contexts.insert(caFile, context);
+    contexts_.insert(caFile, context);
     return context;
+}
+
+SSL_CTX* contextFor(const QString& caFile, QString* error)
+{
+    // OpenSSL first: its own exit handler then runs after the contexts are freed.
+    static const bool openSslReady = OPENSSL_init_ssl(0, nullptr) == 1;
+    Q_UNUSED(openSslReady)
+    static Contexts contexts;
+    return contexts.forCaFile(caFile, error);
 }
 
 QString nameText(const X509_NAME* name)
