@@ -119,14 +119,14 @@ QCoro::Task<bool> PowerActions::requestPower(PowerRequestTexts texts, PowerReque
     co_return false;
 }
 
-QCoro::Task<void> PowerActions::runScript(QString path)
+QCoro::Task<QString> PowerActions::runScript(QString path)
 {
     logLine(QStringLiteral("Executing script: ") + path);
     const QString expanded = expandTilde(path);
     if (!QFileInfo::exists(expanded)) {
         logLine(QStringLiteral("Error: Script not found at path: ") + expanded);
         co_await sendErrorNotification(QStringLiteral("Script not found: ") + path);
-        co_return;
+        co_return QStringLiteral("script not found");
     }
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -142,8 +142,9 @@ QCoro::Task<void> PowerActions::runScript(QString path)
     const bool started = co_await qCoro(process).start(QStringLiteral("/bin/bash"), arguments);
     if (!started) {
         logLine(QStringLiteral("Error executing script: ") + process.errorString());
-        co_await sendErrorNotification(QStringLiteral("Failed to execute script: ") + process.errorString());
-        co_return;
+        const QString reason = process.errorString();
+        co_await sendErrorNotification(QStringLiteral("Failed to execute script: ") + reason);
+        co_return QStringLiteral("script could not start: ") + reason;
     }
     co_await qCoro(process).waitForFinished(-1);
     output.take(process.readAllStandardOutput());
@@ -159,10 +160,11 @@ QCoro::Task<void> PowerActions::runScript(QString path)
     const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     if (status == 0) {
         logLine(QStringLiteral("Script executed successfully"));
-        co_return;
+        co_return QStringLiteral("script exited with code 0");
     }
     logLine(QStringLiteral("Script exited with code: %1").arg(status));
     co_await sendErrorNotification(QStringLiteral("Script failed with exit code %1").arg(status));
+    co_return status < 0 ? QStringLiteral("script crashed") : QStringLiteral("script exited with code %1").arg(status);
 }
 
 QCoro::Task<void> PowerActions::sendErrorNotification(QString message)

@@ -33,8 +33,9 @@ public:
     // Whether the system took the request.
     QCoro::Task<bool> performShutdown();
     QCoro::Task<bool> performSleep();
-    // Runs `/bin/bash <path>` (a leading ~ is the home directory) and waits for it to end.
-    QCoro::Task<void> runScript(QString path);
+    // Runs `/bin/bash <path>` (a leading ~ is the home directory) and waits for it to end. Returns
+    // what happened, for the event log: "script exited with code 0", "script not found"...
+    QCoro::Task<QString> runScript(QString path);
     QCoro::Task<void> sendErrorNotification(QString message);
 
 private:

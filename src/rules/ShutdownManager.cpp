@@ -3,6 +3,7 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
+#include "model/NUTServer.h"
 #include "rules/RuleEvaluation.h"
 
 #include <QPointer>
@@ -61,6 +62,7 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
         co_return;
     }
     triggeredRules_.insert(id);
+    ruleServers_.insert(id, rule->server() ? rule->server()->id() : QUuid());
     markTriggered(*rule, clock_.now());
     logLine(QStringLiteral("Executing rule: ") + name);
 
@@ -75,22 +77,32 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
     }
     switch (action) {
     case ShutdownAction::notifyOnly:
+        tell(id, name, QStringLiteral("notified"));
         break;
     case ShutdownAction::executeScript:
         if (!scriptPath) {
             logLine(QStringLiteral("Warning: No script path specified for rule '%1'").arg(name));
+            tell(id, name, QStringLiteral("no script to run"));
         } else {
-            co_await powerActions_.runScript(*scriptPath);
+            const QString outcome = co_await powerActions_.runScript(*scriptPath);
+            if (self) {
+                tell(id, name, outcome);
+            }
         }
         break;
-    case ShutdownAction::shutdownImmediate:
-        co_await powerActions_.performShutdown();
+    case ShutdownAction::shutdownImmediate: {
+        const bool taken = co_await powerActions_.performShutdown();
+        if (self) {
+            tell(id, name, taken ? QStringLiteral("power-off requested") : QStringLiteral("power-off refused"), taken);
+        }
         break;
+    }
     case ShutdownAction::shutdownDelayed: {
         const QDateTime due = clock_.now().addSecs(delaySeconds);
         pendingShutdowns_.insert(id, due);
         pendingRuleNames_.insert(id, name);
         Q_EMIT pendingShutdownsChanged();
+        tell(id, name, QStringLiteral("power-off in %1 s scheduled").arg(delaySeconds));
         co_await notifyDelayedShutdown(delaySeconds, id);
         if (!self) {
             co_return;
@@ -98,9 +110,13 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
         detach(runDelayedShutdown(id, name, due), QStringLiteral("Delayed shutdown"));
         break;
     }
-    case ShutdownAction::sleep:
-        co_await powerActions_.performSleep();
+    case ShutdownAction::sleep: {
+        const bool taken = co_await powerActions_.performSleep();
+        if (self) {
+            tell(id, name, taken ? QStringLiteral("suspend requested") : QStringLiteral("suspend refused"), taken);
+        }
         break;
+    }
     }
     if (self) {
         detach(runCooldown(id, name), QStringLiteral("Rule cooldown"));
@@ -155,7 +171,16 @@ QCoro::Task<void> ShutdownManager::runDelayedShutdown(QUuid ruleId, QString rule
     pendingRuleNames_.remove(ruleId);
     Q_EMIT pendingShutdownsChanged();
     logLine(QStringLiteral("Delayed shutdown for rule '%1' is due").arg(ruleName));
-    co_await powerActions_.performShutdown();
+    const bool taken = co_await powerActions_.performShutdown();
+    if (self) {
+        tell(ruleId, ruleName,
+             taken ? QStringLiteral("delayed power-off requested") : QStringLiteral("delayed power-off refused"), taken);
+    }
+}
+
+void ShutdownManager::tell(const QUuid& ruleId, const QString& ruleName, const QString& outcome, bool poweringOff)
+{
+    Q_EMIT actionTaken(ActionOutcome{ruleServers_.value(ruleId), ruleName, outcome, poweringOff});
 }
 
 QCoro::Task<void> ShutdownManager::runCooldown(QUuid ruleId, QString ruleName)
@@ -177,6 +202,7 @@ bool ShutdownManager::cancelPendingShutdown(const QUuid& ruleId)
     const QString name = pendingRuleNames_.take(ruleId);
     Q_EMIT pendingShutdownsChanged();
     logLine(QStringLiteral("✓ Delayed shutdown cancelled for rule '%1'").arg(name));
+    tell(ruleId, name, QStringLiteral("delayed shutdown cancelled"));
     return true;
 }
 
@@ -205,7 +231,17 @@ QCoro::Task<bool> ShutdownManager::forceShutdown(QString reason)
     notification.criticalSound = true;
     // Not awaited: a slow notification service must not hold up the shutdown.
     detach(notifications_.post(notification), QStringLiteral("Forced shutdown notice"));
-    co_return co_await powerActions_.performShutdown();
+    QPointer<ShutdownManager> self(this);
+    const bool taken = co_await powerActions_.performShutdown();
+    if (self) {
+        Q_EMIT actionTaken(ActionOutcome{{},
+                                         {},
+                                         (taken ? QStringLiteral("forced power-off requested: ")
+                                                : QStringLiteral("forced power-off refused: ")) +
+                                             reason,
+                                         taken});
+    }
+    co_return taken;
 }
 
 void ShutdownManager::cancelAllPendingShutdowns(const QString& why)

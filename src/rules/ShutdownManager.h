@@ -23,6 +23,15 @@ public:
     virtual QCoro::Task<bool> confirmShutdown(QString message, QString informativeText) = 0;
 };
 
+// What an action did, for the event log. `ruleName` is empty for a forced shutdown.
+struct ActionOutcome
+{
+    QUuid serverId;
+    QString ruleName;
+    QString outcome;          // "power-off requested", "script exited with code 1"...
+    bool poweringOff = false; // the system took a power-off or suspend request
+};
+
 // Carries out rules that triggered: once per 300-second cooldown per rule, it posts the rule's
 // notification, beeps, and performs the action, including a shutdown after a delay that the
 // user can cancel from the notification.
@@ -67,11 +76,14 @@ public:
 
 Q_SIGNALS:
     void pendingShutdownsChanged();
+    // An action ran (or a delayed shutdown was cancelled), once it is known how it ended.
+    void actionTaken(const ActionOutcome& outcome);
 
 private:
     QCoro::Task<void> sendRuleNotification(const ShutdownRule& rule, const UPSStatus& status);
     QCoro::Task<void> notifyDelayedShutdown(int delaySeconds, QUuid ruleId);
     QCoro::Task<void> runDelayedShutdown(QUuid ruleId, QString ruleName, QDateTime due);
+    void tell(const QUuid& ruleId, const QString& ruleName, const QString& outcome, bool poweringOff = false);
     QCoro::Task<void> runCooldown(QUuid ruleId, QString ruleName);
     void onNotificationAction(const QString& identifier, const QString& action, const QMap<QString, QString>& userInfo);
 
@@ -82,5 +94,6 @@ private:
     ShutdownTestDialog* testDialog_ = nullptr;
     QHash<QUuid, QDateTime> pendingShutdowns_;
     QHash<QUuid, QString> pendingRuleNames_;
+    QHash<QUuid, QUuid> ruleServers_; // of the rules that ran, for their outcomes
     QSet<QUuid> triggeredRules_;
 };

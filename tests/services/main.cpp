@@ -1,6 +1,7 @@
 #include "DebugLogTest.h"
 #include "HeartbeatTest.h"
+#include "HistoryTest.h"
 #include "PushClientTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, DebugLogTest)
+ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest)

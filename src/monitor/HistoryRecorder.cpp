@@ -1,0 +1,290 @@
+#include "monitor/HistoryRecorder.h"
+
+#include "core/Log.h"
+#include "monitor/MonitoringCoordinator.h"
+#include "rules/ShutdownManager.h"
+
+#include <QPointer>
+
+namespace {
+
+HistoryEvent::Kind kindOf(MonitorEvent event)
+{
+    switch (event) {
+    case MonitorEvent::powerFailure:
+        return HistoryEvent::Kind::onBattery;
+    case MonitorEvent::powerRestored:
+        return HistoryEvent::Kind::powerRestored;
+    case MonitorEvent::lowBattery:
+        return HistoryEvent::Kind::lowBattery;
+    case MonitorEvent::replaceBattery:
+        return HistoryEvent::Kind::replaceBattery;
+    case MonitorEvent::overload:
+        return HistoryEvent::Kind::overload;
+    case MonitorEvent::forcedShutdown:
+        return HistoryEvent::Kind::forcedShutdown;
+    case MonitorEvent::serverDisconnected:
+        return HistoryEvent::Kind::connectionLost;
+    case MonitorEvent::serverReconnected:
+        return HistoryEvent::Kind::connectionRestored;
+    }
+    return HistoryEvent::Kind::onBattery;
+}
+
+// "charge 64 %, runtime 12 min, status OB DISCHRG": what the UPS said with the event.
+QString readingsText(const UPSStatus& status)
+{
+    QStringList parts;
+    if (status.batteryCharge) {
+        parts << QStringLiteral("charge %1 %").arg(*status.batteryCharge, 0, 'f', 0);
+    }
+    if (status.batteryRuntime) {
+        parts << QStringLiteral("runtime %1 min").arg(double(*status.batteryRuntime) / 60.0, 0, 'f', 1);
+    }
+    if (status.upsStatus) {
+        parts << QStringLiteral("status ") + *status.upsStatus;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+bool isOnBattery(const UPSStatus& status)
+{
+    return status.upsStatus && status.upsStatus->split(QLatin1Char(' ')).contains(QStringLiteral("OB"));
+}
+
+} // namespace
+
+HistoryRecorder::HistoryRecorder(HistoryStore& store, Clock& clock, ModelContext& context, QObject* parent)
+    : QObject(parent), store_(store), clock_(clock), context_(context)
+{}
+
+void HistoryRecorder::attach(MonitoringCoordinator& monitor, ShutdownManager& shutdowns)
+{
+    connect(&monitor, &MonitoringCoordinator::statusChanged, this,
+            [this](const QUuid& serverId, const std::optional<UPSStatus>&, const UPSStatus& current) {
+                record(serverId, current);
+            });
+    connect(&monitor, &MonitoringCoordinator::powerEvents, this, &HistoryRecorder::recordPowerEvents);
+    connect(&monitor, &MonitoringCoordinator::connectionChanged, this,
+            [this, monitor = QPointer<MonitoringCoordinator>(&monitor)](const QUuid& serverId, bool connected) {
+                const std::optional<QString> problem = monitor ? monitor->connectionProblem(serverId) : std::nullopt;
+                addEvent(connected ? HistoryEvent::Kind::connectionRestored : HistoryEvent::Kind::connectionLost,
+                         serverId, connected ? QString() : problem.value_or(QString()));
+            });
+    connect(&monitor, &MonitoringCoordinator::freshnessChanged, this,
+            [this, monitor = QPointer<MonitoringCoordinator>(&monitor)](const QUuid& serverId) {
+                if (monitor && monitor->currentStatuses().contains(serverId)) {
+                    const Freshness freshness = monitor->freshness(serverId);
+                    recordFreshness(serverId, freshness.state, freshness.reason);
+                }
+            });
+    connect(&shutdowns, &ShutdownManager::actionTaken, this, &HistoryRecorder::recordAction);
+}
+
+void HistoryRecorder::record(const QUuid& serverId, const UPSStatus& status)
+{
+    const QDateTime now = clock_.now();
+    const qint64 minute = spanStart(now.toSecsSinceEpoch(), 60);
+    auto current = currentMinutes_.find(serverId);
+    if (current != currentMinutes_.end() && current->start != minute) {
+        pendingSamples_ << *current;
+        currentMinutes_.erase(current);
+        current = currentMinutes_.end();
+    }
+    if (current == currentMinutes_.end()) {
+        HistorySample sample;
+        sample.serverId = serverId;
+        sample.start = minute;
+        sample.seconds = 60;
+        current = currentMinutes_.insert(serverId, sample);
+    }
+    current->add(status);
+    lastPolls_.insert(serverId, status);
+    followOutage(serverId, status, now);
+}
+
+void HistoryRecorder::followOutage(const QUuid& serverId, const UPSStatus& status, const QDateTime& now)
+{
+    const bool onBattery = isOnBattery(status);
+    if (!outagesLookedUp_.contains(serverId)) {
+        outagesLookedUp_.insert(serverId);
+        std::optional<Outage> left;
+        try {
+            left = store_.openOutage(serverId);
+        } catch (const HistoryError&) {
+            // The write of this outage will say why the file is not usable.
+        }
+        if (left && onBattery) {
+            openOutages_.insert(serverId, *left); // still on battery since before Orvik started
+        } else if (left) {
+            left->end = left->lastSeen; // the power came back while nobody watched
+            changedOutage(*left);
+        }
+    }
+    auto open = openOutages_.find(serverId);
+    if (!onBattery) {
+        if (open != openOutages_.end()) {
+            open->end = now;
+            open->lastSeen = now;
+            changedOutage(*open);
+            justEnded_.insert(serverId, *open);
+            openOutages_.erase(open);
+        }
+        return;
+    }
+    if (open == openOutages_.end()) {
+        Outage outage;
+        outage.serverId = serverId;
+        outage.start = now;
+        open = openOutages_.insert(serverId, outage);
+    }
+    open->lastSeen = now;
+    if (status.batteryCharge && (!open->lowestCharge || *status.batteryCharge < *open->lowestCharge)) {
+        open->lowestCharge = status.batteryCharge;
+    }
+    if (status.batteryRuntime && (!open->shortestRuntime || *status.batteryRuntime < *open->shortestRuntime)) {
+        open->shortestRuntime = status.batteryRuntime;
+    }
+    changedOutage(*open);
+}
+
+void HistoryRecorder::changedOutage(const Outage& outage)
+{
+    pendingOutages_.insert({outage.serverId, outage.start.toMSecsSinceEpoch()}, outage);
+}
+
+void HistoryRecorder::addEvent(HistoryEvent::Kind kind, const QUuid& serverId, const QString& detail)
+{
+    pendingEvents_ << HistoryEvent{clock_.now(), kind, serverId, serverName(serverId), detail};
+}
+
+void HistoryRecorder::recordPowerEvents(const QUuid& serverId, const QList<MonitorEvent>& events,
+                                        const UPSStatus& status)
+{
+    for (MonitorEvent event : events) {
+        QString detail = readingsText(status);
+        if (event == MonitorEvent::powerRestored && justEnded_.contains(serverId)) {
+            detail = outageSummary(justEnded_.take(serverId)) + QStringLiteral("; ") + detail;
+        }
+        addEvent(kindOf(event), serverId, detail);
+    }
+}
+
+void HistoryRecorder::recordAction(const ActionOutcome& outcome)
+{
+    addEvent(HistoryEvent::Kind::ruleTriggered, outcome.serverId,
+             outcome.ruleName.isEmpty() ? outcome.outcome : outcome.ruleName + QStringLiteral(": ") + outcome.outcome);
+    if (!outcome.poweringOff) {
+        return;
+    }
+    for (Outage& outage : openOutages_) {
+        if (outcome.serverId.isNull() || outage.serverId == outcome.serverId) {
+            outage.computerShutDown = true;
+            changedOutage(outage);
+        }
+    }
+    // The computer is about to go: what is known is written now.
+    flush(true);
+}
+
+void HistoryRecorder::recordFreshness(const QUuid& serverId, DataState state, const QString& reason)
+{
+    const DataState before = dataStates_.value(serverId, DataState::Live);
+    dataStates_.insert(serverId, state);
+    if (state == DataState::Stale && before != DataState::Stale) {
+        addEvent(HistoryEvent::Kind::dataStale, serverId, reason);
+    } else if (state == DataState::Live && before == DataState::Stale) {
+        addEvent(HistoryEvent::Kind::dataFresh, serverId);
+    }
+}
+
+QString HistoryRecorder::serverName(const QUuid& serverId) const
+{
+    if (serverId.isNull()) {
+        return {};
+    }
+    const QList<NUTServer*> servers =
+        context_.fetch<NUTServer>([&serverId](const NUTServer& server) { return server.id() == serverId; });
+    return servers.isEmpty() ? QString() : servers.first()->name();
+}
+
+bool HistoryRecorder::flush(bool everything)
+{
+    const qint64 minute = spanStart(clock_.now().toSecsSinceEpoch(), 60);
+    for (auto current = currentMinutes_.begin(); current != currentMinutes_.end();) {
+        if (everything || current->start < minute) {
+            pendingSamples_ << *current;
+            current = currentMinutes_.erase(current);
+        } else {
+            ++current;
+        }
+    }
+    HistoryBatch batch{pendingSamples_, pendingEvents_, pendingOutages_.values()};
+    if (batch.isEmpty()) {
+        return true;
+    }
+    try {
+        store_.write(batch);
+    } catch (const HistoryError& error) {
+        const std::chrono::milliseconds now = clock_.monotonic();
+        if (!lastFailureSaid_ || now - *lastFailureSaid_ >= std::chrono::minutes(1)) {
+            lastFailureSaid_ = now;
+            logLine(QStringLiteral("⚠️ History not saved (%1): %2; kept to try again")
+                        .arg(store_.path(), error.localizedDescription()));
+        }
+        if (pendingSamples_.size() > maxPendingSamples) {
+            pendingSamples_.remove(0, pendingSamples_.size() - maxPendingSamples);
+        }
+        return false;
+    }
+    if (lastFailureSaid_) {
+        lastFailureSaid_.reset();
+        logLine(QStringLiteral("✓ History saved again"));
+    }
+    pendingSamples_.clear();
+    pendingEvents_.clear();
+    pendingOutages_.clear();
+    Q_EMIT written();
+    return true;
+}
+
+QCoro::Task<void> HistoryRecorder::run()
+{
+    QPointer<HistoryRecorder> self(this);
+    for (int minutes = 0;; ++minutes) {
+        if (minutes % 60 == 0) {
+            try {
+                store_.rollUpAndPrune(clock_.now());
+            } catch (const HistoryError& error) {
+                logLine(QStringLiteral("⚠️ History not rolled up: ") + error.localizedDescription());
+            }
+        }
+        // Just past the next minute, so the one that ended is complete.
+        const qint64 intoMinute = clock_.now().toMSecsSinceEpoch() % 60000;
+        co_await clock_.sleep(std::chrono::milliseconds(60000 - intoMinute + 500), this);
+        if (!self) {
+            co_return;
+        }
+        flush();
+    }
+}
+
+QList<HistorySample> HistoryRecorder::unsavedSamples(const QUuid& serverId) const
+{
+    QList<HistorySample> samples;
+    for (const HistorySample& sample : pendingSamples_) {
+        if (sample.serverId == serverId) {
+            samples << sample;
+        }
+    }
+    if (const auto current = currentMinutes_.constFind(serverId); current != currentMinutes_.constEnd()) {
+        samples << *current;
+    }
+    return samples;
+}
+
+std::optional<UPSStatus> HistoryRecorder::lastPoll(const QUuid& serverId) const
+{
+    const auto found = lastPolls_.constFind(serverId);
+    return found == lastPolls_.constEnd() ? std::nullopt : std::optional<UPSStatus>(*found);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "model/ModelContext.h"
+#include "monitor/DataFreshness.h"
+#include "monitor/MonitorEvents.h"
+#include "services/HistoryStore.h"
+
+#include <optional>
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+class MonitoringCoordinator;
+class ShutdownManager;
+struct ActionOutcome;
+
+// Keeps what the monitor publishes: every status folds into its server's minute, power and
+// connection events and rule outcomes become lines of the event log, and the statuses on battery
+// make up outages. Nothing is polled for it. Ended minutes and new lines are written together once
+// a minute (run()); a failed write keeps them for the next one and says why, once a minute.
+class HistoryRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    // What is kept in memory while the file cannot be written; the oldest minutes go first.
+    static constexpr qsizetype maxPendingSamples = 100000;
+
+    HistoryRecorder(HistoryStore& store, Clock& clock, ModelContext& context, QObject* parent = nullptr);
+
+    void attach(MonitoringCoordinator& monitor, ShutdownManager& shutdowns);
+
+    // A poll of a server: into its minute, and into its outage when the UPS is on battery.
+    void record(const QUuid& serverId, const UPSStatus& status);
+    void addEvent(HistoryEvent::Kind kind, const QUuid& serverId = {}, const QString& detail = {});
+    void recordPowerEvents(const QUuid& serverId, const QList<MonitorEvent>& events, const UPSStatus& status);
+    void recordAction(const ActionOutcome& outcome);
+
+    // Writes the minutes that have ended (all of them, the current one too, with `everything`),
+    // the new events and the changed outages, in one transaction. Returns whether it was written.
+    bool flush(bool everything = false);
+    // A flush a minute, a roll-up and pruning an hour, until the recorder goes.
+    QCoro::Task<void> run();
+
+    HistoryStore& store() const { return store_; }
+    // What is not in the file yet: the current minute and any unwritten ones of a server.
+    QList<HistorySample> unsavedSamples(const QUuid& serverId) const;
+    std::optional<UPSStatus> lastPoll(const QUuid& serverId) const;
+
+Q_SIGNALS:
+    // A flush wrote something: open charts read again.
+    void written();
+
+private:
+    void followOutage(const QUuid& serverId, const UPSStatus& status, const QDateTime& now);
+    void changedOutage(const Outage& outage);
+    void recordFreshness(const QUuid& serverId, DataState state, const QString& reason);
+    QString serverName(const QUuid& serverId) const;
+
+    HistoryStore& store_;
+    Clock& clock_;
+    ModelContext& context_;
+    QHash<QUuid, HistorySample> currentMinutes_;
+    QHash<QUuid, UPSStatus> lastPolls_;
+    QList<HistorySample> pendingSamples_;
+    QList<HistoryEvent> pendingEvents_;
+    QHash<QPair<QUuid, qint64>, Outage> pendingOutages_;
+    QHash<QUuid, Outage> openOutages_;
+    QHash<QUuid, Outage> justEnded_; // told with the power-restored event that follows
+    QSet<QUuid> outagesLookedUp_; // servers whose outage left open in the file was looked for
+    QHash<QUuid, DataState> dataStates_;
+    std::optional<std::chrono::milliseconds> lastFailureSaid_;
+};

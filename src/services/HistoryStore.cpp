@@ -1,0 +1,455 @@
+#include "services/HistoryStore.h"
+
+#include "model/ModelContext.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+struct KindName
+{
+    HistoryEvent::Kind kind;
+    const char* key;
+    const char* title;
+};
+
+constexpr KindName kindNames[] = {
+    {HistoryEvent::Kind::onBattery, "onBattery", "On battery"},
+    {HistoryEvent::Kind::powerRestored, "powerRestored", "Power restored"},
+    {HistoryEvent::Kind::lowBattery, "lowBattery", "Low battery"},
+    {HistoryEvent::Kind::replaceBattery, "replaceBattery", "Replace battery"},
+    {HistoryEvent::Kind::overload, "overload", "Overload"},
+    {HistoryEvent::Kind::forcedShutdown, "forcedShutdown", "Forced shutdown"},
+    {HistoryEvent::Kind::connectionLost, "connectionLost", "Connection lost"},
+    {HistoryEvent::Kind::connectionRestored, "connectionRestored", "Connection restored"},
+    {HistoryEvent::Kind::dataStale, "dataStale", "Data stale"},
+    {HistoryEvent::Kind::dataFresh, "dataFresh", "Data fresh"},
+    {HistoryEvent::Kind::ruleTriggered, "ruleTriggered", "Rule triggered"},
+    {HistoryEvent::Kind::orvikStarted, "orvikStarted", "Orvik started"},
+    {HistoryEvent::Kind::orvikStopped, "orvikStopped", "Orvik stopped"},
+};
+
+const char* const schema[] = {
+    "CREATE TABLE IF NOT EXISTS Sample(serverId TEXT NOT NULL, seconds INTEGER NOT NULL, start INTEGER NOT NULL, "
+    "chargeMin REAL, chargeMean REAL, chargeMax REAL, chargeCount INTEGER NOT NULL DEFAULT 0, "
+    "runtimeMin REAL, runtimeMean REAL, runtimeMax REAL, runtimeCount INTEGER NOT NULL DEFAULT 0, "
+    "loadMin REAL, loadMean REAL, loadMax REAL, loadCount INTEGER NOT NULL DEFAULT 0, "
+    "inputVoltageMin REAL, inputVoltageMean REAL, inputVoltageMax REAL, inputVoltageCount INTEGER NOT NULL DEFAULT 0, "
+    "outputVoltageMin REAL, outputVoltageMean REAL, outputVoltageMax REAL, "
+    "outputVoltageCount INTEGER NOT NULL DEFAULT 0, "
+    "worstStatus TEXT, severity INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(serverId, seconds, start)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS Event(id INTEGER PRIMARY KEY, at REAL NOT NULL, kind TEXT NOT NULL, serverId TEXT, "
+    "serverName TEXT, detail TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS EventAt ON Event(at)",
+    "CREATE TABLE IF NOT EXISTS Outage(serverId TEXT NOT NULL, start REAL NOT NULL, end REAL, lastSeen REAL NOT NULL, "
+    "lowestCharge REAL, shortestRuntime INTEGER, computerShutDown INTEGER NOT NULL DEFAULT 0, "
+    "PRIMARY KEY(serverId, start))",
+    "PRAGMA user_version = 1",
+};
+
+QString idText(const QUuid& id)
+{
+    return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QVariant idValue(const QUuid& id)
+{
+    return id.isNull() ? QVariant() : QVariant(idText(id));
+}
+
+double secondsOf(const QDateTime& time)
+{
+    return double(time.toMSecsSinceEpoch()) / 1000.0;
+}
+
+QDateTime timeOf(const QVariant& seconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qRound64(seconds.toDouble() * 1000.0), Qt::UTC);
+}
+
+template <typename T>
+QVariant optionalValue(const std::optional<T>& value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+class Query
+{
+public:
+    Query(const QSqlDatabase& database, const QString& text) : query_(database)
+    {
+        if (!query_.prepare(text)) {
+            throw HistoryError(sqlErrorText(query_.lastError()));
+        }
+    }
+    Query& bind(const QVariant& value)
+    {
+        query_.addBindValue(value);
+        return *this;
+    }
+    QSqlQuery& run()
+    {
+        if (!query_.exec()) {
+            throw HistoryError(sqlErrorText(query_.lastError()));
+        }
+        return query_;
+    }
+
+private:
+    QSqlQuery query_;
+};
+
+const QString sampleColumns = [] {
+    QStringList columns{QStringLiteral("serverId"), QStringLiteral("seconds"), QStringLiteral("start")};
+    for (HistoryMetric metric : historyMetrics) {
+        for (const char* part : {"Min", "Mean", "Max", "Count"}) {
+            columns << metricKey(metric) + QLatin1String(part);
+        }
+    }
+    columns << QStringLiteral("worstStatus") << QStringLiteral("severity");
+    return columns.join(QStringLiteral(", "));
+}();
+
+// One "?" per column of sampleColumns.
+const QString samplePlaceholders = [] {
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), int(sampleColumns.count(QLatin1Char(',')) + 1));
+    return marks.join(QStringLiteral(", "));
+}();
+
+HistorySample sampleFrom(const QSqlQuery& query)
+{
+    HistorySample sample;
+    sample.serverId = QUuid::fromString(query.value(0).toString());
+    sample.seconds = query.value(1).toInt();
+    sample.start = query.value(2).toLongLong();
+    int column = 3;
+    for (MetricStats& stats : sample.metrics) {
+        stats.count = query.value(column + 3).toInt();
+        if (stats.count > 0) {
+            stats.min = query.value(column).toDouble();
+            stats.sum = query.value(column + 1).toDouble() * stats.count;
+            stats.max = query.value(column + 2).toDouble();
+        }
+        column += 4;
+    }
+    sample.worstStatus = query.value(column).toString();
+    sample.severity = query.value(column + 1).toInt();
+    return sample;
+}
+
+void writeSample(const QSqlDatabase& database, const HistorySample& sample)
+{
+    HistorySample combined = sample;
+    Query existing(database, QStringLiteral("SELECT %1 FROM Sample WHERE serverId = ? AND seconds = ? AND start = ?")
+                                 .arg(sampleColumns));
+    QSqlQuery& found = existing.bind(idText(sample.serverId)).bind(sample.seconds).bind(sample.start).run();
+    if (found.next()) {
+        combined = sampleFrom(found);
+        combined.combine(sample);
+    }
+    Query insert(database, QStringLiteral("INSERT OR REPLACE INTO Sample(%1) VALUES (%2)")
+                               .arg(sampleColumns, samplePlaceholders));
+    insert.bind(idText(combined.serverId)).bind(combined.seconds).bind(combined.start);
+    for (const MetricStats& stats : combined.metrics) {
+        const bool empty = stats.isEmpty();
+        insert.bind(empty ? QVariant() : stats.min).bind(empty ? QVariant() : stats.mean());
+        insert.bind(empty ? QVariant() : stats.max).bind(stats.count);
+    }
+    insert.bind(combined.worstStatus.isEmpty() ? QVariant() : combined.worstStatus).bind(combined.severity).run();
+}
+
+void writeEvent(const QSqlDatabase& database, const HistoryEvent& event)
+{
+    Query(database, QStringLiteral("INSERT INTO Event(at, kind, serverId, serverName, detail) VALUES (?, ?, ?, ?, ?)"))
+        .bind(secondsOf(event.at))
+        .bind(eventKindKey(event.kind))
+        .bind(idValue(event.serverId))
+        .bind(event.serverName.isEmpty() ? QVariant() : event.serverName)
+        .bind(event.detail.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(event.detail))
+        .run();
+}
+
+void writeOutage(const QSqlDatabase& database, const Outage& outage)
+{
+    Query(database, QStringLiteral("INSERT OR REPLACE INTO Outage(serverId, start, end, lastSeen, lowestCharge, "
+                                   "shortestRuntime, computerShutDown) VALUES (?, ?, ?, ?, ?, ?, ?)"))
+        .bind(idText(outage.serverId))
+        .bind(secondsOf(outage.start))
+        .bind(outage.end ? QVariant(secondsOf(*outage.end)) : QVariant())
+        .bind(secondsOf(outage.lastSeen))
+        .bind(optionalValue(outage.lowestCharge))
+        .bind(optionalValue(outage.shortestRuntime))
+        .bind(outage.computerShutDown ? 1 : 0)
+        .run();
+}
+
+Outage outageFrom(const QSqlQuery& query)
+{
+    Outage outage;
+    outage.serverId = QUuid::fromString(query.value(0).toString());
+    outage.start = timeOf(query.value(1));
+    if (!query.value(2).isNull()) {
+        outage.end = timeOf(query.value(2));
+    }
+    outage.lastSeen = timeOf(query.value(3));
+    if (!query.value(4).isNull()) {
+        outage.lowestCharge = query.value(4).toDouble();
+    }
+    if (!query.value(5).isNull()) {
+        outage.shortestRuntime = query.value(5).toLongLong();
+    }
+    outage.computerShutDown = query.value(6).toInt() != 0;
+    return outage;
+}
+
+// Runs `work` in one transaction: all of it is written, or none of it.
+template <typename Work>
+void inTransaction(QSqlDatabase database, Work&& work)
+{
+    if (!database.transaction()) {
+        throw HistoryError(sqlErrorText(database.lastError()));
+    }
+    try {
+        work();
+    } catch (...) {
+        database.rollback();
+        throw;
+    }
+    if (!database.commit()) {
+        const QString reason = sqlErrorText(database.lastError());
+        database.rollback();
+        throw HistoryError(reason);
+    }
+}
+
+} // namespace
+
+QString eventKindKey(HistoryEvent::Kind kind)
+{
+    for (const KindName& name : kindNames) {
+        if (name.kind == kind) {
+            return QString::fromLatin1(name.key);
+        }
+    }
+    return {};
+}
+
+std::optional<HistoryEvent::Kind> eventKindFromKey(const QString& key)
+{
+    for (const KindName& name : kindNames) {
+        if (key == QLatin1String(name.key)) {
+            return name.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+QString eventKindTitle(HistoryEvent::Kind kind)
+{
+    for (const KindName& name : kindNames) {
+        if (name.kind == kind) {
+            return QString::fromLatin1(name.title);
+        }
+    }
+    return {};
+}
+
+QList<HistoryEvent::Kind> allEventKinds()
+{
+    QList<HistoryEvent::Kind> kinds;
+    for (const KindName& name : kindNames) {
+        kinds << name.kind;
+    }
+    return kinds;
+}
+
+QString durationText(qint64 seconds)
+{
+    const qint64 days = seconds / 86400;
+    const qint64 hours = seconds % 86400 / 3600;
+    const qint64 minutes = seconds % 3600 / 60;
+    if (days > 0) {
+        return QStringLiteral("%1 d %2 h").arg(days).arg(hours);
+    }
+    if (hours > 0) {
+        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
+    }
+    if (minutes > 0) {
+        return QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds % 60);
+    }
+    return QStringLiteral("%1 s").arg(std::max<qint64>(0, seconds));
+}
+
+QString outageSummary(const Outage& outage)
+{
+    QString text = QStringLiteral("after %1 on battery").arg(durationText(outage.durationSeconds()));
+    if (outage.lowestCharge) {
+        text += QStringLiteral(", lowest charge %1 %").arg(*outage.lowestCharge, 0, 'f', 0);
+    }
+    if (outage.shortestRuntime) {
+        text += QStringLiteral(", shortest runtime %1").arg(durationText(*outage.shortestRuntime));
+    }
+    if (outage.computerShutDown) {
+        text += QStringLiteral(", this computer was shut down");
+    }
+    return text;
+}
+
+HistoryStore::HistoryStore(const QString& path)
+    : connectionName_(QStringLiteral("orvik-history-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      path_(path)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    database.setDatabaseName(path);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    try {
+        if (!database.open()) {
+            throw HistoryError(sqlErrorText(database.lastError()));
+        }
+        Query(database, QStringLiteral("PRAGMA journal_mode = WAL")).run().finish();
+        inTransaction(database, [&] {
+            for (const char* statement : schema) {
+                Query(database, QString::fromLatin1(statement)).run();
+            }
+        });
+    } catch (...) {
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw;
+    }
+}
+
+HistoryStore::~HistoryStore()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void HistoryStore::write(const HistoryBatch& batch)
+{
+    if (batch.isEmpty()) {
+        return;
+    }
+    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    inTransaction(database, [&] {
+        for (const HistorySample& sample : batch.samples) {
+            writeSample(database, sample);
+        }
+        for (const HistoryEvent& event : batch.events) {
+            writeEvent(database, event);
+        }
+        for (const Outage& outage : batch.outages) {
+            writeOutage(database, outage);
+        }
+    });
+}
+
+QList<HistorySample> HistoryStore::samples(const QUuid& serverId, qint64 from, qint64 to) const
+{
+    Query query(QSqlDatabase::database(connectionName_, false),
+                QStringLiteral("SELECT %1 FROM Sample WHERE serverId = ? AND start >= ? AND start < ? ORDER BY start, "
+                               "seconds")
+                    .arg(sampleColumns));
+    QSqlQuery& rows = query.bind(idText(serverId)).bind(from).bind(to).run();
+    QList<HistorySample> samples;
+    while (rows.next()) {
+        samples << sampleFrom(rows);
+    }
+    return samples;
+}
+
+QList<HistorySample> HistoryStore::series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const
+{
+    return foldIntoSpans(samples(serverId, spanStart(from, seconds), to), seconds);
+}
+
+QList<HistoryEvent> HistoryStore::events(const QUuid& serverId, const QDateTime& from, const QDateTime& to,
+                                         int limit) const
+{
+    Query query(QSqlDatabase::database(connectionName_, false),
+                QStringLiteral("SELECT at, kind, serverId, serverName, detail FROM Event WHERE at >= ? AND at < ? "
+                               "AND (? IS NULL OR serverId = ?) ORDER BY at DESC, id DESC LIMIT ?"));
+    QSqlQuery& rows =
+        query.bind(secondsOf(from)).bind(secondsOf(to)).bind(idValue(serverId)).bind(idValue(serverId)).bind(limit)
+            .run();
+    QList<HistoryEvent> events;
+    while (rows.next()) {
+        const std::optional<HistoryEvent::Kind> kind = eventKindFromKey(rows.value(1).toString());
+        if (!kind) {
+            continue; // written by a newer Orvik
+        }
+        HistoryEvent event;
+        event.at = timeOf(rows.value(0));
+        event.kind = *kind;
+        event.serverId = QUuid::fromString(rows.value(2).toString());
+        event.serverName = rows.value(3).toString();
+        event.detail = rows.value(4).toString();
+        events << event;
+    }
+    return events;
+}
+
+QList<Outage> HistoryStore::outages(const QUuid& serverId, const QDateTime& from, const QDateTime& to) const
+{
+    Query query(QSqlDatabase::database(connectionName_, false),
+                QStringLiteral("SELECT serverId, start, end, lastSeen, lowestCharge, shortestRuntime, "
+                               "computerShutDown FROM Outage WHERE start < ? AND coalesce(end, lastSeen) >= ? "
+                               "AND (? IS NULL OR serverId = ?) ORDER BY start"));
+    QSqlQuery& rows =
+        query.bind(secondsOf(to)).bind(secondsOf(from)).bind(idValue(serverId)).bind(idValue(serverId)).run();
+    QList<Outage> outages;
+    while (rows.next()) {
+        outages << outageFrom(rows);
+    }
+    return outages;
+}
+
+std::optional<Outage> HistoryStore::openOutage(const QUuid& serverId) const
+{
+    Query query(QSqlDatabase::database(connectionName_, false),
+                QStringLiteral("SELECT serverId, start, end, lastSeen, lowestCharge, shortestRuntime, "
+                               "computerShutDown FROM Outage WHERE serverId = ? AND end IS NULL ORDER BY start DESC "
+                               "LIMIT 1"));
+    QSqlQuery& rows = query.bind(idText(serverId)).run();
+    if (!rows.next()) {
+        return std::nullopt;
+    }
+    return outageFrom(rows);
+}
+
+void HistoryStore::rollUpAndPrune(const QDateTime& now)
+{
+    const qint64 nowSeconds = now.toSecsSinceEpoch();
+    // Whole hours only: an hour whose minutes are partly younger waits for the next roll-up.
+    const qint64 minuteLimit = spanStart(nowSeconds - minuteRetentionSeconds, 3600);
+    const qint64 limit = nowSeconds - retentionSeconds;
+    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    inTransaction(database, [&] {
+        Query old(database, QStringLiteral("SELECT %1 FROM Sample WHERE seconds < 3600 AND start < ? ORDER BY "
+                                           "serverId, start")
+                                .arg(sampleColumns));
+        QSqlQuery& rows = old.bind(minuteLimit).run();
+        QHash<QUuid, QList<HistorySample>> minutes;
+        while (rows.next()) {
+            const HistorySample sample = sampleFrom(rows);
+            minutes[sample.serverId] << sample;
+        }
+        for (const QList<HistorySample>& serverMinutes : std::as_const(minutes)) {
+            for (const HistorySample& hour : foldIntoSpans(serverMinutes, 3600)) {
+                writeSample(database, hour);
+            }
+        }
+        Query(database, QStringLiteral("DELETE FROM Sample WHERE seconds < 3600 AND start < ?")).bind(minuteLimit).run();
+        Query(database, QStringLiteral("DELETE FROM Sample WHERE start < ?")).bind(limit).run();
+        Query(database, QStringLiteral("DELETE FROM Event WHERE at < ?")).bind(double(limit)).run();
+        Query(database, QStringLiteral("DELETE FROM Outage WHERE coalesce(end, lastSeen) < ?")).bind(double(limit)).run();
+    });
+}
