@@ -1,17 +1,46 @@
 #include "app/AppServices.h"
 
 #include "core/Detach.h"
+#include "core/Log.h"
 #include "model/AppSettings.h"
 #include "model/CredentialMigration.h"
+#include "model/ModelContainerManager.h"
 #include "model/ModelContext.h"
 #include "monitor/SleepGuard.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 AppServices::AppServices(std::function<void()> beep)
     : clock(Clock::system()), keychain(secrets), push(http, TolvexPushManager::defaultBaseURL()),
       heartbeat(http, clock), shutdownManager(notifications, power, clock, std::move(beep))
 {}
+
+AppServices::~AppServices()
+{
+    if (recorder) {
+        recorder->addEvent(HistoryEvent::Kind::orvikStopped);
+        recorder->flush(true);
+    }
+}
+
+void AppServices::startHistory(ModelContext& context, MonitoringCoordinator& monitor)
+{
+    const QString path =
+        QFileInfo(ModelContainerManager::shared().storePath()).dir().filePath(HistoryStore::fileName());
+    try {
+        history = std::make_unique<HistoryStore>(path);
+    } catch (const HistoryError& error) {
+        logLine(QStringLiteral("⚠️ History is off: %1 cannot be used (%2); monitoring goes on without it")
+                    .arg(path, error.localizedDescription()));
+        return;
+    }
+    recorder = std::make_unique<HistoryRecorder>(*history, clock, context);
+    recorder->attach(monitor, shutdownManager);
+    recorder->addEvent(HistoryEvent::Kind::orvikStarted);
+    detach(recorder->run(), QStringLiteral("History"));
+}
 
 void AppServices::startHeartbeat(ModelContext& context)
 {
@@ -27,6 +56,7 @@ std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& c
     startHeartbeat(context);
     auto monitor = std::make_unique<MonitoringCoordinator>(
         context, nullptr, MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, clock});
+    startHistory(context, *monitor);
     auto* sleepGuard = new SleepGuard(sleep, *monitor, shutdownManager, context, monitor.get());
     QTimer::singleShot(0, monitor.get(), [monitor = monitor.get(), sleepGuard] {
         detach(monitor->startMonitoring(), QStringLiteral("Starting monitoring"));

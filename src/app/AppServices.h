@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "model/KeychainManager.h"
+#include "monitor/HistoryRecorder.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/DBusNotificationService.h"
 #include "platform/LibsecretStore.h"
@@ -24,6 +25,8 @@ struct AppServices
 {
     // `beep` is the alert sound of the shutdown manager.
     explicit AppServices(std::function<void()> beep);
+    // Says Orvik stopped in the event log and writes what the history holds.
+    ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
@@ -38,6 +41,10 @@ struct AppServices
     // Started and stopped by the settings only.
     HeartbeatManager heartbeat;
     ShutdownManager shutdownManager;
+    // History.sqlite beside the store, and what records into it; both absent when the file could
+    // not be opened (monitoring goes on without them).
+    std::unique_ptr<HistoryStore> history;
+    std::unique_ptr<HistoryRecorder> recorder;
 
     // The heartbeat as the stored settings say, from start-up on: an uptime monitor expects it
     // without anybody opening the settings window first.
@@ -48,4 +55,7 @@ struct AppServices
     // runs (the tray is up, or the signal handlers are set, while the servers connect), and
     // paused around every sleep of the computer.
     std::unique_ptr<MonitoringCoordinator> startMonitor(ModelContext& context);
+
+private:
+    void startHistory(ModelContext& context, MonitoringCoordinator& monitor);
 };

@@ -1,7 +1,8 @@
 #include "CoordinatorTest.h"
 #include "EndToEndTest.h"
+#include "HistoryRecorderTest.h"
 #include "MonitorEventsTest.h"
 #include "SecondaryTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest)
+ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest)
