@@ -1,11 +1,23 @@
 #pragma once
 
+#include <QString>
+
 // The ways Orvik runs: the tray application, the monitor alone (no display needed), and the
 // diagnostic report.
 int runTrayApplication(int argc, char* argv[]);
 int runHeadless(int argc, char* argv[]);
 // `orvik --report`: the diagnostic report on standard output.
 int printReport(int argc, char* argv[]);
+
+// `orvik --history SERVER [--since DURATION] [--csv] [--events]`: what History.sqlite holds.
+struct HistoryRequest
+{
+    QString server;
+    QString since = QStringLiteral("24h");
+    bool csv = false;
+    bool events = false;
+};
+int printHistory(int argc, char* argv[], const HistoryRequest& request);
 
 class SingleInstance;
 

@@ -24,6 +24,22 @@ int main(int argc, char* argv[])
         QStringLiteral("report"), QStringLiteral("Print the diagnostic report (settings, servers, a connection test of "
                                                  "each enabled server; no passwords) and exit."));
     parser.addOption(report);
+    const QCommandLineOption history(QStringLiteral("history"),
+                                     QStringLiteral("Print what the history holds of SERVER (its name or id): per-minute "
+                                                    "and hourly readings and its outages, or with --events its event "
+                                                    "log; then exit."),
+                                     QStringLiteral("SERVER"));
+    parser.addOption(history);
+    const QCommandLineOption since(QStringLiteral("since"),
+                                   QStringLiteral("With --history: how far back, such as 90m, 24h (the default), 7d or "
+                                                  "1y."),
+                                   QStringLiteral("DURATION"), QStringLiteral("24h"));
+    parser.addOption(since);
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("With --history: CSV instead of a table."));
+    parser.addOption(csv);
+    const QCommandLineOption events(QStringLiteral("events"),
+                                    QStringLiteral("With --history: the event log instead of the readings."));
+    parser.addOption(events);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -46,6 +62,14 @@ int main(int argc, char* argv[])
     if (parser.isSet(version)) {
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
         return 0;
+    }
+    if (parser.isSet(history)) {
+        return printHistory(argc, argv,
+                            {parser.value(history), parser.value(since), parser.isSet(csv), parser.isSet(events)});
+    }
+    if (parser.isSet(since) || parser.isSet(csv) || parser.isSet(events)) {
+        err << "orvik: --since, --csv and --events go with --history" << Qt::endl << usage;
+        return 2;
     }
     if (parser.isSet(report)) {
         return printReport(argc, argv);

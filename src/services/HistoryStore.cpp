@@ -279,7 +279,8 @@ QString durationText(qint64 seconds)
         return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
     }
     if (minutes > 0) {
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds % 60);
+        return seconds % 60 ? QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds % 60)
+                            : QStringLiteral("%1 min").arg(minutes);
     }
     return QStringLiteral("%1 s").arg(std::max<qint64>(0, seconds));
 }

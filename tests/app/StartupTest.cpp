@@ -277,3 +277,81 @@ void StartupTest::heartbeatRunsFromStartUp()
     QCOMPARE(uptime.requests().first().target, "/ping/x");
     QVERIFY(monitor.waitForOutput("✓ Heartbeat sent successfully"));
 }
+
+void StartupTest::historyOfAnOutageIsPrinted()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QTemporaryDir data;
+    QVERIFY(makeDemoStore(data, upsd.port(), upsd.upsName()));
+    const auto notices = [] { return DBusMock::notifications().calls("Notify").size(); };
+    {
+        Orvik monitor({"--headless"}, {"XDG_DATA_HOME=" + data.path()});
+        QVERIFY(monitor.waitForOutput("Connected to NUT server"));
+        const qsizetype before = notices();
+        QVERIFY(upsd.set("ups.status", "OB DISCHRG", "battery.charge", "71"));
+        QTRY_COMPARE_WITH_TIMEOUT(notices(), before + 1, 15000);
+        QVERIFY(upsd.set("ups.status", "OL CHRG"));
+        QTRY_COMPARE_WITH_TIMEOUT(notices(), before + 2, 15000);
+        monitor.process.terminate();
+        QVERIFY(monitor.finished());
+    }
+    const auto history = [&](const QStringList& arguments) {
+        Orvik orvik(QStringList{"--history"} + arguments, {"XDG_DATA_HOME=" + data.path()});
+        orvik.finished();
+        return std::make_pair(orvik.process.exitCode(), QString::fromUtf8(orvik.process.readAllStandardOutput() +
+                                                                          orvik.process.readAllStandardError()));
+    };
+    const auto [eventsExit, events] = history({"demo ups", "--events"});
+    QCOMPARE(eventsExit, 0);
+    // The last run of the monitor (making the store ran Orvik once before it).
+    const QStringList lines = events.split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY2(lines.size() == 4, qPrintable(events));
+    QVERIFY2(lines[0].endsWith("Orvik started"), qPrintable(events));
+    QVERIFY2(lines[1].contains("Demo UPS: On battery (charge 71 %"), qPrintable(events));
+    QVERIFY2(lines[2].contains("Demo UPS: Power restored (after "), qPrintable(events));
+    QVERIFY2(lines[3].endsWith("Orvik stopped"), qPrintable(events));
+
+    // The minute the monitor ran was written as it stopped; the outage is listed under it.
+    const auto [tableExit, table] = history({"Demo UPS", "--since", "1h"});
+    QCOMPARE(tableExit, 0);
+    QVERIFY2(table.contains(" 1m ") && table.contains("OB DISCHRG"), qPrintable(table));
+    QVERIFY2(table.contains("on battery, lowest charge 71 %"), qPrintable(table));
+    const auto [csvExit, csv] = history({"Demo UPS", "--csv"});
+    QCOMPARE(csvExit, 0);
+    QVERIFY2(csv.startsWith("server,start,seconds,chargeMin,") && csv.count('\n') >= 2, qPrintable(csv));
+
+    const auto [unknownExit, unknown] = history({"Nobody"});
+    QCOMPARE(unknownExit, 2);
+    QVERIFY2(unknown.contains("no server is called \"Nobody\"; servers: Demo UPS ("), qPrintable(unknown));
+    const auto [sinceExit, badSince] = history({"Demo UPS", "--since", "yesterday"});
+    QCOMPARE(sinceExit, 2);
+    QVERIFY2(badSince.contains("--since takes a duration"), qPrintable(badSince));
+}
+
+void StartupTest::unusableHistoryLeavesMonitoringOn()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QTemporaryDir data;
+    QVERIFY(makeDemoStore(data, upsd.port(), upsd.upsName()));
+    const QString path = data.path() + "/Orvik/History.sqlite";
+    const QByteArray garbage = QByteArray("not a history\n").repeated(200);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+    }
+    Orvik monitor({"--headless"}, {"XDG_DATA_HOME=" + data.path()});
+    QVERIFY(monitor.waitForOutput("Connected to NUT server"));
+    QVERIFY(upsd.set("ups.status", "OB DISCHRG"));
+    QTRY_VERIFY_WITH_TIMEOUT(DBusMock::notifications().calls("Notify").size() > 0, 15000);
+    monitor.process.terminate();
+    QVERIFY(monitor.finished());
+    monitor.output += monitor.process.readAllStandardOutput();
+    QCOMPARE(monitor.output.count("History is off"), 1);
+    QVERIFY(monitor.output.contains("History.sqlite cannot be used (file is not a database)"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
+}

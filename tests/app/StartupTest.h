@@ -19,4 +19,6 @@ private Q_SLOTS:
     void endsOnSignalsWithLogout();
     void reportGoesToStandardOutput();
     void heartbeatRunsFromStartUp();
+    void historyOfAnOutageIsPrinted();
+    void unusableHistoryLeavesMonitoringOn();
 };
