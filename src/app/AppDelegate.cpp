@@ -128,6 +128,7 @@ void AppDelegate::applyDockIconSetting()
 void AppDelegate::setupCoordinatorAndMenuBar()
 {
     coordinator_ = services_.startMonitor(context_);
+    debugLog_->setHistory(services_.history.get(), services_.historyProblem);
     menuBarManager_ = std::make_unique<MenuBarManager>(
         MenuBarManager::Commands{windowRequests_, [this] { showAbout(); }, [this] { checkForUpdates(); },
                                  [this] { terminate(); }, options_.website});

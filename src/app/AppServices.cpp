@@ -32,8 +32,8 @@ void AppServices::startHistory(ModelContext& context, MonitoringCoordinator& mon
     try {
         history = std::make_unique<HistoryStore>(path);
     } catch (const HistoryError& error) {
-        logLine(QStringLiteral("⚠️ History is off: %1 cannot be used (%2); monitoring goes on without it")
-                    .arg(path, error.localizedDescription()));
+        historyProblem = QStringLiteral("%1 cannot be used (%2)").arg(path, error.localizedDescription());
+        logLine(QStringLiteral("⚠️ History is off: %1; monitoring goes on without it").arg(historyProblem));
         return;
     }
     recorder = std::make_unique<HistoryRecorder>(*history, clock, context);

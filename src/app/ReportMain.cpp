@@ -7,9 +7,13 @@
 #include "model/ModelContainerManager.h"
 #include "platform/LibsecretStore.h"
 #include "services/DebugLogManager.h"
+#include "services/HistoryStore.h"
 #include "services/NetworkHttpClient.h"
 
 #include <cstdio>
+#include <memory>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -41,6 +45,21 @@ int printReport(int argc, char* argv[])
     KeychainManager keychain(secrets);
     NetworkHttpClient http;
     DebugLogManager manager(context, keychain, http, Clock::system(), BuildInfo::reportEndpoint());
+    // The monitor's history, read beside it; a missing file is not made here.
+    const QString historyPath =
+        QFileInfo(ModelContainerManager::shared().storePath()).dir().filePath(HistoryStore::fileName());
+    std::unique_ptr<HistoryStore> history;
+    if (!QFileInfo::exists(historyPath)) {
+        manager.setHistory(nullptr, QStringLiteral("no history yet"));
+    } else {
+        try {
+            history = std::make_unique<HistoryStore>(historyPath);
+            manager.setHistory(history.get());
+        } catch (const HistoryError& error) {
+            manager.setHistory(nullptr, historyPath + QStringLiteral(" cannot be used (") +
+                                            error.localizedDescription() + QLatin1Char(')'));
+        }
+    }
     // The report never fails as a whole: every failure inside it is a line of its own.
     QTimer::singleShot(0, &app, [&manager] { detach(writeReport(manager), QStringLiteral("Report")); });
     const int exitCode = QCoreApplication::exec();

@@ -1,5 +1,7 @@
 #include "services/DebugLogManager.h"
 
+#include "services/HistoryText.h"
+
 #include "core/BuildInfo.h"
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
@@ -9,6 +11,7 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "services/HeartbeatManager.h"
+#include "services/HistoryText.h"
 #include "services/ServerTls.h"
 
 #include <QElapsedTimer>
@@ -132,6 +135,9 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
     report += QStringLiteral("\n\n") + box(QStringLiteral("Server Configurations"));
     report += serverSection(servers, secrets);
 
+    report += QStringLiteral("\n\n") + box(QStringLiteral("Recent Events"));
+    report += recentEventsSection();
+
     QList<ServerFacts> enabled;
     for (const NUTServer* server : servers) {
         if (server->isEnabled()) {
@@ -185,6 +191,27 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
               QLatin1Char('\n');
     // A server may echo a password, an error text may quote the token: none of it stays.
     co_return redactSecrets(report, secrets);
+}
+
+QString DebugLogManager::recentEventsSection() const
+{
+    if (!history_) {
+        return QStringLiteral("History not available") +
+               (historyUnavailable_.isEmpty() ? QString() : QStringLiteral(": ") + historyUnavailable_) +
+               QLatin1Char('\n');
+    }
+    try {
+        const QDateTime now = clock_.now();
+        QList<HistoryEvent> events = history_->events({}, now.addSecs(-HistoryStore::retentionSeconds),
+                                                      now.addSecs(60), recentEventCount);
+        if (events.isEmpty()) {
+            return QStringLiteral("No events recorded yet\n");
+        }
+        std::reverse(events.begin(), events.end()); // oldest first, as a log reads
+        return QStringLiteral("The last %1 events (UTC):\n").arg(events.size()) + eventsText(events);
+    } catch (const HistoryError& error) {
+        return QStringLiteral("History not readable: ") + error.localizedDescription() + QLatin1Char('\n');
+    }
 }
 
 QString DebugLogManager::settingsSection() const

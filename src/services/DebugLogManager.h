@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QString>
 
+class HistoryStore;
 class KeychainManager;
 class ModelContext;
 class NUTServer;
@@ -41,8 +42,17 @@ private:
 class DebugLogManager
 {
 public:
+    static constexpr int recentEventCount = 20;
+
     // `endpoint`: where reports are posted (the build's setting in the application); empty: none.
     DebugLogManager(ModelContext& context, KeychainManager& keychain, HttpClient& http, Clock& clock, QString endpoint);
+
+    // Where the recent events come from; none, and the report says `unavailable` instead.
+    void setHistory(const HistoryStore* history, QString unavailable = {})
+    {
+        history_ = history;
+        historyUnavailable_ = std::move(unavailable);
+    }
 
     // The waits of the test clients; tests shorten them.
     void setClientTiming(const NUTClient::Timing& timing) { timing_ = timing; }
@@ -57,6 +67,7 @@ public:
 private:
     QString settingsSection() const;
     QString serverSection(const QList<NUTServer*>& servers, QStringList& secrets) const;
+    QString recentEventsSection() const;
 
     ModelContext& context_;
     KeychainManager& keychain_;
@@ -64,4 +75,6 @@ private:
     Clock& clock_;
     QString endpoint_;
     NUTClient::Timing timing_;
+    const HistoryStore* history_ = nullptr;
+    QString historyUnavailable_;
 };

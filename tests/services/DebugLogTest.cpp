@@ -12,6 +12,7 @@
 #include "platform/LibsecretStore.h"
 #include "ScriptedNutServer.h"
 #include "services/DebugLogManager.h"
+#include "services/HistoryStore.h"
 #include "services/NetworkHttpClient.h"
 #include "UpsdFixture.h"
 
@@ -204,6 +205,16 @@ void DebugLogTest::reportWithoutServersOrPush()
     ReportFixture fixture;
     fixture.context().currentSettings()->setTolvexToken(pushToken); // kept while push is off
     fixture.context().save();
+    // 25 events, one a minute: the report lists the last 20, oldest first.
+    HistoryStore history(fixture.dataHome.filePath("History.sqlite"));
+    HistoryBatch batch;
+    for (int i = 25; i > 0; --i) {
+        batch.events << HistoryEvent{fixture.clock.now().addSecs(-60 * i),
+                                     i % 2 ? HistoryEvent::Kind::onBattery : HistoryEvent::Kind::powerRestored,
+                                     QUuid(), QStringLiteral("Rack"), QStringLiteral("event %1").arg(i)};
+    }
+    history.write(batch);
+    fixture.manager.setHistory(&history);
     const QString report = fixture.report();
     compareWithGolden(masked(report), QStringLiteral("report-no-servers.txt"));
     QVERIFY(!report.contains(pushToken));
