@@ -9,6 +9,7 @@
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "services/DebugLogManager.h"
+#include "ui/HistoryWindow.h"
 #include "ui/PlaceholderView.h"
 #include "ui/RulesWindow.h"
 #include "ui/ServersWindow.h"
@@ -28,7 +29,18 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
     : QObject(parent), context_(context), services_(services), options_(std::move(options)),
       contentFactory_([this](const WindowSpec& spec, MonitoringCoordinator* coordinator) -> QWidget* {
           if (spec.identifier == QLatin1String("status") && coordinator) {
-              return new StatusWindow(context_, *coordinator, *coordinator);
+              auto* status = new StatusWindow(context_, *coordinator, *coordinator, services_.recorder.get());
+              connect(status, &StatusWindow::historyRequested, this, [this](const QUuid& serverId) {
+                  handleOpenWindow(QStringLiteral("history:") + Record::uuidText(serverId));
+              });
+              return status;
+          }
+          if (spec.identifier == QLatin1String("history")) {
+              if (!services_.recorder) {
+                  return emptyStatePanel(QStringLiteral("exclamationmark.triangle"), QStringLiteral("History Is Off"),
+                                         services_.historyProblem);
+              }
+              return new HistoryWindow(context_, *services_.recorder, services_.clock);
           }
           if (spec.identifier == QLatin1String("rules") && coordinator) {
               return new RulesWindow(context_, *coordinator, services_.clock);
@@ -171,6 +183,17 @@ void AppDelegate::handleOpenWindow(const QString& identifier)
             }
             windows_.removeAt(i);
         }
+    }
+    // "history:<id>": the History window, showing that server.
+    if (identifier.startsWith(QLatin1String("history:"))) {
+        handleOpenWindow(QStringLiteral("history"));
+        const QUuid serverId = QUuid::fromString(identifier.mid(8));
+        for (const QPointer<QWidget>& window : std::as_const(windows_)) {
+            if (auto* history = window ? window->findChild<HistoryWindow*>() : nullptr) {
+                history->selectServer(serverId);
+            }
+        }
+        return;
     }
     if (raiseOpenWindow(identifier)) {
         return;

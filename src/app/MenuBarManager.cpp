@@ -87,6 +87,7 @@ void MenuBarManager::buildMenu()
     QAction* serversItem = menu_->addMenu(servers);
     serversItem->setProperty(tagProperty, TrayMenu::serversItemTag);
     addCommand(QStringLiteral("Show Status..."), QStringLiteral("Ctrl+I"), &MenuBarManager::openStatus);
+    addCommand(QStringLiteral("History..."), QStringLiteral("Ctrl+H"), &MenuBarManager::openHistory);
     addCommand(QStringLiteral("Refresh Status"), QStringLiteral("Ctrl+R"), &MenuBarManager::refreshStatus);
     menu_->addSeparator();
     addCommand(QStringLiteral("Settings..."), QStringLiteral("Ctrl+,"), &MenuBarManager::openSettings);
@@ -271,6 +272,11 @@ void MenuBarManager::setPreferredServer(const QVariant& serverId)
 void MenuBarManager::openStatus()
 {
     showWindow(QStringLiteral("status"));
+}
+
+void MenuBarManager::openHistory()
+{
+    showWindow(QStringLiteral("history"));
 }
 
 void MenuBarManager::openSettings()

@@ -61,6 +61,7 @@ public:
     void refreshStatus();
     void setPreferredServer(const QVariant& serverId);
     void openStatus();
+    void openHistory();
     void openSettings();
     void openManageServers();
     void openManageRules();

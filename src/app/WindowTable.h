@@ -33,7 +33,8 @@ std::optional<qsizetype> matchingWindow(const QList<WindowIdentity>& windows, co
 // Brings the first open window that matches forward; false when none does.
 bool raiseOpenWindow(const QString& identifier);
 
-// The application-wide request to open a window ("servers", "rules", "status", "settings"). The
+// The application-wide request to open a window ("servers", "rules", "status", "history",
+// "settings"; "history:<server id>" opens the history of one server). The
 // tray and the windows emit it; the application opens or raises the window.
 class WindowRequests : public QObject
 {

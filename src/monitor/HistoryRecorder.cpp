@@ -288,3 +288,19 @@ std::optional<UPSStatus> HistoryRecorder::lastPoll(const QUuid& serverId) const
     const auto found = lastPolls_.constFind(serverId);
     return found == lastPolls_.constEnd() ? std::nullopt : std::optional<UPSStatus>(*found);
 }
+
+QList<HistorySample> HistoryRecorder::series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const
+{
+    QList<HistorySample> samples;
+    try {
+        samples = store_.samples(serverId, spanStart(from, seconds), to);
+    } catch (const HistoryError& error) {
+        logLine(QStringLiteral("⚠️ History not read: ") + error.localizedDescription());
+    }
+    for (const HistorySample& sample : unsavedSamples(serverId)) {
+        if (sample.start >= spanStart(from, seconds) && sample.start < to) {
+            samples << sample;
+        }
+    }
+    return foldIntoSpans(samples, seconds);
+}

@@ -44,9 +44,13 @@ public:
     QCoro::Task<void> run();
 
     HistoryStore& store() const { return store_; }
+    Clock& clock() const { return clock_; }
     // What is not in the file yet: the current minute and any unwritten ones of a server.
     QList<HistorySample> unsavedSamples(const QUuid& serverId) const;
     std::optional<UPSStatus> lastPoll(const QUuid& serverId) const;
+    // What is known of a server from `from` to `to`, in spans of `seconds`: the file and what is
+    // not in it yet. A file that cannot be read gives what is in memory (and logs why).
+    QList<HistorySample> series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const;
 
 Q_SIGNALS:
     // A flush wrote something: open charts read again.

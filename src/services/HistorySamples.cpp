@@ -129,13 +129,15 @@ QList<HistorySample> foldIntoSpans(const QList<HistorySample>& samples, int seco
 {
     QMap<qint64, HistorySample> spans;
     for (const HistorySample& sample : samples) {
-        const qint64 start = spanStart(sample.start, seconds);
+        // A span longer than asked for (an hour among minutes) stays whole.
+        const int length = std::max(seconds, sample.seconds);
+        const qint64 start = spanStart(sample.start, length);
         auto found = spans.find(start);
         if (found == spans.end()) {
             HistorySample span;
             span.serverId = sample.serverId;
             span.start = start;
-            span.seconds = seconds;
+            span.seconds = length;
             found = spans.insert(start, span);
         }
         found->combine(sample);

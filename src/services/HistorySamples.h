@@ -64,6 +64,6 @@ inline qint64 spanStart(qint64 time, qint64 seconds)
     return time - ((time % seconds) + seconds) % seconds;
 }
 
-// `samples` (one server, any spans, sorted by start) folded into spans of `seconds`, sorted; a span
-// without any sample is left out, so a gap in the data stays a gap.
+// `samples` (one server, any spans) folded into spans of `seconds`, sorted; a longer sample keeps
+// its own span, and a span without any sample is left out, so a gap in the data stays a gap.
 QList<HistorySample> foldIntoSpans(const QList<HistorySample>& samples, int seconds);

@@ -3,7 +3,9 @@
 #include "core/Detach.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
+#include "monitor/HistoryRecorder.h"
 #include "monitor/MonitorAccess.h"
+#include "ui/HistoryChart.h"
 #include "ui/StatusCards.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
@@ -13,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -89,7 +92,45 @@ QWidget* indicatorPill(const StatusCards::Indicator& indicator)
     return pill;
 }
 
-QWidget* cardWidget(const StatusCards::Card& card)
+// What a card shows of the history: the last 24 hours, and the way to the History window.
+struct CardHistory
+{
+    QUuid serverId;
+    QList<HistorySample> spans;
+    qint64 from = 0;
+    qint64 to = 0;
+    std::function<void()> open;
+};
+
+constexpr int sparkSpanSeconds = 600;
+
+void showSpans(Sparkline* sparkline, const QList<HistorySample>& spans, qint64 from, qint64 to)
+{
+    sparkline->setData(chartSegments(spans, sparkline->metric()), from, to);
+}
+
+QLayout* historyRow(const CardHistory& history)
+{
+    auto* row = new QHBoxLayout;
+    for (HistoryMetric metric : {HistoryMetric::charge, HistoryMetric::load}) {
+        auto* label = new QLabel(metric == HistoryMetric::charge ? QStringLiteral("Charge, 24 h")
+                                                                 : QStringLiteral("Load, 24 h"));
+        makeSecondary(label, 0.85);
+        row->addWidget(label);
+        auto* sparkline = new Sparkline(metric);
+        sparkline->setProperty("serverId", history.serverId);
+        showSpans(sparkline, history.spans, history.from, history.to);
+        row->addWidget(sparkline, 1);
+    }
+    auto* open = new QPushButton(QStringLiteral("History..."));
+    open->setObjectName(QStringLiteral("cardHistoryButton"));
+    open->setAccessibleName(QStringLiteral("History"));
+    QObject::connect(open, &QPushButton::clicked, open, history.open);
+    row->addWidget(open);
+    return row;
+}
+
+QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHistory>& history)
 {
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("statusCard"));
@@ -141,6 +182,10 @@ QWidget* cardWidget(const StatusCards::Card& card)
         metrics->setColumnStretch(3, 1);
         layout->addLayout(metrics);
     }
+    if (history) {
+        layout->addWidget(divider());
+        layout->addLayout(historyRow(*history));
+    }
     auto* footer = new QHBoxLayout;
     auto* updated = new QLabel(card.updated);
     updated->setObjectName(QStringLiteral("cardUpdated"));
@@ -165,8 +210,9 @@ QWidget* emptyState()
 
 } // namespace
 
-StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands, QWidget* parent)
-    : QWidget(parent), context_(context), monitor_(monitor), commands_(commands)
+StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands,
+                           HistoryRecorder* history, QWidget* parent)
+    : QWidget(parent), context_(context), monitor_(monitor), commands_(commands), history_(history)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -203,6 +249,9 @@ StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorC
     connect(&monitor_, &MonitorView::freshnessChanged, this, &StatusWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::isMonitoringChanged, this, &StatusWindow::updateMonitoringAction);
     connect(&context_, &ModelContext::recordsChanged, this, &StatusWindow::scheduleRebuild);
+    if (history_) {
+        connect(history_, &HistoryRecorder::written, this, &StatusWindow::updateSparklines);
+    }
     updateMonitoringAction();
     rebuild();
 }
@@ -240,12 +289,52 @@ void StatusWindow::rebuild()
         const StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()),
                                                          monitor_.connectionSecurity(server->id()));
         const auto shown = shownCards_.constFind(server->id());
+        std::optional<CardHistory> history;
+        if (history_) {
+            const QUuid id = server->id();
+            const qint64 now = history_->clock().now().toSecsSinceEpoch();
+            history = CardHistory{id, {}, now - 86400, now, [this, id] { Q_EMIT historyRequested(id); }};
+        }
         rows << BatchedRows::KeyedRow{server->idText(), shown == shownCards_.cend() || *shown != card,
-                                      [card] { return cardWidget(card); }};
+                                      [this, card, history]() mutable {
+                                          if (history) {
+                                              history->spans = recentSpans(history->serverId);
+                                          }
+                                          return cardWidget(card, history);
+                                      }};
         cards.insert(server->id(), card);
         // A renamed server shows its new name.
         connect(server, &Record::changed, this, &StatusWindow::scheduleRebuild, Qt::UniqueConnection);
     }
     rows_->update(rows);
     shownCards_ = cards;
+}
+
+QList<HistorySample> StatusWindow::recentSpans(const QUuid& serverId)
+{
+    const qint64 now = history_->clock().now().toSecsSinceEpoch();
+    const qint64 from = spanStart(now - 86400, sparkSpanSeconds);
+    QMap<qint64, HistorySample>& spans = recentSpans_[serverId];
+    // The last span known may have grown since: it is read again with what came after it.
+    const qint64 readFrom = spans.isEmpty() ? from : std::max(from, spans.lastKey());
+    for (const HistorySample& span : history_->series(serverId, readFrom, now + 1, sparkSpanSeconds)) {
+        spans.insert(span.start, span);
+    }
+    while (!spans.isEmpty() && spans.firstKey() < from) {
+        spans.erase(spans.begin());
+    }
+    return spans.values();
+}
+
+void StatusWindow::updateSparklines()
+{
+    const qint64 now = history_->clock().now().toSecsSinceEpoch();
+    QHash<QUuid, QList<HistorySample>> read;
+    for (Sparkline* sparkline : cards_->findChildren<Sparkline*>()) {
+        const QUuid id = sparkline->property("serverId").toUuid();
+        if (!read.contains(id)) {
+            read.insert(id, recentSpans(id));
+        }
+        showSpans(sparkline, read.value(id), now - 86400, now);
+    }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "services/HistorySamples.h"
 #include "ui/StatusCards.h"
 #include "ui/Widgets.h"
 
 #include <QHash>
+#include <QMap>
 #include <QUuid>
 #include <QWidget>
 
+class HistoryRecorder;
 class ModelContext;
 class MonitorCommands;
 class MonitorView;
@@ -19,18 +22,30 @@ class StatusWindow : public QWidget
 {
     Q_OBJECT
 public:
-    StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands, QWidget* parent = nullptr);
+    // With `history`, each card shows the last 24 hours of charge and load and offers "History...".
+    StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands,
+                 HistoryRecorder* history = nullptr, QWidget* parent = nullptr);
 
     // Builds the cards again from what the monitor holds now (also done by itself on every change).
     void rebuild();
 
+Q_SIGNALS:
+    // "History..." of a card.
+    void historyRequested(const QUuid& serverId);
+
 private:
+    // The last 24 hours of a server in 10-minute spans: read once, then only what is new.
+    QList<HistorySample> recentSpans(const QUuid& serverId);
+    void updateSparklines();
+
     void scheduleRebuild();
     void updateMonitoringAction();
 
     ModelContext& context_;
     MonitorView& monitor_;
     MonitorCommands& commands_;
+    HistoryRecorder* history_;
+    QHash<QUuid, QMap<qint64, HistorySample>> recentSpans_;
     QAction* refreshAction_;
     QAction* monitoringAction_;
     QWidget* cards_;

@@ -102,8 +102,8 @@ void MenuBarManagerTest::fixedMenu()
     const QMenu* menu = tray.manager.menu();
     QCOMPARE(tray.manager.trayIcon()->contextMenu(), menu);
     // Before the monitor says anything, refreshMenu has already put the no-servers row in place.
-    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Show Status...", "Refresh Status",
-                                        "---", "Settings...", "Manage Servers...", "Manage Rules...", "---",
+    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Show Status...", "History...",
+                                        "Refresh Status", "---", "Settings...", "Manage Servers...", "Manage Rules...", "---",
                                         "About Orvik", "Visit Website...", "Check for Updates...", "---", "Quit"}));
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions[0]->property("tag").toInt(), 100);
@@ -113,6 +113,7 @@ void MenuBarManagerTest::fixedMenu()
     QCOMPARE(titles(actions[2]->menu()), QStringList{"No servers configured"});
     QVERIFY(!actions[2]->menu()->actions().first()->isEnabled());
     const QHash<QString, QString> shortcuts{{"Show Status...", "Ctrl+I"},
+                                            {"History...", "Ctrl+H"},
                                             {"Refresh Status", "Ctrl+R"},
                                             {"Settings...", "Ctrl+,"},
                                             {"Manage Servers...", "Ctrl+S"},
@@ -210,7 +211,7 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
     }
     // The fixed part of the menu is untouched by the refresh.
     QCOMPARE(titles(menu).mid(1),
-             (QStringList{"---", "Servers", "Show Status...", "Refresh Status", "---", "Settings...",
+             (QStringList{"---", "Servers", "Show Status...", "History...", "Refresh Status", "---", "Settings...",
                           "Manage Servers...", "Manage Rules...", "---", "About Orvik", "Visit Website...",
                           "Check for Updates...", "---", "Quit"}));
     QVERIFY(saveScreenshot(menu, picture));
@@ -242,6 +243,7 @@ void MenuBarManagerTest::commandsLogAndAskForWindows()
     };
     const QList<Case> cases{
         {"Show Status...", "", "status"},
+        {"History...", "", "history"},
         {"Settings...", "", "settings"},
         {"Manage Servers...", "Open manage servers requested", "servers"},
         {"Manage Rules...", "Open manage rules requested", "rules"},

@@ -101,7 +101,7 @@ def main():
         check(online[0] == "Demo UPS\nBattery: 100% (30m 0s)\nStatus: Online, Charging\nLoad: 23%",
               f"the row of the online UPS, got {online[0]!r}")
         all_labels = [label for _, label in menu_labels(bus, service, menu_path)]
-        for expected in ["Servers", "Show Status...", "Refresh Status", "Settings...", "Manage Servers...", "Manage Rules...",
+        for expected in ["Servers", "Show Status...", "History...", "Refresh Status", "Settings...", "Manage Servers...", "Manage Rules...",
                          "About Orvik", "Visit Website...", "Check for Updates...", "Quit",
                          "Demo UPS (Connected)", "Set as Tray Icon"]:
             check(expected in all_labels, f"the menu has {expected!r}")
