@@ -4,12 +4,9 @@
 #include "core/Log.h"
 #include "model/AppSettings.h"
 #include "model/CredentialMigration.h"
-#include "model/ModelContainerManager.h"
 #include "model/ModelContext.h"
 #include "monitor/SleepGuard.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 
 AppServices::AppServices(std::function<void()> beep)
@@ -27,8 +24,11 @@ AppServices::~AppServices()
 
 void AppServices::startHistory(ModelContext& context, MonitoringCoordinator& monitor)
 {
-    const QString path =
-        QFileInfo(ModelContainerManager::shared().storePath()).dir().filePath(HistoryStore::fileName());
+    const QString path = historyPath;
+    if (path.isEmpty()) {
+        historyProblem = QStringLiteral("no history file was given");
+        return;
+    }
     try {
         history = std::make_unique<HistoryStore>(path);
     } catch (const HistoryError& error) {

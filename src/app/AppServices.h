@@ -45,6 +45,7 @@ struct AppServices
     // not be opened (monitoring goes on without them).
     std::unique_ptr<HistoryStore> history;
     std::unique_ptr<HistoryRecorder> recorder;
+    QString historyPath;    // set before startMonitor; empty: no history
     QString historyProblem; // why there is no history
 
     // The heartbeat as the stored settings say, from start-up on: an uptime monitor expects it

@@ -60,6 +60,7 @@ int runHeadless(int argc, char* argv[])
             std::fputc('\a', stdout);
             std::fflush(stdout);
         });
+        services.historyPath = HistoryStore::pathBeside(ModelContainerManager::shared().storePath());
         // Answered later, in the log.
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));

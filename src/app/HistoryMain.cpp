@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <variant>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <variant>
 
 namespace {
 
@@ -40,9 +40,9 @@ std::variant<NUTServer*, QString> findServer(ModelContext& context, const QStrin
     }
     const QString known = names.isEmpty() ? QStringLiteral("no servers are configured")
                                           : QStringLiteral("servers: ") + names.join(QStringLiteral(", "));
-    return matches.isEmpty() ? QStringLiteral("no server is called \"%1\"; %2").arg(wanted, known)
-                             : QStringLiteral("more than one server is called \"%1\"; give its id; %2")
-                                   .arg(wanted, known);
+    return matches.isEmpty()
+               ? QStringLiteral("no server is called \"%1\"; %2").arg(wanted, known)
+               : QStringLiteral("more than one server is called \"%1\"; give its id; %2").arg(wanted, known);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ int printHistory(int argc, char* argv[], const HistoryRequest& request)
         return 2;
     }
     const NUTServer* server = std::get<NUTServer*>(found);
-    const QString path = QFileInfo(store.storePath()).dir().filePath(HistoryStore::fileName());
+    const QString path = HistoryStore::pathBeside(store.storePath());
     if (!QFileInfo::exists(path)) {
         write(stderr, QStringLiteral("orvik: no history yet (%1 does not exist)\n").arg(path));
         return 1;

@@ -12,9 +12,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -46,8 +46,7 @@ int printReport(int argc, char* argv[])
     NetworkHttpClient http;
     DebugLogManager manager(context, keychain, http, Clock::system(), BuildInfo::reportEndpoint());
     // The monitor's history, read beside it; a missing file is not made here.
-    const QString historyPath =
-        QFileInfo(ModelContainerManager::shared().storePath()).dir().filePath(HistoryStore::fileName());
+    const QString historyPath = HistoryStore::pathBeside(ModelContainerManager::shared().storePath());
     std::unique_ptr<HistoryStore> history;
     if (!QFileInfo::exists(historyPath)) {
         manager.setHistory(nullptr, QStringLiteral("no history yet"));

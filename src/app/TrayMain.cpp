@@ -30,6 +30,7 @@ int runTrayApplication(int argc, char* argv[])
     int exitCode = 0;
     {
         AppServices services([] { QApplication::beep(); });
+        services.historyPath = HistoryStore::pathBeside(ModelContainerManager::shared().storePath());
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
         AppDelegate delegate(context, services,

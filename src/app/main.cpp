@@ -24,11 +24,12 @@ int main(int argc, char* argv[])
         QStringLiteral("report"), QStringLiteral("Print the diagnostic report (settings, servers, a connection test of "
                                                  "each enabled server; no passwords) and exit."));
     parser.addOption(report);
-    const QCommandLineOption history(QStringLiteral("history"),
-                                     QStringLiteral("Print what the history holds of SERVER (its name or id): per-minute "
-                                                    "and hourly readings and its outages, or with --events its event "
-                                                    "log; then exit."),
-                                     QStringLiteral("SERVER"));
+    const QCommandLineOption history(
+        QStringLiteral("history"),
+        QStringLiteral("Print what the history holds of SERVER (its name or id): per-minute "
+                       "and hourly readings and its outages, or with --events its event "
+                       "log; then exit."),
+        QStringLiteral("SERVER"));
     parser.addOption(history);
     const QCommandLineOption since(QStringLiteral("since"),
                                    QStringLiteral("With --history: how far back, such as 90m, 24h (the default), 7d or "

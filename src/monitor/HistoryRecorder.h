@@ -72,7 +72,7 @@ private:
     QHash<QPair<QUuid, qint64>, Outage> pendingOutages_;
     QHash<QUuid, Outage> openOutages_;
     QHash<QUuid, Outage> justEnded_; // told with the power-restored event that follows
-    QSet<QUuid> outagesLookedUp_; // servers whose outage left open in the file was looked for
+    QSet<QUuid> outagesLookedUp_;    // servers whose outage left open in the file was looked for
     QHash<QUuid, DataState> dataStates_;
     std::optional<std::chrono::milliseconds> lastFailureSaid_;
 };

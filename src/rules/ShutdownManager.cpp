@@ -174,7 +174,8 @@ QCoro::Task<void> ShutdownManager::runDelayedShutdown(QUuid ruleId, QString rule
     const bool taken = co_await powerActions_.performShutdown();
     if (self) {
         tell(ruleId, ruleName,
-             taken ? QStringLiteral("delayed power-off requested") : QStringLiteral("delayed power-off refused"), taken);
+             taken ? QStringLiteral("delayed power-off requested") : QStringLiteral("delayed power-off refused"),
+             taken);
     }
 }
 
@@ -234,12 +235,12 @@ QCoro::Task<bool> ShutdownManager::forceShutdown(QString reason)
     QPointer<ShutdownManager> self(this);
     const bool taken = co_await powerActions_.performShutdown();
     if (self) {
-        Q_EMIT actionTaken(ActionOutcome{{},
-                                         {},
-                                         (taken ? QStringLiteral("forced power-off requested: ")
-                                                : QStringLiteral("forced power-off refused: ")) +
-                                             reason,
-                                         taken});
+        Q_EMIT actionTaken(ActionOutcome{
+            {},
+            {},
+            (taken ? QStringLiteral("forced power-off requested: ") : QStringLiteral("forced power-off refused: ")) +
+                reason,
+            taken});
     }
     co_return taken;
 }

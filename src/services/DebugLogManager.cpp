@@ -1,7 +1,5 @@
 #include "services/DebugLogManager.h"
 
-#include "services/HistoryText.h"
-
 #include "core/BuildInfo.h"
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
@@ -202,8 +200,8 @@ QString DebugLogManager::recentEventsSection() const
     }
     try {
         const QDateTime now = clock_.now();
-        QList<HistoryEvent> events = history_->events({}, now.addSecs(-HistoryStore::retentionSeconds),
-                                                      now.addSecs(60), recentEventCount);
+        QList<HistoryEvent> events =
+            history_->events({}, now.addSecs(-HistoryStore::retentionSeconds), now.addSecs(60), recentEventCount);
         if (events.isEmpty()) {
             return QStringLiteral("No events recorded yet\n");
         }

@@ -62,8 +62,8 @@ QString samplesCsv(const QString& serverName, const QList<HistorySample>& sample
 
 QString eventsCsv(const QList<HistoryEvent>& events)
 {
-    QString text = line({QStringLiteral("time"), QStringLiteral("server"), QStringLiteral("kind"),
-                         QStringLiteral("detail")});
+    QString text =
+        line({QStringLiteral("time"), QStringLiteral("server"), QStringLiteral("kind"), QStringLiteral("detail")});
     for (const HistoryEvent& event : events) {
         text += line({utc(event.at), event.serverName, eventKindKey(event.kind), event.detail});
     }

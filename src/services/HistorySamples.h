@@ -44,8 +44,8 @@ int flagSeverity(const QString& status);
 struct HistorySample
 {
     QUuid serverId;
-    qint64 start = 0;   // seconds since 1970 UTC, a multiple of `seconds`
-    int seconds = 60;   // the span's length
+    qint64 start = 0; // seconds since 1970 UTC, a multiple of `seconds`
+    int seconds = 60; // the span's length
     std::array<MetricStats, historyMetricCount> metrics{};
     QString worstStatus; // the status with the highest severity seen (empty: none seen)
     int severity = 0;

@@ -2,6 +2,8 @@
 
 #include "model/ModelContext.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -144,15 +146,17 @@ HistorySample sampleFrom(const QSqlQuery& query)
 void writeSample(const QSqlDatabase& database, const HistorySample& sample)
 {
     HistorySample combined = sample;
-    Query existing(database, QStringLiteral("SELECT %1 FROM Sample WHERE serverId = ? AND seconds = ? AND start = ?")
-                                 .arg(sampleColumns));
+    Query existing(
+        database,
+        QStringLiteral("SELECT %1 FROM Sample WHERE serverId = ? AND seconds = ? AND start = ?").arg(sampleColumns));
     QSqlQuery& found = existing.bind(idText(sample.serverId)).bind(sample.seconds).bind(sample.start).run();
     if (found.next()) {
         combined = sampleFrom(found);
         combined.combine(sample);
     }
-    Query insert(database, QStringLiteral("INSERT OR REPLACE INTO Sample(%1) VALUES (%2)")
-                               .arg(sampleColumns, samplePlaceholders));
+    Query insert(
+        database,
+        QStringLiteral("INSERT OR REPLACE INTO Sample(%1) VALUES (%2)").arg(sampleColumns, samplePlaceholders));
     insert.bind(idText(combined.serverId)).bind(combined.seconds).bind(combined.start);
     for (const MetricStats& stats : combined.metrics) {
         const bool empty = stats.isEmpty();
@@ -300,6 +304,11 @@ QString outageSummary(const Outage& outage)
     return text;
 }
 
+QString HistoryStore::pathBeside(const QString& storePath)
+{
+    return QFileInfo(storePath).dir().filePath(fileName());
+}
+
 HistoryStore::HistoryStore(const QString& path)
     : connectionName_(QStringLiteral("orvik-history-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       path_(path)
@@ -378,9 +387,12 @@ QList<HistoryEvent> HistoryStore::events(const QUuid& serverId, const QDateTime&
     Query query(QSqlDatabase::database(connectionName_, false),
                 QStringLiteral("SELECT at, kind, serverId, serverName, detail FROM Event WHERE at >= ? AND at < ? "
                                "AND (? IS NULL OR serverId = ?) ORDER BY at DESC, id DESC LIMIT ?"));
-    QSqlQuery& rows =
-        query.bind(secondsOf(from)).bind(secondsOf(to)).bind(idValue(serverId)).bind(idValue(serverId)).bind(limit)
-            .run();
+    QSqlQuery& rows = query.bind(secondsOf(from))
+                          .bind(secondsOf(to))
+                          .bind(idValue(serverId))
+                          .bind(idValue(serverId))
+                          .bind(limit)
+                          .run();
     QList<HistoryEvent> events;
     while (rows.next()) {
         const std::optional<HistoryEvent::Kind> kind = eventKindFromKey(rows.value(1).toString());
@@ -448,9 +460,13 @@ void HistoryStore::rollUpAndPrune(const QDateTime& now)
                 writeSample(database, hour);
             }
         }
-        Query(database, QStringLiteral("DELETE FROM Sample WHERE seconds < 3600 AND start < ?")).bind(minuteLimit).run();
+        Query(database, QStringLiteral("DELETE FROM Sample WHERE seconds < 3600 AND start < ?"))
+            .bind(minuteLimit)
+            .run();
         Query(database, QStringLiteral("DELETE FROM Sample WHERE start < ?")).bind(limit).run();
         Query(database, QStringLiteral("DELETE FROM Event WHERE at < ?")).bind(double(limit)).run();
-        Query(database, QStringLiteral("DELETE FROM Outage WHERE coalesce(end, lastSeen) < ?")).bind(double(limit)).run();
+        Query(database, QStringLiteral("DELETE FROM Outage WHERE coalesce(end, lastSeen) < ?"))
+            .bind(double(limit))
+            .run();
     });
 }

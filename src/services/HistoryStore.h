@@ -92,6 +92,8 @@ public:
     static constexpr qint64 minuteRetentionSeconds = 7 * 86400;
     static constexpr qint64 retentionSeconds = 400 * 86400;
     static QString fileName() { return QStringLiteral("History.sqlite"); }
+    // Where the history of the store at `storePath` lives: beside it.
+    static QString pathBeside(const QString& storePath);
 
     // Opens (or creates) the file; a file that is not a history, or cannot be written, throws.
     explicit HistoryStore(const QString& path);
@@ -108,8 +110,7 @@ public:
     QList<HistorySample> series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const;
     // Events in [from, to), newest first, at most `limit` (all when negative); of one server, or
     // of every server and Orvik itself when `serverId` is null.
-    QList<HistoryEvent> events(const QUuid& serverId, const QDateTime& from, const QDateTime& to,
-                               int limit = -1) const;
+    QList<HistoryEvent> events(const QUuid& serverId, const QDateTime& from, const QDateTime& to, int limit = -1) const;
     // Outages overlapping [from, to), oldest first; of every server when `serverId` is null.
     QList<Outage> outages(const QUuid& serverId, const QDateTime& from, const QDateTime& to) const;
     // The outage of a server that has no end yet.

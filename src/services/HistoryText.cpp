@@ -87,8 +87,8 @@ QString outagesText(const QList<Outage>& outages)
     QString text;
     for (const Outage& outage : outages) {
         text += utcText(outage.start) + QStringLiteral("  ") +
-                (outage.end ? outageSummary(outage) : QStringLiteral("on battery, ") + outageSummary(outage) +
-                                                          QStringLiteral(" so far")) +
+                (outage.end ? outageSummary(outage)
+                            : QStringLiteral("on battery, ") + outageSummary(outage) + QStringLiteral(" so far")) +
                 QLatin1Char('\n');
     }
     return text;

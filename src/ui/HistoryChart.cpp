@@ -125,11 +125,12 @@ QList<ChartSegment> chartSegments(const QList<HistorySample>& spans, HistoryMetr
 QString pointText(const ChartPoint& point, HistoryMetric metric)
 {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(point.start).toLocalTime();
-    QString text = start.toString(point.seconds >= 86400 ? QStringLiteral("d MMM yyyy") : QStringLiteral("d MMM HH:mm"));
+    QString text =
+        start.toString(point.seconds >= 86400 ? QStringLiteral("d MMM yyyy") : QStringLiteral("d MMM HH:mm"));
     if (point.seconds > 60) {
-        text += QStringLiteral("–") + QDateTime::fromSecsSinceEpoch(point.start + point.seconds)
-                                          .toLocalTime()
-                                          .toString(QStringLiteral("HH:mm"));
+        text +=
+            QStringLiteral("–") +
+            QDateTime::fromSecsSinceEpoch(point.start + point.seconds).toLocalTime().toString(QStringLiteral("HH:mm"));
     }
     text += QStringLiteral(" · ") + metricTitle(metric).section(QLatin1Char(' '), 0, -2) + QLatin1Char(' ') +
             valueText(metric, point.mean);
@@ -308,7 +309,8 @@ void Sparkline::paintEvent(QPaintEvent*)
     const auto [low, high] = valueRange(metric_, segments_);
     const QRectF area = QRectF(rect()).adjusted(1, 2, -1, -2);
     const auto at = [&](const ChartPoint& point) {
-        return QPointF(area.left() + area.width() * double(point.start + point.seconds / 2 - from_) / double(to_ - from_),
+        return QPointF(area.left() +
+                           area.width() * double(point.start + point.seconds / 2 - from_) / double(to_ - from_),
                        area.bottom() - area.height() * (point.mean - low) / std::max(1e-9, high - low));
     };
     QColor baseline = palette().color(QPalette::PlaceholderText);

@@ -103,8 +103,8 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     timeline_->setAccessibleName(QStringLiteral("Event log"));
     timeline_->setRootIsDecorated(false);
     timeline_->setUniformRowHeights(true);
-    timeline_->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Server"), QStringLiteral("Event"),
-                                QStringLiteral("Detail")});
+    timeline_->setHeaderLabels(
+        {QStringLiteral("Time"), QStringLiteral("Server"), QStringLiteral("Event"), QStringLiteral("Detail")});
     timeline_->header()->setStretchLastSection(true);
     eventsLayout->addWidget(timeline_);
     splitter->addWidget(events);
@@ -185,8 +185,7 @@ void HistoryWindow::reloadCharts()
         try {
             const QDateTime now = clock_.now();
             for (const Outage& outage : history_.store().outages(serverId, now.addSecs(-spec.seconds), now)) {
-                shades << ChartShade{outage.start.toSecsSinceEpoch(),
-                                     outage.end ? outage.end->toSecsSinceEpoch() : to};
+                shades << ChartShade{outage.start.toSecsSinceEpoch(), outage.end ? outage.end->toSecsSinceEpoch() : to};
             }
         } catch (const HistoryError&) {
             // The charts still show what could be read; the recorder logs the file's trouble.
@@ -202,9 +201,9 @@ QList<HistoryEvent> HistoryWindow::shownEvents() const
     const QDateTime now = clock_.now();
     QList<HistoryEvent> events;
     try {
-        events = history_.store().events(QUuid::fromString(eventServer_->currentData().toString()),
-                                         now.addSecs(-historyRangeSpec(range()).seconds), now.addSecs(60),
-                                         timelineLimit);
+        events =
+            history_.store().events(QUuid::fromString(eventServer_->currentData().toString()),
+                                    now.addSecs(-historyRangeSpec(range()).seconds), now.addSecs(60), timelineLimit);
     } catch (const HistoryError&) {
         return {};
     }
@@ -220,10 +219,10 @@ void HistoryWindow::reloadTimeline()
     timeline_->clear();
     QList<QTreeWidgetItem*> items;
     for (const HistoryEvent& event : shownEvents()) {
-        auto* item = new QTreeWidgetItem(
-            {event.at.toLocalTime().toString(QStringLiteral("d MMM yyyy HH:mm:ss")),
-             event.serverName.isEmpty() ? QStringLiteral("Orvik") : event.serverName, eventKindTitle(event.kind),
-             QString(event.detail).replace(QLatin1Char('\n'), QLatin1Char(' '))});
+        auto* item = new QTreeWidgetItem({event.at.toLocalTime().toString(QStringLiteral("d MMM yyyy HH:mm:ss")),
+                                          event.serverName.isEmpty() ? QStringLiteral("Orvik") : event.serverName,
+                                          eventKindTitle(event.kind),
+                                          QString(event.detail).replace(QLatin1Char('\n'), QLatin1Char(' '))});
         item->setData(0, Qt::UserRole, int(event.kind));
         items << item;
     }
@@ -251,10 +250,10 @@ std::optional<QString> HistoryWindow::exportEvents(const QString& path) const
 
 void HistoryWindow::chooseExport(bool samples)
 {
-    const QString name = samples ? QStringLiteral("%1 readings.csv").arg(server_->currentText())
-                                 : QStringLiteral("Orvik events.csv");
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), name,
-                                                      QStringLiteral("CSV files (*.csv)"));
+    const QString name =
+        samples ? QStringLiteral("%1 readings.csv").arg(server_->currentText()) : QStringLiteral("Orvik events.csv");
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), name, QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }

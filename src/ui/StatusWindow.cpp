@@ -113,8 +113,8 @@ QLayout* historyRow(const CardHistory& history)
 {
     auto* row = new QHBoxLayout;
     for (HistoryMetric metric : {HistoryMetric::charge, HistoryMetric::load}) {
-        auto* label = new QLabel(metric == HistoryMetric::charge ? QStringLiteral("Charge, 24 h")
-                                                                 : QStringLiteral("Load, 24 h"));
+        auto* label =
+            new QLabel(metric == HistoryMetric::charge ? QStringLiteral("Charge, 24 h") : QStringLiteral("Load, 24 h"));
         makeSecondary(label, 0.85);
         row->addWidget(label);
         auto* sparkline = new Sparkline(metric);

@@ -210,8 +210,8 @@ void DebugLogTest::reportWithoutServersOrPush()
     HistoryBatch batch;
     for (int i = 25; i > 0; --i) {
         batch.events << HistoryEvent{fixture.clock.now().addSecs(-60 * i),
-                                     i % 2 ? HistoryEvent::Kind::onBattery : HistoryEvent::Kind::powerRestored,
-                                     QUuid(), QStringLiteral("Rack"), QStringLiteral("event %1").arg(i)};
+                                     i % 2 ? HistoryEvent::Kind::onBattery : HistoryEvent::Kind::powerRestored, QUuid(),
+                                     QStringLiteral("Rack"), QStringLiteral("event %1").arg(i)};
     }
     history.write(batch);
     fixture.manager.setHistory(&history);

@@ -82,8 +82,8 @@ void HistoryTest::writesCombineAndReadBack()
     // The same minute written twice (a restart inside it) combines.
     store.write({{minute(dayOne, {100})}, {}, {}});
     store.write({{minute(dayOne, {80}, "OB")}, {}, {}});
-    const HistoryEvent event{QDateTime::fromSecsSinceEpoch(dayOne + 30, Qt::UTC), HistoryEvent::Kind::onBattery,
-                             server, "Rack", "charge 80 %"};
+    const HistoryEvent event{QDateTime::fromSecsSinceEpoch(dayOne + 30, Qt::UTC), HistoryEvent::Kind::onBattery, server,
+                             "Rack", "charge 80 %"};
     Outage outage{server, event.at, std::nullopt, event.at.addSecs(60), 80.0, qint64(800), false};
     store.write({{}, {event, {event.at.addSecs(1), HistoryEvent::Kind::orvikStopped, {}, {}, {}}}, {outage}});
     outage.end = event.at.addSecs(90);
@@ -197,14 +197,13 @@ void HistoryTest::csvRoundTrip()
 
     const QList<QStringList> sampleRows = parseCsv(samples);
     QCOMPARE(sampleRows.size(), 2);
-    QCOMPARE(sampleRows[0].mid(0, 6), (QStringList{"server", "start", "seconds", "chargeMin", "chargeMean",
-                                                   "chargeMax"}));
+    QCOMPARE(sampleRows[0].mid(0, 6),
+             (QStringList{"server", "start", "seconds", "chargeMin", "chargeMean", "chargeMax"}));
     QCOMPARE(sampleRows[0].size(), sampleRows[1].size());
     QCOMPARE(sampleRows[1].mid(0, 6),
              (QStringList{"Rack, \"main\"", "2026-01-01T00:00:00Z", "60", "98.25", "98.875", "99.5"}));
     QCOMPARE(sampleRows[1].last(), "OL");
     const QList<QStringList> eventRows = parseCsv(eventText);
     QCOMPARE(eventRows, (QList<QStringList>{{"time", "server", "kind", "detail"},
-                                             {"2026-01-01T00:01:30Z", "Rack", "ruleTriggered",
-                                              events[0].detail}}));
+                                            {"2026-01-01T00:01:30Z", "Rack", "ruleTriggered", events[0].detail}}));
 }

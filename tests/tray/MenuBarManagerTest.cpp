@@ -102,9 +102,10 @@ void MenuBarManagerTest::fixedMenu()
     const QMenu* menu = tray.manager.menu();
     QCOMPARE(tray.manager.trayIcon()->contextMenu(), menu);
     // Before the monitor says anything, refreshMenu has already put the no-servers row in place.
-    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Show Status...", "History...",
-                                        "Refresh Status", "---", "Settings...", "Manage Servers...", "Manage Rules...", "---",
-                                        "About Orvik", "Visit Website...", "Check for Updates...", "---", "Quit"}));
+    QCOMPARE(titles(menu),
+             (QStringList{"No servers configured", "---", "Servers", "Show Status...", "History...", "Refresh Status",
+                          "---", "Settings...", "Manage Servers...", "Manage Rules...", "---", "About Orvik",
+                          "Visit Website...", "Check for Updates...", "---", "Quit"}));
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions[0]->property("tag").toInt(), 100);
     QVERIFY(!actions[0]->isEnabled());

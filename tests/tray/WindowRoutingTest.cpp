@@ -9,6 +9,7 @@
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "Screenshots.h"
+#include "ui/HistoryWindow.h"
 #include "WidgetLookup.h"
 
 #include <memory>
@@ -33,7 +34,9 @@ struct Application
     explicit Application(bool trayAvailable = true)
         : store(dataHome.path()), services([] {}),
           delegate(store.mainContext(), services, {QUrl(), [trayAvailable] { return trayAvailable; }})
-    {}
+    {
+        services.historyPath = dataHome.filePath("History.sqlite");
+    }
     QTemporaryDir dataHome;
     ModelContainerManager store;
     AppServices services;
@@ -135,6 +138,28 @@ void WindowRoutingTest::opensEachWindowOfTheTable_data()
                             << "Orvik Status" << QSize(400, 300) << true;
     QTest::newRow("settings") << "settings"
                               << "Orvik Settings" << QSize(650, 750) << false;
+    QTest::newRow("history") << "history"
+                             << "Orvik History" << QSize(900, 760) << true;
+}
+
+void WindowRoutingTest::historyOfOneServerOpensOnIt()
+{
+    Application app;
+    QList<QUuid> ids;
+    for (const char* name : {"Office", "Rack"}) {
+        auto* server = new NUTServer(name, "127.0.0.1", 1, "ups");
+        app.store.mainContext().insert(server);
+        ids << server->id();
+    }
+    app.store.mainContext().save();
+    app.delegate.applicationDidFinishLaunching();
+    QVERIFY(app.services.recorder);
+    for (const QUuid& id : {ids[1], ids[0]}) {
+        app.delegate.handleOpenWindow("history:" + Record::uuidText(id));
+        QWidget* window = onlyWindow(app.delegate, "history");
+        QVERIFY(window); // one window, shown again on the asked server
+        QCOMPARE(window->findChild<HistoryWindow*>()->selectedServer(), id);
+    }
 }
 
 void WindowRoutingTest::opensEachWindowOfTheTable()
