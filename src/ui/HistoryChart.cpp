@@ -58,7 +58,7 @@ std::pair<double, double> valueRange(HistoryMetric metric, const QList<ChartSegm
         return {0, std::max(1.0, high * 1.1)};
     }
     const double margin = std::max(2.0, (high - low) * 0.1);
-    return {low - margin, high + margin};
+    return {low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin};
 }
 
 QString axisTime(qint64 time, qint64 period)

@@ -1,3 +1,4 @@
+#include "HistoryWindowTest.h"
 #include "RuleFormsTest.h"
 #include "RulesWindowTest.h"
 #include "ServerFormsTest.h"
@@ -10,5 +11,5 @@
 
 #include <QApplication>
 
-ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, ServerFormsTest, ServersWindowTest, RuleFormsTest,
+ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, HistoryWindowTest, ServerFormsTest, ServersWindowTest, RuleFormsTest,
                         RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest)
