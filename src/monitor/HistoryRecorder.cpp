@@ -293,7 +293,7 @@ QList<HistorySample> HistoryRecorder::series(const QUuid& serverId, qint64 from,
 {
     QList<HistorySample> samples;
     try {
-        samples = store_.samples(serverId, spanStart(from, seconds), to);
+        samples = store_.series(serverId, from, to, seconds);
     } catch (const HistoryError& error) {
         logLine(QStringLiteral("⚠️ History not read: ") + error.localizedDescription());
     }

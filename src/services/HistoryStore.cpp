@@ -83,6 +83,7 @@ class Query
 public:
     Query(const QSqlDatabase& database, const QString& text) : query_(database)
     {
+        query_.setForwardOnly(true); // rows are read once, in order: nothing is cached
         if (!query_.prepare(text)) {
             throw HistoryError(sqlErrorText(query_.lastError()));
         }
@@ -90,6 +91,11 @@ public:
     Query& bind(const QVariant& value)
     {
         query_.addBindValue(value);
+        return *this;
+    }
+    Query& bindName(const QString& name, const QVariant& value)
+    {
+        query_.bindValue(name, value);
         return *this;
     }
     QSqlQuery& run()
@@ -122,7 +128,8 @@ const QString samplePlaceholders = [] {
     return marks.join(QStringLiteral(", "));
 }();
 
-HistorySample sampleFrom(const QSqlQuery& query)
+// A row of sampleColumns; without `withStatus`, the row ends after the readings.
+HistorySample sampleFrom(const QSqlQuery& query, bool withStatus = true)
 {
     HistorySample sample;
     sample.serverId = QUuid::fromString(query.value(0).toString());
@@ -138,8 +145,10 @@ HistorySample sampleFrom(const QSqlQuery& query)
         }
         column += 4;
     }
-    sample.worstStatus = query.value(column).toString();
-    sample.severity = query.value(column + 1).toInt();
+    if (withStatus) {
+        sample.worstStatus = query.value(column).toString();
+        sample.severity = query.value(column + 1).toInt();
+    }
     return sample;
 }
 
@@ -378,7 +387,36 @@ QList<HistorySample> HistoryStore::samples(const QUuid& serverId, qint64 from, q
 
 QList<HistorySample> HistoryStore::series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const
 {
-    return foldIntoSpans(samples(serverId, spanStart(from, seconds), to), seconds);
+    // SQLite folds the stored spans itself: a year of a server is read as a few hundred rows, not
+    // as every minute of its last week. A stored span longer than asked for keeps its own.
+    QStringList folded{QStringLiteral("serverId"), QStringLiteral("max(seconds, :span)"),
+                       QStringLiteral("(start / :span) * :span AS spanStart")};
+    for (HistoryMetric metric : historyMetrics) {
+        const QString key = metricKey(metric);
+        folded << QStringLiteral("min(%1Min)").arg(key)
+               << QStringLiteral("sum(%1Mean * %1Count) / sum(%1Count)").arg(key)
+               << QStringLiteral("max(%1Max)").arg(key) << QStringLiteral("sum(%1Count)").arg(key);
+    }
+    // The worst status of the span: the one of the highest severity (a single digit) in the group.
+    folded << QStringLiteral("max(severity || '|' || coalesce(worstStatus, ''))");
+    Query query(QSqlDatabase::database(connectionName_, false),
+                QStringLiteral("SELECT %1 FROM Sample WHERE serverId = :server AND start >= :from AND start < :to "
+                               "GROUP BY spanStart ORDER BY spanStart")
+                    .arg(folded.join(QStringLiteral(", "))));
+    query.bindName(QStringLiteral(":span"), seconds)
+        .bindName(QStringLiteral(":server"), idText(serverId))
+        .bindName(QStringLiteral(":from"), spanStart(from, seconds))
+        .bindName(QStringLiteral(":to"), to);
+    QSqlQuery& rows = query.run();
+    QList<HistorySample> spans;
+    while (rows.next()) {
+        HistorySample span = sampleFrom(rows, false);
+        const QString worst = rows.value(3 + 4 * historyMetricCount).toString();
+        span.severity = worst.section(QLatin1Char('|'), 0, 0).toInt();
+        span.worstStatus = worst.section(QLatin1Char('|'), 1);
+        spans << span;
+    }
+    return spans;
 }
 
 QList<HistoryEvent> HistoryStore::events(const QUuid& serverId, const QDateTime& from, const QDateTime& to,

@@ -34,7 +34,8 @@ std::optional<QString> writeFile(const QString& path, const QString& text)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Clock& clock, QWidget* parent)
+HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Clock& clock, HistoryRange initialRange,
+                             const QUuid& initialServer, QWidget* parent)
     : QWidget(parent), context_(context), history_(history), clock_(clock)
 {
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +49,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     for (HistoryRange range : historyRanges()) {
         range_->addItem(historyRangeSpec(range).label, int(range));
     }
-    range_->setCurrentIndex(int(HistoryRange::day));
+    range_->setCurrentIndex(range_->findData(int(initialRange)));
     auto* exportButton = new QPushButton(QStringLiteral("Export CSV..."), this);
     exportButton->setObjectName(QStringLiteral("exportCsvButton"));
     auto* exportMenu = new QMenu(exportButton);
@@ -113,6 +114,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     layout->addWidget(splitter, 1);
 
     fillServers();
+    selectServer(initialServer);
     connect(server_, &QComboBox::currentIndexChanged, this, [this] { reloadCharts(); });
     connect(range_, &QComboBox::currentIndexChanged, this, [this] { reload(); });
     connect(eventServer_, &QComboBox::currentIndexChanged, this, [this] { reloadTimeline(); });

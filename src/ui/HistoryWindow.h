@@ -21,7 +21,9 @@ class HistoryWindow : public QWidget
 {
     Q_OBJECT
 public:
-    HistoryWindow(ModelContext& context, HistoryRecorder& history, Clock& clock, QWidget* parent = nullptr);
+    HistoryWindow(ModelContext& context, HistoryRecorder& history, Clock& clock,
+                  HistoryRange initialRange = HistoryRange::day, const QUuid& initialServer = {},
+                  QWidget* parent = nullptr);
 
     void selectServer(const QUuid& serverId);
     void setRange(HistoryRange range);

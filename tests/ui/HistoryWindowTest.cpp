@@ -59,9 +59,8 @@ struct DemoHistory
 
     bool inGap(qint64 time) const
     {
-        return std::any_of(gaps.begin(), gaps.end(), [time](const auto& gap) {
-            return time >= gap.first && time < gap.second;
-        });
+        return std::any_of(gaps.begin(), gaps.end(),
+                           [time](const auto& gap) { return time >= gap.first && time < gap.second; });
     }
 
     // 30 days: minutes for the last 7, hours before; the outages and the events around them.
@@ -83,23 +82,26 @@ struct DemoHistory
             batch.samples << sample;
         }
         for (const auto& [from, to] : outages) {
-            batch.outages << Outage{server, QDateTime::fromSecsSinceEpoch(from, Qt::UTC),
+            batch.outages << Outage{server,
+                                    QDateTime::fromSecsSinceEpoch(from, Qt::UTC),
                                     QDateTime::fromSecsSinceEpoch(to, Qt::UTC),
-                                    QDateTime::fromSecsSinceEpoch(to, Qt::UTC), 62.0, qint64(900), false};
+                                    QDateTime::fromSecsSinceEpoch(to, Qt::UTC),
+                                    62.0,
+                                    qint64(900),
+                                    false};
             batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(from, Qt::UTC), HistoryEvent::Kind::onBattery,
                                          server, "Rack", "charge 100 %, status OB DISCHRG"};
             batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(from + 600, Qt::UTC),
                                          HistoryEvent::Kind::ruleTriggered, server, "Rack",
                                          "Save work: script exited with code 0"};
-            batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(to, Qt::UTC),
-                                         HistoryEvent::Kind::powerRestored, server, "Rack",
-                                         outageSummary(batch.outages.last())};
+            batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(to, Qt::UTC), HistoryEvent::Kind::powerRestored,
+                                         server, "Rack", outageSummary(batch.outages.last())};
         }
         for (const auto& [from, to] : gaps) {
-            batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(from, Qt::UTC),
-                                         HistoryEvent::Kind::orvikStopped, {}, {}, {}};
-            batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(to, Qt::UTC),
-                                         HistoryEvent::Kind::orvikStarted, {}, {}, {}};
+            batch.events << HistoryEvent{
+                QDateTime::fromSecsSinceEpoch(from, Qt::UTC), HistoryEvent::Kind::orvikStopped, {}, {}, {}};
+            batch.events << HistoryEvent{
+                QDateTime::fromSecsSinceEpoch(to, Qt::UTC), HistoryEvent::Kind::orvikStarted, {}, {}, {}};
         }
         batch.events << HistoryEvent{now.addSecs(-3600), HistoryEvent::Kind::connectionLost, QUuid::createUuid(),
                                      "Office", "Connection refused"};
@@ -143,9 +145,9 @@ void HistoryWindowTest::chartSegments_data()
     const qint64 t = 1767225600;
     QTest::newRow("consecutive minutes") << QList<HistorySample>{spanAt(t, 60, 90), spanAt(t + 60, 60, 91)}
                                          << QList<int>{2};
-    QTest::newRow("ten minutes missing")
-        << QList<HistorySample>{spanAt(t, 60, 90), spanAt(t + 660, 60, 91), spanAt(t + 720, 60, 92)}
-        << QList<int>{1, 2};
+    QTest::newRow("ten minutes missing") << QList<HistorySample>{spanAt(t, 60, 90), spanAt(t + 660, 60, 91),
+                                                                 spanAt(t + 720, 60, 92)}
+                                         << QList<int>{1, 2};
     QTest::newRow("a span without the reading")
         << QList<HistorySample>{spanAt(t, 60, 90), spanAt(t + 60, 60, std::nullopt), spanAt(t + 120, 60, 92)}
         << QList<int>{1, 1};

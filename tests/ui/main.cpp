@@ -11,5 +11,5 @@
 
 #include <QApplication>
 
-ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, HistoryWindowTest, ServerFormsTest, ServersWindowTest, RuleFormsTest,
-                        RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest)
+ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, HistoryWindowTest, ServerFormsTest, ServersWindowTest,
+                        RuleFormsTest, RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest)
