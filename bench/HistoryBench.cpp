@@ -75,7 +75,9 @@ HistorySample spanOf(const QUuid& id, int server, qint64 start, int seconds)
 // A year of 100 servers, written with one prepared statement in one transaction.
 void writeYear(const QString& path, const QList<QUuid>& servers, qint64 now)
 {
-    { HistoryStore schema(path); }
+    {
+        HistoryStore schema(path);
+    }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bulk"));
     database.setDatabaseName(path);
     database.open();
@@ -162,8 +164,8 @@ int main(int argc, char* argv[])
     ModelContainerManager store(folder.path());
     QList<QUuid> servers;
     for (int i = 0; i < serverCount; ++i) {
-        auto* server = new NUTServer(QStringLiteral("UPS %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("127.0.0.1"),
-                                     3493, QStringLiteral("ups"));
+        auto* server = new NUTServer(QStringLiteral("UPS %1").arg(i, 3, 10, QLatin1Char('0')),
+                                     QStringLiteral("127.0.0.1"), 3493, QStringLiteral("ups"));
         store.mainContext().insert(server);
         servers << server->id();
     }
@@ -174,8 +176,8 @@ int main(int argc, char* argv[])
     QElapsedTimer generation;
     generation.start();
     writeYear(path, servers, now);
-    std::printf("History of %d servers for a year (minutes for 7 days, hours before): written in %.1f s\n",
-                serverCount, double(generation.elapsed()) / 1000.0);
+    std::printf("History of %d servers for a year (minutes for 7 days, hours before): written in %.1f s\n", serverCount,
+                double(generation.elapsed()) / 1000.0);
     std::printf("  file size: %.1f MB (%.0f KB per server)\n", double(QFileInfo(path).size()) / 1e6,
                 double(QFileInfo(path).size()) / 1e3 / serverCount);
 

@@ -56,7 +56,11 @@ bool isOnBattery(const UPSStatus& status)
 
 HistoryRecorder::HistoryRecorder(HistoryStore& store, Clock& clock, ModelContext& context, QObject* parent)
     : QObject(parent), store_(store), clock_(clock), context_(context)
-{}
+{
+    eventFlush_.setSingleShot(true);
+    eventFlush_.setInterval(1000);
+    connect(&eventFlush_, &QTimer::timeout, this, [this] { flush(); });
+}
 
 void HistoryRecorder::attach(MonitoringCoordinator& monitor, ShutdownManager& shutdowns)
 {
@@ -156,6 +160,9 @@ void HistoryRecorder::changedOutage(const Outage& outage)
 void HistoryRecorder::addEvent(HistoryEvent::Kind kind, const QUuid& serverId, const QString& detail)
 {
     pendingEvents_ << HistoryEvent{clock_.now(), kind, serverId, serverName(serverId), detail};
+    if (!eventFlush_.isActive()) {
+        eventFlush_.start();
+    }
 }
 
 void HistoryRecorder::recordPowerEvents(const QUuid& serverId, const QList<MonitorEvent>& events,

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 
 class MonitoringCoordinator;
 class ShutdownManager;
@@ -75,4 +76,7 @@ private:
     QSet<QUuid> outagesLookedUp_;    // servers whose outage left open in the file was looked for
     QHash<QUuid, DataState> dataStates_;
     std::optional<std::chrono::milliseconds> lastFailureSaid_;
+    // New events go to the file within a second, not at the next minute: the window shows them,
+    // and a crash does not lose them.
+    QTimer eventFlush_;
 };

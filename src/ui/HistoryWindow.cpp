@@ -58,10 +58,15 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     exportMenu->addAction(QStringLiteral("Events Shown Below..."), this, [this] { chooseExport(false); })
         ->setObjectName(QStringLiteral("exportEventsAction"));
     exportButton->setMenu(exportMenu);
-    bar->addWidget(new QLabel(QStringLiteral("Server:")));
-    bar->addWidget(server_, 1);
-    bar->addWidget(new QLabel(QStringLiteral("Period:")));
-    bar->addWidget(range_);
+    // Labels are the combo boxes' buddies: assistive technology reads them as their labels.
+    const auto labelled = [](QHBoxLayout* row, const QString& text, QWidget* field, int stretch = 0) {
+        auto* label = new QLabel(text);
+        label->setBuddy(field);
+        row->addWidget(label);
+        row->addWidget(field, stretch);
+    };
+    labelled(bar, QStringLiteral("&Server:"), server_, 1);
+    labelled(bar, QStringLiteral("&Period:"), range_);
     bar->addStretch();
     bar->addWidget(exportButton);
     layout->addLayout(bar);
@@ -96,8 +101,8 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     for (HistoryEvent::Kind kind : allEventKinds()) {
         eventKind_->addItem(eventKindTitle(kind), int(kind));
     }
-    filters->addWidget(eventServer_);
-    filters->addWidget(eventKind_);
+    labelled(filters, QStringLiteral("Events &of:"), eventServer_);
+    labelled(filters, QStringLiteral("&Kind:"), eventKind_);
     eventsLayout->addLayout(filters);
     timeline_ = new QTreeWidget(events);
     timeline_->setObjectName(QStringLiteral("eventTimeline"));

@@ -6,7 +6,8 @@ On the private buses of tests/support/with-dbus-mocks, with an X server of its o
 test opens the servers window from the tray menu, adds a server through discovery against a real
 upsd using only what a screen reader sees (roles, accessible names, actions), and reads the new
 row back. Then it opens the settings window, finds its controls by role and name, and turns a
-setting off through its action; the store says so.
+setting off through its action; the store says so. Last, the history window from the tray: its
+controls by name, and Orvik's start in its event log.
 
     seen_by_assistive_technology.py ORVIK SOURCE_DIR
 """
@@ -117,6 +118,21 @@ def check_settings_window(app, menu, data):
     return stored_setting(data, "enableTolvexPush") == "1"
 
 
+def check_history_window(app, menu):
+    menu.Event(menu_item(menu, "History..."), "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
+    window = wait_for("the history window", lambda: find(app, "frame", "Orvik History"))
+    # A combo box reads as its choice (its label is a relation): the server added above, the period,
+    # and the event filters.
+    missing = [c for c in [("combo box", "Office UPS"), ("combo box", "24 hours"), ("combo box", "All servers"),
+                           ("combo box", "All kinds"), ("push button", "Export CSV...")]
+               if find(window, *c) is None]
+    if missing:
+        print("FAIL: not reachable in the history window:", missing)
+        return False
+    # Orvik's own start is in the event log within a second of it.
+    return wait_for("the start in the event log", lambda: find(window, "table cell", "Orvik started")) is not None
+
+
 def main():
     work = tempfile.mkdtemp(prefix="orvik-a11y.")
     bus = dbus.SessionBus()
@@ -162,7 +178,7 @@ def main():
         if row_name is None or address is None:
             print("FAIL: the row does not read back as typed")
             return False
-        return check_settings_window(app, menu, data)
+        return check_settings_window(app, menu, data) and check_history_window(app, menu)
     finally:
         log.close()
 
