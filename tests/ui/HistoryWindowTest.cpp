@@ -214,10 +214,10 @@ void HistoryWindowTest::chartsShowOutagesAndGaps()
 void HistoryWindowTest::timelineFiltersAndExports()
 {
     HistoryFixture fixture;
-    HistoryWindow window(fixture.window.context(), fixture.recorder, fixture.clock);
+    HistoryWindow window(fixture.window.context(), fixture.recorder, fixture.clock, HistoryRange::month,
+                         fixture.demo.server);
     window.resize(900, 760);
     window.show();
-    window.setRange(HistoryRange::month);
     auto* timeline = window.findChild<QTreeWidget*>("eventTimeline");
     QCOMPARE(timeline->topLevelItemCount(), 11);
     QCOMPARE(timeline->topLevelItem(0)->text(2), "Connection lost"); // newest first
