@@ -2,6 +2,7 @@
 
 #include "core/SignalWait.h"
 #include "nut/NUTClient.h"
+#include "nut/UpsControls.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -58,9 +59,9 @@ std::optional<QString> readPassword(const QString& source, QString& error)
 
 QString probeUsage()
 {
-    return QStringLiteral(
-        "usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]\n"
-        "                   [--tls required|when-offered|off] [--ca FILE] [--pin SHA256] HOST[:PORT] [UPS]");
+    return QStringLiteral("usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]\n"
+                          "                   [--tls required|when-offered|off] [--ca FILE] [--pin SHA256]\n"
+                          "                   [--commands | --run CMD | --set VAR=VALUE] HOST[:PORT] [UPS]");
 }
 
 std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QString& error)
@@ -117,6 +118,21 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
                 error = QStringLiteral("--pin takes a SHA-256 fingerprint: 64 hexadecimal digits");
                 return std::nullopt;
             }
+        } else if (argument == QLatin1String("--commands")) {
+            options.commands = true;
+        } else if (argument == QLatin1String("--run")) {
+            options.run = value();
+            if (!options.run) {
+                return std::nullopt;
+            }
+        } else if (argument == QLatin1String("--set")) {
+            const std::optional<QString> assignment = value();
+            const qsizetype equals = assignment ? assignment->indexOf(QLatin1Char('=')) : -1;
+            if (equals <= 0) {
+                error = QStringLiteral("--set takes VARIABLE=VALUE");
+                return std::nullopt;
+            }
+            options.set = std::pair{assignment->left(equals), assignment->mid(equals + 1)};
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option ") + argument;
             return std::nullopt;
@@ -150,6 +166,15 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
         return std::nullopt;
     }
     options.tls.serverName = options.host;
+    const int actions = int(options.commands) + int(options.run.has_value()) + int(options.set.has_value());
+    if (actions > 1 || (actions == 1 && (options.watch || options.login))) {
+        error = QStringLiteral("--commands, --run and --set go alone, without --watch or --login");
+        return std::nullopt;
+    }
+    if (actions == 1 && options.upsName.isEmpty()) {
+        error = QStringLiteral("--commands, --run and --set need a UPS name");
+        return std::nullopt;
+    }
     if ((options.watch || options.login) && options.upsName.isEmpty()) {
         error = (options.watch ? QStringLiteral("--watch") : QStringLiteral("--login")) +
                 QStringLiteral(" needs a UPS name");
@@ -157,6 +182,58 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
     }
     return options;
 }
+
+namespace {
+
+QString kindText(const WritableVariable& variable)
+{
+    switch (variable.kind) {
+    case WritableVariable::Kind::text:
+        return variable.maxLength > 0 ? QStringLiteral("text:%1").arg(variable.maxLength) : QStringLiteral("text");
+    case WritableVariable::Kind::number:
+        return QStringLiteral("number");
+    case WritableVariable::Kind::choice:
+        return QStringLiteral("one of ") + variable.choices.join(QLatin1Char('|'));
+    case WritableVariable::Kind::range: {
+        QStringList ranges;
+        for (const auto& [low, high] : variable.ranges) {
+            ranges << QStringLiteral("%1..%2").arg(low).arg(high);
+        }
+        return QStringLiteral("number in ") + ranges.join(QLatin1Char('|'));
+    }
+    }
+    return {};
+}
+
+// --commands, --run and --set, on a connection that is open and logged in.
+QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTextStream& out, QTextStream& err)
+{
+    UpsControls controls(client, Clock::system());
+    if (options.commands) {
+        const QList<UpsCommand> commands = co_await controls.listCommands();
+        for (const UpsCommand& command : commands) {
+            out << "CMD\t" << command.name << '\t' << command.description << Qt::endl;
+        }
+        const QList<WritableVariable> variables = co_await controls.listWritableVariables();
+        for (const WritableVariable& variable : variables) {
+            out << "RW\t" << variable.name << '\t' << variable.value << '\t' << kindText(variable) << '\t'
+                << variable.description << Qt::endl;
+        }
+        co_return ProbeSuccess;
+    }
+    ControlOutcome outcome;
+    if (options.run) {
+        outcome = co_await controls.runCommand(*options.run);
+    } else {
+        outcome = co_await controls.setVariable(options.set->first, options.set->second);
+    }
+    const bool done =
+        outcome.state == ControlOutcome::State::succeeded || outcome.state == ControlOutcome::State::accepted;
+    (done ? out : err) << outcome.text << Qt::endl;
+    co_return done ? ProbeSuccess : ProbeFailure;
+}
+
+} // namespace
 
 QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& err)
 {
@@ -181,6 +258,13 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
                 out << it.key() << '\t' << it.value() << Qt::endl;
             }
             co_return ProbeSuccess;
+        }
+        if (options.commands || options.run || options.set) {
+            co_await client.connectWithTimeout();
+            err << client.tlsSummary() << Qt::flush;
+            const int exit = co_await runControls(client, options, out, err);
+            client.disconnect();
+            co_return exit;
         }
         client.setLogsIn(options.login);
         co_await client.connect();

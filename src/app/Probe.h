@@ -10,14 +10,19 @@
 
 // orvik-probe: asks a NUT server what a monitor would see.
 //   orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]
-//               [--tls required|when-offered|off] [--ca FILE] [--pin SHA256] HOST[:PORT] [UPS]
+//               [--tls required|when-offered|off] [--ca FILE] [--pin SHA256]
+//               [--commands | --run CMD | --set VAR=VALUE] HOST[:PORT] [UPS]
 // Without a UPS it prints the server's UPS table, one "name<TAB>description" line each; with a
 // UPS it connects as the monitor does and prints the status as one JSON line (--watch: one line
 // per poll until interrupted). --login logs in to the UPS as a monitor of a computer it powers
 // does, and prints the server's NUMLOGINS; a refused LOGIN is an error that says which rights the
 // user lacks. --tls asks upsd for TLS (STARTTLS) as a server's setting does; the certificate is
 // trusted through the system's CAs, the --ca file, or its --pin fingerprint; the session and the
-// certificate are described on standard error. Exit codes: 0 success, 1 error, 2 bad usage.
+// certificate are described on standard error. --commands lists the UPS's instant commands
+// ("CMD<TAB>name<TAB>description") and writable settings ("RW<TAB>name<TAB>value<TAB>type<TAB>
+// description"); --run and --set carry one out, wait for its tracked result and print it. Exit
+// codes: 0 success (for --run and --set: done, or accepted where the server does not track
+// results), 1 error or refusal, 2 bad usage.
 struct ProbeOptions
 {
     QString host;
@@ -28,6 +33,9 @@ struct ProbeOptions
     bool watch = false;
     bool login = false;
     TlsPolicy tls;
+    bool commands = false;
+    std::optional<QString> run;                     // an instant command
+    std::optional<std::pair<QString, QString>> set; // a variable and its new value
 };
 
 enum ProbeExit { ProbeSuccess = 0, ProbeFailure = 1, ProbeUsage = 2 };

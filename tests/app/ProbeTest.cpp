@@ -93,6 +93,32 @@ void ProbeTest::loginSaysWhetherTheServerCountsThisComputer()
     QCOMPARE(upsd_->numLogins(), 0);
 }
 
+void ProbeTest::commandsRunAndSetWithTheirResults()
+{
+    const QString server = QString("127.0.0.1:%1").arg(upsd_->port());
+    const Run listed = probe({"--commands", "--user", "admin", "--password-file", "-", server, "demo"}, "admin-secret");
+    QCOMPARE(listed.exitCode, 0);
+    QVERIFY2(listed.out.startsWith("CMD\tload.off\t") && listed.out.contains("\nRW\tbattery.charge.low\t20\tnumber\t"),
+             qPrintable(listed.out));
+
+    const Run set = probe({"--set", "battery.charge.low=30", "--user", "admin", "--password-file", "-", server, "demo"},
+                          "admin-secret");
+    QCOMPARE(set.exitCode, 0);
+    QCOMPARE(set.out, "battery.charge.low set to 30\n");
+    upsd_->setAsAdmin("battery.charge.low", "20");
+
+    // dummy-ups carries out no command: upsd accepts it, the tracked result says it failed.
+    const Run off =
+        probe({"--run", "load.off", "--user", "admin", "--password-file", "-", server, "demo"}, "admin-secret");
+    QCOMPARE(off.exitCode, 1);
+    QVERIFY2(off.err.endsWith("Failed: the driver did not carry it out and gave no reason\n"), qPrintable(off.err));
+    const Run refused =
+        probe({"--run", "load.off", "--user", "watcher", "--password-file", "-", server, "demo"}, "watcher-secret");
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("\"instcmds = load.off\" in the [watcher] section of upsd.users"),
+             qPrintable(refused.err));
+}
+
 void ProbeTest::watchPrintsALinePerPoll()
 {
     QProcess process;
@@ -189,6 +215,12 @@ void ProbeTest::errorsExitOneAndUsageExitsTwo_data()
         << QStringList{"--tls", "required", "--pin", "abc", "127.0.0.1"} << 2 << "--pin takes a SHA-256 fingerprint";
     QTest::newRow("a CA file without TLS")
         << QStringList{"--ca", "/etc/ssl/ca.pem", "127.0.0.1"} << 2 << "--ca and --pin need --tls";
+    QTest::newRow("a setting without a value")
+        << QStringList{"--set", "battery.charge.low", "127.0.0.1", "demo"} << 2 << "--set takes VARIABLE=VALUE";
+    QTest::newRow("two actions") << QStringList{"--commands", "--run", "beeper.mute", "127.0.0.1", "demo"} << 2
+                                 << "--commands, --run and --set go alone";
+    QTest::newRow("a command without a UPS")
+        << QStringList{"--run", "beeper.mute", "127.0.0.1"} << 2 << "need a UPS name";
     QTest::newRow("missing password file")
         << QStringList{"--password-file", "/nonexistent", "127.0.0.1"} << 2 << "cannot read the password file";
 }

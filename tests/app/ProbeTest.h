@@ -16,6 +16,7 @@ private Q_SLOTS:
     void printsStatusAsOneJsonLine();
     void readsPasswordFromStandardInput();
     void loginSaysWhetherTheServerCountsThisComputer();
+    void commandsRunAndSetWithTheirResults();
     void watchPrintsALinePerPoll();
     void tlsVerifiedPinnedOrRefused();
     void watchEndsWithTheErrorWhenTheServerDropsMidReply_data();
