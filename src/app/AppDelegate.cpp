@@ -16,6 +16,7 @@
 #include "ui/SettingsView.h"
 #include "ui/StatusWindow.h"
 #include "ui/SymbolIcons.h"
+#include "ui/UpsControlsWindow.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -33,7 +34,19 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
               connect(status, &StatusWindow::historyRequested, this, [this](const QUuid& serverId) {
                   handleOpenWindow(QStringLiteral("history:") + Record::uuidText(serverId));
               });
+              connect(status, &StatusWindow::controlsRequested, this, [this](const QUuid& serverId) {
+                  handleOpenWindow(QStringLiteral("controls:") + Record::uuidText(serverId));
+              });
               return status;
+          }
+          if (spec.identifier.startsWith(QLatin1String("controls:"))) {
+              if (NUTServer* server = serverWithId(spec.identifier.mid(9))) {
+                  const auto credentials = services_.keychain.retrieveCredentials(server->idText());
+                  return new UpsControlsWindow(*server, credentials ? credentials->username : std::nullopt,
+                                               credentials ? credentials->password : std::nullopt, services_.clock,
+                                               {[this] { handleOpenWindow(QStringLiteral("servers")); }, {}, {}});
+              }
+              return new PlaceholderView(spec.title);
           }
           if (spec.identifier == QLatin1String("history")) {
               if (!services_.recorder) {
@@ -173,6 +186,14 @@ QList<QWidget*> AppDelegate::windows() const
     return open;
 }
 
+NUTServer* AppDelegate::serverWithId(const QString& id) const
+{
+    const QUuid wanted = QUuid::fromString(id);
+    const QList<NUTServer*> servers =
+        context_.fetch<NUTServer>([&wanted](const NUTServer& server) { return server.id() == wanted; });
+    return servers.isEmpty() ? nullptr : servers.first();
+}
+
 void AppDelegate::handleOpenWindow(const QString& identifier)
 {
     // Closed windows are let go of.
@@ -196,6 +217,13 @@ void AppDelegate::handleOpenWindow(const QString& identifier)
         return;
     }
     if (raiseOpenWindow(identifier)) {
+        return;
+    }
+    // "controls:<id>": the controls of one server's UPS, a window per server.
+    if (identifier.startsWith(QLatin1String("controls:"))) {
+        if (const NUTServer* server = serverWithId(identifier.mid(9))) {
+            openWindow({identifier, QStringLiteral("UPS Controls: ") + server->name(), {640, 700}, true, false});
+        }
         return;
     }
     const std::optional<WindowSpec> spec = windowSpec(identifier);

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 class DebugLogManager;
+class NUTServer;
 class MenuBarManager;
 class ModelContext;
 class MonitoringCoordinator;
@@ -73,6 +74,7 @@ private:
     QCoro::Task<void> postStoreProblem(LocalNotification notification);
     void setupCoordinatorAndMenuBar();
     void openWindow(const WindowSpec& spec);
+    NUTServer* serverWithId(const QString& id) const;
     void applyPolicyTo(QWidget* window) const;
 
     ModelContext& context_;

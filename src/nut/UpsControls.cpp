@@ -135,9 +135,8 @@ std::optional<QString> valueProblem(const WritableVariable& variable, const QStr
 
 QString rightsLine(const ControlRequest& request, const std::optional<QString>& username)
 {
-    const QString right = request.kind == ControlRequest::Kind::command
-                              ? QStringLiteral("instcmds = ") + request.target
-                              : QStringLiteral("actions = SET");
+    const QString right = request.kind == ControlRequest::Kind::command ? QStringLiteral("instcmds = ") + request.target
+                                                                        : QStringLiteral("actions = SET");
     return QStringLiteral("\"%1\" in the [%2] section of upsd.users")
         .arg(right, username.value_or(QStringLiteral("user")));
 }
@@ -158,8 +157,8 @@ ControlOutcome controlOutcome(const ControlRequest& request, const QString& repl
     }
     const std::optional<QString> code = NutProtocol::errorCode(trimmed);
     if (!code) {
-        return {ControlOutcome::State::failed, QString(), QStringLiteral("Failed: the server answered ") +
-                                                              quotedReason(trimmed)};
+        return {ControlOutcome::State::failed, QString(),
+                QStringLiteral("Failed: the server answered ") + quotedReason(trimmed)};
     }
     const QString& what = request.target;
     QString words;
@@ -218,7 +217,8 @@ QCoro::Task<QList<UpsCommand>> UpsControls::listCommands()
         const QString ask = NutProtocol::commandLine(QStringLiteral("GET CMDDESC"), {ups, row[0]});
         const QString line = co_await client_.sendCommand(ask);
         const QStringList words = NutProtocol::lineWords(line.trimmed());
-        commands << UpsCommand{row[0], words.size() >= 4 && words[0] == QLatin1String("CMDDESC") ? words[3] : QString()};
+        commands << UpsCommand{row[0],
+                               words.size() >= 4 && words[0] == QLatin1String("CMDDESC") ? words[3] : QString()};
     }
     co_return commands;
 }
@@ -242,7 +242,8 @@ QCoro::Task<QList<WritableVariable>> UpsControls::listWritableVariables()
         const QString type = co_await client_.sendCommand(askType);
         std::tie(variable.kind, variable.maxLength) = variableKind(type);
         const QString askDescription = NutProtocol::commandLine(QStringLiteral("GET DESC"), {ups, variable.name});
-        const QStringList description = NutProtocol::lineWords((co_await client_.sendCommand(askDescription)).trimmed());
+        const QStringList description =
+            NutProtocol::lineWords((co_await client_.sendCommand(askDescription)).trimmed());
         if (description.size() >= 4 && description[0] == QLatin1String("DESC")) {
             variable.description = description[3];
         }

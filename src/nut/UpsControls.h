@@ -36,9 +36,9 @@ struct WritableVariable
     QString value;
     QString description;
     Kind kind = Kind::text;
-    int maxLength = 0;                        // text: STRING:<n>; 0 when not said
-    QStringList choices;                      // choice: LIST ENUM
-    QList<std::pair<double, double>> ranges;  // range: LIST RANGE
+    int maxLength = 0;                       // text: STRING:<n>; 0 when not said
+    QStringList choices;                     // choice: LIST ENUM
+    QList<std::pair<double, double>> ranges; // range: LIST RANGE
     bool operator==(const WritableVariable&) const = default;
 };
 

@@ -130,7 +130,8 @@ QLayout* historyRow(const CardHistory& history)
     return row;
 }
 
-QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHistory>& history)
+QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHistory>& history,
+                    const std::function<void()>& openControls)
 {
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("statusCard"));
@@ -198,6 +199,11 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
         makeSecondary(security, 0.85);
         footer->addWidget(security);
     }
+    auto* controls = new QPushButton(QStringLiteral("Controls..."));
+    controls->setObjectName(QStringLiteral("cardControlsButton"));
+    controls->setAccessibleName(QStringLiteral("Controls"));
+    QObject::connect(controls, &QPushButton::clicked, controls, openControls);
+    footer->addWidget(controls);
     layout->addLayout(footer);
     return frame;
 }
@@ -296,11 +302,12 @@ void StatusWindow::rebuild()
             history = CardHistory{id, {}, now - 86400, now, [this, id] { Q_EMIT historyRequested(id); }};
         }
         rows << BatchedRows::KeyedRow{server->idText(), shown == shownCards_.cend() || *shown != card,
-                                      [this, card, history]() mutable {
+                                      [this, card, history, id = server->id()]() mutable {
                                           if (history) {
                                               history->spans = recentSpans(history->serverId);
                                           }
-                                          return cardWidget(card, history);
+                                          return cardWidget(card, history,
+                                                            [this, id] { Q_EMIT controlsRequested(id); });
                                       }};
         cards.insert(server->id(), card);
         // A renamed server shows its new name.

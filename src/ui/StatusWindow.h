@@ -30,8 +30,9 @@ public:
     void rebuild();
 
 Q_SIGNALS:
-    // "History..." of a card.
+    // "History..." and "Controls..." of a card.
     void historyRequested(const QUuid& serverId);
+    void controlsRequested(const QUuid& serverId);
 
 private:
     // The last 24 hours of a server in 10-minute spans: read once, then only what is new.

@@ -60,17 +60,21 @@ void ControlsTest::outcomes_data()
     const QByteArray on = "OK";
     QTest::newRow("tracked success") << false << on << QByteArray("OK TRACKING 7f")
                                      << QList<QByteArray>{"PENDING", "PENDING", "SUCCESS"} << int(S::succeeded)
-                                     << "SUCCESS" << "beeper.disable succeeded";
+                                     << "SUCCESS"
+                                     << "beeper.disable succeeded";
     QTest::newRow("setting read back") << true << on << QByteArray("OK TRACKING 8") << QList<QByteArray>{"SUCCESS"}
-                                       << int(S::succeeded) << "SUCCESS" << "battery.charge.low set to 25";
+                                       << int(S::succeeded) << "SUCCESS"
+                                       << "battery.charge.low set to 25";
     QTest::newRow("driver: unknown") << false << on << QByteArray("OK TRACKING 9") << QList<QByteArray>{"ERR UNKNOWN"}
                                      << int(S::failed) << "UNKNOWN"
                                      << "Failed: the driver did not carry it out and gave no reason";
     QTest::newRow("driver: failed") << false << on << QByteArray("OK TRACKING 9") << QList<QByteArray>{"ERR FAILED"}
-                                    << int(S::failed) << "FAILED" << "Failed: the driver reported that it failed";
+                                    << int(S::failed) << "FAILED"
+                                    << "Failed: the driver reported that it failed";
     QTest::newRow("driver: invalid argument")
         << false << on << QByteArray("OK TRACKING 9") << QList<QByteArray>{"ERR INVALID-ARGUMENT"} << int(S::failed)
-        << "INVALID-ARGUMENT" << "Failed: the driver rejected it as invalid";
+        << "INVALID-ARGUMENT"
+        << "Failed: the driver rejected it as invalid";
     QTest::newRow("no rights") << false << on << QByteArray("ERR ACCESS-DENIED") << QList<QByteArray>{}
                                << int(S::failed) << "ACCESS-DENIED"
                                << "Failed: the user \"admin\" may not run beeper.disable; it needs \"instcmds = "
@@ -86,7 +90,8 @@ void ControlsTest::outcomes_data()
                                    << int(S::failed) << "CMD-NOT-SUPPORTED"
                                    << "Failed: the UPS does not support beeper.disable";
     QTest::newRow("read only") << true << on << QByteArray("ERR READONLY") << QList<QByteArray>{} << int(S::failed)
-                               << "READONLY" << "Failed: battery.charge.low cannot be changed";
+                               << "READONLY"
+                               << "Failed: battery.charge.low cannot be changed";
     QTest::newRow("invalid value") << true << on << QByteArray("ERR INVALID-VALUE") << QList<QByteArray>{}
                                    << int(S::failed) << "INVALID-VALUE"
                                    << "Failed: \"25\" is not a valid value for battery.charge.low";
@@ -165,14 +170,22 @@ void ControlsTest::valueChecks_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("problem");
     using K = WritableVariable::Kind;
-    QTest::newRow("text fits") << int(K::text) << "rack-01" << "";
-    QTest::newRow("text too long") << int(K::text) << "rack-0001" << "at most 8 characters";
-    QTest::newRow("a number") << int(K::number) << "12.5" << "";
-    QTest::newRow("not a number") << int(K::number) << "ten" << "a number";
-    QTest::newRow("a choice") << int(K::choice) << "170" << "";
-    QTest::newRow("not a choice") << int(K::choice) << "165" << "one of: 160, 170";
-    QTest::newRow("in range") << int(K::range) << "600" << "";
-    QTest::newRow("out of range") << int(K::range) << "601" << "a number from 0 to 600";
+    QTest::newRow("text fits") << int(K::text) << "rack-01"
+                               << "";
+    QTest::newRow("text too long") << int(K::text) << "rack-0001"
+                                   << "at most 8 characters";
+    QTest::newRow("a number") << int(K::number) << "12.5"
+                              << "";
+    QTest::newRow("not a number") << int(K::number) << "ten"
+                                  << "a number";
+    QTest::newRow("a choice") << int(K::choice) << "170"
+                              << "";
+    QTest::newRow("not a choice") << int(K::choice) << "165"
+                                  << "one of: 160, 170";
+    QTest::newRow("in range") << int(K::range) << "600"
+                              << "";
+    QTest::newRow("out of range") << int(K::range) << "601"
+                                  << "a number from 0 to 600";
 }
 
 void ControlsTest::valueChecks()

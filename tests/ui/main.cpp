@@ -8,8 +8,10 @@
 #include "StatusCardsTest.h"
 #include "StatusWindowTest.h"
 #include "TestMain.h"
+#include "UpsControlsWindowTest.h"
 
 #include <QApplication>
 
 ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, HistoryWindowTest, ServerFormsTest, ServersWindowTest,
-                        RuleFormsTest, RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest)
+                        RuleFormsTest, RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest,
+                        UpsControlsWindowTest)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// The UPS controls window on a scripted server: an editor per type of setting, a command that
+// succeeds, a setting read back, the question before cutting the power and a command the driver
+// rejects, a user without the rights, and a server without credentials.
+class UpsControlsWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void commandsAndSettingsWithTheirResults();
+    void withoutCredentialsEverythingIsDisabled();
+};
