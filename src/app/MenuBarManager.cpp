@@ -201,6 +201,11 @@ QAction* MenuBarManager::makeAction(const TrayMenu::Item& item, QMenu* owner)
     if (item.action == TrayMenu::ItemAction::SetPreferredServer) {
         connect(action, &QAction::triggered, this, [this, action] { setPreferredServer(action->data()); });
     }
+    if (item.action == TrayMenu::ItemAction::OpenControls) {
+        connect(action, &QAction::triggered, this, [this, action] {
+            showWindow(QStringLiteral("controls:") + action->data().toUuid().toString(QUuid::WithoutBraces).toUpper());
+        });
+    }
     action->setEnabled(item.enabled);
     return action;
 }

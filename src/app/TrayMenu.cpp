@@ -317,6 +317,10 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
     if (has(status, "OVER")) {
         items << warningItem(QStringLiteral("⚠️ UPS Overloaded"));
     }
+    Item controls = Item::text(QStringLiteral("Controls..."));
+    controls.action = ItemAction::OpenControls;
+    controls.data = serverId;
+    items << controls;
     Item choice = Item::text(preferred ? QStringLiteral("✓ %1 Icon").arg(PlatformTexts::tray())
                                        : QStringLiteral("Set as %1 Icon").arg(PlatformTexts::tray()));
     choice.action = ItemAction::SetPreferredServer;

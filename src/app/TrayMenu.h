@@ -24,6 +24,7 @@ constexpr int serversItemTag = 101;
 enum class ItemAction {
     None,
     SetPreferredServer, // data: the server's id
+    OpenControls,       // data: the server's id
 };
 
 struct Item

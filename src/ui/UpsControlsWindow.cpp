@@ -196,8 +196,8 @@ void UpsControlsWindow::showLists(const QList<UpsCommand>& commands, const QList
     commandsBox_->setEnabled(hasCredentials_);
     settingsBox_->setEnabled(hasCredentials_);
     int at = 0;
-    for (QWidget* widget : {static_cast<QWidget*>(commandsNote_), commandsBox_, static_cast<QWidget*>(settingsNote_),
-                            settingsBox_}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(commandsNote_), commandsBox_, static_cast<QWidget*>(settingsNote_), settingsBox_}) {
         content_->insertWidget(at++, widget);
     }
     loaded_ = true;
@@ -313,10 +313,10 @@ QWidget* UpsControlsWindow::settingRow(const WritableVariable& variable)
 std::unique_ptr<QMessageBox> UpsControlsWindow::confirmation(const QString& command, const QString& description,
                                                              const QString& ups, const QString& serverName)
 {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Warning, QStringLiteral("Cut the Power?"),
-        QStringLiteral("Run %1 on the UPS %2 of %3?").arg(command, ups, serverName),
-        QMessageBox::Yes | QMessageBox::Cancel);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Cut the Power?"),
+                                      QStringLiteral("Run %1 on the UPS %2 of %3?").arg(command, ups, serverName),
+                                      QMessageBox::Yes | QMessageBox::Cancel);
     box->setObjectName(QStringLiteral("cutPowerQuestion"));
     box->setInformativeText(
         (description.isEmpty() ? QString() : description + QStringLiteral(".\n\n")) +

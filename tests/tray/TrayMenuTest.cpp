@@ -224,6 +224,11 @@ void TrayMenuTest::serversSubmenu()
         QCOMPARE(choice.action, ItemAction::SetPreferredServer);
         QCOMPARE(choice.data.toUuid(), id);
         QVERIFY(choice.enabled);
+        // Before it, the way to the UPS's controls.
+        const Item& controls = details.at(details.size() - (live ? 2 : 3));
+        QCOMPARE(controls.title, "Controls...");
+        QCOMPARE(controls.action, ItemAction::OpenControls);
+        QCOMPARE(controls.data.toUuid(), id);
         QCOMPARE(details.last().title.startsWith(QLatin1String("Updated: ")), !live);
     }
 }
@@ -254,7 +259,7 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
                      "Model: Smart 1500 [off]", "Type: online [off]", "Manufacturer: Acme [off]", "---",
                      "Input: 229.9V @ 50.0Hz [off]", "Output: 230.0V @ 1.23A (50.0Hz) [off]",
                      "Load: 41% - 512W of 1500W [off]", "Temperature: 31.2°C [off]", "Battery Temp: 28.0°C [off]",
-                     "---", "---", "Set as Tray Icon"}));
+                     "---", "---", "Controls...", "Set as Tray Icon"}));
 
     // Apparent power when there is no real power; the battery's temperature only when it differs.
     status.upsRealPower.reset();
@@ -273,10 +278,10 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
 void TrayMenuTest::detailsOfAFailingUps()
 {
     // Nothing but the flags: no battery block, no power block, the warnings in red.
-    QCOMPARE(
-        describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB RB OVER")), false, {})),
-        (QStringList{"⚠️ Status: On Battery, Replace Battery, Overload [off]", "---", "---",
-                     "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]", "Set as Tray Icon"}));
+    QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB RB OVER")), false, {})),
+             (QStringList{"⚠️ Status: On Battery, Replace Battery, Overload [off]", "---", "---",
+                          "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]", "Controls...",
+                          "Set as Tray Icon"}));
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB LB")), false, {})).first(),
              "🔴 Status: On Battery, Low Battery [off]");
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB")), false, {})).first(),

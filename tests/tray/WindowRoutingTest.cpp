@@ -10,6 +10,7 @@
 #include "monitor/MonitoringCoordinator.h"
 #include "Screenshots.h"
 #include "ui/HistoryWindow.h"
+#include "ui/UpsControlsWindow.h"
 #include "WidgetLookup.h"
 
 #include <memory>
@@ -142,7 +143,7 @@ void WindowRoutingTest::opensEachWindowOfTheTable_data()
                              << "Orvik History" << QSize(900, 760) << true;
 }
 
-void WindowRoutingTest::historyOfOneServerOpensOnIt()
+void WindowRoutingTest::historyAndControlsOfOneServer()
 {
     Application app;
     QList<QUuid> ids;
@@ -160,6 +161,16 @@ void WindowRoutingTest::historyOfOneServerOpensOnIt()
         QVERIFY(window); // one window, shown again on the asked server
         QCOMPARE(window->findChild<HistoryWindow*>()->selectedServer(), id);
     }
+    // The controls: a window per server, raised when asked again.
+    const QString rackControls = "controls:" + Record::uuidText(ids[1]);
+    app.delegate.handleOpenWindow(rackControls);
+    app.delegate.handleOpenWindow(rackControls);
+    QWidget* controls = onlyWindow(app.delegate, rackControls);
+    QVERIFY(controls);
+    QCOMPARE(controls->windowTitle(), "UPS Controls: Rack");
+    QVERIFY(controls->findChild<UpsControlsWindow*>());
+    app.delegate.handleOpenWindow("controls:" + QUuid::createUuid().toString()); // no such server: nothing
+    QVERIFY(!onlyWindow(app.delegate, "controls:"));
 }
 
 void WindowRoutingTest::opensEachWindowOfTheTable()

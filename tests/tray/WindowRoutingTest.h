@@ -14,7 +14,7 @@ private Q_SLOTS:
     void startsInOrder();
     void opensEachWindowOfTheTable_data();
     void opensEachWindowOfTheTable();
-    void historyOfOneServerOpensOnIt();
+    void historyAndControlsOfOneServer();
     void findsAnOpenWindowInsteadOfOpeningAnother();
     void closedWindowIsDroppedAndOpenedAnew();
     void aboutAndUpdatesSayWhatIsInstalled();

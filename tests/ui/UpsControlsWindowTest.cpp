@@ -1,8 +1,8 @@
 #include "UpsControlsWindowTest.h"
 
 #include "model/NUTServer.h"
-#include "ScriptedNutServer.h"
 #include "Screenshots.h"
+#include "ScriptedNutServer.h"
 #include "ui/UpsControlsWindow.h"
 
 #include <QComboBox>
