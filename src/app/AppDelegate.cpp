@@ -59,7 +59,12 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
               return new RulesWindow(context_, *coordinator, services_.clock);
           }
           if (spec.identifier == QLatin1String("servers") && coordinator) {
-              return new ServersWindow(context_, *coordinator, *coordinator, services_.keychain, services_.clock);
+              auto* servers =
+                  new ServersWindow(context_, *coordinator, *coordinator, services_.keychain, services_.clock);
+              connect(servers, &ServersWindow::controlsRequested, this, [this](const QUuid& serverId) {
+                  handleOpenWindow(QStringLiteral("controls:") + Record::uuidText(serverId));
+              });
+              return servers;
           }
           if (spec.identifier == QLatin1String("settings")) {
               return makeSettingsView();

@@ -208,7 +208,12 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
             deleteServer(record);
         }
     });
-    for (QToolButton* button : {toggle, edit, remove}) {
+    QToolButton* controls =
+        iconButton(QStringLiteral("slider.horizontal.3"), Tone::Indigo,
+                   QStringLiteral("UPS controls: commands and settings"), QStringLiteral("controlsButton"));
+    const QUuid id = server->id();
+    connect(controls, &QToolButton::clicked, this, [this, id] { Q_EMIT controlsRequested(id); });
+    for (QToolButton* button : {controls, toggle, edit, remove}) {
         layout->addWidget(button, 0, Qt::AlignVCenter);
     }
     return frame;

@@ -32,6 +32,10 @@ public:
     void deleteServer(NUTServer* server);
     void rebuild();
 
+Q_SIGNALS:
+    // A row's controls button: the commands and settings of its UPS.
+    void controlsRequested(const QUuid& serverId);
+
 private:
     void scheduleRebuild();
     // What a row shows: the server's name and the rest of its row.

@@ -87,6 +87,17 @@ Group batteryInformationGroup(const UPSStatus& status)
         group.metrics << Metric{QStringLiteral("calendar.badge.clock"), QStringLiteral("Manufactured"),
                                 *status.batteryMfrDate, Tone::Blue};
     }
+    // The last self-test, as the UPS reports it (a battery test from the UPS controls, or its own).
+    if (status.upsTestResult) {
+        const QString result = status.upsTestResult->toLower();
+        const Tone tone = result.contains(QLatin1String("fail"))   ? Tone::Red
+                          : result.contains(QLatin1String("pass")) ? Tone::Green
+                                                                   : Tone::Secondary;
+        group.metrics << Metric{QStringLiteral("testtube.2"),
+                                status.upsTestDate ? QStringLiteral("Self-test, ") + *status.upsTestDate
+                                                   : QStringLiteral("Last self-test"),
+                                *status.upsTestResult, tone};
+    }
     return group;
 }
 
@@ -204,7 +215,7 @@ Card card(const QString& serverName, const UPSStatus& status, const Freshness& f
     if (status.upsTemperature || status.batteryTemperature) {
         card.groups << temperatureGroup(status);
     }
-    if (status.batteryDate || status.batteryMfrDate) {
+    if (status.batteryDate || status.batteryMfrDate || status.upsTestResult) {
         card.groups << batteryInformationGroup(status);
     }
     return card;

@@ -139,6 +139,17 @@ void StatusCardsTest::groupsShowWhatTheUpsReports()
     bare.batteryVoltage = 13.5;
     bare.upsLoad = INFINITY;
     QCOMPARE(titles(StatusCards::card("Rack", bare, {}).groups), QStringList{"Power: Load=N/A"});
+
+    // The last self-test, with its date when the UPS gives one; a failure in red.
+    UPSStatus tested = statusWith("OL");
+    tested.upsTestResult = "Done and warning";
+    QCOMPARE(titles(StatusCards::card("Rack", tested, {}).groups),
+             (QStringList{"Power: ", "Battery Information: Last self-test=Done and warning"}));
+    tested.upsTestResult = "Failed (battery weak)";
+    tested.upsTestDate = "2026-12-01";
+    const Card failed = StatusCards::card("Rack", tested, {});
+    QCOMPARE(titles(failed.groups).last(), "Battery Information: Self-test, 2026-12-01=Failed (battery weak)");
+    QCOMPARE(failed.groups.last().metrics.last().tone, Tone::Red);
 }
 
 void StatusCardsTest::statusThatIsNotLive()
