@@ -304,8 +304,10 @@ void StartupTest::historyOfAnOutageIsPrinted()
     };
     const auto [eventsExit, events] = history({"demo ups", "--events"});
     QCOMPARE(eventsExit, 0);
-    // The last run of the monitor (making the store ran Orvik once before it).
-    const QStringList lines = events.split('\n', Qt::SkipEmptyParts).mid(2);
+    // The last run of the monitor (making the store ran Orvik for a moment before it, which may
+    // or may not have got as far as its history).
+    const QStringList all = events.split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = all.mid(std::max<qsizetype>(0, all.size() - 4));
     QVERIFY2(lines.size() == 4, qPrintable(events));
     QVERIFY2(lines[0].endsWith("Orvik started"), qPrintable(events));
     QVERIFY2(lines[1].contains("Demo UPS: On battery (charge 71 %"), qPrintable(events));
