@@ -44,7 +44,7 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
                   const auto credentials = services_.keychain.retrieveCredentials(server->idText());
                   return new UpsControlsWindow(*server, credentials ? credentials->username : std::nullopt,
                                                credentials ? credentials->password : std::nullopt, services_.clock,
-                                               {[this] { handleOpenWindow(QStringLiteral("servers")); }, {}, {}});
+                                               {[this, id = server->id()] { editServer(id); }, {}, {}});
               }
               return new PlaceholderView(spec.title);
           }
@@ -189,6 +189,17 @@ QList<QWidget*> AppDelegate::windows() const
         }
     }
     return open;
+}
+
+void AppDelegate::editServer(const QUuid& serverId)
+{
+    handleOpenWindow(QStringLiteral("servers"));
+    NUTServer* server = serverWithId(Record::uuidText(serverId));
+    for (const QPointer<QWidget>& window : std::as_const(windows_)) {
+        if (auto* servers = window ? window->findChild<ServersWindow*>() : nullptr; servers && server) {
+            servers->openEditor(server);
+        }
+    }
 }
 
 NUTServer* AppDelegate::serverWithId(const QString& id) const

@@ -75,6 +75,8 @@ private:
     void setupCoordinatorAndMenuBar();
     void openWindow(const WindowSpec& spec);
     NUTServer* serverWithId(const QString& id) const;
+    // The Servers window, with the editor of one server open ("Add Credentials..." of its controls).
+    void editServer(const QUuid& serverId);
     void applyPolicyTo(QWidget* window) const;
 
     ModelContext& context_;

@@ -10,6 +10,7 @@
 #include "monitor/MonitoringCoordinator.h"
 #include "Screenshots.h"
 #include "ui/HistoryWindow.h"
+#include "ui/ServersWindow.h"
 #include "ui/UpsControlsWindow.h"
 #include "WidgetLookup.h"
 
@@ -169,6 +170,11 @@ void WindowRoutingTest::historyAndControlsOfOneServer()
     QVERIFY(controls);
     QCOMPARE(controls->windowTitle(), "UPS Controls: Rack");
     QVERIFY(controls->findChild<UpsControlsWindow*>());
+    // Without credentials in the keyring, "Add Credentials..." opens that server's editor.
+    controls->findChild<QPushButton*>("addCredentialsButton")->click();
+    QWidget* servers = onlyWindow(app.delegate, "servers");
+    QVERIFY(servers);
+    QVERIFY(servers->findChild<ServersWindow*>()->editor());
     app.delegate.handleOpenWindow("controls:" + QUuid::createUuid().toString()); // no such server: nothing
     QVERIFY(!onlyWindow(app.delegate, "controls:"));
 }
