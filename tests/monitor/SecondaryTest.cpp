@@ -8,12 +8,14 @@
 #include "platform/LogindSleepNotifier.h"
 #include "UpsdFixture.h"
 
+#include <csignal>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -274,14 +276,18 @@ void SecondaryTest::primaryWaitsForOrvikBeforeItsShutdown()
     }
     upsmon.setProcessEnvironment(environment);
     upsmon.setProcessChannelMode(QProcess::MergedChannels);
+    // A group of its own: upsmon forks while it shuts down, and the fork must end with the test too.
+    upsmon.setChildProcessModifier([] { ::setpgid(0, 0); });
     upsmon.start("/lib/nut/upsmon", {"-F", "-p", "-D"});
     QVERIFY2(upsmon.waitForStarted(), "NUT's upsmon (nut-client) is needed");
     const auto stopUpsmon = qScopeGuard([&] {
-        upsmon.terminate();
+        const pid_t group = pid_t(upsmon.processId());
+        ::kill(-group, SIGTERM);
         if (!upsmon.waitForFinished(5000)) {
             upsmon.kill();
             upsmon.waitForFinished();
         }
+        ::kill(-group, SIGKILL); // whatever it forked
     });
     QTRY_COMPARE_WITH_TIMEOUT(upsd.numLogins(), 2, eventTimeoutMs);
 
