@@ -280,8 +280,10 @@ void SecondaryTest::primaryWaitsForOrvikBeforeItsShutdown()
     upsmon.setChildProcessModifier([] { ::setpgid(0, 0); });
     upsmon.start("/lib/nut/upsmon", {"-F", "-p", "-D"});
     QVERIFY2(upsmon.waitForStarted(), "NUT's upsmon (nut-client) is needed");
+    // Taken now: once upsmon has ended, processId() is 0, and kill(-0) would signal the test's own group.
+    const pid_t group = pid_t(upsmon.processId());
+    QVERIFY(group > 1);
     const auto stopUpsmon = qScopeGuard([&] {
-        const pid_t group = pid_t(upsmon.processId());
         ::kill(-group, SIGTERM);
         if (!upsmon.waitForFinished(5000)) {
             upsmon.kill();
