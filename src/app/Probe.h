@@ -47,3 +47,5 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
 QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& err);
 
 QString probeUsage();
+// The usage and a line per option, for --help.
+QString probeHelp();

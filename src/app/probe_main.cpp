@@ -29,8 +29,17 @@ int main(int argc, char* argv[])
     // Standard output carries only the answer; the client's log lines go beside the errors.
     setLogSink([&err](const QString& line) { err << line << Qt::endl; });
 
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        out << probeHelp() << Qt::endl;
+        return ProbeSuccess;
+    }
+    if (arguments.contains(QLatin1String("--version")) || arguments.contains(QLatin1String("-v"))) {
+        out << "orvik-probe " << ORVIK_VERSION << Qt::endl;
+        return ProbeSuccess;
+    }
     QString error;
-    const std::optional<ProbeOptions> options = parseProbeArguments(app.arguments().mid(1), error);
+    const std::optional<ProbeOptions> options = parseProbeArguments(arguments, error);
     if (!options) {
         err << "orvik-probe: " << error << Qt::endl << probeUsage() << Qt::endl;
         return ProbeUsage;
