@@ -28,6 +28,38 @@ QLabel* secondaryLabel(const QString& text, const QString& objectName = {})
     return label;
 }
 
+// The frame of a command's or a setting's row: its name and description, a line for the state of
+// its last request under them (a long reason wraps there), and the layout its controls go in.
+struct ControlRow
+{
+    QWidget* row;
+    QHBoxLayout* controls;
+    QLabel* state;
+};
+
+ControlRow controlRow(const QString& kind, const QString& name, const QString& description)
+{
+    auto* row = new QWidget;
+    row->setObjectName(kind + QLatin1Char('_') + name);
+    auto* rowLayout = new QVBoxLayout(row);
+    rowLayout->setContentsMargins(8, 2, 0, 2);
+    auto* controls = new QHBoxLayout;
+    rowLayout->addLayout(controls);
+    auto* texts = new QVBoxLayout;
+    auto* title = new QLabel(name);
+    scaleFont(title, 1.0, true);
+    texts->addWidget(title);
+    if (!description.isEmpty()) {
+        texts->addWidget(secondaryLabel(description));
+    }
+    controls->addLayout(texts, 1);
+    auto* state = new QLabel;
+    state->setObjectName(QStringLiteral("state_") + name);
+    state->setWordWrap(true);
+    rowLayout->addWidget(state);
+    return {row, controls, state};
+}
+
 Tone toneOf(ControlOutcome::State state)
 {
     switch (state) {
@@ -205,54 +237,23 @@ void UpsControlsWindow::showLists(const QList<UpsCommand>& commands, const QList
 
 QWidget* UpsControlsWindow::commandRow(const UpsCommand& command)
 {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("command_") + command.name);
-    // The state goes on a line of its own under the row: a long reason wraps there.
-    auto* rowLayout = new QVBoxLayout(row);
-    rowLayout->setContentsMargins(8, 2, 0, 2);
-    auto* layout = new QHBoxLayout;
-    rowLayout->addLayout(layout);
-    auto* texts = new QVBoxLayout;
-    auto* name = new QLabel(command.name);
-    scaleFont(name, 1.0, true);
-    texts->addWidget(name);
-    if (!command.description.isEmpty()) {
-        texts->addWidget(secondaryLabel(command.description));
-    }
-    auto* state = new QLabel;
-    state->setObjectName(QStringLiteral("state_") + command.name);
-    state->setWordWrap(true);
-    rowLayout->addWidget(state);
-    layout->addLayout(texts, 1);
+    // Its state line is found by name when the command runs.
+    const ControlRow frame = controlRow(QStringLiteral("command"), command.name, command.description);
+    QHBoxLayout* layout = frame.controls;
     auto* button = new QPushButton(cutsPower(command.name) ? QStringLiteral("Run...") : QStringLiteral("Run"));
     button->setObjectName(QStringLiteral("run_") + command.name);
     button->setAccessibleName(QStringLiteral("Run ") + command.name);
     connect(button, &QPushButton::clicked, this,
             [this, command] { detach(run(command), QStringLiteral("UPS command")); });
     layout->addWidget(button, 0, Qt::AlignTop);
-    return row;
+    return frame.row;
 }
 
 QWidget* UpsControlsWindow::settingRow(const WritableVariable& variable)
 {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("setting_") + variable.name);
-    auto* rowLayout = new QVBoxLayout(row);
-    rowLayout->setContentsMargins(8, 2, 0, 2);
-    auto* layout = new QHBoxLayout;
-    rowLayout->addLayout(layout);
-    auto* texts = new QVBoxLayout;
-    auto* name = new QLabel(variable.name);
-    scaleFont(name, 1.0, true);
-    texts->addWidget(name);
-    if (!variable.description.isEmpty()) {
-        texts->addWidget(secondaryLabel(variable.description));
-    }
-    auto* state = new QLabel;
-    state->setObjectName(QStringLiteral("state_") + variable.name);
-    state->setWordWrap(true);
-    rowLayout->addWidget(state);
-    layout->addLayout(texts, 1);
+    const ControlRow frame = controlRow(QStringLiteral("setting"), variable.name, variable.description);
+    QHBoxLayout* layout = frame.controls;
+    QLabel* state = frame.state;
 
     QWidget* editor = nullptr;
     std::function<QString()> valueOf;
@@ -307,7 +308,7 @@ QWidget* UpsControlsWindow::settingRow(const WritableVariable& variable)
         detach(apply(variable, value), QStringLiteral("UPS setting"));
     });
     layout->addWidget(applyButton, 0, Qt::AlignTop);
-    return row;
+    return frame.row;
 }
 
 std::unique_ptr<QMessageBox> UpsControlsWindow::confirmation(const QString& command, const QString& description,
