@@ -9,6 +9,7 @@
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "services/DebugLogManager.h"
+#include "services/ServerTls.h"
 #include "ui/HistoryWindow.h"
 #include "ui/PlaceholderView.h"
 #include "ui/RulesWindow.h"
@@ -42,9 +43,13 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
           if (spec.identifier.startsWith(QLatin1String("controls:"))) {
               if (NUTServer* server = serverWithId(spec.identifier.mid(9))) {
                   const auto credentials = services_.keychain.retrieveCredentials(server->idText());
-                  return new UpsControlsWindow(*server, credentials ? credentials->username : std::nullopt,
-                                               credentials ? credentials->password : std::nullopt, services_.clock,
-                                               {[this, id = server->id()] { editServer(id); }, {}, {}});
+                  const quint16 port =
+                      server->port() > 0 && server->port() <= 65535 ? quint16(server->port()) : quint16(3493);
+                  auto connection = std::make_unique<UpsControlsConnection>(
+                      server->host(), port, server->upsName(), credentials ? credentials->username : std::nullopt,
+                      credentials ? credentials->password : std::nullopt, tlsPolicyOf(*server), services_.clock);
+                  return new UpsControlsWindow(*server, std::move(connection),
+                                               {[this, id = server->id()] { editServer(id); }, {}});
               }
               return new PlaceholderView(spec.title);
           }

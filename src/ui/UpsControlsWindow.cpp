@@ -3,7 +3,6 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "model/NUTServer.h"
-#include "services/ServerTls.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -94,16 +93,11 @@ bool refusesTheUser(const ControlOutcome& outcome)
 
 } // namespace
 
-UpsControlsWindow::UpsControlsWindow(const NUTServer& server, std::optional<QString> username,
-                                     std::optional<QString> password, Clock& clock, Options options, QWidget* parent)
-    : QWidget(parent), serverName_(server.name()), upsName_(server.upsName()), clock_(clock),
-      options_(std::move(options)), hasCredentials_(username && password)
+UpsControlsWindow::UpsControlsWindow(const NUTServer& server, std::unique_ptr<UpsControlsConnection> connection,
+                                     Options options, QWidget* parent)
+    : QWidget(parent), serverName_(server.name()), upsName_(server.upsName()), options_(std::move(options)),
+      connection_(std::move(connection)), hasCredentials_(connection_->hasCredentials())
 {
-    const quint16 port = server.port() > 0 && server.port() <= 65535 ? quint16(server.port()) : quint16(3493);
-    client_ = std::make_unique<NUTClient>(server.host(), port, server.upsName(), username, password);
-    client_->setTlsPolicy(tlsPolicyOf(server));
-    client_->setClock(clock);
-
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("%1 — %2").arg(serverName_, upsName_));
     title->setObjectName(QStringLiteral("controlsTitle"));
@@ -138,21 +132,7 @@ UpsControlsWindow::UpsControlsWindow(const NUTServer& server, std::optional<QStr
     detach(load(), QStringLiteral("UPS controls"));
 }
 
-UpsControlsWindow::~UpsControlsWindow()
-{
-    if (client_) {
-        client_->disconnect();
-    }
-}
-
-QCoro::Task<UpsControls*> UpsControlsWindow::ready()
-{
-    if (!client_->isConnected()) {
-        co_await client_->connectWithTimeout();
-        controls_ = std::make_unique<UpsControls>(*client_, clock_, options_.timing);
-    }
-    co_return controls_.get();
-}
+UpsControlsWindow::~UpsControlsWindow() = default;
 
 QCoro::Task<void> UpsControlsWindow::load()
 {
@@ -160,7 +140,7 @@ QCoro::Task<void> UpsControlsWindow::load()
     QList<UpsCommand> commands;
     QList<WritableVariable> variables;
     try {
-        UpsControls* controls = co_await ready();
+        UpsControls* controls = co_await connection_->ready();
         commands = co_await controls->listCommands();
         variables = co_await controls->listWritableVariables();
     } catch (const NUTClientError& error) {
@@ -346,14 +326,11 @@ QCoro::Task<void> UpsControlsWindow::run(UpsCommand command)
     ControlOutcome outcome;
     std::optional<QString> testResult;
     try {
-        UpsControls* controls = co_await ready();
+        UpsControls* controls = co_await connection_->ready();
         outcome = co_await controls->runCommand(command.name);
         const bool done = outcome.state == ControlOutcome::State::succeeded;
         if (done && commandGroup(command.name) == CommandGroup::batteryTest && self) {
-            const QString variable = QStringLiteral("ups.test.result");
-            const QString ask = NutProtocol::commandLine(QStringLiteral("GET VAR"), {upsName_, variable});
-            const QString reply = co_await client_->sendCommand(ask);
-            testResult = NutProtocol::getVarValue(reply, upsName_, variable);
+            testResult = co_await connection_->readVariable(QStringLiteral("ups.test.result"));
         }
     } catch (const NUTClientError& error) {
         outcome = {ControlOutcome::State::failed, QString(), QStringLiteral("Failed: ") + error.localizedDescription()};
@@ -382,12 +359,10 @@ QCoro::Task<void> UpsControlsWindow::apply(WritableVariable variable, QString va
     ControlOutcome outcome;
     std::optional<QString> readBack;
     try {
-        UpsControls* controls = co_await ready();
+        UpsControls* controls = co_await connection_->ready();
         outcome = co_await controls->setVariable(variable.name, value);
         if (self && outcome.state != ControlOutcome::State::failed) {
-            const QString ask = NutProtocol::commandLine(QStringLiteral("GET VAR"), {upsName_, variable.name});
-            const QString reply = co_await client_->sendCommand(ask);
-            readBack = NutProtocol::getVarValue(reply, upsName_, variable.name);
+            readBack = co_await connection_->readVariable(variable.name);
         }
     } catch (const NUTClientError& error) {
         outcome = {ControlOutcome::State::failed, QString(), QStringLiteral("Failed: ") + error.localizedDescription()};

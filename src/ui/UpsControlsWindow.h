@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nut/UpsControls.h"
+#include "nut/UpsControlsConnection.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class Clock;
 class NUTServer;
 class QLabel;
 class QMessageBox;
@@ -30,12 +29,11 @@ public:
         std::function<void()> editServer;
         // Asks before a command that cuts the power; true to go on. A dialog unless a test says.
         std::function<bool(QMessageBox& question)> confirm;
-        UpsControls::Timing timing;
     };
 
-    // `username` and `password`: the server's credentials from the keyring, if it has any.
-    UpsControlsWindow(const NUTServer& server, std::optional<QString> username, std::optional<QString> password,
-                      Clock& clock, Options options, QWidget* parent = nullptr);
+    // `connection`: to the server's UPS, with the server's credentials from the keyring, if it has any.
+    UpsControlsWindow(const NUTServer& server, std::unique_ptr<UpsControlsConnection> connection, Options options,
+                      QWidget* parent = nullptr);
     ~UpsControlsWindow() override;
 
     // The question asked before `command` runs on the UPS `ups` of `serverName`.
@@ -46,8 +44,6 @@ public:
 
 private:
     QCoro::Task<void> load();
-    // The connection, opened again when upsd has closed it (it does after a minute of silence).
-    QCoro::Task<UpsControls*> ready();
     void showLists(const QList<UpsCommand>& commands, const QList<WritableVariable>& variables);
     QWidget* commandRow(const UpsCommand& command);
     QWidget* settingRow(const WritableVariable& variable);
@@ -58,10 +54,8 @@ private:
 
     QString serverName_;
     QString upsName_;
-    Clock& clock_;
     Options options_;
-    std::unique_ptr<NUTClient> client_;
-    std::unique_ptr<UpsControls> controls_;
+    std::unique_ptr<UpsControlsConnection> connection_;
     bool hasCredentials_ = false;
     bool loaded_ = false;
     QLabel* status_;

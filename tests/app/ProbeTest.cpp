@@ -1,6 +1,7 @@
 #include "ProbeTest.h"
 
 #include "ScriptedNutServer.h"
+#include "TestPaths.h"
 #include "UpsdFixture.h"
 
 #include <csignal>
@@ -21,7 +22,7 @@ struct Run
 Run probe(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
-    process.start(ORVIK_PROBE_PATH, arguments);
+    process.start(probeProgram(), arguments);
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(20000)) {
@@ -122,7 +123,7 @@ void ProbeTest::commandsRunAndSetWithTheirResults()
 void ProbeTest::watchPrintsALinePerPoll()
 {
     QProcess process;
-    process.start(ORVIK_PROBE_PATH, {"--watch", QString("127.0.0.1:%1").arg(upsd_->port()), "demo"});
+    process.start(probeProgram(), {"--watch", QString("127.0.0.1:%1").arg(upsd_->port()), "demo"});
     QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine(), 10000);
     QVERIFY(upsd_->set("ups.load", "42"));
     QByteArray lines = process.readAll();
@@ -187,7 +188,7 @@ void ProbeTest::watchEndsWithTheErrorWhenTheServerDropsMidReply()
         peer->disconnectFromHost();
     });
     QProcess process;
-    process.start(ORVIK_PROBE_PATH, {"--watch", QString("127.0.0.1:%1").arg(server.port()), "ups1"});
+    process.start(probeProgram(), {"--watch", QString("127.0.0.1:%1").arg(server.port()), "ups1"});
     QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 15000);
     QCOMPARE(process.exitCode(), 1);
     const QString out = QString::fromUtf8(process.readAllStandardOutput());

@@ -3,6 +3,7 @@
 #include "DBusMock.h"
 #include "LoopbackHttpServer.h"
 #include "platform/SingleInstance.h"
+#include "TestPaths.h"
 #include "UpsdFixture.h"
 
 #include <csignal>
@@ -31,7 +32,7 @@ struct Orvik
             }
         }
         process.setProcessEnvironment(env);
-        process.start(ORVIK_PATH, arguments);
+        process.start(orvikProgram(), arguments);
     }
     ~Orvik()
     {
@@ -76,11 +77,11 @@ bool makeDemoStore(const QTemporaryDir& data, quint16 port, const QString& ups, 
                    const UpsdFixture* upsd = nullptr)
 {
     QProcess store;
-    QStringList arguments{ORVIK_PATH, data.path(), QString::number(port), ups, QString::number(count)};
+    QStringList arguments{orvikProgram(), data.path(), QString::number(port), ups, QString::number(count)};
     if (upsd) {
         arguments << upsd->username() << upsd->passwordFile();
     }
-    store.start(ORVIK_SOURCE_DIR "/tools/demo-store", arguments);
+    store.start(sourcePath("tools/demo-store"), arguments);
     return store.waitForFinished(20000) && store.exitStatus() == QProcess::NormalExit && store.exitCode() == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "model/ModelContainerManager.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +136,7 @@ void StoreTest::versionOneStoreUpgradesInPlaceWithEveryRow()
         return rows;
     };
     {
-        QFile fixture(QFINDTESTDATA("fixtures/store-v1.sql"));
+        QFile fixture(sourcePath("tests/model/fixtures/store-v1.sql"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         RawSql sql(store);
         for (const QString& statement : QString::fromUtf8(fixture.readAll()).split(";\n", Qt::SkipEmptyParts)) {

@@ -1,6 +1,7 @@
 #include "CoordinatorTest.h"
 
 #include "AsyncTest.h"
+#include "ClosedPort.h"
 #include "MonitorFixture.h"
 #include "ScriptedNutServer.h"
 
@@ -63,13 +64,6 @@ struct ChangingUps
     QPointer<QTcpSocket> silenced; // a connection that gets no answer any more
     ScriptedNutServer server;
 };
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 } // namespace
 
@@ -142,13 +136,15 @@ void CoordinatorTest::invalidPortsGetNoClientAndNoRetry()
 void CoordinatorTest::serverThatFailsFirstGetsItsClientOnceItAnswers()
 {
     MonitorFixture fixture(200);
-    const quint16 port = freePort();
+    ClosedPort closed;
+    const quint16 port = closed.port();
     const NUTServer* server = fixture.addServer("Late", port);
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     QVERIFY(!fixture.coordinator->activeClient(server->id()));
     QVERIFY(fixture.waitForTicks(3)); // retries fail meanwhile, quietly
     QCOMPARE(fixture.log.filter("Failed to connect to Late").size(), 1);
 
+    closed.release();
     auto ups = upsReporting("OL", port);
     QVERIFY(ups->isListening());
     QTRY_VERIFY_WITH_TIMEOUT(fixture.coordinator->activeClient(server->id()) &&
@@ -368,13 +364,8 @@ void CoordinatorTest::lostServerIsRetriedEveryTickThenOnceAMinute()
 {
     // Each tick stands for 10 s: the first minute of the outage is six ticks.
     MonitorFixture fixture(100, std::chrono::seconds(10));
-    quint16 port = 0;
-    {
-        QTcpServer probe; // a port nobody listens on
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        port = probe.serverPort();
-    }
-    fixture.addServer("Rack", port);
+    const ClosedPort closed;
+    fixture.addServer("Rack", closed.port());
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     const ServerConnections& connections = fixture.coordinator->connections();
     QCOMPARE(connections.attemptCount(), 1);

@@ -1,6 +1,7 @@
 #include "ExchangeTest.h"
 
 #include "AsyncTest.h"
+#include "ClosedPort.h"
 #include "core/Log.h"
 #include "nut/NUTClient.h"
 #include "ScriptedNutServer.h"
@@ -495,8 +496,8 @@ void ExchangeTest::connectFailsOnRefusedAndInvalidPorts()
 {
     QStringList lines;
     setLogSink([&lines](const QString& line) { lines.append(line); });
-    const quint16 closedPort = server->port();
-    server.reset(); // nothing listens there any more
+    const ClosedPort closed;
+    const quint16 closedPort = closed.port();
 
     // A refused port ends the wait early: a minute-long wait would outlast the await's limit.
     NUTClient::Timing patient;

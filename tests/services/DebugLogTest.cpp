@@ -1,6 +1,7 @@
 #include "DebugLogTest.h"
 
 #include "AsyncTest.h"
+#include "ClosedPort.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "LoopbackHttpServer.h"
@@ -14,6 +15,7 @@
 #include "services/DebugLogManager.h"
 #include "services/HistoryStore.h"
 #include "services/NetworkHttpClient.h"
+#include "TestPaths.h"
 #include "UpsdFixture.h"
 
 #include <QFile>
@@ -107,7 +109,7 @@ QString masked(QString report, quint16 port = 0)
 
 void compareWithGolden(const QString& actual, const QString& name)
 {
-    const QString path = QStringLiteral(ORVIK_SOURCE_DIR "/tests/services/golden/") + name;
+    const QString path = sourcePath(QStringLiteral("tests/services/golden/") + name);
     QFile file(path);
     if (qEnvironmentVariableIsSet("ORVIK_UPDATE_GOLDEN")) {
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -125,13 +127,6 @@ void compareWithGolden(const QString& actual, const QString& name)
             QVERIFY2(got == want, qPrintable(QStringLiteral("line %1:\n got: %2\nwant: %3").arg(i + 1).arg(got, want)));
         }
     }
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 QMap<QString, QString> formFields(const QByteArray& body)
@@ -321,7 +316,8 @@ void DebugLogTest::deadAndHangingServersStillGiveAReport()
     ScriptedNutServer silent;
     silent.respond([](QTcpSocket*, const QByteArray&) {}); // accepts, never answers
     ReportFixture fixture;
-    fixture.addServer(QStringLiteral("A dead"), closedPort(), QStringLiteral("ups1"));
+    const ClosedPort deadPort;
+    fixture.addServer(QStringLiteral("A dead"), deadPort.port(), QStringLiteral("ups1"));
     fixture.addServer(QStringLiteral("B silent"), silent.port(), QStringLiteral("ups1"));
     NUTClient::Timing quick;
     quick.connectTimeout = quick.discoveryTimeout = quick.exchangeTimeout = 300ms;
@@ -388,7 +384,8 @@ void DebugLogTest::submissionFailuresAreClear()
     QVERIFY(submit(QString()).startsWith(QStringLiteral("No report address is set in this build of Orvik")));
     QCOMPARE(submit(QStringLiteral("not a url")),
              QStringLiteral("The report address of this build is not a valid URL."));
-    const QString unreachable = submit(QStringLiteral("http://127.0.0.1:%1/hook").arg(closedPort()));
+    const ClosedPort closed;
+    const QString unreachable = submit(QStringLiteral("http://127.0.0.1:%1/hook").arg(closed.port()));
     QVERIFY2(unreachable.contains(QStringLiteral("refused")), qPrintable(unreachable));
     // An answer is read no further than 64 KiB, and a log line quotes no more than 200 characters.
     LoopbackHttpServer chatty;

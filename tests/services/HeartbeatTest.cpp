@@ -1,5 +1,6 @@
 #include "HeartbeatTest.h"
 
+#include "ClosedPort.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "LoopbackHttpServer.h"
@@ -16,13 +17,6 @@ using namespace std::chrono_literals;
 namespace {
 
 QStringList logged;
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort(); // closed again when the probe goes
-}
 
 // Lets the clock's sleepers and the HTTP exchanges run.
 void settle()
@@ -141,7 +135,8 @@ void HeartbeatTest::answersAreLoggedAndSecretsAreNot()
 
     // An unreachable monitor whose URL carries tokens in user info, path and query.
     logged.clear();
-    const QString url = QStringLiteral("http://user:pa55@127.0.0.1:%1/ping/s3cr3t-uuid?key=t0ken").arg(closedPort());
+    const ClosedPort closed;
+    const QString url = QStringLiteral("http://user:pa55@127.0.0.1:%1/ping/s3cr3t-uuid?key=t0ken").arg(closed.port());
     heartbeat.startHeartbeat(url, 5);
     QTRY_VERIFY(!logged.isEmpty());
     const QString line = logged.first();

@@ -1,6 +1,7 @@
 #include "PushClientTest.h"
 
 #include "AsyncTest.h"
+#include "ClosedPort.h"
 #include "LoopbackHttpServer.h"
 #include "services/NetworkHttpClient.h"
 #include "services/TolvexPushManager.h"
@@ -101,13 +102,8 @@ void PushClientTest::judgesResponses()
 
 void PushClientTest::transportErrorNeverShowsTheToken()
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
-    TolvexPushManager push(http, QString("http://127.0.0.1:%1").arg(closedPort));
+    const ClosedPort closed;
+    TolvexPushManager push(http, QString("http://127.0.0.1:%1").arg(closed.port()));
     const Outcome<Done> outcome = send(push, "device");
     QVERIFY(outcome.errorAs<HttpTransportError>());
     const QString text = errorText(outcome.error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
@@ -12,7 +14,7 @@ inline bool saveScreenshot(QWidget* widget, const QString& name)
     // Widgets made in this turn of the loop are laid out first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
-    const QString directory = QStringLiteral(ORVIK_SCREENSHOT_DIR);
+    const QString directory = screenshotDirectory();
     QDir().mkpath(directory);
     return widget->grab().save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

@@ -1,5 +1,7 @@
 #include "UpsdFixture.h"
 
+#include "TestPaths.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -7,7 +9,7 @@
 
 QString UpsdFixture::scriptPath()
 {
-    return QStringLiteral(ORVIK_SOURCE_DIR "/tools/demo-nut-server");
+    return sourcePath(QStringLiteral("tools/demo-nut-server"));
 }
 
 UpsdFixture::UpsdFixture(bool secondUps)

@@ -313,8 +313,8 @@ void MenuBarManagerTest::everySymbolIsDrawn()
     QVERIFY(!SymbolIcons::has("no.such.symbol"));
     QVERIFY(SymbolIcons::icon("no.such.symbol").isNull());
     QVERIFY(!SymbolIcons::applicationIcon().isNull());
-    QDir().mkpath(ORVIK_SCREENSHOT_DIR);
-    QVERIFY(sheet.save(ORVIK_SCREENSHOT_DIR "/tray-symbols-on-light-and-dark-panels.png"));
+    QDir().mkpath(screenshotDirectory());
+    QVERIFY(sheet.save(screenshotDirectory() + "/tray-symbols-on-light-and-dark-panels.png"));
 }
 
 void MenuBarManagerTest::anOpenWindowIsRaisedNotReopened()

@@ -79,17 +79,18 @@ void UpsControlsWindowTest::commandsAndSettingsWithTheirResults()
     const NUTServer record("Rack", "127.0.0.1", server.port(), "ups1");
     QStringList questions;
     bool answer = false;
-    UpsControlsWindow window(record, QString("admin"), QString("secret"), Clock::system(),
-                             {{},
-                              [&](QMessageBox& question) {
+    auto connection =
+        std::make_unique<UpsControlsConnection>("127.0.0.1", server.port(), "ups1", QString("admin"), QString("secret"),
+                                                TlsPolicy{}, Clock::system(), UpsControls::Timing{20ms, 3000ms});
+    UpsControlsWindow window(record, std::move(connection),
+                             {{}, [&](QMessageBox& question) {
                                   questions << question.text();
                                   if (questions.size() == 1) {
                                       question.adjustSize();
                                       saveScreenshot(&question, "ups-controls-cut-power-confirmation");
                                   }
                                   return answer;
-                              },
-                              {20ms, 3000ms}});
+                              }});
     window.resize(640, 760);
     window.show();
     QTRY_VERIFY(window.isLoaded());
@@ -142,7 +143,10 @@ void UpsControlsWindowTest::withoutCredentialsEverythingIsDisabled()
     scriptUps(server);
     const NUTServer record("Rack", "127.0.0.1", server.port(), "ups1");
     int edits = 0;
-    UpsControlsWindow window(record, std::nullopt, std::nullopt, Clock::system(), {[&] { ++edits; }, {}, {}});
+    UpsControlsWindow window(record,
+                             std::make_unique<UpsControlsConnection>("127.0.0.1", server.port(), "ups1", std::nullopt,
+                                                                     std::nullopt, TlsPolicy{}, Clock::system()),
+                             {[&] { ++edits; }, {}});
     window.resize(640, 520);
     window.show();
     QTRY_VERIFY(window.isLoaded());
