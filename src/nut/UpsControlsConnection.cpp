@@ -5,7 +5,7 @@
 UpsControlsConnection::UpsControlsConnection(QString host, quint16 port, QString upsName,
                                              std::optional<QString> username, std::optional<QString> password,
                                              TlsPolicy tls, Clock& clock, UpsControls::Timing timing)
-    : upsName_(upsName), clock_(clock), timing_(timing),
+    : upsName_(upsName), hasCredentials_(username && password), clock_(clock), timing_(timing),
       client_(std::move(host), port, std::move(upsName), std::move(username), std::move(password))
 {
     client_.setTlsPolicy(std::move(tls));
@@ -29,7 +29,8 @@ QCoro::Task<UpsControls*> UpsControlsConnection::ready()
 QCoro::Task<std::optional<QString>> UpsControlsConnection::readVariable(QString variable)
 {
     co_await ready();
-    const QString reply =
-        co_await client_.sendCommand(NutProtocol::commandLine(QStringLiteral("GET VAR"), {upsName_, variable}));
+    // Built apart from the co_await: g++ 12 miscompiles a braced list inside one.
+    const QString line = NutProtocol::commandLine(QStringLiteral("GET VAR"), QStringList{upsName_, variable});
+    const QString reply = co_await client_.sendCommand(line);
     co_return NutProtocol::getVarValue(reply, upsName_, variable);
 }

@@ -24,7 +24,7 @@ public:
     UpsControlsConnection& operator=(const UpsControlsConnection&) = delete;
 
     QString upsName() const { return upsName_; }
-    bool hasCredentials() const { return client_.hasCredentials(); }
+    bool hasCredentials() const { return hasCredentials_; }
 
     // The controls on an open connection. Throws NUTClientError when the server cannot be reached.
     QCoro::Task<UpsControls*> ready();
@@ -33,6 +33,7 @@ public:
 
 private:
     QString upsName_;
+    bool hasCredentials_;
     Clock& clock_;
     UpsControls::Timing timing_;
     NUTClient client_;
