@@ -25,6 +25,7 @@ public:
         posted.append({QDateTime::currentMSecsSinceEpoch(), notification.title});
         co_return std::nullopt;
     }
+    void withdraw(const QString&) override {}
     QList<QPair<qint64, QString>> posted;
 };
 

@@ -32,6 +32,7 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
       contentFactory_([this](const WindowSpec& spec, MonitoringCoordinator* coordinator) -> QWidget* {
           if (spec.identifier == QLatin1String("status") && coordinator) {
               auto* status = new StatusWindow(context_, *coordinator, *coordinator, services_.recorder.get());
+              status->showPendingShutdowns(services_.shutdownManager, services_.clock);
               connect(status, &StatusWindow::historyRequested, this, [this](const QUuid& serverId) {
                   handleOpenWindow(QStringLiteral("history:") + Record::uuidText(serverId));
               });
@@ -168,6 +169,7 @@ void AppDelegate::setupCoordinatorAndMenuBar()
         MenuBarManager::Commands{windowRequests_, [this] { showAbout(); }, [this] { checkForUpdates(); },
                                  [this] { terminate(); }, options_.website});
     menuBarManager_->setup(coordinator_.get());
+    menuBarManager_->watchShutdowns(services_.shutdownManager, services_.clock);
     coordinator_->setMenuBar(menuBarManager_.get());
 }
 

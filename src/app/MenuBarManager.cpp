@@ -5,12 +5,14 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "monitor/MonitoringCoordinator.h"
+#include "rules/ShutdownManager.h"
 #include "ui/SymbolIcons.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 
@@ -77,6 +79,15 @@ void MenuBarManager::buildMenu()
     menu_->setObjectName(QStringLiteral("trayMenu"));
     menuStyle_ = std::make_unique<MultiLineMenuStyle>();
     menu_->setStyle(menuStyle_.get());
+    // Hidden until a delayed shutdown is pending; then it leads the menu, where it is found at once.
+    cancelShutdown_ = menu_->addAction(QStringLiteral("Cancel Shutdown"));
+    cancelShutdown_->setObjectName(QStringLiteral("cancelShutdownItem"));
+    connect(cancelShutdown_, &QAction::triggered, this, [this] {
+        if (shutdowns_) {
+            shutdowns_->cancelPendingShutdowns();
+        }
+    });
+    cancelSeparator_ = menu_->addSeparator();
     QAction* loading = menu_->addAction(QStringLiteral("Loading..."));
     loading->setProperty(tagProperty, TrayMenu::statusRowTag);
     loading->setEnabled(false);
@@ -102,10 +113,48 @@ void MenuBarManager::buildMenu()
     menu_->addSeparator();
     addCommand(QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"), &MenuBarManager::quitApp);
     for (QAction* action : menu_->actions()) {
-        action->setObjectName(action->text());
+        if (action != cancelShutdown_) {
+            action->setObjectName(action->text());
+        }
     }
     trayIcon_->setContextMenu(menu_.get());
+    updateCancelItem();
     refreshMenu();
+}
+
+void MenuBarManager::watchShutdowns(ShutdownManager& shutdowns, Clock& clock)
+{
+    shutdowns_ = &shutdowns;
+    clock_ = &clock;
+    countdown_ = new QTimer(this);
+    countdown_->setInterval(1000);
+    connect(countdown_, &QTimer::timeout, this, &MenuBarManager::updateCancelItem);
+    connect(&shutdowns, &ShutdownManager::pendingShutdownsChanged, this, &MenuBarManager::updateCancelItem);
+    updateCancelItem();
+}
+
+void MenuBarManager::updateCancelItem()
+{
+    if (!cancelShutdown_) {
+        return;
+    }
+    const std::optional<QUuid> next = shutdowns_ ? shutdowns_->nextPendingShutdown() : std::nullopt;
+    const QString title = next ? QStringLiteral("Cancel Shutdown (%1)")
+                                     .arg(countdownText(clock_->now(), shutdowns_->pendingShutdowns().value(*next)))
+                               : QStringLiteral("Cancel Shutdown");
+    // Panels fetch the menu again at every change: only a changed label is set.
+    if (cancelShutdown_->text() != title) {
+        cancelShutdown_->setText(title);
+    }
+    if (cancelShutdown_->isVisible() != next.has_value()) {
+        cancelShutdown_->setVisible(next.has_value());
+        cancelSeparator_->setVisible(next.has_value());
+    }
+    if (countdown_ && next && !countdown_->isActive()) {
+        countdown_->start();
+    } else if (countdown_ && !next) {
+        countdown_->stop();
+    }
 }
 
 void MenuBarManager::applyIcon(const TrayMenu::Icon& icon)

@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QUrl>
 
+class Clock;
 class MonitoringCoordinator;
+class QTimer;
+class ShutdownManager;
 class MultiLineMenuStyle;
 class QAction;
 class QMenu;
@@ -73,8 +76,14 @@ public:
     // Raises the open window of that identifier, or asks the application to open it.
     void showWindow(const QString& identifier);
 
+    // While a delayed shutdown is pending, the menu's first item is "Cancel Shutdown (0:42)",
+    // counting down; it cancels every pending shutdown.
+    void watchShutdowns(ShutdownManager& shutdowns, Clock& clock);
+    QAction* cancelShutdownItem() const { return cancelShutdown_; }
+
 private:
     void buildMenu();
+    void updateCancelItem();
     void applyIcon(const TrayMenu::Icon& icon);
     void applyTooltip();
     void fillMenu(QMenu* menu, const QList<TrayMenu::Item>& items, qsizetype at);
@@ -97,4 +106,9 @@ private:
     QString iconSymbol_;
     QString statusTooltip_;
     QString storeProblem_;
+    ShutdownManager* shutdowns_ = nullptr;
+    Clock* clock_ = nullptr;
+    QAction* cancelShutdown_ = nullptr;
+    QAction* cancelSeparator_ = nullptr;
+    QTimer* countdown_ = nullptr;
 };

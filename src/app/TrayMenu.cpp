@@ -2,6 +2,7 @@
 
 #include "core/PlatformTexts.h"
 #include "core/Readings.h"
+#include "nut/StatusWords.h"
 #include "ui/StatusCards.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 
 bool has(const UPSStatus& status, const char* flag)
 {
-    return status.upsStatus && status.upsStatus->contains(QLatin1String(flag));
+    return hasStatusFlag(status.upsStatus, QLatin1String(flag));
 }
 
 QString runtimeText(qint64 seconds)
@@ -183,32 +184,7 @@ QString statusSymbolName(const UPSStatus& status)
 
 QString statusDescription(const QString& upsStatus)
 {
-    // Substring tests, as NUT clients have always read the flags: "CHRG" is also found in
-    // "DISCHRG", so "OB DISCHRG" reads "On Battery, Charging, Discharging".
-    static const std::array<std::pair<const char*, const char*>, 15> words{{
-        {"OL", "Online"},
-        {"OB", "On Battery"},
-        {"LB", "Low Battery"},
-        {"RB", "Replace Battery"},
-        {"CHRG", "Charging"},
-        {"DISCHRG", "Discharging"},
-        {"BYPASS", "Bypass"},
-        {"TRIM", "Trim"},
-        {"BOOST", "Boost"},
-        {"CAL", "Calibrating"},
-        {"OVER", "Overload"},
-        {"OFF", "Off"},
-        {"FSD", "Forced Shutdown"},
-        {"TEST", "Testing"},
-        {"ALARM", "Alarm"},
-    }};
-    QStringList found;
-    for (const auto& [flag, word] : words) {
-        if (upsStatus.contains(QLatin1String(flag))) {
-            found << QString::fromUtf8(word);
-        }
-    }
-    return found.isEmpty() ? upsStatus : found.join(QStringLiteral(", "));
+    return statusWords(upsStatus);
 }
 
 Icon icon(const std::optional<UPSStatus>& status, bool connected)

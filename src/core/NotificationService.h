@@ -51,6 +51,8 @@ public:
     virtual void setCategories(const QList<NotificationCategory>& categories) = 0;
     // Completes with nothing once delivered, or with the error's description.
     virtual QCoro::Task<std::optional<QString>> post(LocalNotification notification) = 0;
+    // Takes back from the screen what was posted with this identifier and is still shown.
+    virtual void withdraw(const QString& identifier) = 0;
 
 Q_SIGNALS:
     // The user chose an action of a notification (or clicked it: `defaultAction`).

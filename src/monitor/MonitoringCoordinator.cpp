@@ -2,9 +2,11 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "core/PlatformTexts.h"
 #include "monitor/TrayChoice.h"
 #include "rules/RuleEvaluation.h"
 
+#include <QLocale>
 #include <QScopeGuard>
 
 MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services,
@@ -27,7 +29,14 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
             });
     connect(&critical_, &CriticalPower::shutdownOrdered, this, [this] {
         logLine(QStringLiteral("Logging out of every server: the computer is shutting down"));
-        stopMonitoring();
+        const bool wasMonitoring = isMonitoring_;
+        stop(true);
+        stoppedForShutdown_ = wasMonitoring;
+    });
+    connect(&services_.shutdownManager, &ShutdownManager::actionTaken, this, [this](const ActionOutcome& outcome) {
+        if (outcome.poweringOff && !outcome.suspending) {
+            detach(watchPowerOff(services_.clock.now()), QStringLiteral("Power-off watch"));
+        }
     });
     connect(this, &MonitoringCoordinator::connectionChanged, &delivery_, [this](const QUuid& id, bool connected) {
         delivery_.deliver(id, {connected ? MonitorEvent::serverReconnected : MonitorEvent::serverDisconnected},
@@ -131,9 +140,15 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
 
 void MonitoringCoordinator::stopMonitoring()
 {
+    stop(false);
+}
+
+void MonitoringCoordinator::stop(bool forShutdown)
+{
     if (!isMonitoring_) {
         return;
     }
+    stoppedForShutdown_ = false;
     setMonitoring(false);
     if (monitoringTimer_) {
         monitoringTimer_->stop();
@@ -146,13 +161,50 @@ void MonitoringCoordinator::stopMonitoring()
         context_.saveOrLog(QStringLiteral("ERROR: Changes not saved when monitoring stopped: "));
     }
     connections_.close();
-    for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
+    // Stopped for a shutdown that may not happen: the critical episodes are kept, so monitoring
+    // again does not power off again for the same one.
+    for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend() && !forShutdown; ++it) {
         critical_.forget(it.key());
+    }
+    // The tray keeps the last readings, dated and greyed: nothing watches them any more.
+    QHash<QUuid, Freshness> offline;
+    for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
+        offline.insert(it.key(), Freshness{DataState::Offline, it->lastUpdated, QStringLiteral("monitoring stopped")});
+    }
+    if (menuBar_) {
+        const AppSettings* settings = context_.settingsRecord();
+        menuBar_->updateServerList(currentStatuses_, fetchEnabledServers(),
+                                   settings ? settings->preferredServerId() : std::nullopt, offline);
     }
     currentStatuses_.clear();
     Q_EMIT currentStatusesChanged();
     if (menuBar_) {
         menuBar_->showStatus(std::nullopt, false);
+    }
+}
+
+QCoro::Task<void> MonitoringCoordinator::watchPowerOff(QDateTime askedAt)
+{
+    QPointer<MonitoringCoordinator> self(this);
+    const int watch = ++powerOffWatch_;
+    co_await services_.clock.sleep(powerOffGrace, this);
+    if (!self || watch != powerOffWatch_) {
+        co_return;
+    }
+    const QString text =
+        QStringLiteral("Orvik asked to shut this %1 down at %2, but it is still running")
+            .arg(PlatformTexts::computer(), QLocale().toString(askedAt.toLocalTime().time(), QLocale::ShortFormat));
+    const bool resume = stoppedForShutdown_ && !isMonitoring_;
+    logLine(text + (resume ? QStringLiteral(": monitoring again") : QString()));
+    LocalNotification notification;
+    notification.identifier = QStringLiteral("power-off-not-done");
+    notification.title = QStringLiteral("Orvik: Still Running");
+    notification.body = text + (resume ? QStringLiteral(": monitoring again.") : QStringLiteral("."));
+    notification.criticalSound = true;
+    detach(services_.notifications.post(notification), QStringLiteral("Power-off not done notice"));
+    if (resume) {
+        stoppedForShutdown_ = false;
+        co_await startMonitoring();
     }
 }
 
@@ -281,7 +333,14 @@ QCoro::Task<void> MonitoringCoordinator::evaluateRules(QUuid serverId, UPSStatus
         }
     }
     for (const QPointer<ShutdownRule>& rule : std::as_const(rules)) {
-        if (!rule || !holdTimeStep(*rule, status, services_.clock)) {
+        if (!rule) {
+            continue;
+        }
+        if (!holdTimeStep(*rule, status, services_.clock)) {
+            // A fresh status on which the condition does not hold: a rule that ran is ready again.
+            if (!onlyRunningHolds && !rule->conditionMetSince()) {
+                services_.shutdownManager.conditionCleared(rule->id());
+            }
             continue;
         }
         co_await services_.shutdownManager.executeRule(rule, status, playSound);

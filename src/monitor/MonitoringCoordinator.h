@@ -119,6 +119,10 @@ public:
                            std::move(report));
     }
 
+    // How long this computer may still run after a power-off it asked for before Orvik takes the
+    // request as lost.
+    static constexpr std::chrono::minutes powerOffGrace{2};
+
 Q_SIGNALS:
     // Besides MonitorView's currentStatusesChanged, isMonitoringChanged and freshnessChanged:
     // Every status a server's client read; `previous` is absent for its first.
@@ -131,9 +135,13 @@ Q_SIGNALS:
 
 private:
     void onStatusPublished(const QUuid& serverId, const UPSStatus& published);
+    void stop(bool forShutdown);
     void disconnectServer(const QUuid& serverId);
     void startMonitoringTimer();
     QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status, bool onlyRunningHolds);
+    // A power-off the system took: if this computer still runs two minutes later, the user is told
+    // and monitoring resumes where it had stopped for the shutdown.
+    QCoro::Task<void> watchPowerOff(QDateTime askedAt);
     void updateMenuBar();
     QList<NUTServer*> fetchEnabledServers() const;
     QList<NUTServer*> fetchAllServers() const;
@@ -147,6 +155,8 @@ private:
     CriticalPower critical_;
     QHash<QUuid, UPSStatus> currentStatuses_;
     bool isMonitoring_ = false;
+    bool stoppedForShutdown_ = false;
+    int powerOffWatch_ = 0; // the latest power-off request is the one watched
     bool tickRunning_ = false;
     int tickCount_ = 0;
     QTimer* monitoringTimer_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "core/ReportText.h"
 #include "nut/NUTClient.h"
+#include "nut/StatusWords.h"
 
 #include <QRegularExpression>
 
@@ -97,7 +98,7 @@ QString statusText(const std::optional<UPSStatus>& status)
                                       .arg(QString::asprintf("%.1f", double(*status->batteryRuntime) / 60.0))
                                 : QStringLiteral("N/A");
     const QString raw = status->upsStatus.value_or(QString());
-    const auto has = [&](const char* flag) { return ReportText::boolean(raw.contains(QLatin1String(flag))); };
+    const auto has = [&](const char* flag) { return ReportText::boolean(hasStatusFlag(raw, QLatin1String(flag))); };
     log += QStringLiteral("Battery Charge: ") + orNA(status->batteryCharge, QStringLiteral("%")) + '\n';
     log += QStringLiteral("Battery Runtime: ") + runtime + '\n';
     log += QStringLiteral("Battery Voltage: ") + orNA(status->batteryVoltage, QStringLiteral("V")) + '\n';

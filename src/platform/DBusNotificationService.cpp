@@ -110,5 +110,21 @@ void DBusNotificationService::onActionInvoked(uint id, const QString& actionKey)
 
 void DBusNotificationService::onNotificationClosed(uint id, uint)
 {
+    // Closed by the user, by expiry or by us: a click that only dismisses (reason 2) is no action.
     shown_.remove(id);
+}
+
+void DBusNotificationService::withdraw(const QString& identifier)
+{
+    for (auto it = shown_.begin(); it != shown_.end();) {
+        if (it->identifier != identifier) {
+            ++it;
+            continue;
+        }
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("CloseNotification"));
+        call << it.key();
+        bus_.asyncCall(call, callTimeoutMs); // the server answers NotificationClosed; nothing to wait for
+        it = shown_.erase(it);
+    }
 }

@@ -18,6 +18,7 @@ public:
     QCoro::Task<NotificationPermission> requestPermission() override;
     void setCategories(const QList<NotificationCategory>& categories) override;
     QCoro::Task<std::optional<QString>> post(LocalNotification notification) override;
+    void withdraw(const QString& identifier) override;
 
 Q_SIGNALS:
     // Internal: the permission question has been answered.

@@ -6,6 +6,7 @@
 #include "model/NUTServer.h"
 #include "rules/RuleEvaluation.h"
 
+#include <QLocale>
 #include <QPointer>
 
 namespace {
@@ -24,6 +25,18 @@ std::chrono::milliseconds seconds(double value)
     return std::chrono::milliseconds(qint64(value * 1000));
 }
 } // namespace
+
+QString countdownText(const QDateTime& now, const QDateTime& due)
+{
+    // Rounded up: "0:01" until the very end, never "0:00" while time is left.
+    const qint64 seconds = std::max<qint64>(0, (now.msecsTo(due) + 999) / 1000);
+    const qint64 hours = seconds / 3600;
+    const QString minutesAndSeconds =
+        QStringLiteral("%1:%2")
+            .arg(hours ? (seconds / 60) % 60 : seconds / 60, hours ? 2 : 1, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return hours ? QStringLiteral("%1:").arg(hours) + minutesAndSeconds : minutesAndSeconds;
+}
 
 ShutdownManager::ShutdownManager(NotificationService& notifications, PowerControl& power, Clock& clock,
                                  std::function<void()> beep, QObject* parent)
@@ -58,11 +71,16 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
     const std::optional<QString> scriptPath = rule->scriptPath();
 
     if (triggeredRules_.contains(id)) {
-        logLine(QStringLiteral("Rule '%1' is in cooldown, skipping execution").arg(name));
+        markTriggered(*rule, rule->lastTriggeredAt().value_or(clock_.now()));
+        sayCooldownSkip(id, name, action);
         co_return;
     }
     triggeredRules_.insert(id);
+    skipsSaid_.remove(id);
+    const int generation = ++cooldownGenerations_[id];
     ruleServers_.insert(id, rule->server() ? rule->server()->id() : QUuid());
+    lastRuns_.insert(id, clock_.now());
+    ruleNames_.insert(id, name);
     markTriggered(*rule, clock_.now());
     logLine(QStringLiteral("Executing rule: ") + name);
 
@@ -113,14 +131,56 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
     case ShutdownAction::sleep: {
         const bool taken = co_await powerActions_.performSleep();
         if (self) {
-            tell(id, name, taken ? QStringLiteral("suspend requested") : QStringLiteral("suspend refused"), taken);
+            tell(id, name, taken ? QStringLiteral("suspend requested") : QStringLiteral("suspend refused"), taken,
+                 taken);
         }
         break;
     }
     }
     if (self) {
-        detach(runCooldown(id, name), QStringLiteral("Rule cooldown"));
+        detach(runCooldown(id, name, generation), QStringLiteral("Rule cooldown"));
     }
+}
+
+void ShutdownManager::sayCooldownSkip(const QUuid& ruleId, const QString& ruleName, ShutdownAction action)
+{
+    // A rule whose shutdown counts down already says all there is to say.
+    if (skipsSaid_.contains(ruleId) || pendingShutdowns_.contains(ruleId)) {
+        return;
+    }
+    skipsSaid_.insert(ruleId);
+    const QDateTime ranAt = lastRuns_.value(ruleId, clock_.now());
+    const QString time = QLocale().toString(ranAt.toLocalTime().time(), QLocale::ShortFormat);
+    logLine(QStringLiteral("Rule '%1' triggered again but did not run: it ran at %2 and runs again once its "
+                           "condition has cleared or after %3 seconds")
+                .arg(ruleName, time)
+                .arg(int(cooldownPeriod)));
+    tell(ruleId, ruleName,
+         QStringLiteral("not run again: it ran at %1 and rests until its condition clears").arg(time));
+    const bool powerAction = action == ShutdownAction::shutdownImmediate || action == ShutdownAction::shutdownDelayed ||
+                             action == ShutdownAction::sleep;
+    if (!powerAction) {
+        return;
+    }
+    LocalNotification notification;
+    notification.identifier = newIdentifier();
+    notification.title = QStringLiteral("Orvik: %1 did not run again").arg(ruleName);
+    notification.body = QStringLiteral("It ran at %1. It runs again once its condition has cleared (for example, "
+                                       "when the power is back), or %2 minutes after it ran.")
+                            .arg(time)
+                            .arg(int(cooldownPeriod / 60));
+    detach(notifications_.post(notification), QStringLiteral("Rule not run notice"));
+}
+
+void ShutdownManager::conditionCleared(const QUuid& ruleId)
+{
+    if (!triggeredRules_.contains(ruleId) || pendingShutdowns_.contains(ruleId)) {
+        return;
+    }
+    triggeredRules_.remove(ruleId);
+    skipsSaid_.remove(ruleId);
+    ++cooldownGenerations_[ruleId];
+    logLine(QStringLiteral("Rule '%1' is ready again: its condition has cleared").arg(ruleNames_.value(ruleId)));
 }
 
 QCoro::Task<void> ShutdownManager::sendRuleNotification(const ShutdownRule& rule, const UPSStatus& status)
@@ -153,7 +213,12 @@ QCoro::Task<void> ShutdownManager::notifyDelayedShutdown(int delaySeconds, QUuid
     notification.body = QStringLiteral("Your %1 will shut down in %2 seconds. Click to cancel.")
                             .arg(PlatformTexts::computer())
                             .arg(delaySeconds);
-    notification.criticalSound = true;
+    notification.criticalSound = true; // urgent: the desktop keeps it until it is acted on
+    // The button cancels, and so does a click on the notice where the desktop reports one; where a
+    // click only dismisses it, the tray and the status window still offer the cancel.
+    notifications_.setCategories(
+        {NotificationCategory{shutdownCategory, {NotificationAction{cancelShutdownAction, "Cancel Shutdown", true}}}});
+    notification.categoryIdentifier = shutdownCategory;
     // Not shown: lets a click on this notice cancel the shutdown it announces.
     notification.userInfo.insert(QStringLiteral("ruleId"), idText(ruleId));
     co_await notifications_.post(notification); // a refusal is ignored
@@ -179,19 +244,22 @@ QCoro::Task<void> ShutdownManager::runDelayedShutdown(QUuid ruleId, QString rule
     }
 }
 
-void ShutdownManager::tell(const QUuid& ruleId, const QString& ruleName, const QString& outcome, bool poweringOff)
+void ShutdownManager::tell(const QUuid& ruleId, const QString& ruleName, const QString& outcome, bool poweringOff,
+                           bool suspending)
 {
-    Q_EMIT actionTaken(ActionOutcome{ruleServers_.value(ruleId), ruleName, outcome, poweringOff});
+    Q_EMIT actionTaken(ActionOutcome{ruleServers_.value(ruleId), ruleName, outcome, poweringOff, suspending});
 }
 
-QCoro::Task<void> ShutdownManager::runCooldown(QUuid ruleId, QString ruleName)
+QCoro::Task<void> ShutdownManager::runCooldown(QUuid ruleId, QString ruleName, int generation)
 {
     QPointer<ShutdownManager> self(this);
     co_await clock_.sleep(seconds(cooldownPeriod), this);
-    if (!self) {
+    // Ended early (the condition cleared), or the rule has run again since: not this timer's to end.
+    if (!self || cooldownGenerations_.value(ruleId) != generation) {
         co_return;
     }
     triggeredRules_.remove(ruleId);
+    skipsSaid_.remove(ruleId);
     logLine(QStringLiteral("Rule '%1' cooldown expired").arg(ruleName));
 }
 
@@ -204,7 +272,37 @@ bool ShutdownManager::cancelPendingShutdown(const QUuid& ruleId)
     Q_EMIT pendingShutdownsChanged();
     logLine(QStringLiteral("✓ Delayed shutdown cancelled for rule '%1'").arg(name));
     tell(ruleId, name, QStringLiteral("delayed shutdown cancelled"));
+    // The notice that counts down must not stay on screen, and the user sees the cancel took.
+    if (pendingShutdowns_.isEmpty()) {
+        notifications_.withdraw(delayedShutdownIdentifier);
+    }
+    LocalNotification notification;
+    notification.identifier = newIdentifier();
+    notification.title = QStringLiteral("Orvik: Shutdown Cancelled");
+    notification.body = QStringLiteral("The shutdown scheduled by rule '%1' was cancelled. This %2 stays on.")
+                            .arg(name, PlatformTexts::computer());
+    detach(notifications_.post(notification), QStringLiteral("Shutdown cancelled notice"));
     return true;
+}
+
+std::optional<QUuid> ShutdownManager::nextPendingShutdown() const
+{
+    std::optional<QUuid> next;
+    for (auto it = pendingShutdowns_.cbegin(); it != pendingShutdowns_.cend(); ++it) {
+        if (!next || it.value() < pendingShutdowns_.value(*next)) {
+            next = it.key();
+        }
+    }
+    return next;
+}
+
+int ShutdownManager::cancelPendingShutdowns()
+{
+    int cancelled = 0;
+    for (const QUuid& ruleId : pendingShutdowns_.keys()) {
+        cancelled += cancelPendingShutdown(ruleId) ? 1 : 0;
+    }
+    return cancelled;
 }
 
 void ShutdownManager::onNotificationAction(const QString& identifier, const QString& action,

@@ -23,6 +23,9 @@ public:
     virtual QCoro::Task<bool> confirmShutdown(QString message, QString informativeText) = 0;
 };
 
+// "0:42", "1:05:00": the time left until `due`, counted down in whole seconds, never below zero.
+QString countdownText(const QDateTime& now, const QDateTime& due);
+
 // What an action did, for the event log. `ruleName` is empty for a forced shutdown.
 struct ActionOutcome
 {
@@ -30,11 +33,13 @@ struct ActionOutcome
     QString ruleName;
     QString outcome;          // "power-off requested", "script exited with code 1"...
     bool poweringOff = false; // the system took a power-off or suspend request
+    bool suspending = false;  // ... and it was a suspend
 };
 
-// Carries out rules that triggered: once per 300-second cooldown per rule, it posts the rule's
-// notification, beeps, and performs the action, including a shutdown after a delay that the
-// user can cancel from the notification.
+// Carries out rules that triggered: it posts the rule's notification, beeps, and performs the
+// action, including a shutdown after a delay that the user can cancel (from the notification, the
+// tray or the status window). A rule that ran rests for 300 seconds, or until its condition has
+// cleared (the power came back): a skipped run is said once per spell, not at every status.
 class ShutdownManager : public QObject
 {
     Q_OBJECT
@@ -59,8 +64,21 @@ public:
     // Never throws.
     QCoro::Task<void> executeRule(ShutdownRule* rule, UPSStatus status, bool playSound);
 
-    // Cancels the rule's pending delayed shutdown, if any; true when there was one.
+    // The rule whose delayed shutdown is pending, by id: its name.
+    QString pendingRuleName(const QUuid& ruleId) const { return pendingRuleNames_.value(ruleId); }
+    // The pending delayed shutdown due first, if any.
+    std::optional<QUuid> nextPendingShutdown() const;
+
+    // Cancels the rule's pending delayed shutdown, if any; true when there was one. The notice
+    // that announced it is taken back, and a notification confirms the cancel.
     bool cancelPendingShutdown(const QUuid& ruleId);
+    // Cancels every pending delayed shutdown, as the user asked (the tray, the status window).
+    // Returns how many there were.
+    int cancelPendingShutdowns();
+
+    // The rule's condition no longer holds on a fresh status: its rest ends, so the next time the
+    // condition holds (a new outage) the rule runs again.
+    void conditionCleared(const QUuid& ruleId);
 
     // A critical UPS: says `reason` ("Critical battery on Rack") in the log and a critical
     // notification, then powers the computer off at once, whatever the rules say. Returns whether
@@ -83,8 +101,11 @@ private:
     QCoro::Task<void> sendRuleNotification(const ShutdownRule& rule, const UPSStatus& status);
     QCoro::Task<void> notifyDelayedShutdown(int delaySeconds, QUuid ruleId);
     QCoro::Task<void> runDelayedShutdown(QUuid ruleId, QString ruleName, QDateTime due);
-    void tell(const QUuid& ruleId, const QString& ruleName, const QString& outcome, bool poweringOff = false);
-    QCoro::Task<void> runCooldown(QUuid ruleId, QString ruleName);
+    void tell(const QUuid& ruleId, const QString& ruleName, const QString& outcome, bool poweringOff = false,
+              bool suspending = false);
+    QCoro::Task<void> runCooldown(QUuid ruleId, QString ruleName, int generation);
+    // Says once per spell that a rule that triggered again did not run.
+    void sayCooldownSkip(const QUuid& ruleId, const QString& ruleName, ShutdownAction action);
     void onNotificationAction(const QString& identifier, const QString& action, const QMap<QString, QString>& userInfo);
 
     NotificationService& notifications_;
@@ -96,4 +117,8 @@ private:
     QHash<QUuid, QString> pendingRuleNames_;
     QHash<QUuid, QUuid> ruleServers_; // of the rules that ran, for their outcomes
     QSet<QUuid> triggeredRules_;
+    QHash<QUuid, int> cooldownGenerations_; // a rest that ended early is not ended again by its timer
+    QHash<QUuid, QDateTime> lastRuns_;
+    QHash<QUuid, QString> ruleNames_;
+    QSet<QUuid> skipsSaid_;
 };

@@ -3,6 +3,7 @@
 #include "core/Readings.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
+#include "nut/StatusWords.h"
 #include "rules/ConditionTypes.h"
 #include "rules/RuleEvaluation.h"
 
@@ -196,7 +197,8 @@ std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serve
     case ShutdownConditionType::onBattery:
     case ShutdownConditionType::lowBattery:
     case ShutdownConditionType::forcedShutdown:
-        current = QStringLiteral("UPS status: ") + status->upsStatus.value_or(QStringLiteral("unknown"));
+        current = QStringLiteral("UPS status: ") +
+                  (status->upsStatus ? statusWords(*status->upsStatus) : QStringLiteral("unknown"));
         break;
     case ShutdownConditionType::upsLoad:
         if (!status->upsLoad) {

@@ -2,6 +2,7 @@
 
 #include "core/PlatformTexts.h"
 #include "core/Readings.h"
+#include "nut/StatusWords.h"
 
 #include <QLocale>
 
@@ -16,13 +17,13 @@ namespace {
 
 Tone statusTone(const QString& flags)
 {
-    if (flags.contains(QLatin1String("LB")) || flags.contains(QLatin1String("FSD"))) {
+    if (hasStatusFlag(flags, QLatin1String("LB")) || hasStatusFlag(flags, QLatin1String("FSD"))) {
         return Tone::Red;
     }
-    if (flags.contains(QLatin1String("OB"))) {
+    if (hasStatusFlag(flags, QLatin1String("OB"))) {
         return Tone::Orange;
     }
-    if (flags.contains(QLatin1String("OL"))) {
+    if (hasStatusFlag(flags, QLatin1String("OL"))) {
         return Tone::Green;
     }
     return Tone::Gray;
@@ -30,16 +31,16 @@ Tone statusTone(const QString& flags)
 
 QString badgeText(const QString& flags)
 {
-    if (flags.contains(QLatin1String("FSD"))) {
+    if (hasStatusFlag(flags, QLatin1String("FSD"))) {
         return QStringLiteral("Forced Shutdown");
     }
-    if (flags.contains(QLatin1String("OL"))) {
+    if (hasStatusFlag(flags, QLatin1String("OL"))) {
         return QStringLiteral("Online");
     }
-    if (flags.contains(QLatin1String("OB"))) {
+    if (hasStatusFlag(flags, QLatin1String("OB"))) {
         return QStringLiteral("On Battery");
     }
-    if (flags.contains(QLatin1String("LB"))) {
+    if (hasStatusFlag(flags, QLatin1String("LB"))) {
         return QStringLiteral("Low Battery");
     }
     return flags;

@@ -1,6 +1,7 @@
 #include "ui/StatusCards.h"
 
 #include "core/Readings.h"
+#include "nut/StatusWords.h"
 
 #include <array>
 #include <QLocale>
@@ -10,7 +11,7 @@ namespace {
 
 bool has(const std::optional<QString>& flags, const char* flag)
 {
-    return flags && flags->contains(QLatin1String(flag));
+    return hasStatusFlag(flags, QLatin1String(flag));
 }
 
 QString runtimeText(qint64 seconds)
@@ -135,7 +136,6 @@ QList<Indicator> indicators(const std::optional<QString>& upsStatus)
     if (has(upsStatus, "RB")) {
         pills << Indicator{QStringLiteral("exclamationmark.battery"), QStringLiteral("Replace Battery"), Tone::Red};
     }
-    // "CHRG" is inside "DISCHRG": one slot for both.
     if (has(upsStatus, "DISCHRG")) {
         pills << Indicator{QStringLiteral("battery.25"), QStringLiteral("Discharging"), Tone::Orange};
     } else if (has(upsStatus, "CHRG")) {

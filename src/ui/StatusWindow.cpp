@@ -6,6 +6,7 @@
 #include "monitor/HistoryRecorder.h"
 #include "monitor/MonitorAccess.h"
 #include "ui/HistoryChart.h"
+#include "ui/PendingShutdownBanner.h"
 #include "ui/StatusCards.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
@@ -251,6 +252,7 @@ StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorC
     scroll->setWidget(cards_);
     layout->addWidget(scroll);
 
+    bannerSlot_ = layout;
     connect(&monitor_, &MonitorView::currentStatusesChanged, this, &StatusWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::freshnessChanged, this, &StatusWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::isMonitoringChanged, this, &StatusWindow::updateMonitoringAction);
@@ -274,6 +276,11 @@ void StatusWindow::updateMonitoringAction()
 void StatusWindow::scheduleRebuild()
 {
     rebuilds_.request();
+}
+
+void StatusWindow::showPendingShutdowns(ShutdownManager& shutdowns, Clock& clock)
+{
+    bannerSlot_->insertWidget(1, new PendingShutdownBanner(shutdowns, clock, this));
 }
 
 void StatusWindow::rebuild()

@@ -17,6 +17,9 @@ class BatchedRows;
 class QAction;
 class QVBoxLayout;
 
+class Clock;
+class ShutdownManager;
+
 // "Orvik Status": a card per server with a status, in store order, following the monitor live.
 class StatusWindow : public QWidget
 {
@@ -28,6 +31,8 @@ public:
 
     // Builds the cards again from what the monitor holds now (also done by itself on every change).
     void rebuild();
+    // Shows, above the cards, a pending delayed shutdown with its countdown and "Cancel Shutdown".
+    void showPendingShutdowns(ShutdownManager& shutdowns, Clock& clock);
 
 Q_SIGNALS:
     // "History..." and "Controls..." of a card.
@@ -51,6 +56,7 @@ private:
     QAction* monitoringAction_;
     QWidget* cards_;
     QVBoxLayout* cardsLayout_;
+    QVBoxLayout* bannerSlot_ = nullptr; // the window's layout: the banner goes under the toolbar
     BatchedRows* rows_;
     QHash<QUuid, StatusCards::Card> shownCards_; // what each card on screen shows
     CoalescedCall rebuilds_{this, [this] { rebuild(); }};

@@ -5,6 +5,7 @@
 #include "MonitorFixture.h"
 #include "ScriptedNutServer.h"
 
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -17,19 +18,25 @@
 namespace {
 
 // A NUT server whose UPS reports `status`.
-std::unique_ptr<ScriptedNutServer> upsReporting(const QByteArray& status, quint16 port = 0)
+// A UPS whose status is what `status` holds at each request, so a test can change it.
+std::unique_ptr<ScriptedNutServer> upsReportingFrom(std::shared_ptr<QByteArray> status, quint16 port = 0)
 {
     auto server = std::make_unique<ScriptedNutServer>(port);
     server->respond([status](QTcpSocket* peer, const QByteArray& line) {
         if (line.startsWith("LIST VAR")) {
-            peer->write(ScriptedNutServer::listVarReply("ups1", {{"battery.charge", "80"}, {"ups.status", status}}));
+            peer->write(ScriptedNutServer::listVarReply("ups1", {{"battery.charge", "80"}, {"ups.status", *status}}));
         } else if (line.startsWith("GET VAR")) {
-            peer->write("VAR ups1 ups.status \"" + status + "\"\n");
+            peer->write("VAR ups1 ups.status \"" + *status + "\"\n");
         } else {
             peer->write("OK\n");
         }
     });
     return server;
+}
+
+std::unique_ptr<ScriptedNutServer> upsReporting(const QByteArray& status, quint16 port = 0)
+{
+    return upsReportingFrom(std::make_shared<QByteArray>(status), port);
 }
 
 // A scripted UPS whose status and freshness the test changes as it runs.
@@ -358,6 +365,26 @@ void CoordinatorTest::flappingServerIsOneSpellAndCountedOnceAnHour()
         fixture.log.filter(QRegularExpression("^Rack: \\d+ failed connections in the last hour$"));
     QCOMPARE(summary.size(), 1);
     QVERIFY2(summary.first().section(' ', 1, 1).toInt() >= 5, qPrintable(summary.first()));
+}
+
+void CoordinatorTest::ruleRunsAgainOnceThePowerCameBack()
+{
+    MonitorFixture fixture(100);
+    auto status = std::make_shared<QByteArray>("OB DISCHRG");
+    auto ups = upsReportingFrom(status);
+    NUTServer* server = fixture.addServer("Rack", ups->port());
+    fixture.addOnBatteryScriptRule(server, "Battery script");
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_COMPARE(fixture.scriptRuns(), 1);
+    QVERIFY(fixture.waitForTicks(4)); // the same outage: the rule rests, saying so once at most
+    QCOMPARE(fixture.scriptRuns(), 1);
+    QVERIFY(fixture.log.filter("triggered again but did not run").size() <= 1);
+
+    // Power back for a poll, then cut again, well within the 300 s rest: the rule runs again.
+    *status = "OL CHRG";
+    QTRY_VERIFY(fixture.log.contains("Rule 'Battery script' is ready again: its condition has cleared"));
+    *status = "OB DISCHRG";
+    QTRY_COMPARE(fixture.scriptRuns(), 2);
 }
 
 void CoordinatorTest::lostServerIsRetriedEveryTickThenOnceAMinute()

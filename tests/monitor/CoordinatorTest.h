@@ -20,6 +20,7 @@ private Q_SLOTS:
     void wedgedConnectionIsReplaced();
     void lostServerIsLoggedBackNotCancelled();
     void flappingServerIsOneSpellAndCountedOnceAnHour();
+    void ruleRunsAgainOnceThePowerCameBack();
     void lostServerIsRetriedEveryTickThenOnceAMinute();
     void serversConnectSideBySideAndTheTickStartsAtOnce();
     void preferredServerWithoutStatusDoesNotBlockTheChoice();

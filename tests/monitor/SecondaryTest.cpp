@@ -196,7 +196,7 @@ void SecondaryTest::criticalStatesPowerOffOnce()
     QFETCH(QString, notice);
     UpsdFixture upsd;
     QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
-    MonitorFixture fixture(300);
+    MonitorFixture fixture(300, std::chrono::milliseconds(100)); // the clock runs slower than the ticks
     NUTServer* server = addPoweringServer(fixture, upsd, upsd.username(), upsd.password());
     server->setPowersThisComputer(powers);
     fixture.store->mainContext().currentSettings()->setForceShutdownWhenNeeded(forceShutdown);
@@ -233,6 +233,17 @@ void SecondaryTest::criticalStatesPowerOffOnce()
     QCOMPARE(fixture.countTitle(notice), notice.isEmpty() ? 0 : 1);
     if (how == "fsd") {
         QTRY_COMPARE(fixture.countTitle("🛑 Forced Shutdown"), 1); // the power event, on every server
+    }
+    if (powerOffs > 0) {
+        // Two minutes on, this computer still runs: the user is told and monitoring resumes, without
+        // a second power-off for the same critical state.
+        fixture.manualClock.advance(MonitoringCoordinator::powerOffGrace);
+        QTRY_VERIFY(fixture.coordinator->isMonitoring());
+        QTRY_COMPARE(fixture.countTitle("Orvik: Still Running"), 1);
+        QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(id));
+        QCOMPARE(fixture.coordinator->freshness(id).state, DataState::Live);
+        QVERIFY(fixture.waitForTicks(3));
+        QCOMPARE(powerOffCalls() - powerOffsBefore, powerOffs);
     }
 }
 

@@ -99,7 +99,9 @@ void ShutdownManagerTest::cooldownSkipsASecondTriggerUntilItExpires()
 
     clock_->advance(299s);
     QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
-    QVERIFY(log_.contains("Rule 'Outage' is in cooldown, skipping execution"));
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    // Said once per spell, and as an outcome for the history; no notification for a notice rule.
+    QCOMPARE(log_.filter("Rule 'Outage' triggered again but did not run: it ran at ").size(), 1);
     QCOMPARE(newNotifications().size(), 1);
 
     clock_->advance(1s);
@@ -146,6 +148,7 @@ void ShutdownManagerTest::delayedShutdownPowersOffAfterTheDelay()
     QCOMPARE(posted[1].at(3).toString(), QString("Orvik: Shutdown Scheduled"));
     QCOMPARE(posted[1].at(4).toString(), QString("Your computer will shut down in 60 seconds. Click to cancel."));
     QCOMPARE(posted[1].at(6).toMap().value("urgency").toInt(), 2);
+    QVERIFY(posted[1].at(5).toStringList().contains("CANCEL_SHUTDOWN")); // also a button, where clicks dismiss
     QCOMPARE(manager_->pendingShutdowns().value(rule->id()), clock_->now().addSecs(60));
 
     // A new trigger meanwhile is skipped by the cooldown.
@@ -170,9 +173,94 @@ void ShutdownManagerTest::cancelActionStopsThePendingShutdown()
                                          {notificationId(0), QString("CANCEL_SHUTDOWN")});
     QTRY_VERIFY(manager_->pendingShutdowns().isEmpty());
     QVERIFY(log_.contains("✓ Delayed shutdown cancelled for rule 'Delayed'"));
+    // The countdown notice still on screen is taken back.
+    QTRY_VERIFY(!DBusMock::notifications().calls("CloseNotification").isEmpty());
+    QCOMPARE(DBusMock::notifications().calls("CloseNotification").last().first().toUInt(), notificationId(1));
     clock_->advance(120s);
     QTest::qWait(300);
     QCOMPARE(powerOffCalls(), 0);
+}
+
+void ShutdownManagerTest::cancelFromTheTrayOrWindowIsConfirmed()
+{
+    auto rule = makeRule("Delayed", ShutdownAction::shutdownDelayed);
+    QList<ActionOutcome> outcomes;
+    connect(manager_.get(), &ShutdownManager::actionTaken, this,
+            [&](const ActionOutcome& outcome) { outcomes << outcome; });
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    QCOMPARE(manager_->nextPendingShutdown(), std::optional<QUuid>(rule->id()));
+    // A desktop whose click only dismisses the notice (NotificationClosed, reason 2): no cancel.
+    DBusMock::notifications().emitSignal("org.freedesktop.Notifications", "NotificationClosed", "uu",
+                                         {notificationId(1), 2u});
+    QTest::qWait(200);
+    QCOMPARE(manager_->pendingShutdowns().size(), 1);
+
+    const qsizetype closedBefore = DBusMock::notifications().calls("CloseNotification").size();
+    QCOMPARE(manager_->cancelPendingShutdowns(), 1);
+    QVERIFY(!manager_->nextPendingShutdown());
+    QTRY_COMPARE(newNotifications().size(), 3);
+    QCOMPARE(newNotifications().last().at(3).toString(), QString("Orvik: Shutdown Cancelled"));
+    QCOMPARE(newNotifications().last().at(4).toString(),
+             QString("The shutdown scheduled by rule 'Delayed' was cancelled. This computer stays on."));
+    // The desktop closed the countdown notice already: nothing to take back.
+    QCOMPARE(DBusMock::notifications().calls("CloseNotification").size(), closedBefore);
+    QCOMPARE(outcomes.last().outcome, QString("delayed shutdown cancelled"));
+    clock_->advance(90s);
+    QTest::qWait(300);
+    QCOMPARE(powerOffCalls(), 0);
+}
+
+void ShutdownManagerTest::powerRuleRearmsOnceItsConditionClears()
+{
+    auto rule = makeRule("Delayed", ShutdownAction::shutdownDelayed);
+    rule->setShowNotification(false);
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    QVERIFY(manager_->cancelPendingShutdown(rule->id()));
+    const qsizetype before = newNotifications().size();
+
+    // The same outage goes on: the rule rests, and says so once, with a notification.
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    QVERIFY(manager_->pendingShutdowns().isEmpty());
+    QTRY_COMPARE(newNotifications().size(), before + 1);
+    QCOMPARE(newNotifications().last().at(3).toString(), QString("Orvik: Delayed did not run again"));
+    QCOMPARE(log_.filter("Rule 'Delayed' triggered again but did not run").size(), 1);
+
+    // Power back for a poll, then a new outage: the rule runs again at once.
+    manager_->conditionCleared(rule->id());
+    QVERIFY(log_.contains("Rule 'Delayed' is ready again: its condition has cleared"));
+    clock_->advance(100s);
+    QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
+    QCOMPARE(manager_->pendingShutdowns().value(rule->id()), clock_->now().addSecs(60));
+    QVERIFY(manager_->cancelPendingShutdown(rule->id()));
+    // The first run's timer ends, and leaves the second run's rest alone.
+    clock_->advance(200s);
+    QTest::qWait(200);
+    QVERIFY(manager_->triggeredRules().contains(rule->id()));
+    QVERIFY(!log_.contains("Rule 'Delayed' cooldown expired"));
+    clock_->advance(100s);
+    QTRY_VERIFY(log_.contains("Rule 'Delayed' cooldown expired"));
+    QCOMPARE(powerOffCalls(), 0);
+}
+
+void ShutdownManagerTest::countdownTexts_data()
+{
+    QTest::addColumn<qint64>("msecs");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("42 s") << qint64(42000) << "0:42";
+    QTest::newRow("a fraction rounds up") << qint64(200) << "0:01";
+    QTest::newRow("due") << qint64(0) << "0:00";
+    QTest::newRow("past") << qint64(-5000) << "0:00";
+    QTest::newRow("ten minutes") << qint64(600000) << "10:00";
+    QTest::newRow("over an hour") << qint64(3725000) << "1:02:05";
+}
+
+void ShutdownManagerTest::countdownTexts()
+{
+    QFETCH(qint64, msecs);
+    QFETCH(QString, text);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    QCOMPARE(countdownText(now, now.addMSecs(msecs)), text);
 }
 
 void ShutdownManagerTest::sleepCancelsPendingShutdownsAndEndsTheirCooldown()

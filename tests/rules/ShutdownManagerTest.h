@@ -24,6 +24,10 @@ private Q_SLOTS:
     void soundWithoutNotificationIsOneBeep();
     void delayedShutdownPowersOffAfterTheDelay();
     void cancelActionStopsThePendingShutdown();
+    void cancelFromTheTrayOrWindowIsConfirmed();
+    void powerRuleRearmsOnceItsConditionClears();
+    void countdownTexts_data();
+    void countdownTexts();
     void sleepCancelsPendingShutdownsAndEndsTheirCooldown();
     void clickingTheNoticeStopsThePendingShutdown();
     void refusedPowerOffIsReportedAndNotified();

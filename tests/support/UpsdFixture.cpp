@@ -3,6 +3,7 @@
 #include "TestPaths.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
@@ -27,9 +28,13 @@ void UpsdFixture::start(const QStringList& options)
     QByteArray output;
     const QString owner = QString::number(QCoreApplication::applicationPid());
     const QStringList arguments = QStringList{QStringLiteral("start"), QStringLiteral("--owner"), owner} + options;
+    QElapsedTimer took;
+    took.start();
     if (!run(arguments, &output)) {
         return;
     }
+    // In the test's log, so a slow start is seen where it happens.
+    qInfo("upsd started in %lld ms", took.elapsed());
     for (const QByteArray& line : output.split('\n')) {
         const qsizetype equals = line.indexOf('=');
         const QString key = QString::fromUtf8(line.left(equals));
@@ -56,7 +61,10 @@ void UpsdFixture::start(const QStringList& options)
 UpsdFixture::~UpsdFixture()
 {
     if (!directory_.isEmpty()) {
+        QElapsedTimer took;
+        took.start();
         run({QStringLiteral("stop"), directory_});
+        qInfo("upsd stopped in %lld ms", took.elapsed());
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "app/MenuBarManager.h"
 #include "app/WindowTable.h"
+#include "AsyncTest.h"
 #include "core/Log.h"
+#include "QuietDesktop.h"
+#include "rules/ShutdownManager.h"
 #include "Screenshots.h"
 #include "ui/SymbolIcons.h"
 
@@ -35,9 +38,23 @@ QStringList titles(const QMenu* menu)
 {
     QStringList result;
     for (const QAction* action : menu->actions()) {
-        result << (action->isSeparator() ? QStringLiteral("---") : action->text());
+        if (action->isVisible()) {
+            result << (action->isSeparator() ? QStringLiteral("---") : action->text());
+        }
     }
     return result;
+}
+
+// What a panel shows: the actions that are not hidden.
+QList<QAction*> shownActions(const QMenu* menu)
+{
+    QList<QAction*> shown;
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible()) {
+            shown << action;
+        }
+    }
+    return shown;
 }
 
 QAction* actionTitled(const QMenu* menu, const QString& title)
@@ -106,7 +123,7 @@ void MenuBarManagerTest::fixedMenu()
              (QStringList{"No servers configured", "---", "Servers", "Show Status...", "History...", "Refresh Status",
                           "---", "Settings...", "Manage Servers...", "Manage Rules...", "---", "About Orvik",
                           "Visit Website...", "Check for Updates...", "---", "Quit"}));
-    const QList<QAction*> actions = menu->actions();
+    const QList<QAction*> actions = shownActions(menu);
     QCOMPARE(actions[0]->property("tag").toInt(), 100);
     QVERIFY(!actions[0]->isEnabled());
     QCOMPARE(actions[2]->property("tag").toInt(), 101);
@@ -142,20 +159,19 @@ void MenuBarManagerTest::menuFollowsTheMonitor_data()
 
     QTest::newRow("online") << "tray-menu-online" << 2 << "OL CHRG" << int(DataState::Live) << "bolt.fill"
                             << "UPS Status"
-                            << "Office\nBattery: 97% (38m 20s)\nStatus: Online, Charging\nLoad: 31%";
-    QTest::newRow("on battery")
-        << "tray-menu-on-battery" << 2 << "OB DISCHRG" << int(DataState::Live) << "bolt.slash"
-        << "UPS Status"
-        << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Charging, Discharging\nLoad: 31%";
+                            << "Office\nBattery: 97% (38m 20s)\nStatus: Online, charging\nLoad: 31%";
+    QTest::newRow("on battery") << "tray-menu-on-battery" << 2 << "OB DISCHRG" << int(DataState::Live) << "bolt.slash"
+                                << "UPS Status"
+                                << "Office\nBattery: 97% (38m 20s)\nStatus: On battery, discharging\nLoad: 31%";
     QTest::newRow("low battery") << "tray-menu-low-battery" << 2 << "OB DISCHRG LB" << int(DataState::Live)
                                  << "battery.0"
                                  << "UPS Status"
-                                 << "Office\nBattery: 97% (38m 20s)\nStatus: On Battery, Low Battery, Charging, "
-                                    "Discharging\nLoad: 31%";
+                                 << "Office\nBattery: 97% (38m 20s)\nStatus: On battery, discharging, low battery\n"
+                                    "Load: 31%";
     QTest::newRow("forced shutdown")
         << "tray-menu-forced-shutdown" << 2 << "FSD OL CHRG" << int(DataState::Live) << "power"
         << "UPS Status"
-        << "Office\nBattery: 97% (38m 20s)\nStatus: Online, Charging, Forced Shutdown\nLoad: 31%";
+        << "Office\nBattery: 97% (38m 20s)\nStatus: Forced shutdown, online, charging\nLoad: 31%";
     QTest::newRow("offline") << "tray-menu-offline" << 2 << "OL" << int(DataState::Offline) << "bolt.slash"
                              << "UPS Disconnected"
                              << "";
@@ -203,7 +219,7 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
     QCOMPARE(tray.manager.currentStatus().has_value(), chosen.has_value());
 
     QMenu* menu = tray.manager.menu();
-    const QString row = menu->actions().first()->text();
+    const QString row = shownActions(menu).first()->text();
     if (firstRow.isEmpty()) { // a lost server's row is dated
         QVERIFY2(row.startsWith("Office\nBattery: 97% (38m 20s)\nStatus: Online\nLoad: 31%\nUpdated: "),
                  qPrintable(row));
@@ -217,7 +233,7 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
                           "Check for Updates...", "---", "Quit"}));
     QVERIFY(saveScreenshot(menu, picture));
 
-    QMenu* serversMenu = menu->actions().at(2)->menu();
+    QMenu* serversMenu = shownActions(menu).at(2)->menu();
     if (serverCount > 0 && connectedState >= 0) {
         const QString state = DataState(connectedState) == DataState::Offline ? " (Offline)" : " (Connected)";
         QCOMPARE(titles(serversMenu), (QStringList{"⭐ Office" + state, "Rack (Offline)"}));
@@ -333,4 +349,36 @@ void MenuBarManagerTest::anOpenWindowIsRaisedNotReopened()
     settings.close();
     tray.manager.showWindow("settings");
     QCOMPARE(requests.size(), 1);
+}
+
+void MenuBarManagerTest::cancelShutdownLeadsTheMenuWhilePending()
+{
+    using namespace std::chrono_literals;
+    Tray tray;
+    ManualClock clock;
+    RecordedNotifications notifications;
+    CountedPower power;
+    ShutdownManager shutdowns(notifications, power, clock, {});
+    tray.manager.watchShutdowns(shutdowns, clock);
+    const QMenu* menu = tray.manager.menu();
+    QCOMPARE(titles(menu).first(), "No servers configured");
+
+    ShutdownRule rule("On Battery", ShutdownConditionType::onBattery, ShutdownAction::shutdownDelayed,
+                      ComparisonOperator::equal);
+    rule.setDelaySeconds(60);
+    rule.setShowNotification(false);
+    QVERIFY(awaitTask(shutdowns.executeRule(&rule, UPSStatus{}, false)).value);
+    QCOMPARE(titles(menu).mid(0, 3), (QStringList{"Cancel Shutdown (1:00)", "---", "No servers configured"}));
+    clock.advance(18s);
+    QTRY_COMPARE(titles(menu).first(), "Cancel Shutdown (0:42)"); // counts down by itself, every second
+    QVERIFY(saveScreenshot(const_cast<QMenu*>(menu), "tray-menu-shutdown-countdown"));
+
+    tray.manager.cancelShutdownItem()->trigger();
+    QVERIFY(shutdowns.pendingShutdowns().isEmpty());
+    QCOMPARE(titles(menu).first(), "No servers configured");
+    QVERIFY(notifications.titles.contains("Orvik: Shutdown Cancelled"));
+    QCOMPARE(notifications.withdrawn, QStringList{ShutdownManager::delayedShutdownIdentifier});
+    clock.advance(90s);
+    QTest::qWait(100);
+    QCOMPARE(power.powerOffs, 0);
 }

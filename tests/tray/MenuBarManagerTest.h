@@ -15,4 +15,5 @@ private Q_SLOTS:
     void commandsLogAndAskForWindows();
     void everySymbolIsDrawn();
     void anOpenWindowIsRaisedNotReopened();
+    void cancelShutdownLeadsTheMenuWhilePending();
 };

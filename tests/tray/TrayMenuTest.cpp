@@ -97,15 +97,28 @@ void TrayMenuTest::statusInWords_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("words");
     QTest::newRow("online, charging") << "OL CHRG"
-                                      << "Online, Charging";
-    // "CHRG" is found inside "DISCHRG" too.
-    QTest::newRow("discharging") << "OB DISCHRG"
-                                 << "On Battery, Charging, Discharging";
-    QTest::newRow("table order, not text order") << "FSD LB OB"
-                                                 << "On Battery, Low Battery, Forced Shutdown";
-    QTest::newRow("every other flag") << "RB BYPASS TRIM BOOST CAL OVER OFF TEST ALARM"
-                                      << "Replace Battery, Bypass, Trim, Boost, Calibrating, Overload, Off, "
-                                         "Testing, Alarm";
+                                      << "Online, charging";
+    // Whole words: "CHRG" inside "DISCHRG" is no charging.
+    QTest::newRow("on battery, discharging") << "OB DISCHRG"
+                                             << "On battery, discharging";
+    QTest::newRow("on battery, low") << "OB LB"
+                                     << "On battery, low battery";
+    QTest::newRow("low battery on line power") << "OL CHRG LB"
+                                               << "Online, charging, low battery";
+    QTest::newRow("forced shutdown first") << "OL FSD"
+                                           << "Forced shutdown, online";
+    QTest::newRow("table order, not text order") << "LB OB FSD"
+                                                 << "Forced shutdown, on battery, low battery";
+    QTest::newRow("bypass") << "BYPASS"
+                            << "On bypass";
+    QTest::newRow("output off") << "OFF"
+                                << "Output off";
+    QTest::newRow("every other flag")
+        << "RB TRIM BOOST CAL OVER TEST ALARM HB"
+        << "High battery, replace battery, overloaded, lowering high input voltage, raising low input voltage, "
+           "calibrating, self-test running, alarm";
+    QTest::newRow("unknown words kept") << "OL ECO"
+                                        << "Online, ECO";
     QTest::newRow("unknown text unchanged") << "XYZ"
                                             << "XYZ";
     QTest::newRow("empty") << ""
@@ -156,7 +169,7 @@ void TrayMenuTest::statusRows_data()
     // Sorted by code point: "Alpha" before "beta"; a missing or non-finite reading is "N/A".
     QTest::newRow("missing and non-finite readings")
         << missing
-        << QStringList{"Alpha\nBattery: N/A\nStatus: On Battery\nLoad: N/A [off]", "beta\nBattery: N/A [off]"};
+        << QStringList{"Alpha\nBattery: N/A\nStatus: On battery\nLoad: N/A [off]", "beta\nBattery: N/A [off]"};
 
     State notLive = twoServers();
     notLive.statuses.insert(alphaId, online(50, 60));
@@ -255,7 +268,7 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
     status.batteryTemperature = 28;
     QCOMPARE(
         describe(detailsSubmenu(alphaId, status, false, {})),
-        (QStringList{"Battery: 99% ⚡ @ 13.6V [off]", "Runtime: 2m 5s [off]", "---", "Status: Online, Charging [off]",
+        (QStringList{"Battery: 99% ⚡ @ 13.6V [off]", "Runtime: 2m 5s [off]", "---", "Status: Online, charging [off]",
                      "Model: Smart 1500 [off]", "Type: online [off]", "Manufacturer: Acme [off]", "---",
                      "Input: 229.9V @ 50.0Hz [off]", "Output: 230.0V @ 1.23A (50.0Hz) [off]",
                      "Load: 41% - 512W of 1500W [off]", "Temperature: 31.2°C [off]", "Battery Temp: 28.0°C [off]",
@@ -279,13 +292,13 @@ void TrayMenuTest::detailsOfAFailingUps()
 {
     // Nothing but the flags: no battery block, no power block, the warnings in red.
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB RB OVER")), false, {})),
-             (QStringList{"⚠️ Status: On Battery, Replace Battery, Overload [off]", "---", "---",
+             (QStringList{"⚠️ Status: On battery, replace battery, overloaded [off]", "---", "---",
                           "⚠️ Battery Replacement Needed [red]", "⚠️ UPS Overloaded [red]", "Controls...",
                           "Set as Tray Icon"}));
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB LB")), false, {})).first(),
-             "🔴 Status: On Battery, Low Battery [off]");
+             "🔴 Status: On battery, low battery [off]");
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OB")), false, {})).first(),
-             "🔋 Status: On Battery [off]");
+             "🔋 Status: On battery [off]");
     QCOMPARE(describe(detailsSubmenu(alphaId, statusWith(QStringLiteral("OL CAL")), false, {})).first(),
-             "⚙️ Status: Online, Calibrating [off]");
+             "⚙️ Status: Online, calibrating [off]");
 }

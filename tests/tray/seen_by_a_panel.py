@@ -98,7 +98,7 @@ def main():
 
         online = wait_for("the online row", lambda: [label for _, label in menu_labels(bus, service, menu_path)
                                                       if label.startswith("Demo UPS\n")])
-        check(online[0] == "Demo UPS\nBattery: 100% (30m 0s)\nStatus: Online, Charging\nLoad: 23%",
+        check(online[0] == "Demo UPS\nBattery: 100% (30m 0s)\nStatus: Online, charging\nLoad: 23%",
               f"the row of the online UPS, got {online[0]!r}")
         all_labels = [label for _, label in menu_labels(bus, service, menu_path)]
         for expected in ["Servers", "Show Status...", "History...", "Refresh Status", "Settings...", "Manage Servers...", "Manage Rules...",
@@ -115,8 +115,8 @@ def main():
                         "ups.status", "OB DISCHRG", "battery.charge", "64"], check=True)
         on_battery = wait_for("the row to follow the power change",
                               lambda: [label for _, label in menu_labels(bus, service, menu_path)
-                                       if label.startswith("Demo UPS\n") and "On Battery" in label], timeout=30)
-        check(on_battery[0] == "Demo UPS\nBattery: 64% (30m 0s)\nStatus: On Battery, Charging, Discharging\nLoad: 23%",
+                                       if label.startswith("Demo UPS\n") and "On battery" in label], timeout=30)
+        check(on_battery[0] == "Demo UPS\nBattery: 64% (30m 0s)\nStatus: On battery, discharging\nLoad: 23%",
               f"the row on battery, got {on_battery[0]!r}")
         wait_for("the icon to change", lambda: [bytes(p[2]) for p in item.Get(ITEM, "IconPixmap")] != online_icon)
         check(tooltip() == "UPS Status", "the tooltip on battery")

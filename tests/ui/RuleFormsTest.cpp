@@ -204,7 +204,7 @@ void RuleFormsTest::testTexts_data()
     QTest::newRow("runtime 754 s") << int(ShutdownConditionType::batteryRuntime) << true << std::optional(low) << true
                                    << "WOULD TRIGGER — Current runtime: 12.6 min";
     QTest::newRow("on battery") << int(ShutdownConditionType::onBattery) << true << std::optional(low) << true
-                                << "WOULD TRIGGER — UPS status: OB DISCHRG";
+                                << "WOULD TRIGGER — UPS status: On battery, discharging";
     QTest::newRow("low battery, no status text")
         << int(ShutdownConditionType::lowBattery) << true << std::optional(base) << false
         << "Would not trigger — UPS status: unknown";

@@ -214,7 +214,7 @@ void RulesWindowEndToEndTest::ruleAddedThroughTheSheetFiresOnAPowerChange()
 
     // Tested against the live UPS first: on mains, it would not trigger.
     window.testRule(rule);
-    QTRY_COMPARE(labels(&window, "testResult"), QStringList{"Would not trigger — UPS status: OL CHRG"});
+    QTRY_COMPARE(labels(&window, "testResult"), QStringList{"Would not trigger — UPS status: Online, charging"});
     QVERIFY(upsd.set("ups.status", "OB DISCHRG"));
     QTRY_VERIFY_WITH_TIMEOUT(rule->lastTriggeredAt().has_value(), 20000);
     QTRY_COMPARE(labels(&window, "ruleLast").size(), 1);

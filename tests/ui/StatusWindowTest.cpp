@@ -1,6 +1,9 @@
 #include "StatusWindowTest.h"
 
+#include "AsyncTest.h"
 #include "FakeMonitor.h"
+#include "QuietDesktop.h"
+#include "rules/ShutdownManager.h"
 #include "Screenshots.h"
 #include "ui/StatusWindow.h"
 
@@ -9,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -116,4 +120,37 @@ void StatusWindowTest::cardsFollowTheMonitor()
     QTRY_COMPARE(texts(&window, "emptyTitle"), QStringList{"No Active Monitors"});
     QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Start Monitoring");
     QCOMPARE(fixture.monitor.asked, (QStringList{"start", "stop"}));
+}
+
+void StatusWindowTest::pendingShutdownBannerCountsDownAndCancels()
+{
+    using namespace std::chrono_literals;
+    WindowFixture fixture;
+    ManualClock clock;
+    RecordedNotifications notifications;
+    CountedPower power;
+    ShutdownManager shutdowns(notifications, power, clock, {});
+    StatusWindow window(fixture.context(), fixture.monitor, fixture.monitor);
+    window.showPendingShutdowns(shutdowns, clock);
+    showAt(window, {480, 360});
+    auto* banner = window.findChild<QWidget*>("pendingShutdownBanner");
+    QVERIFY(banner && !banner->isVisible());
+
+    ShutdownRule rule("On Battery", ShutdownConditionType::onBattery, ShutdownAction::shutdownDelayed,
+                      ComparisonOperator::equal);
+    rule.setDelaySeconds(60);
+    rule.setShowNotification(false);
+    QVERIFY(awaitTask(shutdowns.executeRule(&rule, UPSStatus{}, false)).value);
+    QVERIFY(banner->isVisible());
+    clock.advance(18s);
+    QTRY_COMPARE(texts(&window, "pendingShutdownText"),
+                 QStringList{"This computer shuts down in 0:42 (rule 'On Battery')."});
+    QVERIFY(saveScreenshot(&window, "status-window-shutdown-countdown"));
+
+    QTest::mouseClick(window.findChild<QPushButton*>("cancelShutdownButton"), Qt::LeftButton);
+    QVERIFY(shutdowns.pendingShutdowns().isEmpty());
+    QVERIFY(!banner->isVisible());
+    clock.advance(90s);
+    QTest::qWait(100);
+    QCOMPARE(power.powerOffs, 0);
 }

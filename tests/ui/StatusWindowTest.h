@@ -9,4 +9,5 @@ class StatusWindowTest : public QObject
 private Q_SLOTS:
     void emptyUntilTheMonitorHasStatuses();
     void cardsFollowTheMonitor();
+    void pendingShutdownBannerCountsDownAndCancels();
 };

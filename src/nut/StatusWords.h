@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+// The flags of a NUT ups.status are whole words: "OB DISCHRG" is on battery and discharging, never
+// charging, although "CHRG" is part of "DISCHRG".
+QStringList statusFlags(const QString& upsStatus);
+bool hasStatusFlag(const std::optional<QString>& upsStatus, QLatin1String flag);
+
+// ups.status in the user's words, for every place that shows it (the tray, the status cards, the
+// rule test, the history, the report): "On battery, discharging", "Online, charging", "On battery,
+// low battery", "Forced shutdown, online". The state of the power comes first; a word NUT may add
+// that is not known here is kept as it is.
+QString statusWords(const QString& upsStatus);
