@@ -60,12 +60,11 @@ void MenuBarManager::setup(MonitoringCoordinator* coordinator)
     logLine(QStringLiteral("✓ Menu bar initialized successfully"));
 }
 
-QAction* MenuBarManager::addCommand(const QString& title, const QString& shortcut, void (MenuBarManager::*command)())
+// No shortcuts: a tray menu is opened by the panel, which offers no keyboard focus for them, so
+// they would be shown and never work.
+QAction* MenuBarManager::addCommand(const QString& title, void (MenuBarManager::*command)())
 {
     QAction* action = menu_->addAction(title);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(QKeySequence(shortcut));
-    }
     connect(action, &QAction::triggered, this, command);
     return action;
 }
@@ -97,21 +96,21 @@ void MenuBarManager::buildMenu()
     servers->setObjectName(QStringLiteral("serversMenu"));
     QAction* serversItem = menu_->addMenu(servers);
     serversItem->setProperty(tagProperty, TrayMenu::serversItemTag);
-    addCommand(QStringLiteral("Show Status..."), QStringLiteral("Ctrl+I"), &MenuBarManager::openStatus);
-    addCommand(QStringLiteral("History..."), QStringLiteral("Ctrl+H"), &MenuBarManager::openHistory);
-    addCommand(QStringLiteral("Refresh Status"), QStringLiteral("Ctrl+R"), &MenuBarManager::refreshStatus);
+    addCommand(QStringLiteral("Show Status..."), &MenuBarManager::openStatus);
+    addCommand(QStringLiteral("History..."), &MenuBarManager::openHistory);
+    addCommand(QStringLiteral("Refresh Status"), &MenuBarManager::refreshStatus);
     menu_->addSeparator();
-    addCommand(QStringLiteral("Settings..."), QStringLiteral("Ctrl+,"), &MenuBarManager::openSettings);
-    addCommand(QStringLiteral("Manage Servers..."), QStringLiteral("Ctrl+S"), &MenuBarManager::openManageServers);
-    addCommand(QStringLiteral("Manage Rules..."), QStringLiteral("Ctrl+L"), &MenuBarManager::openManageRules);
+    addCommand(QStringLiteral("Settings..."), &MenuBarManager::openSettings);
+    addCommand(QStringLiteral("Manage Servers..."), &MenuBarManager::openManageServers);
+    addCommand(QStringLiteral("Manage Rules..."), &MenuBarManager::openManageRules);
     menu_->addSeparator();
-    addCommand(QStringLiteral("About Orvik"), {}, &MenuBarManager::openAbout);
-    QAction* website = addCommand(QStringLiteral("Visit Website..."), {}, &MenuBarManager::openWebsite);
+    addCommand(QStringLiteral("About Orvik"), &MenuBarManager::openAbout);
+    QAction* website = addCommand(QStringLiteral("Visit Website..."), &MenuBarManager::openWebsite);
     // Without an address built in there is nowhere to go.
     website->setEnabled(commands_.website.isValid() && !commands_.website.isRelative());
-    addCommand(QStringLiteral("Check for Updates..."), {}, &MenuBarManager::checkForUpdates);
+    addCommand(QStringLiteral("Check for Updates..."), &MenuBarManager::checkForUpdates);
     menu_->addSeparator();
-    addCommand(QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"), &MenuBarManager::quitApp);
+    addCommand(QStringLiteral("Quit"), &MenuBarManager::quitApp);
     for (QAction* action : menu_->actions()) {
         if (action != cancelShutdown_) {
             action->setObjectName(action->text());

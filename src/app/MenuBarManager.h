@@ -88,7 +88,7 @@ private:
     void applyTooltip();
     void fillMenu(QMenu* menu, const QList<TrayMenu::Item>& items, qsizetype at);
     QAction* makeAction(const TrayMenu::Item& item, QMenu* owner);
-    QAction* addCommand(const QString& title, const QString& shortcut, void (MenuBarManager::*command)());
+    QAction* addCommand(const QString& title, void (MenuBarManager::*command)());
 
     Commands commands_;
     QPointer<MonitoringCoordinator> coordinator_;

@@ -130,16 +130,9 @@ void MenuBarManagerTest::fixedMenu()
     QVERIFY(actions[2]->menu());
     QCOMPARE(titles(actions[2]->menu()), QStringList{"No servers configured"});
     QVERIFY(!actions[2]->menu()->actions().first()->isEnabled());
-    const QHash<QString, QString> shortcuts{{"Show Status...", "Ctrl+I"},
-                                            {"History...", "Ctrl+H"},
-                                            {"Refresh Status", "Ctrl+R"},
-                                            {"Settings...", "Ctrl+,"},
-                                            {"Manage Servers...", "Ctrl+S"},
-                                            {"Manage Rules...", "Ctrl+L"},
-                                            {"Quit", "Ctrl+Q"},
-                                            {"About Orvik", ""}};
-    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
-        QCOMPARE(actionTitled(menu, it.key())->shortcut(), QKeySequence(it.value()));
+    // A panel's menu takes no shortcuts: none is shown that would not work.
+    for (const QAction* action : shownActions(menu)) {
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
     }
     // No website built in: nothing to visit.
     QVERIFY(!actionTitled(menu, "Visit Website...")->isEnabled());
