@@ -161,14 +161,14 @@ void MonitoringCoordinator::stop(bool forShutdown)
         context_.saveOrLog(QStringLiteral("ERROR: Changes not saved when monitoring stopped: "));
     }
     connections_.close();
-    // Stopped for a shutdown that may not happen: the critical episodes are kept, so monitoring
-    // again does not power off again for the same one.
-    for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend() && !forShutdown; ++it) {
-        critical_.forget(it.key());
-    }
-    // The tray keeps the last readings, dated and greyed: nothing watches them any more.
+    // The tray keeps the last readings, dated and greyed: nothing watches them any more. Stopped
+    // for a shutdown that may not happen, the critical episodes are kept, so monitoring again does
+    // not power off again for the same one.
     QHash<QUuid, Freshness> offline;
     for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
+        if (!forShutdown) {
+            critical_.forget(it.key());
+        }
         offline.insert(it.key(), Freshness{DataState::Offline, it->lastUpdated, QStringLiteral("monitoring stopped")});
     }
     if (menuBar_) {
