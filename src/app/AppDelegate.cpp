@@ -39,6 +39,7 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
               connect(status, &StatusWindow::controlsRequested, this, [this](const QUuid& serverId) {
                   handleOpenWindow(QStringLiteral("controls:") + Record::uuidText(serverId));
               });
+              connect(status, &StatusWindow::serversRequested, this, &AppDelegate::handleOpenWindow);
               return status;
           }
           if (spec.identifier.startsWith(QLatin1String("controls:"))) {
@@ -128,7 +129,11 @@ void AppDelegate::applicationDidFinishLaunching()
         detach(postStoreProblem(std::move(notification)), QStringLiteral("Store problem notification"));
     }
     connect(&windowRequests_, &WindowRequests::openWindow, this, &AppDelegate::handleOpenWindow, Qt::QueuedConnection);
-    if (options_.trayAvailable && !options_.trayAvailable()) {
+    if (context_.fetch<NUTServer>().isEmpty()) {
+        // A first start: the one thing to do is to add a server, so that is what opens.
+        logLine(QStringLiteral("No server is set up yet: opening the Servers window"));
+        handleOpenWindow(QStringLiteral("servers"));
+    } else if (options_.trayAvailable && !options_.trayAvailable()) {
         // A desktop without a tray host (plain GNOME, for one) would show nothing at all.
         logLine(QStringLiteral("No system tray is available (no StatusNotifierItem host): showing the status window"));
         handleOpenWindow(QStringLiteral("status"));
@@ -154,10 +159,10 @@ void AppDelegate::applyDockIconSetting()
     const bool showDockIcon = record ? record->showDockIcon() : AppSettings().showDockIcon();
     if (showDockIcon) {
         setActivationPolicy(ActivationPolicy::Regular);
-        logLine(QStringLiteral("Dock icon enabled from saved settings"));
+        logLine(QStringLiteral("Windows are shown in the task bar"));
     } else {
         setActivationPolicy(ActivationPolicy::Accessory);
-        logLine(QStringLiteral("Dock icon disabled from saved settings (menu bar only)"));
+        logLine(QStringLiteral("Windows are kept out of the task bar (tray only)"));
     }
 }
 
@@ -165,9 +170,8 @@ void AppDelegate::setupCoordinatorAndMenuBar()
 {
     coordinator_ = services_.startMonitor(context_);
     debugLog_->setHistory(services_.history.get(), services_.historyProblem);
-    menuBarManager_ = std::make_unique<MenuBarManager>(
-        MenuBarManager::Commands{windowRequests_, [this] { showAbout(); }, [this] { checkForUpdates(); },
-                                 [this] { terminate(); }, options_.website});
+    menuBarManager_ = std::make_unique<MenuBarManager>(MenuBarManager::Commands{
+        windowRequests_, [this] { showAbout(); }, {}, [this] { terminate(); }, options_.website});
     menuBarManager_->setup(coordinator_.get());
     menuBarManager_->watchShutdowns(services_.shutdownManager, services_.clock);
     coordinator_->setMenuBar(menuBarManager_.get());
@@ -235,6 +239,16 @@ void AppDelegate::handleOpenWindow(const QString& identifier)
         for (const QPointer<QWidget>& window : std::as_const(windows_)) {
             if (auto* history = window ? window->findChild<HistoryWindow*>() : nullptr) {
                 history->selectServer(serverId);
+            }
+        }
+        return;
+    }
+    // "servers:add": the Servers window with the editor of a new server.
+    if (identifier == QLatin1String("servers:add")) {
+        handleOpenWindow(QStringLiteral("servers"));
+        for (const QPointer<QWidget>& window : std::as_const(windows_)) {
+            if (auto* servers = window ? window->findChild<ServersWindow*>() : nullptr) {
+                servers->openEditor(nullptr);
             }
         }
         return;
@@ -320,21 +334,4 @@ void AppDelegate::showAbout()
     aboutBox_->show();
     aboutBox_->raise();
     aboutBox_->activateWindow();
-}
-
-void AppDelegate::checkForUpdates()
-{
-    if (!updatesBox_) {
-        updatesBox_ = new QMessageBox(
-            QMessageBox::Information, QStringLiteral("Check for Updates"),
-            QStringLiteral("Orvik %1 is installed.").arg(QCoreApplication::applicationVersion()), QMessageBox::Ok);
-        updatesBox_->setObjectName(QStringLiteral("updatesDialog"));
-        updatesBox_->setInformativeText(
-            QStringLiteral("Updates come from your distribution's packages: update Orvik with your software "
-                           "manager or package manager."));
-        updatesBox_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    updatesBox_->show();
-    updatesBox_->raise();
-    updatesBox_->activateWindow();
 }

@@ -67,7 +67,6 @@ public:
     QList<QWidget*> windows() const;
 
     void showAbout();
-    void checkForUpdates();
 
 private:
     void applyDockIconSetting();
@@ -92,5 +91,4 @@ private:
     ShutdownTestPrompt shutdownTestPrompt_;
     ActivationPolicy activationPolicy_ = ActivationPolicy::Accessory;
     QPointer<QMessageBox> aboutBox_;
-    QPointer<QMessageBox> updatesBox_;
 };

@@ -46,7 +46,8 @@ void MenuBarManager::setup(MonitoringCoordinator* coordinator)
 {
     coordinator_ = coordinator;
     trayIcon_ = std::make_unique<QSystemTrayIcon>();
-    applyIcon({QStringLiteral("bolt.slash"), QStringLiteral("Orvik")});
+    // Until the monitor sends its first list of servers, nothing is known either way.
+    applyIcon({QStringLiteral("tray.disconnected"), QStringLiteral("Orvik")});
     // A left click (the panel's Activate) opens the status window, or raises it; the menu stays
     // on the right click.
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -78,6 +79,11 @@ void MenuBarManager::buildMenu()
     menu_->setObjectName(QStringLiteral("trayMenu"));
     menuStyle_ = std::make_unique<MultiLineMenuStyle>();
     menu_->setStyle(menuStyle_.get());
+    // Shown while no server exists: the first step of a new user.
+    addServer_ = menu_->addAction(QStringLiteral("Add Server..."));
+    addServer_->setObjectName(QStringLiteral("addServerItem"));
+    addServer_->setVisible(false);
+    connect(addServer_, &QAction::triggered, this, [this] { showWindow(QStringLiteral("servers:add")); });
     // Hidden until a delayed shutdown is pending; then it leads the menu, where it is found at once.
     cancelShutdown_ = menu_->addAction(QStringLiteral("Cancel Shutdown"));
     cancelShutdown_->setObjectName(QStringLiteral("cancelShutdownItem"));
@@ -105,14 +111,18 @@ void MenuBarManager::buildMenu()
     addCommand(QStringLiteral("Manage Rules..."), &MenuBarManager::openManageRules);
     menu_->addSeparator();
     addCommand(QStringLiteral("About Orvik"), &MenuBarManager::openAbout);
-    QAction* website = addCommand(QStringLiteral("Visit Website..."), &MenuBarManager::openWebsite);
-    // Without an address built in there is nowhere to go.
-    website->setEnabled(commands_.website.isValid() && !commands_.website.isRelative());
-    addCommand(QStringLiteral("Check for Updates..."), &MenuBarManager::checkForUpdates);
+    // Entries this build cannot serve are left out: without an address built in there is nowhere
+    // to go, and without an update source the package manager is the way.
+    if (commands_.website.isValid() && !commands_.website.isRelative()) {
+        addCommand(QStringLiteral("Visit Website..."), &MenuBarManager::openWebsite);
+    }
+    if (commands_.checkForUpdates) {
+        addCommand(QStringLiteral("Check for Updates..."), &MenuBarManager::checkForUpdates);
+    }
     menu_->addSeparator();
     addCommand(QStringLiteral("Quit"), &MenuBarManager::quitApp);
     for (QAction* action : menu_->actions()) {
-        if (action != cancelShutdown_) {
+        if (action != cancelShutdown_ && action != addServer_) {
             action->setObjectName(action->text());
         }
     }
@@ -147,12 +157,21 @@ void MenuBarManager::updateCancelItem()
     }
     if (cancelShutdown_->isVisible() != next.has_value()) {
         cancelShutdown_->setVisible(next.has_value());
-        cancelSeparator_->setVisible(next.has_value());
+        updateLeadSeparator();
     }
     if (countdown_ && next && !countdown_->isActive()) {
         countdown_->start();
     } else if (countdown_ && !next) {
         countdown_->stop();
+    }
+}
+
+// The separator under "Add Server..." and "Cancel Shutdown", shown with either.
+void MenuBarManager::updateLeadSeparator()
+{
+    const bool shown = addServer_->isVisible() || cancelShutdown_->isVisible();
+    if (cancelSeparator_->isVisible() != shown) {
+        cancelSeparator_->setVisible(shown);
     }
 }
 
@@ -163,9 +182,7 @@ void MenuBarManager::applyIcon(const TrayMenu::Icon& icon)
     }
     // Only a change is sent: every new icon makes the panel redraw.
     if (icon.symbolName != iconSymbol_) {
-        const QString symbol = SymbolIcons::has(icon.symbolName)                ? icon.symbolName
-                               : icon.symbolName == QLatin1String("bolt.slash") ? QStringLiteral("caution")
-                                                                                : QStringLiteral("bolt.fill");
+        const QString symbol = SymbolIcons::has(icon.symbolName) ? icon.symbolName : QStringLiteral("tray.attention");
         trayIcon_->setIcon(SymbolIcons::icon(symbol));
         iconSymbol_ = symbol;
     }
@@ -193,13 +210,18 @@ void MenuBarManager::showStatus(const std::optional<UPSStatus>& status, bool con
     QMetaObject::invokeMethod(
         this,
         [this, status, connected] {
-            if (!trayIcon_) {
-                return;
-            }
             currentStatus_ = status;
-            applyIcon(TrayMenu::icon(status, connected));
+            connected_ = connected;
+            updateIcon();
         },
         Qt::QueuedConnection);
+}
+
+void MenuBarManager::updateIcon()
+{
+    if (trayIcon_ && hasServerList_) {
+        applyIcon(TrayMenu::icon(currentStatus_, connected_, state_));
+    }
 }
 
 void MenuBarManager::updateServerList(const QHash<QUuid, UPSStatus>& statuses, const QList<NUTServer*>& servers,
@@ -216,7 +238,13 @@ void MenuBarManager::updateServerList(const QHash<QUuid, UPSStatus>& statuses, c
         [this, state = std::move(state)] {
             state_ = state;
             state_.security = security_;
+            hasServerList_ = true;
+            if (addServer_ && addServer_->isVisible() != state_.servers.isEmpty()) {
+                addServer_->setVisible(state_.servers.isEmpty());
+                updateLeadSeparator();
+            }
             refreshMenu();
+            updateIcon();
         },
         Qt::QueuedConnection);
 }
@@ -248,6 +276,9 @@ QAction* MenuBarManager::makeAction(const TrayMenu::Item& item, QMenu* owner)
     }
     if (item.action == TrayMenu::ItemAction::SetPreferredServer) {
         connect(action, &QAction::triggered, this, [this, action] { setPreferredServer(action->data()); });
+    }
+    if (item.action == TrayMenu::ItemAction::OpenStatus) {
+        connect(action, &QAction::triggered, this, &MenuBarManager::openStatus);
     }
     if (item.action == TrayMenu::ItemAction::OpenControls) {
         connect(action, &QAction::triggered, this, [this, action] {

@@ -30,9 +30,9 @@ public:
     {
         WindowRequests& windowRequests;
         std::function<void()> showAbout;
-        std::function<void()> checkForUpdates; // may be empty: the item does nothing then
+        std::function<void()> checkForUpdates; // may be empty: the item is left out then
         std::function<void()> quit;
-        QUrl website; // may be empty: the item is disabled
+        QUrl website; // may be empty: the item is left out
     };
 
     explicit MenuBarManager(Commands commands, QObject* parent = nullptr);
@@ -80,11 +80,15 @@ public:
     // counting down; it cancels every pending shutdown.
     void watchShutdowns(ShutdownManager& shutdowns, Clock& clock);
     QAction* cancelShutdownItem() const { return cancelShutdown_; }
+    // "Add Server...", the first item while no server exists.
+    QAction* addServerItem() const { return addServer_; }
 
 private:
     void buildMenu();
     void updateCancelItem();
     void applyIcon(const TrayMenu::Icon& icon);
+    void updateIcon();
+    void updateLeadSeparator();
     void applyTooltip();
     void fillMenu(QMenu* menu, const QList<TrayMenu::Item>& items, qsizetype at);
     QAction* makeAction(const TrayMenu::Item& item, QMenu* owner);
@@ -98,6 +102,8 @@ private:
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
     bool isSetup_ = false;
     std::optional<UPSStatus> currentStatus_;
+    bool connected_ = false;
+    bool hasServerList_ = false;
     TrayMenu::State state_;
     QHash<QUuid, ConnectionSecurity> security_;
     // What the menu shows now.
@@ -108,6 +114,7 @@ private:
     QString storeProblem_;
     ShutdownManager* shutdowns_ = nullptr;
     Clock* clock_ = nullptr;
+    QAction* addServer_ = nullptr;
     QAction* cancelShutdown_ = nullptr;
     QAction* cancelSeparator_ = nullptr;
     QTimer* countdown_ = nullptr;

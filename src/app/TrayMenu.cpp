@@ -187,12 +187,60 @@ QString statusDescription(const QString& upsStatus)
     return statusWords(upsStatus);
 }
 
-Icon icon(const std::optional<UPSStatus>& status, bool connected)
+QString traySymbolName(const std::optional<UPSStatus>& status, bool connected)
 {
     if (!status || !connected) {
-        return {QStringLiteral("bolt.slash"), QStringLiteral("UPS Disconnected")};
+        return QStringLiteral("tray.disconnected");
     }
-    return {statusSymbolName(*status), QStringLiteral("UPS Status")};
+    if (has(*status, "FSD")) {
+        return QStringLiteral("tray.forced-shutdown");
+    }
+    if (has(*status, "LB")) {
+        return QStringLiteral("tray.low-battery");
+    }
+    if (has(*status, "OB")) {
+        return QStringLiteral("tray.on-battery");
+    }
+    if (!status->upsStatus || has(*status, "RB") || has(*status, "OVER") || has(*status, "OFF") ||
+        has(*status, "ALARM") || !has(*status, "OL")) {
+        return QStringLiteral("tray.attention");
+    }
+    return QStringLiteral("tray.online");
+}
+
+Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& state)
+{
+    if (state.servers.isEmpty()) {
+        return {QStringLiteral("tray.not-set-up"), QStringLiteral("No UPS set up")};
+    }
+    const QString symbol = traySymbolName(status, connected);
+    if (!status) {
+        return {symbol, QStringLiteral("No UPS connected")};
+    }
+    QString name = status->name;
+    for (const Server& server : state.servers) {
+        const auto shown = state.statuses.constFind(server.id);
+        if (shown != state.statuses.cend() && *shown == *status) {
+            name = server.name;
+            break;
+        }
+    }
+    QStringList lines{name};
+    if (!connected) {
+        lines << QStringLiteral("Disconnected") << updatedLine(*status);
+        return {symbol, lines.join(QLatin1Char('\n'))};
+    }
+    if (status->upsStatus) {
+        lines << statusDescription(*status->upsStatus);
+    }
+    if (status->batteryCharge) {
+        QString battery = QStringLiteral("Battery: ") + wholeNumberText(*status->batteryCharge, QStringLiteral("%"));
+        if (status->batteryRuntime) {
+            battery += QStringLiteral(", ") + runtimeText(*status->batteryRuntime) + QStringLiteral(" left");
+        }
+        lines << battery;
+    }
+    return {symbol, lines.join(QLatin1Char('\n'))};
 }
 
 QString updatedLine(const UPSStatus& status)
@@ -206,15 +254,27 @@ QList<Item> statusRows(const State& state)
         return {disabledText(QStringLiteral("No servers configured"), statusRowTag)};
     }
     QList<Server> sorted = state.servers;
-    // Plain code-point order, as the rows have always been sorted.
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Server& a, const Server& b) { return QString::compare(a.name, b.name) < 0; });
+    // A UPS on battery leads (low battery first), then plain code-point order of the names.
+    auto urgency = [&state](const Server& server) {
+        const UPSStatus status = state.statuses.value(server.id);
+        return has(status, "LB") || has(status, "FSD") ? 0 : has(status, "OB") ? 1 : 2;
+    };
+    std::stable_sort(sorted.begin(), sorted.end(), [&urgency](const Server& a, const Server& b) {
+        const int left = urgency(a);
+        const int right = urgency(b);
+        return left != right ? left < right : QString::compare(a.name, b.name) < 0;
+    });
     QList<Item> rows;
     for (const Server& server : sorted) {
         const auto status = state.statuses.constFind(server.id);
-        if (status != state.statuses.cend()) {
-            rows << disabledText(statusRowTitle(server.name, *status, state.freshness.value(server.id)), statusRowTag);
+        if (status == state.statuses.cend()) {
+            continue;
         }
+        // A block reads as text, not as a greyed-out item; choosing it opens the status window.
+        Item row = Item::text(statusRowTitle(server.name, *status, state.freshness.value(server.id)), statusRowTag);
+        row.action = ItemAction::OpenStatus;
+        row.warning = has(*status, "OB") || has(*status, "LB") || has(*status, "FSD");
+        rows << row;
     }
     if (rows.isEmpty()) {
         return {disabledText(QStringLiteral("No UPS connected"), statusRowTag)};

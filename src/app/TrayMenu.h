@@ -25,6 +25,7 @@ enum class ItemAction {
     None,
     SetPreferredServer, // data: the server's id
     OpenControls,       // data: the server's id
+    OpenStatus,
 };
 
 struct Item
@@ -84,8 +85,11 @@ QString statusSymbolName(const UPSStatus& status);
 // The flags of a NUT status text in words ("OL CHRG" -> "Online, Charging"); the text itself when
 // no flag is known.
 QString statusDescription(const QString& upsStatus);
-// The tray icon for the chosen status; `connected` is false for the last status of a lost server.
-Icon icon(const std::optional<UPSStatus>& status, bool connected);
+// The tray icon's symbol for a UPS state: its shape tells the states apart in one colour too.
+QString traySymbolName(const std::optional<UPSStatus>& status, bool connected);
+// The tray icon and its tooltip for the chosen status, named after its server in `state`;
+// `connected` is false for the last status of a lost server. With no server at all, nothing is set up.
+Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& state);
 
 QList<Item> statusRows(const State& state);
 QList<Item> serversSubmenu(const State& state);

@@ -88,7 +88,7 @@ public:
 private:
     bool launchAtLogin_ = false;
     bool showStatusChangeNotifications_ = true;
-    bool showDockIcon_ = false;
+    bool showDockIcon_ = true; // windows in the task bar, where a user looks for them
     int refreshInterval_ = 5;
     bool playSoundOnTrigger_ = true;
     bool showBatteryPercentInMenuBar_ = true;

@@ -38,7 +38,7 @@ QLabel* caption(const QString& symbol, const QString& text, const QString& objec
 RulesWindow::RulesWindow(ModelContext& context, MonitorView& monitor, Clock& clock, QWidget* parent)
     : QWidget(parent), context_(context), monitor_(monitor), clock_(clock)
 {
-    const ListPage page = buildListPage(this, QStringLiteral("Shutdown Rules"), QStringLiteral("Add Rule"),
+    const ListPage page = buildListPage(this, QStringLiteral("Shutdown Rules"), QStringLiteral("Add Rule..."),
                                         QStringLiteral("addRuleButton"), QStringLiteral("ruleList"));
     rows_ = page.rows;
     addButton_ = page.addButton;
@@ -81,7 +81,7 @@ void RulesWindow::rebuild()
         return;
     }
     if (rules.isEmpty()) {
-        auto* add = new QPushButton(QStringLiteral("Add Rule"));
+        auto* add = new QPushButton(QStringLiteral("Add Rule..."));
         add->setObjectName(QStringLiteral("emptyAddRuleButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
         rows_->showAlone(emptyStatePanel(QStringLiteral("list.bullet.clipboard"), QStringLiteral("No Rules"),

@@ -35,7 +35,7 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
                              KeychainManager& keychain, Clock& clock, QWidget* parent)
     : QWidget(parent), context_(context), clock_(clock), monitor_(monitor), commands_(commands), keychain_(keychain)
 {
-    const ListPage page = buildListPage(this, QStringLiteral("NUT Servers"), QStringLiteral("Add Server"),
+    const ListPage page = buildListPage(this, QStringLiteral("NUT Servers"), QStringLiteral("Add Server..."),
                                         QStringLiteral("addServerButton"), QStringLiteral("serverList"));
     rows_ = page.rows;
     connect(page.addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
@@ -57,11 +57,14 @@ void ServersWindow::rebuild()
         {}, [](const NUTServer& a, const NUTServer& b) { return QString::compare(a.name(), b.name()) < 0; });
     if (servers.isEmpty()) {
         shownRows_.clear();
-        auto* add = new QPushButton(QStringLiteral("Add Server"));
+        auto* add = new QPushButton(QStringLiteral("Add Server..."));
         add->setObjectName(QStringLiteral("emptyAddServerButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
         rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
                                          QStringLiteral("Add a NUT server to start monitoring your UPS"), add));
+        // The one thing to do here: Space or Return adds a server.
+        add->setDefault(true);
+        add->setFocus();
         return;
     }
     // Only the rows that show something new are built again.

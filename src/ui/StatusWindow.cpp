@@ -209,10 +209,18 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
     return frame;
 }
 
-QWidget* emptyState()
+// With no server set up, the way to add one; with servers but no status yet, the way to them.
+QWidget* emptyState(bool anyServer, const std::function<void()>& openServers)
 {
+    auto* button = new QPushButton(anyServer ? QStringLiteral("Manage Servers...") : QStringLiteral("Add Server..."));
+    button->setObjectName(QStringLiteral("emptyServersButton"));
+    QObject::connect(button, &QPushButton::clicked, button, openServers);
+    if (!anyServer) {
+        return emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No UPS Set Up"),
+                               QStringLiteral("Add the NUT server of your UPS to see its status here"), button);
+    }
     return emptyStatePanel(QStringLiteral("bolt.slash"), QStringLiteral("No Active Monitors"),
-                           QStringLiteral("Add a server and enable monitoring to see UPS status"));
+                           QStringLiteral("No enabled server has answered yet"), button);
 }
 
 } // namespace
@@ -288,7 +296,10 @@ void StatusWindow::rebuild()
     const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
     if (statuses.isEmpty()) {
         shownCards_.clear();
-        rows_->showAlone(emptyState());
+        const bool anyServer = !context_.fetch<NUTServer>().isEmpty();
+        rows_->showAlone(emptyState(anyServer, [this, anyServer] {
+            Q_EMIT serversRequested(anyServer ? QStringLiteral("servers") : QStringLiteral("servers:add"));
+        }));
         return;
     }
     // Only the cards that show something new are built again.

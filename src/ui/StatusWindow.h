@@ -38,6 +38,8 @@ Q_SIGNALS:
     // "History..." and "Controls..." of a card.
     void historyRequested(const QUuid& serverId);
     void controlsRequested(const QUuid& serverId);
+    // The empty window's button: "servers", or "servers:add" while no server exists.
+    void serversRequested(const QString& identifier);
 
 private:
     // The last 24 hours of a server in 10-minute spans: read once, then only what is new.

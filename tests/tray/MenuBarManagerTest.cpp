@@ -1,6 +1,7 @@
 #include "MenuBarManagerTest.h"
 
 #include "app/MenuBarManager.h"
+#include "app/TrayMenu.h"
 #include "app/WindowTable.h"
 #include "AsyncTest.h"
 #include "core/Log.h"
@@ -113,16 +114,15 @@ void MenuBarManagerTest::fixedMenu()
     Tray tray;
     QVERIFY(tray.manager.isSetup());
     QVERIFY(logged.contains("✓ Menu bar initialized successfully"));
-    QCOMPARE(tray.manager.iconSymbolName(), "bolt.slash");
+    QCOMPARE(tray.manager.iconSymbolName(), "tray.disconnected");
     QCOMPARE(tray.manager.trayIcon()->toolTip(), "Orvik");
     QVERIFY(!tray.manager.trayIcon()->icon().isNull());
     const QMenu* menu = tray.manager.menu();
     QCOMPARE(tray.manager.trayIcon()->contextMenu(), menu);
     // Before the monitor says anything, refreshMenu has already put the no-servers row in place.
-    QCOMPARE(titles(menu),
-             (QStringList{"No servers configured", "---", "Servers", "Show Status...", "History...", "Refresh Status",
-                          "---", "Settings...", "Manage Servers...", "Manage Rules...", "---", "About Orvik",
-                          "Visit Website...", "Check for Updates...", "---", "Quit"}));
+    QCOMPARE(titles(menu), (QStringList{"No servers configured", "---", "Servers", "Show Status...", "History...",
+                                        "Refresh Status", "---", "Settings...", "Manage Servers...", "Manage Rules...",
+                                        "---", "About Orvik", "Check for Updates...", "---", "Quit"}));
     const QList<QAction*> actions = shownActions(menu);
     QCOMPARE(actions[0]->property("tag").toInt(), 100);
     QVERIFY(!actions[0]->isEnabled());
@@ -134,10 +134,14 @@ void MenuBarManagerTest::fixedMenu()
     for (const QAction* action : shownActions(menu)) {
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
     }
-    // No website built in: nothing to visit.
-    QVERIFY(!actionTitled(menu, "Visit Website...")->isEnabled());
+    // No website built in: nothing to visit; no update source: no update check. Neither is shown.
+    QVERIFY(!actionTitled(menu, "Visit Website..."));
     Tray withWebsite(QUrl(QStringLiteral("https://orvik.example.org/")));
     QVERIFY(actionTitled(withWebsite.manager.menu(), "Visit Website...")->isEnabled());
+    WindowRequests requests;
+    MenuBarManager withoutUpdates(MenuBarManager::Commands{requests, {}, {}, {}, {}});
+    withoutUpdates.setup(nullptr);
+    QVERIFY(!actionTitled(withoutUpdates.menu(), "Check for Updates..."));
 }
 
 void MenuBarManagerTest::menuFollowsTheMonitor_data()
@@ -150,29 +154,29 @@ void MenuBarManagerTest::menuFollowsTheMonitor_data()
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("firstRow");
 
-    QTest::newRow("online") << "tray-menu-online" << 2 << "OL CHRG" << int(DataState::Live) << "bolt.fill"
-                            << "UPS Status"
+    const QString office = QStringLiteral("Office\n");
+    const QString battery = QStringLiteral("\nBattery: 97%, 38m 20s left");
+    QTest::newRow("online") << "tray-menu-online" << 2 << "OL CHRG" << int(DataState::Live) << "tray.online"
+                            << office + "Online, charging" + battery
                             << "Office\nBattery: 97% (38m 20s)\nStatus: Online, charging\nLoad: 31%";
-    QTest::newRow("on battery") << "tray-menu-on-battery" << 2 << "OB DISCHRG" << int(DataState::Live) << "bolt.slash"
-                                << "UPS Status"
+    QTest::newRow("on battery") << "tray-menu-on-battery" << 2 << "OB DISCHRG" << int(DataState::Live)
+                                << "tray.on-battery" << office + "On battery, discharging" + battery
                                 << "Office\nBattery: 97% (38m 20s)\nStatus: On battery, discharging\nLoad: 31%";
     QTest::newRow("low battery") << "tray-menu-low-battery" << 2 << "OB DISCHRG LB" << int(DataState::Live)
-                                 << "battery.0"
-                                 << "UPS Status"
+                                 << "tray.low-battery" << office + "On battery, discharging, low battery" + battery
                                  << "Office\nBattery: 97% (38m 20s)\nStatus: On battery, discharging, low battery\n"
                                     "Load: 31%";
     QTest::newRow("forced shutdown")
-        << "tray-menu-forced-shutdown" << 2 << "FSD OL CHRG" << int(DataState::Live) << "power"
-        << "UPS Status"
+        << "tray-menu-forced-shutdown" << 2 << "FSD OL CHRG" << int(DataState::Live) << "tray.forced-shutdown"
+        << office + "Forced shutdown, online, charging" + battery
         << "Office\nBattery: 97% (38m 20s)\nStatus: Forced shutdown, online, charging\nLoad: 31%";
-    QTest::newRow("offline") << "tray-menu-offline" << 2 << "OL" << int(DataState::Offline) << "bolt.slash"
-                             << "UPS Disconnected"
-                             << "";
-    QTest::newRow("servers without statuses") << "tray-menu-connecting" << 2 << "" << -1 << "bolt.slash"
-                                              << "UPS Disconnected"
+    QTest::newRow("offline") << "tray-menu-offline" << 2 << "OL" << int(DataState::Offline) << "tray.disconnected"
+                             << office + "Disconnected\n" + TrayMenu::updatedLine(status("OL", 97.4, 2300)) << "";
+    QTest::newRow("servers without statuses") << "tray-menu-connecting" << 2 << "" << -1 << "tray.disconnected"
+                                              << "No UPS connected"
                                               << "No UPS connected";
-    QTest::newRow("no servers") << "tray-menu-no-servers" << 0 << "" << -1 << "bolt.slash"
-                                << "UPS Disconnected"
+    QTest::newRow("no servers") << "tray-menu-no-servers" << 0 << "" << -1 << "tray.not-set-up"
+                                << "No UPS set up"
                                 << "No servers configured";
 }
 
@@ -212,7 +216,13 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
     QCOMPARE(tray.manager.currentStatus().has_value(), chosen.has_value());
 
     QMenu* menu = tray.manager.menu();
-    const QString row = shownActions(menu).first()->text();
+    // With no server, "Add Server..." and its separator lead the menu.
+    const qsizetype lead = serverCount == 0 ? 2 : 0;
+    QCOMPARE(tray.manager.addServerItem()->isVisible(), serverCount == 0);
+    if (serverCount == 0) {
+        QCOMPARE(shownActions(menu).first(), tray.manager.addServerItem());
+    }
+    const QString row = shownActions(menu).at(lead)->text();
     if (firstRow.isEmpty()) { // a lost server's row is dated
         QVERIFY2(row.startsWith("Office\nBattery: 97% (38m 20s)\nStatus: Online\nLoad: 31%\nUpdated: "),
                  qPrintable(row));
@@ -220,13 +230,13 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
         QCOMPARE(row, firstRow);
     }
     // The fixed part of the menu is untouched by the refresh.
-    QCOMPARE(titles(menu).mid(1),
+    QCOMPARE(titles(menu).mid(lead + 1),
              (QStringList{"---", "Servers", "Show Status...", "History...", "Refresh Status", "---", "Settings...",
-                          "Manage Servers...", "Manage Rules...", "---", "About Orvik", "Visit Website...",
-                          "Check for Updates...", "---", "Quit"}));
+                          "Manage Servers...", "Manage Rules...", "---", "About Orvik", "Check for Updates...", "---",
+                          "Quit"}));
     QVERIFY(saveScreenshot(menu, picture));
 
-    QMenu* serversMenu = shownActions(menu).at(2)->menu();
+    QMenu* serversMenu = shownActions(menu).at(lead + 2)->menu();
     if (serverCount > 0 && connectedState >= 0) {
         const QString state = DataState(connectedState) == DataState::Offline ? " (Offline)" : " (Connected)";
         QCOMPARE(titles(serversMenu), (QStringList{"⭐ Office" + state, "Rack (Offline)"}));
@@ -285,22 +295,12 @@ void MenuBarManagerTest::commandsLogAndAskForWindows()
     tray.manager.setPreferredServer(QStringLiteral("not a server id"));
 }
 
-void MenuBarManagerTest::everySymbolIsDrawn()
+namespace {
+
+// A sheet of symbols at panel sizes, on a light panel above and a dark one below.
+void drawSheet(const QStringList& symbols, const QString& picture)
 {
-    const QStringList symbols{"questionmark.circle",
-                              "exclamationmark.battery",
-                              "exclamationmark.triangle.fill",
-                              "battery.0",
-                              "bolt.slash",
-                              "gear",
-                              "arrow.triangle.branch",
-                              "bolt.fill",
-                              "arrow.down.to.line",
-                              "arrow.up.to.line",
-                              "power",
-                              "caution"};
     const QList<int> sizes{16, 24, 48};
-    // A sheet of every symbol at panel sizes, on a light panel above and a dark one below.
     const int bandHeight = 16 + 24 + 48 + 4 * 8;
     QPixmap sheet(int(symbols.size()) * 56 + 8, 2 * bandHeight);
     QPainter painter(&sheet);
@@ -319,11 +319,24 @@ void MenuBarManagerTest::everySymbolIsDrawn()
         }
     }
     painter.end();
+    QDir().mkpath(screenshotDirectory());
+    QVERIFY(sheet.save(screenshotDirectory() + "/" + picture + ".png"));
+}
+
+} // namespace
+
+void MenuBarManagerTest::everySymbolIsDrawn()
+{
+    drawSheet({"tray.online", "tray.on-battery", "tray.low-battery", "tray.forced-shutdown", "tray.attention",
+               "tray.disconnected", "tray.not-set-up"},
+              "tray-icons-on-light-and-dark-panels");
+    drawSheet({"questionmark.circle", "exclamationmark.battery", "exclamationmark.triangle.fill", "battery.0",
+               "bolt.slash", "gear", "arrow.triangle.branch", "bolt.fill", "arrow.down.to.line", "arrow.up.to.line",
+               "power", "caution"},
+              "tray-symbols-on-light-and-dark-panels");
     QVERIFY(!SymbolIcons::has("no.such.symbol"));
     QVERIFY(SymbolIcons::icon("no.such.symbol").isNull());
     QVERIFY(!SymbolIcons::applicationIcon().isNull());
-    QDir().mkpath(screenshotDirectory());
-    QVERIFY(sheet.save(screenshotDirectory() + "/tray-symbols-on-light-and-dark-panels.png"));
 }
 
 void MenuBarManagerTest::anOpenWindowIsRaisedNotReopened()

@@ -1,6 +1,7 @@
 #include "TrayMenuTest.h"
 
 #include "app/TrayMenu.h"
+#include "ui/SymbolIcons.h"
 
 #include <cmath>
 #include <QTest>
@@ -132,18 +133,53 @@ void TrayMenuTest::statusInWords()
     QCOMPARE(statusDescription(flags), words);
 }
 
-void TrayMenuTest::iconOfTheChosenStatus()
+void TrayMenuTest::trayIconOfTheState_data()
 {
-    const Icon none = icon(std::nullopt, false);
-    QCOMPARE(none.symbolName, "bolt.slash");
-    QCOMPARE(none.tooltip, "UPS Disconnected");
-    const Icon live = icon(statusWith(QStringLiteral("OL TRIM")), true);
-    QCOMPARE(live.symbolName, "arrow.down.to.line");
-    QCOMPARE(live.tooltip, "UPS Status");
-    // The last status of a server whose client is gone is not shown as live.
-    const Icon lost = icon(statusWith(QStringLiteral("OL")), false);
-    QCOMPARE(lost.symbolName, "bolt.slash");
-    QCOMPARE(lost.tooltip, "UPS Disconnected");
+    QTest::addColumn<std::optional<QString>>("flags");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("online") << std::optional<QString>("OL") << true << "tray.online";
+    QTest::newRow("online, charging") << std::optional<QString>("OL CHRG") << true << "tray.online";
+    QTest::newRow("on battery") << std::optional<QString>("OB DISCHRG") << true << "tray.on-battery";
+    QTest::newRow("low battery") << std::optional<QString>("OB LB") << true << "tray.low-battery";
+    QTest::newRow("low battery on line power") << std::optional<QString>("OL CHRG LB") << true << "tray.low-battery";
+    QTest::newRow("forced shutdown") << std::optional<QString>("FSD OL") << true << "tray.forced-shutdown";
+    QTest::newRow("replace battery") << std::optional<QString>("OL RB") << true << "tray.attention";
+    QTest::newRow("overloaded") << std::optional<QString>("OL OVER") << true << "tray.attention";
+    QTest::newRow("output off") << std::optional<QString>("OFF") << true << "tray.attention";
+    QTest::newRow("bypass") << std::optional<QString>("BYPASS") << true << "tray.attention";
+    QTest::newRow("no status text") << std::optional<QString>() << true << "tray.attention";
+    // "DISCHRG" holds "CHRG", and "OBX" holds "OB": neither is a flag.
+    QTest::newRow("unknown words") << std::optional<QString>("OL OBX") << true << "tray.online";
+    // The last status of a lost server is never shown as live.
+    QTest::newRow("lost while on battery") << std::optional<QString>("OB") << false << "tray.disconnected";
+}
+
+void TrayMenuTest::trayIconOfTheState()
+{
+    QFETCH(std::optional<QString>, flags);
+    QFETCH(bool, connected);
+    QFETCH(QString, symbol);
+    QCOMPARE(traySymbolName(statusWith(flags), connected), symbol);
+    QVERIFY2(SymbolIcons::has(symbol), qPrintable(symbol));
+}
+
+void TrayMenuTest::trayTooltip()
+{
+    QCOMPARE(icon(std::nullopt, false, State{}).tooltip, "No UPS set up");
+    QCOMPARE(icon(std::nullopt, false, State{}).symbolName, "tray.not-set-up");
+    QCOMPARE(icon(std::nullopt, false, twoServers()).tooltip, "No UPS connected");
+
+    State state = twoServers();
+    UPSStatus onBattery = online(64.4, 725);
+    onBattery.upsStatus = QStringLiteral("OB DISCHRG");
+    state.statuses.insert(alphaId, onBattery);
+    state.statuses.insert(betaId, online(100, 3600));
+    const Icon live = icon(onBattery, true, state);
+    QCOMPARE(live.symbolName, "tray.on-battery");
+    QCOMPARE(live.tooltip, "Alpha\nOn battery, discharging\nBattery: 64%, 12m 5s left");
+    const Icon lost = icon(onBattery, false, state);
+    QCOMPARE(lost.tooltip, "Alpha\nDisconnected\n" + updatedLine(onBattery));
 }
 
 void TrayMenuTest::statusRows_data()
@@ -157,7 +193,7 @@ void TrayMenuTest::statusRows_data()
     State runtime = twoServers();
     runtime.statuses.insert(alphaId, online(80.9, 125));
     QTest::newRow("runtime 125 s is 2m 5s")
-        << runtime << QStringList{"Alpha\nBattery: 80% (2m 5s)\nStatus: Online\nLoad: 23% [off]"};
+        << runtime << QStringList{"Alpha\nBattery: 80% (2m 5s)\nStatus: Online\nLoad: 23%"};
 
     State missing = twoServers();
     UPSStatus bare = statusWith(std::nullopt);
@@ -168,8 +204,17 @@ void TrayMenuTest::statusRows_data()
     missing.statuses.insert(alphaId, broken);
     // Sorted by code point: "Alpha" before "beta"; a missing or non-finite reading is "N/A".
     QTest::newRow("missing and non-finite readings")
-        << missing
-        << QStringList{"Alpha\nBattery: N/A\nStatus: On battery\nLoad: N/A [off]", "beta\nBattery: N/A [off]"};
+        << missing << QStringList{"Alpha\nBattery: N/A\nStatus: On battery\nLoad: N/A [red]", "beta\nBattery: N/A"};
+
+    State outage = twoServers();
+    outage.statuses.insert(alphaId, online(100, 60));
+    UPSStatus draining = online(70, 60);
+    draining.upsStatus = QStringLiteral("OB DISCHRG");
+    outage.statuses.insert(betaId, draining);
+    QTest::newRow("the UPS on battery first")
+        << outage
+        << QStringList{"beta\nBattery: 70% (1m 0s)\nStatus: On battery, discharging\nLoad: 23% [red]",
+                       "Alpha\nBattery: 100% (1m 0s)\nStatus: Online\nLoad: 23%"};
 
     State notLive = twoServers();
     notLive.statuses.insert(alphaId, online(50, 60));
@@ -179,8 +224,8 @@ void TrayMenuTest::statusRows_data()
     const UPSStatus status = notLive.statuses.value(alphaId);
     QTest::newRow("offline and stale are dated")
         << notLive
-        << QStringList{"Alpha\nBattery: 50% (1m 0s)\nStatus: Online\nLoad: 23%\n" + updatedLine(status) + " [off]",
-                       "beta\nBattery: 40% (1m 0s)\nStatus: Online\nLoad: 23%\n" + updatedLine(status) + " [off]"};
+        << QStringList{"Alpha\nBattery: 50% (1m 0s)\nStatus: Online\nLoad: 23%\n" + updatedLine(status),
+                       "beta\nBattery: 40% (1m 0s)\nStatus: Online\nLoad: 23%\n" + updatedLine(status)};
 }
 
 void TrayMenuTest::statusRows()
@@ -191,6 +236,7 @@ void TrayMenuTest::statusRows()
     QCOMPARE(describe(items), rows);
     for (const Item& item : items) {
         QCOMPARE(item.tag, statusRowTag);
+        QCOMPARE(item.action, item.enabled ? ItemAction::OpenStatus : ItemAction::None);
     }
 }
 

@@ -11,7 +11,9 @@ private Q_SLOTS:
     void symbolOfTheStatus();
     void statusInWords_data();
     void statusInWords();
-    void iconOfTheChosenStatus();
+    void trayIconOfTheState_data();
+    void trayIconOfTheState();
+    void trayTooltip();
     void statusRows_data();
     void statusRows();
     void serversSubmenu_data();

@@ -31,13 +31,20 @@ namespace {
 
 QStringList logged;
 
+// The application with one disabled server, or on its first start with none.
 struct Application
 {
-    explicit Application(bool trayAvailable = true)
+    explicit Application(bool trayAvailable = true, bool firstStart = false)
         : store(dataHome.path()), services([] {}),
           delegate(store.mainContext(), services, {QUrl(), [trayAvailable] { return trayAvailable; }})
     {
         services.historyPath = dataHome.filePath("History.sqlite");
+        if (!firstStart) {
+            auto* spare = new NUTServer("Spare", "127.0.0.1", 1, "ups");
+            spare->setIsEnabled(false);
+            store.mainContext().insert(spare);
+            store.mainContext().save();
+        }
     }
     QTemporaryDir dataHome;
     ModelContainerManager store;
@@ -84,12 +91,13 @@ void WindowRoutingTest::startsInOrder_data()
     QTest::addColumn<int>("policy");
     QTest::addColumn<QString>("dockLine");
 
-    QTest::newRow("no settings yet, tray") << -1 << true << int(AppDelegate::ActivationPolicy::Accessory)
-                                           << "Dock icon disabled from saved settings (menu bar only)";
-    QTest::newRow("dock icon off, no tray") << 0 << false << int(AppDelegate::ActivationPolicy::Accessory)
-                                            << "Dock icon disabled from saved settings (menu bar only)";
-    QTest::newRow("dock icon on") << 1 << true << int(AppDelegate::ActivationPolicy::Regular)
-                                  << "Dock icon enabled from saved settings";
+    // Windows are in the task bar unless the user took them out.
+    QTest::newRow("no settings yet, tray")
+        << -1 << true << int(AppDelegate::ActivationPolicy::Regular) << "Windows are shown in the task bar";
+    QTest::newRow("task bar off, no tray") << 0 << false << int(AppDelegate::ActivationPolicy::Accessory)
+                                           << "Windows are kept out of the task bar (tray only)";
+    QTest::newRow("task bar on") << 1 << true << int(AppDelegate::ActivationPolicy::Regular)
+                                 << "Windows are shown in the task bar";
 }
 
 void WindowRoutingTest::startsInOrder()
@@ -124,6 +132,38 @@ void WindowRoutingTest::startsInOrder()
     QTRY_VERIFY(app.delegate.coordinator()->isMonitoring());
     app.delegate.applicationWillTerminate();
     QVERIFY(!app.delegate.coordinator()->isMonitoring());
+}
+
+// With no server, the one thing to do is offered: the Servers window opens with "Add Server..."
+// as its default button, the tray menu leads with "Add Server...", and the empty status window
+// has the same way there.
+void WindowRoutingTest::firstStartLeadsToAddingAServer()
+{
+    for (const bool trayAvailable : {true, false}) {
+        Application app(trayAvailable, true);
+        app.delegate.applicationDidFinishLaunching();
+        QCOMPARE(app.delegate.windows().size(), 1);
+        QWidget* servers = onlyWindow(app.delegate, "servers");
+        QVERIFY(servers);
+        auto* add = servers->findChild<QPushButton*>("emptyAddServerButton");
+        QVERIFY(add && add->isDefault());
+        QCOMPARE(add->text(), "Add Server...");
+        QTRY_VERIFY(app.delegate.menuBarManager()->addServerItem()->isVisible());
+        QCOMPARE(app.delegate.menuBarManager()->trayIcon()->toolTip(), "No UPS set up");
+        if (trayAvailable) {
+            QVERIFY(saveScreenshot(servers, "first-start-servers-window"));
+        }
+        servers->close();
+
+        app.delegate.handleOpenWindow("status");
+        QWidget* status = onlyWindow(app.delegate, "status");
+        QCOMPARE(child<QLabel>(status, "emptyTitle")->text(), "No UPS Set Up");
+        child<QPushButton>(status, "emptyServersButton")->click();
+        // "servers:add": the Servers window with the editor of a new server.
+        QTRY_VERIFY(onlyWindow(app.delegate, "servers"));
+        QVERIFY(onlyWindow(app.delegate, "servers")->findChild<ServersWindow*>()->editor());
+        app.delegate.applicationWillTerminate();
+    }
 }
 
 void WindowRoutingTest::opensEachWindowOfTheTable_data()
@@ -196,10 +236,10 @@ void WindowRoutingTest::opensEachWindowOfTheTable()
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->size(), size);
     QCOMPARE(window->minimumSize() == window->maximumSize(), !resizable);
-    // The tray-only application keeps its windows out of the task bar.
-    QVERIFY(window->windowFlags().testFlag(Qt::Tool));
-    app.delegate.setActivationPolicy(AppDelegate::ActivationPolicy::Regular);
+    // Windows are in the task bar by default; a tray-only application keeps them out of it.
     QVERIFY(!window->windowFlags().testFlag(Qt::Tool));
+    app.delegate.setActivationPolicy(AppDelegate::ActivationPolicy::Accessory);
+    QVERIFY(window->windowFlags().testFlag(Qt::Tool));
     QVERIFY(window->isVisible());
 }
 
@@ -234,12 +274,11 @@ void WindowRoutingTest::closedWindowIsDroppedAndOpenedAnew()
     QTRY_VERIFY(!first);
 }
 
-void WindowRoutingTest::aboutAndUpdatesSayWhatIsInstalled()
+void WindowRoutingTest::aboutSaysWhatIsInstalled()
 {
     Application app;
     QCoreApplication::setApplicationVersion("0.1.0");
     app.delegate.showAbout();
-    app.delegate.checkForUpdates();
     app.delegate.showAbout(); // raised again, not a second box
     QList<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -247,19 +286,11 @@ void WindowRoutingTest::aboutAndUpdatesSayWhatIsInstalled()
             boxes << box;
         }
     }
-    QCOMPARE(boxes.size(), 2);
-    for (QMessageBox* box : boxes) {
-        if (box->objectName() == "aboutDialog") {
-            QCOMPARE(box->text(), "<b>Orvik</b> 0.1.0");
-            QVERIFY(saveScreenshot(box, "about-orvik"));
-        } else {
-            QCOMPARE(box->objectName(), "updatesDialog");
-            QCOMPARE(box->text(), "Orvik 0.1.0 is installed.");
-            QVERIFY(box->informativeText().contains("distribution's packages"));
-            QVERIFY(saveScreenshot(box, "check-for-updates"));
-        }
-        box->close();
-    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first()->objectName(), "aboutDialog");
+    QCOMPARE(boxes.first()->text(), "<b>Orvik</b> 0.1.0");
+    QVERIFY(saveScreenshot(boxes.first(), "about-orvik"));
+    boxes.first()->close();
 }
 
 void WindowRoutingTest::unknownOrUnavailableWindowsOpenNothing()

@@ -12,12 +12,13 @@ private Q_SLOTS:
     void cleanup();
     void startsInOrder_data();
     void startsInOrder();
+    void firstStartLeadsToAddingAServer();
     void opensEachWindowOfTheTable_data();
     void opensEachWindowOfTheTable();
     void historyAndControlsOfOneServer();
     void findsAnOpenWindowInsteadOfOpeningAnother();
     void closedWindowIsDroppedAndOpenedAnew();
-    void aboutAndUpdatesSayWhatIsInstalled();
+    void aboutSaysWhatIsInstalled();
     void unknownOrUnavailableWindowsOpenNothing();
     void matchingRules_data();
     void matchingRules();

@@ -90,7 +90,8 @@ def main():
         def tooltip():
             return str(item.Get(ITEM, "ToolTip")[2])
 
-        wait_for("the tooltip of a live UPS", lambda: tooltip() == "UPS Status")
+        live_tooltip = "Demo UPS\nOnline, charging\nBattery: 100%, 30m 0s left"
+        wait_for("the tooltip of a live UPS", lambda: tooltip() == live_tooltip)
         pixmaps = item.Get(ITEM, "IconPixmap")
         check(len(pixmaps) > 0 and any(int(w) >= 16 for w, h, _ in pixmaps), "the item has an icon pixmap")
         online_icon = [bytes(p[2]) for p in pixmaps]
@@ -102,9 +103,11 @@ def main():
               f"the row of the online UPS, got {online[0]!r}")
         all_labels = [label for _, label in menu_labels(bus, service, menu_path)]
         for expected in ["Servers", "Show Status...", "History...", "Refresh Status", "Settings...", "Manage Servers...", "Manage Rules...",
-                         "About Orvik", "Visit Website...", "Check for Updates...", "Quit",
-                         "Demo UPS (Connected)", "Set as Tray Icon"]:
+                         "About Orvik", "Quit", "Demo UPS (Connected)", "Set as Tray Icon"]:
             check(expected in all_labels, f"the menu has {expected!r}")
+        # Nothing that leads nowhere in a build without a website or an update source.
+        for absent in ["Visit Website...", "Check for Updates...", "Submit Debug Log"]:
+            check(absent not in all_labels, f"the menu has no {absent!r}")
 
         # The panel's Activate (a left click) opens the status window.
         check(not status_window_shown(display), "no status window before the click")
@@ -119,7 +122,8 @@ def main():
         check(on_battery[0] == "Demo UPS\nBattery: 64% (30m 0s)\nStatus: On battery, discharging\nLoad: 23%",
               f"the row on battery, got {on_battery[0]!r}")
         wait_for("the icon to change", lambda: [bytes(p[2]) for p in item.Get(ITEM, "IconPixmap")] != online_icon)
-        check(tooltip() == "UPS Status", "the tooltip on battery")
+        wait_for("the tooltip on battery",
+                 lambda: tooltip() == "Demo UPS\nOn battery, discharging\nBattery: 64%, 30m 0s left")
 
         before = goodbyes(upsd_dir)
         quit_id = [item_id for item_id, label in menu_labels(bus, service, menu_path) if label == "Quit"][0]

@@ -303,7 +303,7 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     uptime.answer(200);
     SettingsFixture fixture;
     AppSettings* settings = fixture.monitor.store->mainContext().currentSettings();
-    settings->setShowDockIcon(true);
+    settings->setShowDockIcon(false);
     settings->setRefreshInterval(60);
     settings->setPlaySoundOnTrigger(false);
     settings->setForceShutdownWhenNeeded(false);
@@ -321,13 +321,13 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     QVERIFY(fixture.screenshot("settings-window-critical-shutdown-off"));
     child<QPushButton>(fixture.view.get(), "resetButton")->click();
     QVERIFY(criticalShutdown->isChecked());
-    QCOMPARE(fixture.stored("showDockIcon").toInt(), 0);
+    QCOMPARE(fixture.stored("showDockIcon").toInt(), 1);
     QCOMPARE(fixture.stored("refreshInterval").toInt(), 5);
     QCOMPARE(fixture.stored("playSoundOnTrigger").toInt(), 1);
     QCOMPARE(fixture.stored("forceShutdownWhenNeeded").toInt(), 1);
     QCOMPARE(fixture.stored("useColoredMenuBarIcon").toInt(), 1);
     QCOMPARE(child<QLineEdit>(fixture.view.get(), "refreshIntervalField")->text(), "5");
-    QVERIFY(!child<QCheckBox>(fixture.view.get(), "showDockIconToggle")->isChecked());
+    QVERIFY(child<QCheckBox>(fixture.view.get(), "showDockIconToggle")->isChecked());
     // Push and heartbeat stay; the reset itself does not touch the task-bar policy.
     QCOMPARE(fixture.stored("enableTolvexPush").toInt(), 1);
     QCOMPARE(fixture.stored("tolvexToken").toString(), "tok");
@@ -503,8 +503,8 @@ void SettingsWindowTest::launchAtLoginAndDockIcon()
     QCOMPARE(fixture.stored("launchAtLogin").toInt(), 1);
 
     child<QCheckBox>(fixture.view.get(), "showDockIconToggle")->click();
-    QCOMPARE(fixture.dockIconCalls, QList<bool>{true});
-    QCOMPARE(fixture.stored("showDockIcon").toInt(), 1);
+    QCOMPARE(fixture.dockIconCalls, QList<bool>{false});
+    QCOMPARE(fixture.stored("showDockIcon").toInt(), 0);
 }
 
 void SettingsWindowTest::shutdownTestAsksFirst()

@@ -47,7 +47,8 @@ void StatusWindowTest::emptyUntilTheMonitorHasStatuses()
     StatusWindow window(fixture.context(), fixture.monitor, fixture.monitor);
     showAt(window, {400, 300});
     QCOMPARE(texts(&window, "emptyTitle"), QStringList{"No Active Monitors"});
-    QCOMPARE(texts(&window, "emptyText"), QStringList{"Add a server and enable monitoring to see UPS status"});
+    QCOMPARE(texts(&window, "emptyText"), QStringList{"No enabled server has answered yet"});
+    QCOMPARE(window.findChild<QPushButton*>("emptyServersButton")->text(), "Manage Servers...");
     QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Start Monitoring");
     QVERIFY(saveScreenshot(&window, "status-window-empty"));
 }

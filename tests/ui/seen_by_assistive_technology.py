@@ -162,7 +162,7 @@ def main():
 
         app = wait_for("orvik on the accessibility bus", lambda: orvik_application(pyatspi))
         window = wait_for("the servers window", lambda: find(app, "frame", "Servers"))
-        click(wait_for("Add Server", lambda: find(window, "push button", "Add Server")))
+        click(wait_for("Add Server...", lambda: find(window, "push button", "Add Server...")))
         editor = wait_for("the editor", lambda: find(app, "dialog", "Add Server"))
         type_into(find(editor, "text", "Name"), "Office UPS")
         type_into(find(editor, "text", "Host"), "127.0.0.1")
