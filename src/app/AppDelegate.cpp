@@ -80,7 +80,8 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
       }),
       debugLog_(std::make_unique<DebugLogManager>(context_, services_.keychain, services_.http, services_.clock,
                                                   BuildInfo::reportEndpoint())),
-      launchAtLogin_(QStringLiteral(ORVIK_APP_ID), QCoreApplication::applicationFilePath())
+      launchAtLogin_(QStringLiteral(ORVIK_APP_ID), QCoreApplication::applicationFilePath()),
+      windowPlaces_(options_.windowPlacesFile)
 {
     services_.shutdownManager.setTestDialog(&shutdownTestPrompt_);
 }
@@ -284,17 +285,13 @@ void AppDelegate::openWindow(const WindowSpec& spec)
     // A closed window goes at once: hidden, it would go on following the monitor for nothing.
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (spec.resizable) {
-        window->setMinimumSize(spec.contentSize);
-        window->resize(spec.contentSize);
+        // Small screens still fit the window: its content scrolls.
+        window->setMinimumSize(spec.contentSize.boundedTo({480, 360}));
     } else {
         window->setFixedSize(spec.contentSize);
     }
     applyPolicyTo(window);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), spec.contentSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    windowPlaces_.place(window, spec.identifier, spec.contentSize);
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowPlaces.h"
 #include "app/WindowTable.h"
 #include "core/NotificationService.h"
 #include "platform/LaunchAtLogin.h"
@@ -41,6 +42,8 @@ public:
         QUrl website;
         // Whether a panel shows tray icons; without one the status window opens at start.
         std::function<bool()> trayAvailable;
+        // Where the windows' sizes and places are kept; empty: not kept.
+        QString windowPlacesFile = {};
     };
 
     AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent = nullptr);
@@ -91,4 +94,5 @@ private:
     ShutdownTestPrompt shutdownTestPrompt_;
     ActivationPolicy activationPolicy_ = ActivationPolicy::Accessory;
     QPointer<QMessageBox> aboutBox_;
+    WindowPlaces windowPlaces_;
 };

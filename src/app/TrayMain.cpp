@@ -10,6 +10,7 @@
 #include "ui/SymbolIcons.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 
 int runTrayApplication(int argc, char* argv[])
@@ -34,7 +35,9 @@ int runTrayApplication(int argc, char* argv[])
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
         AppDelegate delegate(context, services,
-                             {BuildInfo::website(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); }});
+                             {BuildInfo::website(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+                              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                  QStringLiteral("/Orvik/Windows.ini")});
         QObject::connect(&instance, &SingleInstance::showStatusRequested, &delegate,
                          [&delegate] { delegate.handleOpenWindow(QStringLiteral("status")); });
         handleTerminationSignals([&delegate](int) { delegate.terminate(); });

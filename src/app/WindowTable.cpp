@@ -8,7 +8,7 @@ const QList<WindowSpec>& windowTable()
     static const QList<WindowSpec> table{
         {QStringLiteral("servers"), QStringLiteral("Servers"), {600, 400}, true, true},
         {QStringLiteral("rules"), QStringLiteral("Shutdown Rules"), {700, 500}, true, true},
-        {QStringLiteral("status"), QStringLiteral("Orvik Status"), {400, 300}, true, true},
+        {QStringLiteral("status"), QStringLiteral("Orvik Status"), {560, 560}, true, true},
         {QStringLiteral("history"), QStringLiteral("Orvik History"), {900, 760}, true, false},
         {QStringLiteral("settings"), QStringLiteral("Orvik Settings"), {650, 750}, false, false},
     };

@@ -4,6 +4,7 @@
 #include "nut/NutProtocol.h"
 #include "nut/TlsPolicy.h"
 #include "nut/UPSStatus.h"
+#include "nut/UserRights.h"
 
 #include <memory>
 #include <optional>
@@ -82,5 +83,5 @@ public:
     // when the connection is refused (the certificate the user may then trust).
     virtual QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
                                            std::optional<QString> password, TlsPolicy tls,
-                                           std::shared_ptr<TlsReport> report) = 0;
+                                           std::shared_ptr<ConnectionTestReport> report) = 0;
 };

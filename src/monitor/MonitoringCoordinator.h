@@ -106,14 +106,14 @@ public:
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                              std::optional<QString> password, TlsPolicy tls = {},
-                                             std::shared_ptr<TlsReport> report = {})
+                                             std::shared_ptr<ConnectionTestReport> report = {})
     {
         return ServerConnections::discoverUPS(std::move(host), port, std::move(username), std::move(password),
                                               std::move(tls), std::move(report));
     }
     QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
                                    std::optional<QString> password, TlsPolicy tls,
-                                   std::shared_ptr<TlsReport> report) override
+                                   std::shared_ptr<ConnectionTestReport> report) override
     {
         return discoverUPS(std::move(host), port, std::move(username), std::move(password), std::move(tls),
                            std::move(report));

@@ -2,6 +2,7 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "nut/UserRights.h"
 #include "services/ServerTls.h"
 
 #include <QScopeGuard>
@@ -492,7 +493,7 @@ void ServerConnections::markFresh(const QUuid& serverId)
 
 QCoro::Task<UPSTable> ServerConnections::discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                                      std::optional<QString> password, TlsPolicy tls,
-                                                     std::shared_ptr<TlsReport> report)
+                                                     std::shared_ptr<ConnectionTestReport> report)
 {
     if (port < 1 || port > 65535) {
         throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: %1").arg(port));
@@ -510,6 +511,10 @@ QCoro::Task<UPSTable> ServerConnections::discoverUPS(QString host, qint64 port, 
         co_await client.connectWithTimeout();
         tellTls();
         const UPSTable table = co_await client.listUPS();
+        // The user's rights are the same for every UPS of the server: one is asked about.
+        if (report && !table.isEmpty()) {
+            report->rights = co_await checkUserRights(client, table.firstKey());
+        }
         client.disconnect();
         co_return table;
     } catch (const NUTClientError&) {

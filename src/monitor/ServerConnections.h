@@ -68,7 +68,7 @@ public:
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                              std::optional<QString> password, TlsPolicy tls = {},
-                                             std::shared_ptr<TlsReport> report = {});
+                                             std::shared_ptr<ConnectionTestReport> report = {});
     // How the server's connection is protected. Whether a server with TLS off offers it is asked
     // once per session, on a connection of its own, `tlsAskDelay` after it connected: the start
     // of monitoring, and the connections the server counts then, are not crowded by it.

@@ -265,7 +265,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     connect(showNotification_, &QCheckBox::toggled, this, &RuleEditor::updateRows);
     connect(message_, &QPlainTextEdit::textChanged, this, &RuleEditor::updateRows);
     updateRows();
-    resize(600, 700);
+    fitToScreen(this, {600, 700});
 }
 
 // A labelled row with an optional unit after the field and a line under it saying what is wrong.

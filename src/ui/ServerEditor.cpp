@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,7 +80,12 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     setObjectName(QStringLiteral("serverEditor"));
     const bool isNew = server == nullptr;
     setWindowTitle(isNew ? QStringLiteral("Add Server") : QStringLiteral("Edit Server"));
-    auto* layout = new QVBoxLayout(this);
+    // The sections scroll; the buttons under them stay in sight on any screen.
+    auto* outer = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scrollingPane(content, QStringLiteral("editorScroll")), 1);
 
     auto* header = new QHBoxLayout;
     header->addWidget(symbolLabel(QStringLiteral("server.rack"), palette().color(QPalette::WindowText), 28));
@@ -105,9 +111,13 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     // A new server is most often the one this computer runs on; only the user knows.
     powersThisComputer_->setChecked(isNew || server->powersThisComputer());
     optionsLayout->addWidget(powersThisComputer_);
+    connect(powersThisComputer_, &QCheckBox::toggled, this, [this] {
+        updateAuthenticationTitle();
+        updateButtons();
+    });
     auto* powersNote = new QLabel(
         QStringLiteral("Orvik logs in to the UPS so its server waits for this %1 before cutting the power, and "
-                       "shuts it down when the UPS is critical. The user needs \"upsmon secondary\" rights.")
+                       "shuts it down when the UPS is critical. This needs a user and password from the server.")
             .arg(PlatformTexts::computer()));
     powersNote->setWordWrap(true);
     makeSecondary(powersNote, 0.9);
@@ -140,7 +150,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     saveButton_->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(saveButton_, &QPushButton::clicked, this, &ServerEditor::save);
-    layout->addWidget(buttons);
+    outer->addWidget(buttons);
 
     // The progress layer over everything while a test runs.
     busyOverlay_ = new QWidget(this);
@@ -173,12 +183,13 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     tlsMode_->setCurrentIndex(tlsMode_->findData(
         ServerForms::initialTlsMode(server ? std::optional<QString>(server->tlsMode()) : std::nullopt)));
     updatePinLabel();
-    for (QLineEdit* edit : {name_, host_, port_}) {
+    for (QLineEdit* edit : {name_, host_, port_, username_, password_}) {
         connect(edit, &QLineEdit::textChanged, this, &ServerEditor::updateButtons);
     }
+    updateAuthenticationTitle();
     updateDeviceSection();
     updateButtons();
-    resize(520, 760);
+    fitToScreen(this, {520, 760});
 }
 
 QWidget* ServerEditor::buildEncryptionSection()
@@ -339,22 +350,22 @@ QWidget* ServerEditor::buildAuthenticationSection()
     auto* layout = new QVBoxLayout(box);
     authenticationToggle_ = new QToolButton;
     authenticationToggle_->setObjectName(QStringLiteral("authenticationToggle"));
-    authenticationToggle_->setText(QStringLiteral("Authentication (Optional)"));
     authenticationToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     authenticationToggle_->setAutoRaise(true);
     connect(authenticationToggle_, &QToolButton::clicked, this,
             [this] { setAuthenticationOpen(!authenticationOpen_); });
     layout->addWidget(authenticationToggle_);
-    auto* hint = new QLabel(QStringLiteral("Optional: Only needed if your NUT server requires authentication"));
-    hint->setWordWrap(true);
-    makeSecondary(hint, 0.9);
-    layout->addWidget(hint);
+    authenticationHint_ = new QLabel;
+    authenticationHint_->setObjectName(QStringLiteral("authenticationHint"));
+    authenticationHint_->setWordWrap(true);
+    makeSecondary(authenticationHint_, 0.9);
+    layout->addWidget(authenticationHint_);
 
     authenticationFields_ = new QWidget;
     auto* form = new QFormLayout(authenticationFields_);
     form->setContentsMargins(0, 0, 0, 0);
-    username_ = field(QStringLiteral("usernameField"), QStringLiteral("Optional"), QStringLiteral("Username"));
-    password_ = field(QStringLiteral("passwordField"), QStringLiteral("Optional"), QStringLiteral("Password"));
+    username_ = field(QStringLiteral("usernameField"), QString(), QStringLiteral("Username"));
+    password_ = field(QStringLiteral("passwordField"), QString(), QStringLiteral("Password"));
     showPassword_ = revealButton(password_, QStringLiteral("password"), QStringLiteral("showPasswordButton"));
     auto* passwordRow = new QHBoxLayout;
     passwordRow->addWidget(password_, 1);
@@ -440,7 +451,26 @@ void ServerEditor::setAuthenticationOpen(bool open)
     authenticationFields_->setVisible(open);
     authenticationToggle_->setIcon(
         SymbolIcons::icon(open ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right")));
-    authenticationToggle_->setAccessibleName(QStringLiteral("Authentication (Optional)"));
+}
+
+// A UPS that powers this computer needs a login: the section is open and says so; otherwise a
+// login is only for servers that ask for one.
+void ServerEditor::updateAuthenticationTitle()
+{
+    const bool required = powersThisComputer_->isChecked();
+    const QString title = required ? QStringLiteral("Login (Required)") : QStringLiteral("Login (Optional)");
+    authenticationToggle_->setText(title);
+    authenticationToggle_->setAccessibleName(title);
+    authenticationHint_->setText(
+        required ? QStringLiteral("A UPS that powers this %1 needs a user of its NUT server that may log in as a "
+                                  "monitor (\"upsmon\" in the server's upsd.users).")
+                       .arg(PlatformTexts::computer())
+                 : QStringLiteral("Only needed if your NUT server asks for a login."));
+    username_->setPlaceholderText(required ? QStringLiteral("Required") : QStringLiteral("Optional"));
+    password_->setPlaceholderText(required ? QStringLiteral("Required") : QStringLiteral("Optional"));
+    if (required && !authenticationOpen_) {
+        setAuthenticationOpen(true);
+    }
 }
 
 void ServerEditor::updateDeviceSection()
@@ -455,8 +485,8 @@ void ServerEditor::updateDeviceSection()
     }
     picker_->setCurrentIndex(picker_->findData(upsName_));
     if (auto* found = findChild<QLabel*>(QStringLiteral("foundDevicesNote"))) {
-        found->setText(
-            QStringLiteral("Found %1 device(s). Select one from the dropdown above.").arg(availableUPS_.size()));
+        found->setText(ServerForms::foundText(availableUPS_.size()) +
+                       (availableUPS_.size() > 1 ? QStringLiteral(": choose one above.") : QStringLiteral(".")));
     }
 }
 
@@ -464,7 +494,11 @@ void ServerEditor::updateButtons()
 {
     testButton_->setEnabled(!host_->text().isEmpty() && !port_->text().isEmpty() && !isLoading_);
     saveButton_->setEnabled(
-        ServerForms::canSave(name_->text(), host_->text(), port_->text(), upsName_, hasDiscoveredDevices_));
+        ServerForms::canSave(name_->text(), host_->text(), port_->text(), upsName_, hasDiscoveredDevices_) &&
+        ServerForms::credentialsComplete(powersThisComputer_->isChecked(), username_->text(), password_->text()));
+    // Return presses what comes next: the test until the server can be saved, then Add or Save.
+    saveButton_->setDefault(saveButton_->isEnabled());
+    testButton_->setDefault(!saveButton_->isEnabled());
 }
 
 void ServerEditor::setLoading(bool loading)
@@ -504,7 +538,7 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
     const std::optional<QString> password = optionalText(password_->text());
     const TlsPolicy tls = tlsPolicy();
     const QString mode = tlsMode_->currentData().toString();
-    auto report = std::make_shared<TlsReport>();
+    auto report = std::make_shared<ConnectionTestReport>();
     QPointer<ServerEditor> self(this);
     ServerForms::TestOutcome outcome;
     try {
@@ -513,7 +547,8 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
             co_return; // the editor was closed while the server answered
         }
         availableUPS_ = devices;
-        outcome = ServerForms::discoveryOutcome(devices, upsName_);
+        outcome = ServerForms::withRights(ServerForms::discoveryOutcome(devices, upsName_), report->rights,
+                                          username.value_or(QString()), powersThisComputer_->isChecked());
         if (const QString note = ServerForms::tlsTestNote(*report); !note.isEmpty()) {
             outcome.text += QStringLiteral("\n") + note;
         }
@@ -545,12 +580,12 @@ void ServerEditor::applyOutcome(const ServerForms::TestOutcome& outcome)
                                .pixmap(18, 18));
     testSection_->setProperty("success", outcome.success);
     testSection_->show();
-    // The result and a certificate are read before anything is trusted: never squeezed out of
-    // sight (a window does not follow the height its wrapped labels need by itself).
-    layout()->activate();
-    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
-    if (needed > height()) {
-        resize(width(), needed);
+    // The result and a certificate are read before anything is trusted: the window grows to show
+    // them as far as the screen allows, and the sections scroll beyond that.
+    growToFit(this);
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("editorScroll"))) {
+        layout()->activate();
+        scroll->ensureWidgetVisible(testSection_);
     }
     updateDeviceSection();
     setLoading(false);

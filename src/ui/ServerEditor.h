@@ -46,6 +46,7 @@ private:
     void applyOutcome(const ServerForms::TestOutcome& outcome);
     void setLoading(bool loading);
     void setAuthenticationOpen(bool open);
+    void updateAuthenticationTitle();
     void updateDeviceSection();
     void updateButtons();
     void showKeychainError(const QString& description);
@@ -82,6 +83,7 @@ private:
     QPushButton* testButton_;
     QToolButton* authenticationToggle_;
     QWidget* authenticationFields_;
+    QLabel* authenticationHint_;
     QLineEdit* username_;
     QLineEdit* password_;
     QToolButton* showPassword_;

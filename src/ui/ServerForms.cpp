@@ -105,6 +105,11 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
     return row;
 }
 
+QString foundText(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("Found 1 UPS") : QStringLiteral("Found %1 UPSes").arg(count);
+}
+
 DeviceSection deviceSection(bool isNewServer, bool hasDiscoveredDevices, bool hasAvailableDevices)
 {
     if (!hasDiscoveredDevices && isNewServer) {
@@ -136,7 +141,7 @@ TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsN
     if (devices.isEmpty()) {
         return {QStringLiteral("Connected, but no UPS devices found"), false, false, std::nullopt};
     }
-    TestOutcome outcome{QStringLiteral("Found %1 UPS device(s)").arg(devices.size()), true, true, std::nullopt};
+    TestOutcome outcome{foundText(devices.size()), true, true, std::nullopt};
     if (currentUpsName.isEmpty()) {
         outcome.preselected = devices.firstKey();
     }
@@ -154,6 +159,44 @@ TestOutcome failureOutcome(const QString& errorDescription)
 TestOutcome invalidPortOutcome()
 {
     return {QStringLiteral("Invalid port number"), false, false, std::nullopt};
+}
+
+TestOutcome withRights(TestOutcome outcome, const std::optional<UserRights>& rights, const QString& username,
+                       bool powersThisComputer)
+{
+    if (!outcome.success || !rights) {
+        return outcome;
+    }
+    const QString computer = PlatformTexts::computer();
+    if (!rights->loggedIn) {
+        outcome.text += QStringLiteral("\nNot logged in: Orvik can watch the UPS, but its server will not wait for "
+                                       "this %1 before cutting the power.")
+                            .arg(computer);
+        return outcome;
+    }
+    if (!rights->protectedComputer) {
+        // upsd says the same for a wrong password and for a user without the right.
+        outcome.text += QStringLiteral("\nThe server refused the login of \"%1\" (it said %2): the user name or "
+                                       "password is wrong, or the user may not log in as a monitor (\"upsmon\" in "
+                                       "the server's upsd.users).")
+                            .arg(username, NutProtocol::quoteForReason(rights->loginRefusal.value_or(QString())));
+        if (powersThisComputer) {
+            outcome.text += QStringLiteral(" Until it may, the server will not wait for this %1 before cutting the "
+                                           "power.")
+                                .arg(computer);
+        }
+        outcome.success = false;
+        return outcome;
+    }
+    outcome.text += QStringLiteral("\nLogged in as \"%1\": the server counts this %2 among those the UPS powers. "
+                                   "Whether the user may change settings or run commands shows when one is tried.")
+                        .arg(username, computer);
+    return outcome;
+}
+
+bool credentialsComplete(bool powersThisComputer, const QString& username, const QString& password)
+{
+    return !powersThisComputer || (!username.isEmpty() && !password.isEmpty());
 }
 
 QStringList tlsModeChoices()

@@ -69,9 +69,17 @@ struct TestOutcome
     bool hasDiscoveredDevices = false;
     std::optional<QString> preselected; // the UPS name to fill in when none was chosen
 };
+// "Found 1 UPS", "Found 3 UPSes".
+QString foundText(qsizetype count);
 TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsName);
 TestOutcome failureOutcome(const QString& errorDescription);
 TestOutcome invalidPortOutcome();
+// A successful discovery told what the user may do: a line per right, and no success when the
+// server accepted nothing of the given login, or refused LOGIN for a UPS that powers this computer.
+TestOutcome withRights(TestOutcome outcome, const std::optional<UserRights>& rights, const QString& username,
+                       bool powersThisComputer);
+// Whether the editor can save: a UPS that powers this computer needs a user name and password.
+bool credentialsComplete(bool powersThisComputer, const QString& username, const QString& password);
 
 // The encryption choices of the editor, as stored and shown, in the order offered.
 QStringList tlsModeChoices();

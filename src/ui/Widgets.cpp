@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -91,6 +93,61 @@ QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QStr
     }
     layout->addStretch();
     return panel;
+}
+
+QWidget* scrollingPane(QWidget* content, const QString& objectName)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(objectName);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+namespace {
+
+QSize roomOnScreen(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    // The frame and the panels take some of the available room.
+    const QSize available = screen->availableGeometry().size();
+    return {available.width() - 40, available.height() - 60};
+}
+
+// The height a scroll area's content asks for, beside what the area itself shows now.
+int contentExcess(const QWidget* window)
+{
+    int excess = 0;
+    for (const QScrollArea* scroll : window->findChildren<QScrollArea*>()) {
+        if (const QWidget* content = scroll->widget(); content && scroll->isVisible()) {
+            const int wanted = content->hasHeightForWidth() ? content->heightForWidth(scroll->viewport()->width())
+                                                            : content->sizeHint().height();
+            excess = std::max(excess, wanted - scroll->viewport()->height());
+        }
+    }
+    return excess;
+}
+
+} // namespace
+
+void fitToScreen(QWidget* window, QSize preferred)
+{
+    window->resize(preferred.boundedTo(roomOnScreen(window)));
+}
+
+void growToFit(QWidget* window)
+{
+    window->layout()->activate();
+    const int wanted = window->height() + contentExcess(window);
+    const int height = std::min(wanted, roomOnScreen(window).height());
+    if (height > window->height()) {
+        window->resize(window->width(), height);
+    }
 }
 
 void clearLayout(QLayout* layout)

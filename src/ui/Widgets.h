@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class QLayout;
@@ -34,6 +35,13 @@ QWidget* divider();
 // text and, when given, a button under them.
 QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text,
                          QPushButton* action = nullptr);
+// `content` in a frameless vertical scroll area: a dialog's sections, so that its buttons stay on
+// screen however tall the sections grow.
+QWidget* scrollingPane(QWidget* content, const QString& objectName);
+// Resizes a window to `preferred`, no larger than the screen it is on leaves room for.
+void fitToScreen(QWidget* window, QSize preferred);
+// Grows a window (never shrinks it) to the height its content asks for, as far as the screen allows.
+void growToFit(QWidget* window);
 // Removes and deletes every item of a layout, nested layouts and widgets included.
 void clearLayout(QLayout* layout);
 // A borderless button showing only a tinted symbol; `help` is its tooltip and accessible name.

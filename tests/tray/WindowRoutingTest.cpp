@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +37,8 @@ struct Application
 {
     explicit Application(bool trayAvailable = true, bool firstStart = false)
         : store(dataHome.path()), services([] {}),
-          delegate(store.mainContext(), services, {QUrl(), [trayAvailable] { return trayAvailable; }})
+          delegate(store.mainContext(), services,
+                   {QUrl(), [trayAvailable] { return trayAvailable; }, dataHome.filePath("Windows.ini")})
     {
         services.historyPath = dataHome.filePath("History.sqlite");
         if (!firstStart) {
@@ -177,7 +179,7 @@ void WindowRoutingTest::opensEachWindowOfTheTable_data()
     QTest::newRow("rules") << "rules"
                            << "Shutdown Rules" << QSize(700, 500) << true;
     QTest::newRow("status") << "status"
-                            << "Orvik Status" << QSize(400, 300) << true;
+                            << "Orvik Status" << QSize(560, 560) << true;
     QTest::newRow("settings") << "settings"
                               << "Orvik Settings" << QSize(650, 750) << false;
     QTest::newRow("history") << "history"
@@ -234,7 +236,9 @@ void WindowRoutingTest::opensEachWindowOfTheTable()
     QWidget* window = onlyWindow(app.delegate, identifier);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(window->size(), size);
+    // No larger than the screen leaves room for (the test screen is smaller than History).
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(40, 60);
+    QCOMPARE(window->size(), resizable ? size.boundedTo(room) : size);
     QCOMPARE(window->minimumSize() == window->maximumSize(), !resizable);
     // Windows are in the task bar by default; a tray-only application keeps them out of it.
     QVERIFY(!window->windowFlags().testFlag(Qt::Tool));
@@ -265,11 +269,14 @@ void WindowRoutingTest::closedWindowIsDroppedAndOpenedAnew()
     app.delegate.handleOpenWindow("servers");
     QPointer<QWidget> first = onlyWindow(app.delegate, "servers");
     QVERIFY(first);
+    first->resize(710, 455);
     first->close();
     app.delegate.handleOpenWindow("servers");
     QCOMPARE(app.delegate.windows().size(), 1);
     QWidget* second = onlyWindow(app.delegate, "servers");
     QVERIFY(second && second != first.data() && second->isVisible());
+    // It opens as large as it was closed.
+    QCOMPARE(second->size(), QSize(710, 455));
     // The closed one is let go of.
     QTRY_VERIFY(!first);
 }

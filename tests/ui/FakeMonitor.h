@@ -64,7 +64,7 @@ public:
     void removeServer(const QUuid&) override { asked << QStringLiteral("remove"); }
     QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
                                    std::optional<QString> password, TlsPolicy tls,
-                                   std::shared_ptr<TlsReport> report) override
+                                   std::shared_ptr<ConnectionTestReport> report) override
     {
         asked << QStringLiteral("discover");
         lastTls = tls;

@@ -195,11 +195,22 @@ void ServerFormsTest::connectionTestOutcomes()
 {
     const UPSTable two{{"rack", "Rack \"B\" ⚡"}, {"office", ""}};
     const TestOutcome found = discoveryOutcome(two, "");
-    QCOMPARE(found.text, "Found 2 UPS device(s)");
+    QCOMPARE(found.text, "Found 2 UPSes");
+    QCOMPARE(discoveryOutcome({{"office", ""}}, "").text, "Found 1 UPS");
     QVERIFY(found.success && found.hasDiscoveredDevices);
     QCOMPARE(found.preselected, "office");
     // A chosen name stays, even when the server no longer lists it.
     QCOMPARE(discoveryOutcome(two, "gone").preselected, std::nullopt);
+    // A login the server refuses: said, and no success; the UPS found can still be chosen.
+    const UserRights refused{true, false, QString("ERR ACCESS-DENIED")};
+    const TestOutcome uncounted = withRights(found, refused, "viewer", true);
+    QVERIFY(!uncounted.success && uncounted.hasDiscoveredDevices);
+    QVERIFY2(uncounted.text.endsWith("will not wait for this computer before cutting the power."),
+             qPrintable(uncounted.text));
+    QVERIFY(!withRights(found, refused, "viewer", false).success);
+    QCOMPARE(withRights(found, UserRights{}, "", false).text.count('\n'), 1); // no login: one line said
+    QVERIFY(!credentialsComplete(true, "viewer", ""));
+    QVERIFY(credentialsComplete(false, "", ""));
     const TestOutcome none = discoveryOutcome({}, "");
     QCOMPARE(none.text, "Connected, but no UPS devices found");
     QVERIFY(!none.success && !none.hasDiscoveredDevices);

@@ -45,8 +45,10 @@ struct TwoUpsServer
     ScriptedNutServer server;
 };
 
+// The fields of a server that is only watched: a UPS that powers this computer needs a login.
 void fill(ServerEditor* editor, const QString& name, const QString& host, const QString& port)
 {
+    child<QCheckBox>(editor, "powersThisComputer")->setChecked(false);
     child<QLineEdit>(editor, "nameField")->setText(name);
     child<QLineEdit>(editor, "hostField")->setText(host);
     child<QLineEdit>(editor, "portField")->setText(port);
@@ -75,6 +77,17 @@ QStringList rowTexts(const QWidget* window, const char* name)
         texts << label->text();
     }
     return texts;
+}
+
+const QString notLoggedIn = QStringLiteral(
+    "Not logged in: Orvik can watch the UPS, but its server will not wait for this computer before cutting the power.");
+const QString notEncrypted = QStringLiteral("Not encrypted: the server offers no TLS");
+
+QString loggedInAs(const QString& user)
+{
+    return QStringLiteral("Logged in as \"%1\": the server counts this computer among those the UPS powers. Whether "
+                          "the user may change settings or run commands shows when one is tried.")
+        .arg(user);
 }
 
 } // namespace
@@ -106,7 +119,9 @@ void ServersWindowTest::emptyWindowAndANewEditor()
     QCOMPARE(child<QPushButton>(editor, "saveButton")->text(), "Add");
     QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
     QVERIFY(!child<QPushButton>(editor, "testConnectionButton")->isEnabled()); // no host yet
-    QVERIFY(!child<QLineEdit>(editor, "usernameField")->isVisible());
+    // The UPS powers this computer until the user says otherwise: the login is open and needed.
+    QVERIFY(child<QLineEdit>(editor, "usernameField")->isVisible());
+    QCOMPARE(child<QToolButton>(editor, "authenticationToggle")->text(), "Login (Required)");
     QVERIFY(saveScreenshot(editor, "server-editor-new"));
 }
 
@@ -123,7 +138,7 @@ void ServersWindowTest::addThroughDiscoveryOfTwoDevices()
     child<QLineEdit>(editor, "portField")->setText(" " + QString::number(nut.server.port()));
     QCOMPARE(runTest(editor), "Invalid port number");
     child<QLineEdit>(editor, "portField")->setText(QString::number(nut.server.port()));
-    QCOMPARE(runTest(editor), "Found 2 UPS device(s)\nNot encrypted: the server offers no TLS");
+    QCOMPARE(runTest(editor), "Found 2 UPSes\n" + notLoggedIn + "\n" + notEncrypted);
     QCOMPARE(deviceState(editor), "pickerState");
     QComboBox* picker = child<QComboBox>(editor, "devicePicker");
     QCOMPARE(picker->count(), 2);
@@ -160,11 +175,26 @@ void ServersWindowTest::addALiveServerWithCredentials()
     ServerEditor* editor = window.openEditor(nullptr);
     fill(editor, "Office", upsd.host(), QString::number(upsd.port()));
     child<QToolButton>(editor, "authenticationToggle")->click();
+    child<QCheckBox>(editor, "powersThisComputer")->setChecked(true);
+    QPushButton* save = child<QPushButton>(editor, "saveButton");
+    // A wrong password: upsd accepts USERNAME and PASSWORD and refuses LOGIN, which the test
+    // tries.
     child<QLineEdit>(editor, "usernameField")->setText(upsd.username());
+    child<QLineEdit>(editor, "passwordField")->setText("wrong");
+    QCOMPARE(runTest(editor), "Found 1 UPS\nThe server refused the login of \"" + upsd.username() +
+                                  "\" (it said \"ERR ACCESS-DENIED\"): the user name or password is wrong, or the "
+                                  "user may not log in as a monitor (\"upsmon\" in the server's upsd.users). Until "
+                                  "it may, the server will not wait for this computer before cutting the power.\n" +
+                                  notEncrypted);
+    QVERIFY(saveScreenshot(editor, "server-editor-wrong-password"));
+    // Without a password, a UPS that powers this computer cannot be saved.
+    child<QLineEdit>(editor, "passwordField")->clear();
+    QVERIFY(!save->isEnabled());
     child<QLineEdit>(editor, "passwordField")->setText(upsd.password());
     // A new server asks for TLS when offered: this upsd has none.
-    QCOMPARE(runTest(editor), "Found 1 UPS device(s)\nNot encrypted: the server offers no TLS");
-    child<QPushButton>(editor, "saveButton")->click();
+    QCOMPARE(runTest(editor), "Found 1 UPS\n" + loggedInAs(upsd.username()) + "\n" + notEncrypted);
+    QVERIFY(save->isDefault());
+    save->click();
     QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
     NUTServer* server = fixture.store->mainContext().fetch<NUTServer>().first();
     const auto credentials = fixture.keychain.retrieveCredentials(server->idText());
@@ -223,7 +253,7 @@ void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
     child<QLineEdit>(editor, "portField")->setText("70000");
     QCOMPARE(runTest(editor), "Connection failed: Invalid port number: 70000");
     child<QLineEdit>(editor, "portField")->setText(QString::number(nut.server.port()));
-    QCOMPARE(runTest(editor), "Found 2 UPS device(s)");
+    QCOMPARE(runTest(editor), "Found 2 UPSes\n" + loggedInAs("monitor"));
     QCOMPARE(child<QComboBox>(editor, "devicePicker")->currentData().toString(), "office"); // kept
     child<QLineEdit>(editor, "nameField")->setText("Office (edited)");
     child<QPushButton>(editor, "saveButton")->click();
@@ -291,7 +321,7 @@ void ServersWindowTest::certificateTrustedOnFirstUseThenChanged()
         QTest::qWait(20);
     }
     QCOMPARE(child<QLabel>(editor, "testResult")->text(),
-             "Found 1 UPS device(s)\n🔒 Encrypted: TLSv1.3, certificate trusted by its fingerprint");
+             "Found 1 UPS\n" + notLoggedIn + "\n🔒 Encrypted: TLSv1.3, certificate trusted by its fingerprint");
     QVERIFY(child<QLabel>(editor, "tlsPinLabel")->text().startsWith("The certificate with SHA-256 "));
     QVERIFY(saveScreenshot(editor, "server-editor-certificate-trusted"));
     child<QPushButton>(editor, "saveButton")->click();
@@ -358,7 +388,7 @@ void ServersWindowTest::encryptionStatesInTheList()
     QVERIFY(runTest(editor).contains("does not any more"));
     child<QPushButton>(editor, "connectPlainButton")->click();
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(editor, "testResult")->text(),
-                              "Found 1 UPS device(s)\nNot encrypted: the server offers no TLS", 10000);
+                              "Found 1 UPS\n" + notLoggedIn + "\n" + notEncrypted, 10000);
     child<QPushButton>(editor, "saveButton")->click();
     QTRY_VERIFY(!downgraded->tlsWasOffered());
     QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "connectionProblem").size(), 0, 15000);
@@ -431,7 +461,7 @@ void ServersWindowTest::keyringErrorKeepsTheEditorOpen()
     child<QToolButton>(editor, "authenticationToggle")->click();
     child<QLineEdit>(editor, "usernameField")->setText("monitor");
     child<QLineEdit>(editor, "passwordField")->setText("pw");
-    QCOMPARE(runTest(editor), "Found 2 UPS device(s)\nNot encrypted: the server offers no TLS");
+    QCOMPARE(runTest(editor), "Found 2 UPSes\n" + loggedInAs("monitor") + "\n" + notEncrypted);
     child<QPushButton>(editor, "saveButton")->click();
     QMessageBox* alert = editor->findChild<QMessageBox*>("keychainErrorAlert");
     QVERIFY(alert);

@@ -167,8 +167,12 @@ def main():
         type_into(find(editor, "text", "Name"), "Office UPS")
         type_into(find(editor, "text", "Host"), "127.0.0.1")
         type_into(find(editor, "text", "Port"), ups["port"])
+        # Only watched: a UPS that powers this computer would need a login first.
+        powers = find(editor, "check box", "This UPS powers this computer")
+        click(powers)
+        wait_for("the box cleared", lambda: not powers.getState().contains(pyatspi.STATE_CHECKED))
         click(find(editor, "push button", "Test Connection"))
-        wait_for("the connection test", lambda: find(editor, "label", starts="Found 1 UPS device(s)"), timeout=20)
+        wait_for("the connection test", lambda: find(editor, "label", starts="Found 1 UPS"), timeout=20)
         add = find(editor, "push button", "Add")
         wait_for("Add enabled", lambda: add.getState().contains(pyatspi.STATE_ENABLED))
         click(add)
