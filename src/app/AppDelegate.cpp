@@ -60,7 +60,10 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
                   return emptyStatePanel(QStringLiteral("exclamationmark.triangle"), QStringLiteral("History Is Off"),
                                          services_.historyProblem);
               }
-              return new HistoryWindow(context_, *services_.recorder, services_.clock);
+              auto* history = new HistoryWindow(context_, *services_.recorder, services_.clock);
+              history->apply(openingHistoryChoice());
+              connect(history, &HistoryWindow::choiceChanged, this, &AppDelegate::rememberHistoryChoice);
+              return history;
           }
           if (spec.identifier == QLatin1String("rules") && coordinator) {
               return new RulesWindow(context_, *coordinator, services_.clock);
@@ -84,6 +87,39 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
       windowPlaces_(options_.windowPlacesFile)
 {
     services_.shutdownManager.setTestDialog(&shutdownTestPrompt_);
+}
+
+HistoryChoice AppDelegate::openingHistoryChoice() const
+{
+    std::optional<HistoryChoice> remembered;
+    if (const QDateTime chosenAt = windowPlaces_.value(QStringLiteral("history/chosenAt")).toDateTime();
+        chosenAt.isValid()) {
+        const int range = windowPlaces_.value(QStringLiteral("history/range")).toInt();
+        remembered = HistoryChoice{
+            QUuid::fromString(windowPlaces_.value(QStringLiteral("history/server")).toString()),
+            historyRanges().contains(HistoryRange(range)) ? HistoryRange(range) : HistoryRange::day, chosenAt};
+    }
+    // The newest event of a server; Orvik's own (start, stop) say nothing about a UPS.
+    std::optional<HistoryEvent> latest;
+    const QDateTime now = services_.clock.now();
+    try {
+        for (const HistoryEvent& event : services_.recorder->store().events({}, now.addDays(-400), now, 50)) {
+            if (!event.serverId.isNull()) {
+                latest = event;
+                break;
+            }
+        }
+    } catch (const HistoryError& error) {
+        logLine(QStringLiteral("Could not read the latest event for History: ") + error.localizedDescription());
+    }
+    return openingChoice(latest, now, remembered);
+}
+
+void AppDelegate::rememberHistoryChoice(const HistoryChoice& choice)
+{
+    windowPlaces_.setValue(QStringLiteral("history/server"), Record::uuidText(choice.serverId));
+    windowPlaces_.setValue(QStringLiteral("history/range"), int(choice.range));
+    windowPlaces_.setValue(QStringLiteral("history/chosenAt"), choice.chosenAt);
 }
 
 QWidget* AppDelegate::makeSettingsView()

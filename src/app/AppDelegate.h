@@ -4,6 +4,7 @@
 #include "app/WindowTable.h"
 #include "core/NotificationService.h"
 #include "platform/LaunchAtLogin.h"
+#include "ui/HistoryChoice.h"
 #include "ui/ShutdownTestPrompt.h"
 
 #include <functional>
@@ -51,6 +52,9 @@ public:
 
     // The settings window's view, with the services it needs.
     QWidget* makeSettingsView();
+    // What History opens on: the latest event's server and period, or the user's last choice.
+    HistoryChoice openingHistoryChoice() const;
+    void rememberHistoryChoice(const HistoryChoice& choice);
 
     void applicationDidFinishLaunching();
     // Asks the monitor to stop; the clients say LOGOUT as they go. Safe to call more than once.

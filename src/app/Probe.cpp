@@ -67,28 +67,31 @@ QString probeUsage()
 QString probeHelp()
 {
     return probeUsage() +
-           QStringLiteral("\n\n"
-                          "Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS's\n"
-                          "status as a line of JSON.\n\n"
-                          "Options:\n"
-                          "  --user NAME             log in as NAME\n"
-                          "  --password-file FILE|-  the password, from the first line of FILE or standard input\n"
-                          "  --watch                 print the status again after every poll, until interrupted\n"
-                          "  --login                 LOGIN to the UPS as a computer it powers; print NUMLOGINS\n"
-                          "  --tls MODE              STARTTLS: required, when-offered or off (the default)\n"
-                          "  --ca FILE               also trust the certificate authority in FILE (PEM)\n"
-                          "  --pin SHA256            trust the certificate with this SHA-256 fingerprint\n"
-                          "  --commands              list the UPS's instant commands and writable settings\n"
-                          "  --run CMD               run an instant command and print its result\n"
-                          "  --set VAR=VALUE         set a writable variable and print the result\n"
-                          "  -h, --help              print this help\n"
-                          "  -v, --version           print the version\n\n"
-                          "Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).");
+           QStringLiteral(
+               "\n\n"
+               "Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS's\n"
+               "status as a line of JSON.\n\n"
+               "Options:\n"
+               "  --user NAME             log in as NAME\n"
+               "  --password-file FILE|-  the password, from the first line of FILE or standard input\n"
+               "  --watch                 print the status again after every poll, until interrupted\n"
+               "  --login                 LOGIN to the UPS as a computer it powers; print NUMLOGINS\n"
+               "  --tls MODE              STARTTLS: required, when-offered (the default, as in Orvik) or off\n"
+               "  --ca FILE               also trust the certificate authority in FILE (PEM)\n"
+               "  --pin SHA256            trust the certificate with this SHA-256 fingerprint\n"
+               "  --commands              list the UPS's instant commands and writable settings\n"
+               "  --run CMD               run an instant command and print its result\n"
+               "  --set VAR=VALUE         set a writable variable and print the result\n"
+               "  -h, --help              print this help\n"
+               "  -v, --version           print the version\n\n"
+               "Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).");
 }
 
 std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QString& error)
 {
     ProbeOptions options;
+    // As a new server in Orvik: TLS whenever the server offers it.
+    options.tls.mode = TlsMode::WhenOffered;
     QStringList positional;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -184,7 +187,7 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
         options.upsName = positional[1];
     }
     if ((!options.tls.caFile.isEmpty() || !options.tls.pinnedSHA256.isEmpty()) && options.tls.mode == TlsMode::Off) {
-        error = QStringLiteral("--ca and --pin need --tls required or --tls when-offered");
+        error = QStringLiteral("--ca and --pin cannot go with --tls off");
         return std::nullopt;
     }
     options.tls.serverName = options.host;

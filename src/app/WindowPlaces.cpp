@@ -41,6 +41,18 @@ void WindowPlaces::place(QWidget* window, const QString& identifier, QSize prefe
     }
 }
 
+QVariant WindowPlaces::value(const QString& key) const
+{
+    return file_.isEmpty() ? QVariant() : QSettings(file_, QSettings::IniFormat).value(key);
+}
+
+void WindowPlaces::setValue(const QString& key, const QVariant& value)
+{
+    if (!file_.isEmpty()) {
+        QSettings(file_, QSettings::IniFormat).setValue(key, value);
+    }
+}
+
 bool WindowPlaces::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && !file_.isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -19,6 +20,10 @@ public:
     // content asks for) in the middle of the screen; either way it fits the screen. Its size and
     // place are written when it is closed.
     void place(QWidget* window, const QString& identifier, QSize preferred);
+
+    // Other choices a window remembers beside its place ("history/range"); invalid when none.
+    QVariant value(const QString& key) const;
+    void setValue(const QString& key, const QVariant& value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

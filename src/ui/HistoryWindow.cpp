@@ -122,6 +122,12 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     selectServer(initialServer);
     connect(server_, &QComboBox::currentIndexChanged, this, [this] { reloadCharts(); });
     connect(range_, &QComboBox::currentIndexChanged, this, [this] { reload(); });
+    // Only the user's own choices are remembered (activated), not the window's.
+    for (QComboBox* choice : {server_, range_}) {
+        connect(choice, &QComboBox::activated, this, [this] {
+            Q_EMIT choiceChanged({selectedServer(), range(), clock_.now()});
+        });
+    }
     connect(eventServer_, &QComboBox::currentIndexChanged, this, [this] { reloadTimeline(); });
     connect(eventKind_, &QComboBox::currentIndexChanged, this, [this] { reloadTimeline(); });
     connect(&history_, &HistoryRecorder::written, this, [this] { reloads_.request(); });
@@ -161,6 +167,12 @@ void HistoryWindow::selectServer(const QUuid& serverId)
     if (index >= 0) {
         server_->setCurrentIndex(index);
     }
+}
+
+void HistoryWindow::apply(const HistoryChoice& choice)
+{
+    selectServer(choice.serverId);
+    setRange(choice.range);
 }
 
 void HistoryWindow::setRange(HistoryRange range)

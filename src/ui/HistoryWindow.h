@@ -2,6 +2,7 @@
 
 #include "services/HistoryStore.h"
 #include "ui/HistoryChart.h"
+#include "ui/HistoryChoice.h"
 #include "ui/Widgets.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ public:
                   QWidget* parent = nullptr);
 
     void selectServer(const QUuid& serverId);
+    // Shows `choice`'s server and period, as History opens.
+    void apply(const HistoryChoice& choice);
     void setRange(HistoryRange range);
     QUuid selectedServer() const;
     // Reads the charts and the event log again.
@@ -34,6 +37,10 @@ public:
     // the error in words when the file cannot be written.
     std::optional<QString> exportSamples(const QString& path) const;
     std::optional<QString> exportEvents(const QString& path) const;
+
+Q_SIGNALS:
+    // The user chose another server or period: History opens on it next time.
+    void choiceChanged(const HistoryChoice& choice);
 
 private:
     void fillServers();

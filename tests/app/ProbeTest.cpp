@@ -50,6 +50,8 @@ void ProbeTest::printsUpsTable()
     const Run run = probe({QString("127.0.0.1:%1").arg(upsd_->port())});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString("demo\tDemo \"Quoted\" UPS\n"));
+    // TLS is asked for by default, as a new server in Orvik does: this upsd has none.
+    QVERIFY2(run.err.contains("TLS: not offered by the server; not encrypted"), qPrintable(run.err));
 }
 
 void ProbeTest::printsStatusAsOneJsonLine()
@@ -176,6 +178,9 @@ void ProbeTest::watchEndsWithTheErrorWhenTheServerDropsMidReply()
     ScriptedNutServer server;
     int polls = 0;
     server.respond([&polls, cutPoll](QTcpSocket* peer, const QByteArray& line) {
+        if (line == "STARTTLS") {
+            peer->write("ERR FEATURE-NOT-CONFIGURED\n"); // the probe asks by default, as upsd without TLS
+        }
         if (!line.startsWith("LIST VAR")) {
             return;
         }
@@ -214,8 +219,8 @@ void ProbeTest::errorsExitOneAndUsageExitsTwo_data()
                                       << "--tls takes required, when-offered or off";
     QTest::newRow("a pin that is no fingerprint")
         << QStringList{"--tls", "required", "--pin", "abc", "127.0.0.1"} << 2 << "--pin takes a SHA-256 fingerprint";
-    QTest::newRow("a CA file without TLS")
-        << QStringList{"--ca", "/etc/ssl/ca.pem", "127.0.0.1"} << 2 << "--ca and --pin need --tls";
+    QTest::newRow("a CA file with TLS off") << QStringList{"--tls", "off", "--ca", "/etc/ssl/ca.pem", "127.0.0.1"} << 2
+                                            << "--ca and --pin cannot go with --tls off";
     QTest::newRow("a setting without a value")
         << QStringList{"--set", "battery.charge.low", "127.0.0.1", "demo"} << 2 << "--set takes VARIABLE=VALUE";
     QTest::newRow("two actions") << QStringList{"--commands", "--run", "beeper.mute", "127.0.0.1", "demo"} << 2

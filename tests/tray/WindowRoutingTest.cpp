@@ -7,6 +7,7 @@
 #include "DBusMock.h"
 #include "model/AppSettings.h"
 #include "model/ModelContainerManager.h"
+#include "monitor/HistoryRecorder.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "Screenshots.h"
 #include "ui/HistoryWindow.h"
@@ -198,6 +199,21 @@ void WindowRoutingTest::historyAndControlsOfOneServer()
     app.store.mainContext().save();
     app.delegate.applicationDidFinishLaunching();
     QVERIFY(app.services.recorder);
+    // An outage of Rack just happened: History opens on it, though Office comes first by name.
+    UPSStatus onBattery;
+    onBattery.name = "ups";
+    onBattery.upsStatus = "OB DISCHRG";
+    onBattery.batteryCharge = 71;
+    onBattery.lastUpdated = app.services.clock.now();
+    app.services.recorder->record(ids[1], onBattery);
+    app.services.recorder->addEvent(HistoryEvent::Kind::onBattery, ids[1]);
+    QVERIFY(app.services.recorder->flush(true));
+    app.delegate.handleOpenWindow("history");
+    QWidget* latest = onlyWindow(app.delegate, "history");
+    QVERIFY(latest);
+    QCOMPARE(latest->findChild<HistoryWindow*>()->selectedServer(), ids[1]);
+    QVERIFY(saveScreenshot(latest, "history-opened-on-the-latest-outage"));
+    latest->close();
     for (const QUuid& id : {ids[1], ids[0]}) {
         app.delegate.handleOpenWindow("history:" + Record::uuidText(id));
         QWidget* window = onlyWindow(app.delegate, "history");

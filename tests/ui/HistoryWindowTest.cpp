@@ -4,6 +4,7 @@
 #include "monitor/HistoryRecorder.h"
 #include "Screenshots.h"
 #include "services/HistoryCsv.h"
+#include "ui/HistoryChoice.h"
 #include "ui/HistoryWindow.h"
 #include "ui/StatusWindow.h"
 
@@ -266,4 +267,47 @@ void HistoryWindowTest::statusCardsShowTheLastDay()
     window.findChild<QPushButton*>("cardHistoryButton")->click();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().first().toUuid(), fixture.demo.server);
+}
+
+Q_DECLARE_METATYPE(std::optional<HistoryEvent>)
+Q_DECLARE_METATYPE(std::optional<HistoryChoice>)
+Q_DECLARE_METATYPE(HistoryChoice)
+
+void HistoryWindowTest::opensOnTheLatestEvent_data()
+{
+    const QDateTime now(QDate(2026, 12, 14), QTime(14, 0), Qt::UTC);
+    const QUuid rack = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-00000000000b}"));
+    const QUuid office = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-00000000000a}"));
+    const auto event = [&](qint64 secondsAgo, const QUuid& server) {
+        HistoryEvent e;
+        e.at = now.addSecs(-secondsAgo);
+        e.kind = HistoryEvent::Kind::onBattery;
+        e.serverId = server;
+        return std::optional<HistoryEvent>(e);
+    };
+    const HistoryChoice chosenYesterday{office, HistoryRange::week, now.addDays(-1)};
+    QTest::addColumn<std::optional<HistoryEvent>>("latest");
+    QTest::addColumn<std::optional<HistoryChoice>>("remembered");
+    QTest::addColumn<HistoryChoice>("expected");
+    QTest::newRow("nothing yet") << std::optional<HistoryEvent>() << std::optional<HistoryChoice>() << HistoryChoice{};
+    QTest::newRow("an outage minutes ago: its server over 24 hours")
+        << event(600, rack) << std::optional<HistoryChoice>()
+        << HistoryChoice{rack, HistoryRange::day, now.addSecs(-600)};
+    QTest::newRow("three days ago: 7 days") << event(3 * 86400, rack) << std::optional<HistoryChoice>()
+                                            << HistoryChoice{rack, HistoryRange::week, now.addDays(-3)};
+    QTest::newRow("older than a month: a year") << event(90 * 86400, rack) << std::optional<HistoryChoice>()
+                                                << HistoryChoice{rack, HistoryRange::year, now.addDays(-90)};
+    QTest::newRow("newer than the user's choice") << event(600, rack) << std::optional(chosenYesterday)
+                                                  << HistoryChoice{rack, HistoryRange::day, now.addSecs(-600)};
+    QTest::newRow("the user's choice, made after the event")
+        << event(3 * 86400, rack) << std::optional(chosenYesterday) << chosenYesterday;
+}
+
+void HistoryWindowTest::opensOnTheLatestEvent()
+{
+    QFETCH(std::optional<HistoryEvent>, latest);
+    QFETCH(std::optional<HistoryChoice>, remembered);
+    QFETCH(HistoryChoice, expected);
+    const QDateTime now(QDate(2026, 12, 14), QTime(14, 0), Qt::UTC);
+    QCOMPARE(openingChoice(latest, now, remembered), expected);
 }

@@ -8,6 +8,8 @@ class HistoryWindowTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void opensOnTheLatestEvent_data();
+    void opensOnTheLatestEvent();
     void chartSegments_data();
     void chartSegments();
     void chartsShowOutagesAndGaps();
