@@ -19,9 +19,9 @@
 
 namespace {
 
-QCoro::Task<void> writeReport(DebugLogManager& manager)
+QCoro::Task<void> writeReport(DebugLogManager& manager, DebugReportOptions options)
 {
-    const QString report = co_await manager.generateDebugLog();
+    const QString report = co_await manager.generateDebugLog(options);
     const QByteArray text = report.toUtf8();
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fflush(stdout);
@@ -33,7 +33,7 @@ QCoro::Task<void> writeReport(DebugLogManager& manager)
 // The diagnostic report on standard output, for a bug report: the same store and keyring as the
 // application, each enabled server tested, nothing monitored. Log lines go to standard error so
 // the output is the report alone.
-int printReport(int argc, char* argv[])
+int printReport(int argc, char* argv[], DebugReportOptions options)
 {
     QCoreApplication app(argc, argv);
     setLogSink([](const QString& line) {
@@ -60,7 +60,8 @@ int printReport(int argc, char* argv[])
         }
     }
     // The report never fails as a whole: every failure inside it is a line of its own.
-    QTimer::singleShot(0, &app, [&manager] { detach(writeReport(manager), QStringLiteral("Report")); });
+    QTimer::singleShot(0, &app,
+                       [&manager, options] { detach(writeReport(manager, options), QStringLiteral("Report")); });
     const int exitCode = QCoreApplication::exec();
     finishPendingWork();
     setLogSink({});

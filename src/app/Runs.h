@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/DebugLogManager.h"
+
 #include <QString>
 
 // The ways Orvik runs: the tray application, the monitor alone (no display needed), and the
@@ -7,7 +9,7 @@
 int runTrayApplication(int argc, char* argv[]);
 int runHeadless(int argc, char* argv[]);
 // `orvik --report`: the diagnostic report on standard output.
-int printReport(int argc, char* argv[]);
+int printReport(int argc, char* argv[], DebugReportOptions options);
 
 // `orvik --history SERVER [--since DURATION] [--csv] [--events]`: what History.sqlite holds.
 struct HistoryRequest

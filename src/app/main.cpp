@@ -24,6 +24,10 @@ int main(int argc, char* argv[])
         QStringLiteral("report"), QStringLiteral("Print the diagnostic report (settings, servers, a connection test of "
                                                  "each enabled server; no passwords) and exit."));
     parser.addOption(report);
+    const QCommandLineOption withNames(
+        QStringLiteral("with-names"),
+        QStringLiteral("With --report: keep this computer's name and the servers' user names in it."));
+    parser.addOption(withNames);
     const QCommandLineOption history(
         QStringLiteral("history"),
         QStringLiteral("Print what the history holds of SERVER (its name or id): per-minute "
@@ -73,7 +77,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (parser.isSet(report)) {
-        return printReport(argc, argv);
+        return printReport(argc, argv, DebugReportOptions{!parser.isSet(withNames)});
+    }
+    if (parser.isSet(withNames)) {
+        err << "orvik: --with-names goes with --report" << Qt::endl << usage;
+        return 2;
     }
     if (parser.isSet(headless)) {
         return runHeadless(argc, argv);

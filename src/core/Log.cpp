@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <QMutex>
 #include <sys/stat.h>
 
 namespace {
@@ -25,8 +27,32 @@ bool stdoutIsJournal()
     return std::sscanf(stream, "%llu:%llu", &device, &inode) == 2 && device == info.st_dev && inode == info.st_ino;
 }
 
+struct RecentLines
+{
+    QMutex mutex;
+    std::deque<QString> lines;
+};
+
+RecentLines& recent()
+{
+    static RecentLines lines;
+    return lines;
+}
+
+void keep(const QString& stamped)
+{
+    RecentLines& kept = recent();
+    const QMutexLocker lock(&kept.mutex);
+    kept.lines.push_back(stamped);
+    if (qsizetype(kept.lines.size()) > recentLineCount) {
+        kept.lines.pop_front();
+    }
+}
+
 void write(const QString& line)
 {
+    // Kept with its local time, also under the journal: the report is read apart from it.
+    keep(stampedLine(line, QDateTime::currentDateTime(), false));
     if (sink()) {
         sink()(line);
         return;
@@ -58,6 +84,13 @@ void debugLine(const QString& line)
     if (enabled) {
         write(QStringLiteral("debug: ") + line);
     }
+}
+
+QStringList recentLogLines()
+{
+    RecentLines& kept = recent();
+    const QMutexLocker lock(&kept.mutex);
+    return QStringList(kept.lines.cbegin(), kept.lines.cend());
 }
 
 void setLogSink(LogSink newSink)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // Every log line of the application goes through here: one plain line on standard output,
 // flushed at once, so a user watching the output sees events as they happen. Each line starts
@@ -18,6 +19,10 @@ QString logExcerpt(const QString& text, qsizetype limit = 200);
 
 // The line as printed: `line` after the local time `now`, or unchanged under the journal.
 QString stampedLine(const QString& line, const QDateTime& now, bool underJournal);
+
+// The last `recentLineCount` lines, oldest first, as printed (for the diagnostic report).
+constexpr qsizetype recentLineCount = 200;
+QStringList recentLogLines();
 
 // Tests capture the lines instead of printing them. An empty sink restores standard output.
 using LogSink = std::function<void(const QString& line)>;

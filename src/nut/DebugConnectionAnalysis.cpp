@@ -16,66 +16,6 @@ QString errorType(const Error& error)
     return error.category();
 }
 
-// Debug notation of a text: in double quotes, with quotes, backslashes and control characters
-// escaped, so line breaks and stray bytes can be seen.
-QString quotedLiteral(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\n':
-            out += QStringLiteral("\\n");
-            break;
-        case '\r':
-            out += QStringLiteral("\\r");
-            break;
-        case '\t':
-            out += QStringLiteral("\\t");
-            break;
-        case '"':
-            out += QStringLiteral("\\\"");
-            break;
-        case '\\':
-            out += QStringLiteral("\\\\");
-            break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-                out += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + QLatin1Char('"');
-}
-
-// The first `count` characters, never cutting a character in half.
-QString leadingCharacters(const QString& text, qsizetype count)
-{
-    if (text.size() <= count) {
-        return text;
-    }
-    return text.left(text.at(count - 1).isHighSurrogate() ? count + 1 : count);
-}
-
-QString parsingDebug(const QString& reply)
-{
-    QString log = QStringLiteral("\n--- Parsing Debug ---\n");
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n]"));
-    int number = 0;
-    for (const QString& line : reply.split(lineBreak, Qt::SkipEmptyParts)) {
-        log += QStringLiteral("Line %1: '%2'\n").arg(number++).arg(line);
-        if (line.startsWith(QLatin1String("UPS "))) {
-            const QString rest = line.mid(4);
-            log += QStringLiteral("  -> Content after 'UPS ': '") + rest + QStringLiteral("'\n");
-            const qsizetype quote = rest.indexOf(QLatin1Char('"'));
-            log += quote >= 0 ? QStringLiteral("  -> Found quote at index %1\n").arg(quote)
-                              : QStringLiteral("  -> No quotes found, using fallback parser\n");
-        }
-    }
-    return log;
-}
-
 QString orNA(const std::optional<double>& value, const QString& unit = {})
 {
     return value ? ReportText::number(*value) + unit : QStringLiteral("N/A");
@@ -245,28 +185,7 @@ QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
         log += '\n';
     }
 
-    log += QStringLiteral("─── LIST UPS Command ───\n");
-    try {
-        const QString reply = co_await sendListCommand(QStringLiteral("LIST UPS"));
-        log += QStringLiteral("Raw Response (length: %1 chars):\n").arg(reply.size()) + reply + '\n';
-        log += QStringLiteral("First 100 chars (raw): ") + quotedLiteral(leadingCharacters(reply, 100)) + '\n';
-        log += '\n';
-        log += parsingDebug(reply);
-        const UPSTable devices = parseListUPSReply(reply);
-        log += QStringLiteral("\nParsed UPS Devices (%1 found):\n").arg(devices.size());
-        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-            log += QStringLiteral("  • ") + it.key() + QStringLiteral(": ") + it.value() + '\n';
-        }
-        if (devices.isEmpty()) {
-            log += QStringLiteral("  ⚠️ NO DEVICES PARSED - Check parsing logic!\n");
-        }
-        log += '\n';
-    } catch (const Error& error) {
-        log += QStringLiteral("Error: ") + error.localizedDescription() + '\n';
-        log += QStringLiteral("Error Type: ") + errorType(error) + '\n';
-    }
-    stillHere();
-
+    // LIST UPS was shown above, from the test connection: each exchange is shown once.
     log += QStringLiteral("─── LIST VAR Command for '") + upsName + QStringLiteral("' ───\n");
     if (upsName.isEmpty()) {
         log += QStringLiteral("⚠️ No UPS name provided - skipping LIST VAR\n\n");
@@ -275,7 +194,7 @@ QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
             const QString command = NutProtocol::commandLine(QStringLiteral("LIST VAR"), QStringList(upsName));
             log += QStringLiteral("Sending command: '") + command + QStringLiteral("'\n");
             const QString reply = co_await sendListCommand(command);
-            log += QStringLiteral("Raw Response:\n") + reply;
+            log += QStringLiteral("Raw Response (length: %1 chars):\n").arg(reply.size()) + reply;
             if (reply.startsWith(QLatin1String("ERR"))) {
                 log += QStringLiteral("\n⚠️ Server returned error for LIST VAR command\n");
                 log += QStringLiteral("This might mean:\n");
@@ -284,12 +203,8 @@ QCoro::Task<QString> NUTClient::debugConnectionAnalysis()
                 log += QStringLiteral("  - The server doesn't support LIST VAR for this UPS\n");
                 log += '\n';
             } else {
-                const VariableTable variables = parseListVarReply(reply);
-                log += QStringLiteral("\nParsed Variables (%1 total):\n").arg(variables.size());
-                for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
-                    log += QStringLiteral("  ") + it.key() + QStringLiteral(" = ") + it.value() + '\n';
-                }
-                log += '\n';
+                // The variables themselves are in the raw reply; what the client made of them follows.
+                log += QStringLiteral("\nParsed %1 variables\n\n").arg(parseListVarReply(reply).size());
             }
         } catch (const Error& error) {
             log += QStringLiteral("Error: ") + error.localizedDescription() + '\n';

@@ -8,6 +8,7 @@
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
+#include "model/ShutdownRule.h"
 #include "services/HeartbeatManager.h"
 #include "services/HistoryText.h"
 #include "services/ServerTls.h"
@@ -103,10 +104,12 @@ DebugLogManager::DebugLogManager(ModelContext& context, KeychainManager& keychai
     : context_(context), keychain_(keychain), http_(http), clock_(clock), endpoint_(std::move(endpoint))
 {}
 
-QCoro::Task<QString> DebugLogManager::generateDebugLog()
+QCoro::Task<QString> DebugLogManager::generateDebugLog(DebugReportOptions options)
 {
-    // Every password and the token, to be taken out of whatever a server or an error says.
+    // Every password and the token, to be taken out of whatever a server or an error says; and
+    // the names the user chose to leave out.
     QStringList secrets;
+    QStringList names;
     QString report = doubleRule() + QStringLiteral("\nOrvik Debug Log\n") + doubleRule() + QLatin1Char('\n');
     report += line(QStringLiteral("Generated: "), ReportText::longDateTime(clock_.now()));
 
@@ -115,6 +118,9 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
                    BuildInfo::version() + QStringLiteral(" (Build ") + BuildInfo::buildNumber() + QLatin1Char(')'));
     report += line(QStringLiteral("OS Version: "), QSysInfo::prettyProductName());
     report += line(QStringLiteral("System Name: "), QHostInfo::localHostName());
+    if (options.leaveOutNames) {
+        names << QHostInfo::localHostName();
+    }
 
     // Records are read from the context in memory, so this fetch cannot fail.
     const QList<NUTServer*> servers = context_.fetch<NUTServer>({}, ModelContext::byName<NUTServer>(true));
@@ -132,6 +138,17 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
 
     report += QStringLiteral("\n\n") + box(QStringLiteral("Server Configurations"));
     report += serverSection(servers, secrets);
+    if (options.leaveOutNames) {
+        for (const NUTServer* server : servers) {
+            if (const auto credentials = keychain_.retrieveCredentials(server->idText());
+                credentials && credentials->username) {
+                names << *credentials->username;
+            }
+        }
+    }
+
+    report += QStringLiteral("\n\n") + box(QStringLiteral("Shutdown Rules"));
+    report += rulesSection(servers);
 
     report += QStringLiteral("\n\n") + box(QStringLiteral("Recent Events"));
     report += recentEventsSection();
@@ -185,10 +202,25 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog()
         client.disconnect();
     }
 
+    // Read last, so the tests above are in it too.
+    const QStringList logLines = recentLogLines();
+    report += QStringLiteral("\n\n") + box(QStringLiteral("Recent Log Lines"));
+    report += QStringLiteral("The last %1 lines:\n").arg(logLines.size()) + logLines.join(QLatin1Char('\n')) +
+              QLatin1Char('\n');
+
     report += QStringLiteral("\n\n") + doubleRule() + QStringLiteral("\nEnd of Debug Log\n") + doubleRule() +
               QLatin1Char('\n');
-    // A server may echo a password, an error text may quote the token: none of it stays.
-    co_return redactSecrets(report, secrets);
+    // A server may echo a password, an error text may quote the token: none of it stays. Names
+    // go as whole words only, so a short user name does not eat into other words.
+    report = redactSecrets(report, secrets);
+    for (const QString& name : std::as_const(names)) {
+        if (!name.isEmpty()) {
+            const QRegularExpression word(QStringLiteral("(?<![\\w.-])") + QRegularExpression::escape(name) +
+                                          QStringLiteral("(?![\\w-]|\\.\\w)"));
+            report.replace(word, QStringLiteral("<left out>"));
+        }
+    }
+    co_return report;
 }
 
 QString DebugLogManager::recentEventsSection() const
@@ -226,10 +258,6 @@ QString DebugLogManager::settingsSection() const
     text +=
         line(QStringLiteral("Refresh Interval: "), QString::number(s.refreshInterval()) + QStringLiteral(" seconds"));
     text += line(QStringLiteral("Play Sound on Trigger: "), s.playSoundOnTrigger());
-    text += line(QStringLiteral("Show Battery % in ") + PlatformTexts::tray() + QStringLiteral(": "),
-                 s.showBatteryPercentInMenuBar());
-    text += line(QStringLiteral("Use Colored ") + PlatformTexts::tray() + QStringLiteral(" Icon: "),
-                 s.useColoredMenuBarIcon());
     text += line(QStringLiteral("Force Shutdown When Needed: "), s.forceShutdownWhenNeeded());
     text += QLatin1Char('\n');
     text += line(QStringLiteral("Tolvex Push Enabled: "), s.enableTolvexPush());
@@ -285,9 +313,45 @@ QString DebugLogManager::serverSection(const QList<NUTServer*>& servers, QString
         }
         text += line(QStringLiteral("  Username: "), username.value_or(QStringLiteral("none")));
         text += line(QStringLiteral("  Password: "), password ? redacted : QStringLiteral("none"));
-        text += line(QStringLiteral("  Shutdown Rules: "), QString::number(server->shutdownRules().size()));
     }
     return text;
+}
+
+QString DebugLogManager::rulesSection(const QList<NUTServer*>& servers) const
+{
+    QString text;
+    int number = 0;
+    for (const NUTServer* server : servers) {
+        for (const ShutdownRule* rule : server->shutdownRules()) {
+            text += QStringLiteral("\nRule #%1: %2\n").arg(++number).arg(rule->name());
+            text += line(QStringLiteral("  Server: "), server->name());
+            text += line(QStringLiteral("  Enabled: "), rule->isEnabled());
+            QString condition = rawValue(rule->conditionType());
+            if (rule->thresholdValue()) {
+                condition += QStringLiteral(" %1 %2").arg(rawValue(rule->comparisonOperator()),
+                                                          ReportText::number(*rule->thresholdValue()));
+            }
+            if (rule->secondaryThresholdValue()) {
+                condition +=
+                    QStringLiteral(", runtime %1 min").arg(ReportText::number(*rule->secondaryThresholdValue()));
+            }
+            text += line(QStringLiteral("  Condition: "), condition);
+            text +=
+                line(QStringLiteral("  Held For: "), QString::number(rule->minimumDuration()) + QStringLiteral(" s"));
+            text += line(QStringLiteral("  Action: "), rawValue(rule->action()));
+            if (rule->action() == ShutdownAction::shutdownDelayed) {
+                text += line(QStringLiteral("  Delay: "), QString::number(rule->delaySeconds()) + QStringLiteral(" s"));
+            }
+            if (rule->scriptPath()) {
+                text += line(QStringLiteral("  Script: "), *rule->scriptPath());
+            }
+            text += line(QStringLiteral("  Notification: "), rule->showNotification());
+            if (rule->lastTriggeredAt()) {
+                text += line(QStringLiteral("  Last Run: "), ReportText::shortDateTime(*rule->lastTriggeredAt()));
+            }
+        }
+    }
+    return number == 0 ? QStringLiteral("No shutdown rules\n") : text;
 }
 
 QCoro::Task<QString> DebugLogManager::submitDebugLog(QString email, QString concern, QString report)

@@ -35,10 +35,17 @@ private:
     Case case_;
 };
 
-// The diagnostic report: the application, its settings, its servers and a live connection test of
-// each enabled server, as plain text, and its submission to the report endpoint. Passwords and the
-// push token never appear in it: they are replaced by "***REDACTED***" wherever they would show,
-// also inside what a server answered.
+// What a report may carry beside the facts it always has.
+struct DebugReportOptions
+{
+    // This computer's name and the servers' user names are replaced by "<left out>".
+    bool leaveOutNames = true;
+};
+
+// The diagnostic report: the application, its settings, its servers and rules, a live connection test of
+// each enabled server and the last log lines, as plain text, and its submission to the report endpoint. Passwords and
+// the push token never appear in it: they are replaced by "***REDACTED***" wherever they would show, also inside what a
+// server answered.
 class DebugLogManager
 {
 public:
@@ -57,9 +64,12 @@ public:
     // The waits of the test clients; tests shorten them.
     void setClientTiming(const NUTClient::Timing& timing) { timing_ = timing; }
 
+    // Whether this build has somewhere to post reports.
+    bool canSubmit() const { return !endpoint_.trimmed().isEmpty(); }
+
     // Never fails: whatever goes wrong inside becomes a line of the report. Servers are tested one
     // after another, each with a client of its own.
-    QCoro::Task<QString> generateDebugLog();
+    QCoro::Task<QString> generateDebugLog(DebugReportOptions options = {});
     // Posts the report with the user's e-mail address and concern as a form; returns the
     // confirmation. Throws ReportSubmissionError or HttpTransportError.
     QCoro::Task<QString> submitDebugLog(QString email, QString concern, QString report);
@@ -68,6 +78,7 @@ private:
     QString settingsSection() const;
     QString serverSection(const QList<NUTServer*>& servers, QStringList& secrets) const;
     QString recentEventsSection() const;
+    QString rulesSection(const QList<NUTServer*>& servers) const;
 
     ModelContext& context_;
     KeychainManager& keychain_;

@@ -255,8 +255,11 @@ void StartupTest::reportGoesToStandardOutput()
     QVERIFY(output.contains("Testing Server #1: Demo UPS\n"));
     QVERIFY(output.contains("UPS Status: OL CHRG\n"));
     QVERIFY(output.endsWith("End of Debug Log\n" + QString(47, QChar(0x2550)) + "\n"));
-    // Log lines are kept apart from the report.
-    QVERIFY(!output.contains("Connected to NUT server"));
+    // Log lines go to standard error as they happen; the report quotes them only at its end.
+    const qsizetype logSection = output.indexOf("│ Recent Log Lines");
+    QVERIFY(logSection > 0);
+    QVERIFY(!output.left(logSection).contains("Connected to NUT server"));
+    QVERIFY(output.mid(logSection).contains("Connected to NUT server"));
     QVERIFY(report.process.readAllStandardError().contains("Connected to NUT server"));
 }
 

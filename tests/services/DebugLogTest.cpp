@@ -19,6 +19,7 @@
 #include "UpsdFixture.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -62,9 +63,9 @@ struct ReportFixture
         return server;
     }
 
-    QString report(int timeoutMs = 60000)
+    QString report(int timeoutMs = 60000, DebugReportOptions options = {})
     {
-        const Outcome<QString> outcome = awaitTask(manager.generateDebugLog(), timeoutMs);
+        const Outcome<QString> outcome = awaitTask(manager.generateDebugLog(options), timeoutMs);
         if (!outcome.value) {
             qWarning() << "report failed:" << errorText(outcome.error);
         }
@@ -100,6 +101,9 @@ QString masked(QString report, quint16 port = 0)
     for (const auto& [pattern, replacement] : rules) {
         report.replace(pattern, replacement);
     }
+    // The log lines are whatever this process said before: checked apart, not against the file.
+    static const QRegularExpression logLines(QStringLiteral("(The last )\\d+( lines:\n)[\\s\\S]*?(\n\n═)"));
+    report.replace(logLines, QStringLiteral("\\1<n>\\2<log lines>\\3"));
     if (port != 0) {
         report.replace(QStringLiteral(":%1").arg(port), QStringLiteral(":<port>"));
         report.replace(QStringLiteral("Port: %1").arg(port), QStringLiteral("Port: <port>"));
@@ -279,9 +283,14 @@ void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
     ReportFixture fixture;
     fixture.addServer(QStringLiteral("Scripted"), nut.port(), QStringLiteral("ups1"), QStringLiteral("admin"),
                       password);
-    const QString report = fixture.report();
+    const QString report = fixture.report(60000, DebugReportOptions{false});
     QVERIFY2(!report.contains(password), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("  Username: admin\n  Password: ***REDACTED***\n")));
+    // By default the user names are left out, wherever they appear.
+    const QString anonymous = fixture.report();
+    QVERIFY(anonymous.contains(QStringLiteral("  Username: <left out>\n  Password: ***REDACTED***\n")));
+    QVERIFY(!anonymous.contains(QStringLiteral("admin")));
+    QVERIFY(!anonymous.contains(QHostInfo::localHostName()));
     // The refused login fails the test connection and the detailed analysis is skipped.
     QVERIFY(report.contains(QStringLiteral("✗ Test connection failed: ")));
     QVERIFY(report.contains(QStringLiteral("  Error Type: NUTClientError\n")));
@@ -289,16 +298,15 @@ void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
     QVERIFY(report.contains(QStringLiteral("\n✗ Connection test failed in ")));
     QVERIFY(!report.contains(QStringLiteral("✓ Connection completed")));
 
-    // Without a login the analysis goes all the way: the fallback parser and the ERR hints.
+    // Without a login the analysis goes all the way: the ERR hints, and each exchange once.
     ReportFixture open;
     open.addServer(QStringLiteral("Scripted"), nut.port(), QStringLiteral("ups1"));
     const QString full = open.report();
+    QCOMPARE(full.count(QStringLiteral("BEGIN LIST UPS")), 1);
     for (const char* expected : {
              "✓ Found 2 devices: bare, ups1\n",
-             "Line 2: 'UPS bare'\n  -> Content after 'UPS ': 'bare'\n  -> No quotes found, using fallback parser\n",
-             "  -> Found quote at index 5\n",
-             "First 100 chars (raw): \"BEGIN LIST UPS\\nUPS ups1 \\\"seen PASSWORD ",
-             "Sending command: 'LIST VAR ups1'\nRaw Response:\nERR UNKNOWN-UPS\n\n⚠️ Server returned error for "
+             "Sending command: 'LIST VAR ups1'\nRaw Response (length: 16 chars):\nERR UNKNOWN-UPS\n\n⚠️ Server "
+             "returned error for "
              "LIST "
              "VAR "
              "command\nThis might mean:\n  - The UPS name 'ups1' is not exactly correct\n",

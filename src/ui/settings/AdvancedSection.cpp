@@ -8,6 +8,7 @@
 #include "ui/Widgets.h"
 
 #include <chrono>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,10 +47,16 @@ AdvancedSection::AdvancedSection(DebugLogManager& debugLog, Clock& clock)
     connect(reset, &QPushButton::clicked, this, &AdvancedSection::resetRequested);
 
     content()->addWidget(divider());
-    content()->addWidget(subheading(QStringLiteral("Debug Log Submission")));
-    content()->addWidget(note(QStringLiteral("Submit diagnostic information to help troubleshoot issues. Includes app "
-                                             "version, server configurations (passwords redacted), and NUT server "
-                                             "responses.")));
+    const bool canSubmit = debugLog_.canSubmit();
+    content()->addWidget(
+        subheading(canSubmit ? QStringLiteral("Debug Log Submission") : QStringLiteral("Diagnostic Report")));
+    content()->addWidget(note(QStringLiteral("A report to help find a problem: Orvik's version, its settings, your "
+                                             "servers and rules (passwords left out), what each server answers now, "
+                                             "and the last log lines.")));
+    leaveOutNames_ = toggle(QStringLiteral("Leave out this computer's name and the servers' user names"),
+                            QStringLiteral("leaveOutNamesToggle"));
+    leaveOutNames_->setChecked(true);
+    content()->addWidget(leaveOutNames_);
     email_ = textField(QStringLiteral("debugEmailField"), QStringLiteral("Your email address"),
                        QStringLiteral("Your email address"));
     content()->addWidget(email_);
@@ -77,6 +84,10 @@ AdvancedSection::AdvancedSection(DebugLogManager& debugLog, Clock& clock)
     content()->addWidget(row({submit_, saveReport_, progress_}));
     result_ = resultLabel(QStringLiteral("debugResultLabel"));
     content()->addWidget(result_);
+    // A build without a report address cannot send: only saving the report is offered.
+    for (QWidget* part : std::initializer_list<QWidget*>{email_, concernLabel, concern_, submit_}) {
+        part->setVisible(canSubmit);
+    }
 
     connect(email_, &QLineEdit::textChanged, this, &AdvancedSection::updateSubmitButton);
     connect(concern_, &QPlainTextEdit::textChanged, this, &AdvancedSection::updateSubmitButton);
@@ -98,7 +109,8 @@ QCoro::Task<void> AdvancedSection::submitDebugInfo()
     const QString concern = concern_->toPlainText();
     setSubmitting(true);
     setResult(SettingsForms::ResultText::success(QStringLiteral("Capturing debug information...")));
-    const QString report = co_await debugLog_.generateDebugLog();
+    const DebugReportOptions options{leaveOutNames_->isChecked()};
+    const QString report = co_await debugLog_.generateDebugLog(options);
     if (!self) {
         co_return;
     }
@@ -139,7 +151,8 @@ QCoro::Task<void> AdvancedSection::saveReport()
     ++submission_;
     setSubmitting(true);
     setResult(SettingsForms::ResultText::success(QStringLiteral("Capturing debug information...")));
-    const QString report = co_await debugLog_.generateDebugLog();
+    const DebugReportOptions options{leaveOutNames_->isChecked()};
+    const QString report = co_await debugLog_.generateDebugLog(options);
     if (!self) {
         co_return;
     }

@@ -7,6 +7,7 @@
 
 class Clock;
 class DebugLogManager;
+class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -34,6 +35,7 @@ private:
     void updateSubmitButton();
 
     DebugLogManager& debugLog_;
+    QCheckBox* leaveOutNames_;
     Clock& clock_;
     bool isSubmitting_ = false;
     // Each submission's clearing of the form belongs to it; a newer one cancels it.
