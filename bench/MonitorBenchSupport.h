@@ -32,7 +32,10 @@ public:
 class NoSecrets : public SecretStore
 {
 public:
-    Result add(const QString&, const QString&, const QByteArray&) override { return {notAvailable, {}}; }
+    Result add(const QString&, const QString&, const QByteArray&, const QString&) override
+    {
+        return {notAvailable, {}};
+    }
     Lookup find(const QString&, const QString&) override { return {{itemNotFound, {}}, std::nullopt}; }
     Result remove(const QString&, const QString&) override { return {}; }
 };

@@ -6,6 +6,7 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "model/AppSettings.h"
+#include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "services/DebugLogManager.h"
@@ -21,8 +22,10 @@
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -135,7 +138,8 @@ QWidget* AppDelegate::makeSettingsView()
                                      coordinator_->applyRefreshInterval(seconds);
                                  }
                              },
-                             [this](const QString& identifier) { Q_EMIT windowRequests_.openWindow(identifier); }});
+                             [this](const QString& identifier) { Q_EMIT windowRequests_.openWindow(identifier); },
+                             [this] { confirmForgettingAllData(); }});
 }
 
 AppDelegate::~AppDelegate()
@@ -367,4 +371,85 @@ void AppDelegate::showAbout()
     aboutBox_->show();
     aboutBox_->raise();
     aboutBox_->activateWindow();
+}
+
+void AppDelegate::confirmForgettingAllData()
+{
+    if (forgetBox_) {
+        forgetBox_->raise();
+        forgetBox_->activateWindow();
+        return;
+    }
+    const QString folder = QDir::toNativeSeparators(options_.dataFolder);
+    const int servers = int(context_.fetch<NUTServer>().size());
+    forgetBox_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Forget All Orvik Data"),
+                                 QStringLiteral("Forget everything Orvik keeps on this computer, and quit?"),
+                                 QMessageBox::Cancel);
+    forgetBox_->setObjectName(QStringLiteral("forgetDataDialog"));
+    forgetBox_->setInformativeText(
+        QStringLiteral("These go, and cannot be brought back:\n"
+                       "• your settings, servers and rules, and the history of your UPSes, in %1\n"
+                       "• the passwords of your servers in the keyring (%2)\n"
+                       "• the entry that starts Orvik when you log in, %3\n\n"
+                       "Orvik itself stays installed: it starts afresh next time.")
+            .arg(folder.isEmpty() ? QStringLiteral("Orvik's data folder") : folder,
+                 servers == 1 ? QStringLiteral("1 server") : QStringLiteral("%1 servers").arg(servers),
+                 QDir::toNativeSeparators(launchAtLogin_.entryPath())));
+    QPushButton* forget = forgetBox_->addButton(QStringLiteral("Forget and Quit"), QMessageBox::DestructiveRole);
+    forget->setObjectName(QStringLiteral("forgetAndQuitButton"));
+    forgetBox_->setDefaultButton(QMessageBox::Cancel);
+    forgetBox_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(forgetBox_, &QMessageBox::buttonClicked, this, [this, forget](QAbstractButton* clicked) {
+        if (clicked == forget) {
+            forgetAllData();
+        }
+    });
+    forgetBox_->show();
+    forgetBox_->raise();
+    forgetBox_->activateWindow();
+}
+
+QStringList AppDelegate::forgetAllData()
+{
+    logLine(QStringLiteral("Forgetting all Orvik data"));
+    QStringList problems;
+    // Nothing may write again while the data goes: monitoring stops first.
+    if (coordinator_) {
+        coordinator_->stopMonitoring();
+    }
+    QStringList accounts;
+    for (const NUTServer* server : context_.fetch<NUTServer>()) {
+        accounts << server->idText();
+    }
+    try {
+        const int deleted = services_.keychain.deleteEveryCredential(accounts);
+        logLine(QStringLiteral("Deleted %1 keyring items").arg(deleted));
+    } catch (const KeychainError& error) {
+        problems << QStringLiteral("keyring: ") + error.localizedDescription();
+    }
+    if (!launchAtLogin_.update(false)) {
+        problems << QStringLiteral("autostart entry: ") + launchAtLogin_.entryPath();
+    }
+    for (const QString& problem : std::as_const(problems)) {
+        logLine(QStringLiteral("ERROR: Could not forget the ") + problem);
+    }
+    forgetOnExit_ = true;
+    terminate();
+    return problems;
+}
+
+bool AppDelegate::removeDataFolder(const QString& folder)
+{
+    QDir data(folder);
+    // Only Orvik's own folder is ever removed whole, never whatever a path happens to name.
+    if (folder.isEmpty() || data.dirName() != QLatin1String("Orvik")) {
+        logLine(QStringLiteral("ERROR: Not removing %1: not Orvik's data folder").arg(folder));
+        return false;
+    }
+    if (!data.exists() || data.removeRecursively()) {
+        logLine(QStringLiteral("Forgot the data folder ") + folder);
+        return true;
+    }
+    logLine(QStringLiteral("ERROR: Could not remove all of ") + folder);
+    return false;
 }

@@ -45,6 +45,8 @@ public:
         std::function<bool()> trayAvailable;
         // Where the windows' sizes and places are kept; empty: not kept.
         QString windowPlacesFile = {};
+        // Orvik's own data folder (store, history, window places), for "Forget All Orvik Data...".
+        QString dataFolder = {};
     };
 
     AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent = nullptr);
@@ -63,6 +65,17 @@ public:
     void terminate();
 
     void handleOpenWindow(const QString& identifier);
+
+    // "Forget All Orvik Data...": asks first, naming everything that goes; then forgets.
+    void confirmForgettingAllData();
+    // Deletes the keyring items and the autostart entry now, and quits; the data folder goes when
+    // the application has closed its windows and monitor (removeDataFolder). Returns what could
+    // not be deleted.
+    QStringList forgetAllData();
+    bool forgetsDataOnExit() const { return forgetOnExit_; }
+    LaunchAtLogin& launchAtLogin() { return launchAtLogin_; }
+    // Removes the data folder; the application calls it once its windows and monitor are gone.
+    static bool removeDataFolder(const QString& folder);
 
     ActivationPolicy activationPolicy() const { return activationPolicy_; }
     void setActivationPolicy(ActivationPolicy policy);
@@ -98,5 +111,7 @@ private:
     ShutdownTestPrompt shutdownTestPrompt_;
     ActivationPolicy activationPolicy_ = ActivationPolicy::Accessory;
     QPointer<QMessageBox> aboutBox_;
+    QPointer<QMessageBox> forgetBox_;
+    bool forgetOnExit_ = false;
     WindowPlaces windowPlaces_;
 };

@@ -10,6 +10,7 @@
 #include "ui/SymbolIcons.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 
@@ -28,7 +29,11 @@ int runTrayApplication(int argc, char* argv[])
 
     // The store is open before anything else starts.
     ModelContext& context = ModelContainerManager::shared().mainContext();
+    // Orvik's folder holds everything it keeps: the store, the history, the window places.
+    const QDir dataFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Orvik"));
     int exitCode = 0;
+    bool forgetData = false;
     {
         AppServices services([] { QApplication::beep(); });
         services.historyPath = HistoryStore::pathBeside(ModelContainerManager::shared().storePath());
@@ -36,14 +41,17 @@ int runTrayApplication(int argc, char* argv[])
                QStringLiteral("Notification permission request"));
         AppDelegate delegate(context, services,
                              {BuildInfo::website(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-                              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                                  QStringLiteral("/Orvik/Windows.ini")});
+                              dataFolder.filePath(QStringLiteral("Windows.ini")), dataFolder.path()});
         QObject::connect(&instance, &SingleInstance::showStatusRequested, &delegate,
                          [&delegate] { delegate.handleOpenWindow(QStringLiteral("status")); });
         handleTerminationSignals([&delegate](int) { delegate.terminate(); });
         delegate.applicationDidFinishLaunching();
         exitCode = QApplication::exec();
+        forgetData = delegate.forgetsDataOnExit();
     }
     finishPendingWork();
+    if (forgetData && !AppDelegate::removeDataFolder(dataFolder.path())) {
+        exitCode = 1;
+    }
     return exitCode;
 }

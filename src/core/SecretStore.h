@@ -35,7 +35,9 @@ public:
     };
 
     virtual ~SecretStore() = default;
-    virtual Result add(const QString& service, const QString& account, const QByteArray& secret) = 0;
+    // `label` is what keyring windows show for the item; empty: the store's own.
+    virtual Result add(const QString& service, const QString& account, const QByteArray& secret,
+                       const QString& label) = 0;
     virtual Lookup find(const QString& service, const QString& account) = 0;
     virtual Result remove(const QString& service, const QString& account) = 0;
     // A store that cannot search answers notAvailable: its items are then looked up one by one.

@@ -87,8 +87,14 @@ QString keyringMessage(const SecretStore::Result& result)
     return QStringLiteral("unexpected keyring error %1").arg(result.status);
 }
 
+QString KeychainManager::itemLabel(const QString& serverName, const std::optional<QString>& username)
+{
+    return username && !username->isEmpty() ? QStringLiteral("Orvik: %1 (%2)").arg(serverName, *username)
+                                            : QStringLiteral("Orvik: %1").arg(serverName);
+}
+
 void KeychainManager::saveCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
-                                      const QString& account)
+                                      const QString& account, const QString& label)
 {
     try {
         deleteCredentials(account);
@@ -96,7 +102,7 @@ void KeychainManager::saveCredentials(const std::optional<QString>& username, co
         // The add below reports its own status.
     }
     const QByteArray json = Credentials{username, password}.toJson();
-    const SecretStore::Result result = store_.add(service, account, json);
+    const SecretStore::Result result = store_.add(service, account, json, label);
     if (result.status == SecretStore::success) {
         logLine(QStringLiteral("Successfully saved credentials to ") + theKeyring() + QStringLiteral(" for account: ") +
                 account);
@@ -140,6 +146,29 @@ QCoro::Task<std::optional<QHash<QString, KeychainManager::Credentials>>> Keychai
         }
     }
     co_return all;
+}
+
+int KeychainManager::deleteEveryCredential(const QStringList& accounts)
+{
+    QStringList all = accounts;
+    // Items of servers deleted while the keyring was away are found by the search.
+    const SecretStore::Search search = store_.findAll(service);
+    if (search.status == SecretStore::success) {
+        for (auto it = search.secrets.cbegin(); it != search.secrets.cend(); ++it) {
+            if (!all.contains(it.key())) {
+                all << it.key();
+            }
+        }
+    }
+    int deleted = 0;
+    for (const QString& account : std::as_const(all)) {
+        if (store_.find(service, account).status == SecretStore::itemNotFound) {
+            continue;
+        }
+        deleteCredentials(account);
+        ++deleted;
+    }
+    return deleted;
 }
 
 void KeychainManager::deleteCredentials(const QString& account)

@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class KeychainError : public Error
 {
@@ -63,9 +64,12 @@ public:
 
     explicit KeychainManager(SecretStore& store) : store_(store) {}
 
-    // Replaces the account's item (delete, then add). Throws KeychainError.
+    // Replaces the account's item (delete, then add), shown in keyring windows as `label`.
+    // Throws KeychainError.
     void saveCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
-                         const QString& account);
+                         const QString& account, const QString& label = {});
+    // "Orvik: Office UPS (monitor)": how a server's item reads in a keyring window.
+    static QString itemLabel(const QString& serverName, const std::optional<QString>& username);
     // Absent when there is no item or it cannot be read (logged); never throws.
     std::optional<Credentials> retrieveCredentials(const QString& account);
     // Every server's credentials in one search of the keyring, by account, awaited as the store
@@ -74,6 +78,9 @@ public:
     QCoro::Task<std::optional<QHash<QString, Credentials>>> retrieveAllCredentials();
     // A missing item is no error. Throws KeychainError.
     void deleteCredentials(const QString& account);
+    // Deletes the items of `accounts` and every other readable item of Orvik's service the
+    // keyring finds; returns how many went. Throws KeychainError on the first that cannot go.
+    int deleteEveryCredential(const QStringList& accounts);
 
 private:
     SecretStore& store_;

@@ -42,7 +42,7 @@ void NUTServer::clearLegacyCredentials()
 void NUTServer::storeCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
                                  KeychainManager& keychain) const
 {
-    keychain.saveCredentials(username, password, idText());
+    keychain.saveCredentials(username, password, idText(), KeychainManager::itemLabel(name_, username));
 }
 
 bool NUTServer::migrateCredentials(KeychainManager& keychain) const

@@ -23,23 +23,13 @@ bool LaunchAtLogin::isRegistered() const
     return QFileInfo(entryPath()).isFile();
 }
 
-QString LaunchAtLogin::execValue(const QString& program)
+namespace {
+
+// The escapes of a desktop entry's string values.
+QString stringValue(const QString& text)
 {
-    // The Exec key's own quoting: the program in double quotes with \ " ` $ escaped, and % doubled
-    // (a lone % starts a field code, which would not launch)...
-    QString quoted;
-    for (const QChar c : program) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')) {
-            quoted += QLatin1Char('\\');
-        } else if (c == QLatin1Char('%')) {
-            quoted += QLatin1Char('%');
-        }
-        quoted += c;
-    }
-    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
-    // ...then the escapes of every string value of a desktop entry, read before the Exec quoting.
     QString value;
-    for (const QChar c : std::as_const(quoted)) {
+    for (const QChar c : text) {
         switch (c.unicode()) {
         case '\\':
             value += QStringLiteral("\\\\");
@@ -60,6 +50,26 @@ QString LaunchAtLogin::execValue(const QString& program)
     return value;
 }
 
+} // namespace
+
+QString LaunchAtLogin::execValue(const QString& program)
+{
+    // The Exec key's own quoting: the program in double quotes with \ " ` $ escaped, and % doubled
+    // (a lone % starts a field code, which would not launch)...
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')) {
+            quoted += QLatin1Char('\\');
+        } else if (c == QLatin1Char('%')) {
+            quoted += QLatin1Char('%');
+        }
+        quoted += c;
+    }
+    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
+    // ...then the escapes of every string value of a desktop entry, read before the Exec quoting.
+    return stringValue(quoted);
+}
+
 QString LaunchAtLogin::entryText(const QString& program)
 {
     return QStringLiteral("[Desktop Entry]\n"
@@ -67,10 +77,11 @@ QString LaunchAtLogin::entryText(const QString& program)
                           "Name=Orvik\n"
                           "Comment=Watch your UPS and shut down cleanly when the power fails\n"
                           "Exec=%1\n"
+                          "TryExec=%2\n"
                           "Icon=org.orvik.Orvik\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execValue(program));
+        .arg(execValue(program), stringValue(program));
 }
 
 bool LaunchAtLogin::update(bool launchAtLogin)

@@ -20,7 +20,9 @@ public:
     // Returns whether the entry is now as asked.
     bool update(bool launchAtLogin) override;
 
-    // The entry's text: a valid desktop entry that starts `program` without a window.
+    // The entry's text: a valid desktop entry that starts `program` without a window. Its
+    // TryExec names `program` too, so once the package is removed the desktop skips the entry
+    // instead of failing to start what is gone (a package cannot reach the users' own folders).
     static QString entryText(const QString& program);
     // The value of the Exec key that starts `program`, whatever characters its path holds.
     static QString execValue(const QString& program);

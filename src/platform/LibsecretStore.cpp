@@ -73,11 +73,13 @@ bool defaultCollectionIsLocked()
 
 } // namespace
 
-SecretStore::Result LibsecretStore::add(const QString& service, const QString& account, const QByteArray& secret)
+SecretStore::Result LibsecretStore::add(const QString& service, const QString& account, const QByteArray& secret,
+                                        const QString& label)
 {
     GError* error = nullptr;
-    const QByteArray label = QStringLiteral("Orvik NUT server credentials (%1)").arg(account).toUtf8();
-    secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(), nullptr,
+    const QByteArray shown =
+        (label.isEmpty() ? QStringLiteral("Orvik NUT server credentials (%1)").arg(account) : label).toUtf8();
+    secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, shown.constData(), secret.constData(), nullptr,
                                &error, "service", service.toUtf8().constData(), "account", account.toUtf8().constData(),
                                nullptr);
     return resultOf(error);

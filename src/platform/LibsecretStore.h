@@ -8,7 +8,7 @@
 class LibsecretStore : public SecretStore
 {
 public:
-    Result add(const QString& service, const QString& account, const QByteArray& secret) override;
+    Result add(const QString& service, const QString& account, const QByteArray& secret, const QString& label) override;
     Lookup find(const QString& service, const QString& account) override;
     Result remove(const QString& service, const QString& account) override;
     // One search with the secrets loaded; items of a locked collection are left out.

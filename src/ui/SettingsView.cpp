@@ -74,6 +74,11 @@ SettingsView::SettingsView(Services services, QWidget* parent)
         applyHeartbeatSettings();
     });
     connect(advanced_, &AdvancedSection::resetRequested, this, &SettingsView::resetAllSettings);
+    connect(advanced_, &AdvancedSection::forgetRequested, this, [this] {
+        if (services_.forgetAllData) {
+            services_.forgetAllData();
+        }
+    });
 }
 
 SettingsView::~SettingsView()

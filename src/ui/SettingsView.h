@@ -41,6 +41,8 @@ public:
         std::function<void(bool showDockIcon)> setShowDockIcon;
         std::function<void(int seconds)> refreshIntervalSaved;
         std::function<void(const QString& identifier)> openWindow;
+        // "Forget All Orvik Data...": the application asks and forgets.
+        std::function<void()> forgetAllData = {};
     };
 
     explicit SettingsView(Services services, QWidget* parent = nullptr);

@@ -13,20 +13,22 @@
 
 namespace {
 
-// What `secret-tool` (a separate client of the same service) finds for an account.
-QStringList itemsFor(const QString& account)
+// What `secret-tool` (a separate client of the same service) finds for an account: the lines
+// that start with `field` ("secret", "label").
+QStringList itemsFor(const QString& account, const QString& field = QStringLiteral("secret"))
 {
     QProcess tool;
     tool.start("secret-tool", {"search", "--all", "service", KeychainManager::service, "account", account});
     tool.waitForFinished(10000);
-    QStringList secrets;
+    QStringList values;
+    const QString prefix = field + QStringLiteral(" = ");
     for (const QString& line :
          QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError()).split('\n')) {
-        if (line.startsWith("secret = ")) {
-            secrets << line.mid(9);
+        if (line.startsWith(prefix)) {
+            values << line.mid(prefix.size());
         }
     }
-    return secrets;
+    return values;
 }
 
 QString newAccount()
@@ -68,8 +70,11 @@ void KeychainTest::savesAndRetrieves()
     QVERIFY(!keychain.retrieveCredentials(account));
     QVERIFY(log_.isEmpty()); // not found is silent
 
-    keychain.saveCredentials(QString("mon itor"), QString("pa\"ss"), account);
+    keychain.saveCredentials(QString("mon itor"), QString("pa\"ss"), account,
+                             KeychainManager::itemLabel("Office UPS", QString("mon itor")));
     QCOMPARE(log_, QStringList{"Successfully saved credentials to the keyring for account: " + account});
+    // Keyring windows name the server and its user; the attributes stay service and account.
+    QCOMPARE(itemsFor(account, "label"), QStringList{"Orvik: Office UPS (mon itor)"});
     const auto credentials = keychain.retrieveCredentials(account);
     QVERIFY(credentials);
     QCOMPARE(credentials->username, std::optional<QString>("mon itor"));
@@ -105,7 +110,7 @@ void KeychainTest::unreadableItemGivesAbsentAndTheDecodeLine()
 {
     LibsecretStore store;
     const QString account = newAccount();
-    QCOMPARE(store.add(KeychainManager::service, account, "not json {").status, 0);
+    QCOMPARE(store.add(KeychainManager::service, account, "not json {", {}).status, 0);
     QVERIFY(!sessionKeychain().retrieveCredentials(account));
     QCOMPARE(log_, QStringList{"ERROR: Failed to decode credentials from the keyring"});
 }
@@ -128,7 +133,7 @@ void KeychainTest::oneSearchFindsEveryReadableItem()
     keychain.saveCredentials(QString("mon itor"), QString("pa\"ss"), first);
     keychain.saveCredentials(std::nullopt, std::nullopt, second);
     LibsecretStore store;
-    QCOMPARE(store.add(KeychainManager::service, broken, "not json {").status, 0);
+    QCOMPARE(store.add(KeychainManager::service, broken, "not json {", {}).status, 0);
     log_.clear();
     const auto all = QCoro::waitFor(keychain.retrieveAllCredentials());
     QVERIFY(all);
@@ -137,7 +142,7 @@ void KeychainTest::oneSearchFindsEveryReadableItem()
     QVERIFY(!all->contains(broken));
     QVERIFY(log_.contains("ERROR: Failed to decode credentials from the keyring"));
     // Items of other services are not its business.
-    QCOMPARE(store.add("another.service", newAccount(), "{}").status, 0);
+    QCOMPARE(store.add("another.service", newAccount(), "{}", {}).status, 0);
     QCOMPARE(QCoro::waitFor(keychain.retrieveAllCredentials())->size(), all->size());
 }
 

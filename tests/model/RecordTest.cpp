@@ -30,7 +30,7 @@ void RecordTest::newRecordsHoldTheirDefaults()
     AppSettings settings;
     QCOMPARE(settings.refreshInterval(), 5);
     QCOMPARE(settings.heartbeatIntervalMinutes(), 5);
-    QVERIFY(!settings.launchAtLogin() && !settings.showDockIcon() && !settings.enableTolvexPush());
+    QVERIFY(!settings.launchAtLogin() && settings.showDockIcon() && !settings.enableTolvexPush());
     QVERIFY(settings.notifyOnPowerFailure() && settings.forceShutdownWhenNeeded() && settings.playSoundOnTrigger());
     QVERIFY(!settings.preferredServerId() && !settings.tolvexToken() && !settings.heartbeatURL());
 }

@@ -48,6 +48,25 @@ void LaunchAtLoginTest::registersAValidEntryAndRemovesIt()
     validate.start("desktop-file-validate", {login.entryPath()});
     QVERIFY(validate.waitForFinished(10000));
     QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
+    // The desktop skips an entry whose program is gone (after the package's removal); this
+    // program does not exist, the shell does.
+    const auto launchable = [](const QString& path) {
+        QProcess gio;
+        gio.start("/usr/bin/python3",
+                  {"-c",
+                   "import sys, gi\ngi.require_version('Gio', '2.0')\nfrom gi.repository import Gio\n"
+                   "try:\n    Gio.DesktopAppInfo.new_from_filename(sys.argv[1])\nexcept TypeError:\n"
+                   "    sys.exit(3)  # no app info: the desktop would skip it\n",
+                   path});
+        return gio.waitForFinished(10000) ? gio.exitCode() : -1;
+    };
+    QCOMPARE(launchable(login.entryPath()), 3);
+    LaunchAtLogin installed("org.orvik.Shell", "/bin/sh");
+    QVERIFY(installed.update(true));
+    QCOMPARE(launchable(installed.entryPath()), 0);
+    QVERIFY(installed.update(false));
+    logged.removeLast();
+    logged.removeLast();
 
     QVERIFY(login.update(false));
     QVERIFY(!login.isRegistered());

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -39,7 +40,8 @@ struct Application
     explicit Application(bool trayAvailable = true, bool firstStart = false)
         : store(dataHome.path()), services([] {}),
           delegate(store.mainContext(), services,
-                   {QUrl(), [trayAvailable] { return trayAvailable; }, dataHome.filePath("Windows.ini")})
+                   {QUrl(), [trayAvailable] { return trayAvailable; }, dataHome.filePath("Windows.ini"),
+                    dataHome.filePath("Orvik")})
     {
         services.historyPath = dataHome.filePath("History.sqlite");
         if (!firstStart) {
@@ -167,6 +169,44 @@ void WindowRoutingTest::firstStartLeadsToAddingAServer()
         QVERIFY(onlyWindow(app.delegate, "servers")->findChild<ServersWindow*>()->editor());
         app.delegate.applicationWillTerminate();
     }
+}
+
+// "Forget All Orvik Data...": asked first, naming each thing; then the keyring items and the
+// login entry go at once and Orvik quits, and its folder goes once the application is closed.
+void WindowRoutingTest::forgettingAllDataLeavesNothing()
+{
+    Application app;
+    NUTServer* spare = app.store.mainContext().fetch<NUTServer>().first();
+    spare->storeCredentials(QString("monitor"), QString("pw"), app.services.keychain);
+    QVERIFY(app.delegate.launchAtLogin().update(true));
+    app.delegate.applicationDidFinishLaunching();
+    QVERIFY(QDir(app.dataHome.filePath("Orvik")).exists());
+    app.delegate.handleOpenWindow("settings");
+    QWidget* settings = onlyWindow(app.delegate, "settings");
+    child<QPushButton>(settings, "forgetDataButton")->click();
+    QMessageBox* confirm = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "forgetDataDialog" && widget->isVisible()) {
+            confirm = qobject_cast<QMessageBox*>(widget);
+        }
+    }
+    QVERIFY(confirm);
+    QVERIFY2(confirm->informativeText().contains(app.dataHome.filePath("Orvik")) &&
+                 confirm->informativeText().contains("(1 server)") &&
+                 confirm->informativeText().contains(app.delegate.launchAtLogin().entryPath()),
+             qPrintable(confirm->informativeText()));
+    QVERIFY(saveScreenshot(confirm, "forget-all-orvik-data"));
+    // Nothing goes until the user says so.
+    QVERIFY(app.services.keychain.retrieveCredentials(spare->idText()));
+    child<QPushButton>(confirm, "forgetAndQuitButton")->click();
+    QVERIFY(!app.services.keychain.retrieveCredentials(spare->idText()));
+    QVERIFY(!app.delegate.launchAtLogin().isRegistered());
+    QVERIFY(app.delegate.forgetsDataOnExit());
+    QVERIFY(!app.delegate.coordinator()->isMonitoring());
+    // The folder: Orvik's own only.
+    QVERIFY(!AppDelegate::removeDataFolder(app.dataHome.path()));
+    QVERIFY(AppDelegate::removeDataFolder(app.dataHome.filePath("Orvik")));
+    QVERIFY(!QDir(app.dataHome.filePath("Orvik")).exists());
 }
 
 void WindowRoutingTest::opensEachWindowOfTheTable_data()

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void startsInOrder_data();
     void startsInOrder();
     void firstStartLeadsToAddingAServer();
+    void forgettingAllDataLeavesNothing();
     void opensEachWindowOfTheTable_data();
     void opensEachWindowOfTheTable();
     void historyAndControlsOfOneServer();

@@ -45,6 +45,14 @@ AdvancedSection::AdvancedSection(DebugLogManager& debugLog, Clock& clock)
     content()->addWidget(note(QStringLiteral("This will reset all settings to their default values. Your servers and "
                                              "rules will not be affected.")));
     connect(reset, &QPushButton::clicked, this, &AdvancedSection::resetRequested);
+    auto* forget = new QPushButton(SymbolIcons::tinted(QStringLiteral("trash.circle.fill"), toneColour(Tone::Red)),
+                                   QStringLiteral("Forget All Orvik Data..."));
+    forget->setObjectName(QStringLiteral("forgetDataButton"));
+    forget->setPalette(palette);
+    content()->addWidget(row({forget}));
+    content()->addWidget(note(QStringLiteral("Settings, servers, rules, history, the servers' passwords in the "
+                                             "keyring and the login entry: all of it, before you quit.")));
+    connect(forget, &QPushButton::clicked, this, &AdvancedSection::forgetRequested);
 
     content()->addWidget(divider());
     const bool canSubmit = debugLog_.canSubmit();

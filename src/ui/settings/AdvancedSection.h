@@ -28,6 +28,7 @@ public:
 
 Q_SIGNALS:
     void resetRequested();
+    void forgetRequested();
 
 private:
     void setSubmitting(bool submitting);
