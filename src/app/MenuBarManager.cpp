@@ -58,7 +58,7 @@ void MenuBarManager::setup(MonitoringCoordinator* coordinator)
     buildMenu();
     trayIcon_->show();
     isSetup_ = true;
-    logLine(QStringLiteral("✓ Menu bar initialized successfully"));
+    logLine(QStringLiteral("✓ Tray icon ready"));
 }
 
 // No shortcuts: a tray menu is opened by the panel, which offers no keyboard focus for them, so

@@ -129,7 +129,7 @@ std::optional<QString> ModelContainerManager::openOnDisk()
         context_ = std::make_unique<ModelContext>(connectionName_);
         makePrivate(storePath_ + QStringLiteral("-wal"), owner);
         makePrivate(storePath_ + QStringLiteral("-shm"), owner);
-        logLine(QStringLiteral("✓ ModelContainer successfully created at: ") + storePath_);
+        logLine(QStringLiteral("✓ Configuration opened: ") + storePath_);
         return std::nullopt;
     } catch (const StoreError& error) {
         logLine(

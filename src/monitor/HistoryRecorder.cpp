@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "monitor/MonitoringCoordinator.h"
+#include "nut/StatusWords.h"
 #include "rules/ShutdownManager.h"
 
 #include <QPointer>
@@ -31,18 +32,19 @@ HistoryEvent::Kind kindOf(MonitorEvent event)
     return HistoryEvent::Kind::onBattery;
 }
 
-// "charge 64 %, runtime 12 min, status OB DISCHRG": what the UPS said with the event.
+// "On battery, discharging, charge 64 %, runtime 12.0 min": what the UPS said with the event,
+// its status in words.
 QString readingsText(const UPSStatus& status)
 {
     QStringList parts;
+    if (status.upsStatus && !status.upsStatus->trimmed().isEmpty()) {
+        parts << statusWords(*status.upsStatus);
+    }
     if (status.batteryCharge) {
         parts << QStringLiteral("charge %1 %").arg(*status.batteryCharge, 0, 'f', 0);
     }
     if (status.batteryRuntime) {
         parts << QStringLiteral("runtime %1 min").arg(double(*status.batteryRuntime) / 60.0, 0, 'f', 1);
-    }
-    if (status.upsStatus) {
-        parts << QStringLiteral("status ") + *status.upsStatus;
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -81,8 +81,9 @@ QCoro::Task<std::optional<QString>> DBusNotificationService::post(LocalNotificat
         hints.insert(QStringLiteral("category"), notification.categoryIdentifier);
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << QStringLiteral("Orvik") << uint(0) << QString() << notification.title << notification.body << actions
-         << hints << int(-1);
+    // The application's icon beside every notification, as installed with the package.
+    call << QStringLiteral("Orvik") << uint(0) << QStringLiteral(ORVIK_APP_ID) << notification.title
+         << notification.body << actions << hints << int(-1);
     QPointer<DBusNotificationService> self(this);
     const QDBusMessage reply = co_await bus_.asyncCall(call, callTimeoutMs);
     if (!self) {

@@ -1,5 +1,7 @@
 #include "rules/ConditionTypes.h"
 
+#include "core/PlatformTexts.h"
+
 #include <array>
 
 namespace {
@@ -53,4 +55,41 @@ QString conditionPhrase(ShutdownConditionType type, const QString& op, const QSt
         return info.phrase;
     }
     return info.usesRuntimeMinutes ? info.phrase.arg(op, threshold, runtimeMinutes) : info.phrase.arg(op, threshold);
+}
+
+QString actionTitle(ShutdownAction action)
+{
+    switch (action) {
+    case ShutdownAction::notifyOnly:
+        return QStringLiteral("Notify Only");
+    case ShutdownAction::executeScript:
+        return QStringLiteral("Run a Script");
+    case ShutdownAction::shutdownImmediate:
+        return QStringLiteral("Shut Down Now");
+    case ShutdownAction::shutdownDelayed:
+        return QStringLiteral("Shut Down After Delay");
+    case ShutdownAction::sleep:
+        return QStringLiteral("Sleep");
+    }
+    return rawValue(action);
+}
+
+QString actionPhrase(ShutdownAction action, const QString& delaySeconds)
+{
+    const QString computer = PlatformTexts::computer();
+    switch (action) {
+    case ShutdownAction::notifyOnly:
+        return QStringLiteral("only notify");
+    case ShutdownAction::executeScript:
+        return QStringLiteral("run the script");
+    case ShutdownAction::shutdownImmediate:
+        return QStringLiteral("shut down this %1").arg(computer);
+    case ShutdownAction::shutdownDelayed:
+        return delaySeconds == QLatin1String("1")
+                   ? QStringLiteral("shut down this %1 after 1 second").arg(computer)
+                   : QStringLiteral("shut down this %1 after %2 seconds").arg(computer, delaySeconds);
+    case ShutdownAction::sleep:
+        return QStringLiteral("put this %1 to sleep").arg(computer);
+    }
+    return rawValue(action).toLower();
 }

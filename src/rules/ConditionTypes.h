@@ -25,3 +25,9 @@ const ConditionTypeInfo& conditionTypeInfo(ShutdownConditionType type);
 // `phrase` with its values filled in.
 QString conditionPhrase(ShutdownConditionType type, const QString& op, const QString& threshold,
                         const QString& runtimeMinutes);
+
+// What an action is called where a user reads it ("Shut Down After Delay"); the stored raw
+// values keep their old words.
+QString actionTitle(ShutdownAction action);
+// The action inside a sentence, after "then": "shut down this computer after 60 seconds".
+QString actionPhrase(ShutdownAction action, const QString& delaySeconds);

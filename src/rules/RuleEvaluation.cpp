@@ -160,7 +160,7 @@ QString ruleSummary(const ShutdownRule& rule)
                             first ? wholeNumberText(*first) : QString(), second ? wholeNumberText(*second) : QString());
         condition[0] = condition[0].toUpper();
     }
-    QString summary = condition + QStringLiteral(" → ") + rawValue(rule.action());
+    QString summary = condition + QStringLiteral(" → ") + actionTitle(rule.action());
     if (rule.action() == ShutdownAction::shutdownDelayed) {
         summary += QStringLiteral(" (%1s)").arg(rule.delaySeconds());
     }

@@ -5,6 +5,7 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
+#include "rules/ConditionTypes.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Tone.h"
 #include "ui/Widgets.h"
@@ -177,7 +178,9 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     auto* actionLayout = new QVBoxLayout(actionBox);
     action_ = new QComboBox;
     action_->setObjectName(QStringLiteral("actionPicker"));
-    fillEnum<ShutdownAction>(action_, EnumRawValues<ShutdownAction>::texts);
+    for (size_t i = 0; i < EnumRawValues<ShutdownAction>::texts.size(); ++i) {
+        action_->addItem(actionTitle(ShutdownAction(i)), int(i));
+    }
     action_->setCurrentIndex(int(form_.action));
     actionLayout->addWidget(row(QStringLiteral("Action"), action_, QString(), QStringLiteral("actionRow")));
     delay_ = shortField(QStringLiteral("delayField"), QStringLiteral("60"), QStringLiteral("Delay"));

@@ -144,12 +144,10 @@ QString rulePreview(const Form& form)
     if (form.serverId) {
         preview += QStringLiteral(" on ") + form.serverName;
     }
-    preview += QStringLiteral(", then ") + rawValue(form.action).toLower();
-    if (form.action == ShutdownAction::shutdownDelayed) {
-        preview += QStringLiteral(" after ") + form.delay + QStringLiteral(" seconds");
-    }
-    if (form.showNotification) {
-        preview += QStringLiteral(" and show notification");
+    preview += QStringLiteral(", then ") + actionPhrase(form.action, form.delay);
+    // Notifying is already what "only notify" does.
+    if (form.showNotification && form.action != ShutdownAction::notifyOnly) {
+        preview += QStringLiteral(", with a notification");
     }
     return preview;
 }

@@ -126,7 +126,7 @@ void StartupTest::failingStoreStillStartsTheTray()
     blocker.close();
     Orvik orvik({}, {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + blocker.fileName()});
     QVERIFY(orvik.waitForOutput("⚠️ Could not create Orvik directory: Not a directory, using in-memory storage"));
-    QVERIFY(orvik.waitForOutput("✓ Menu bar initialized successfully"));
+    QVERIFY(orvik.waitForOutput("✓ Tray icon ready"));
     orvik.process.terminate();
     QVERIFY(orvik.finished());
     QCOMPARE(orvik.process.exitCode(), 0);
@@ -314,7 +314,7 @@ void StartupTest::historyOfAnOutageIsPrinted()
     const QStringList lines = all.mid(std::max<qsizetype>(0, all.size() - 4));
     QVERIFY2(lines.size() == 4, qPrintable(events));
     QVERIFY2(lines[0].endsWith("Orvik started"), qPrintable(events));
-    QVERIFY2(lines[1].contains("Demo UPS: On battery (charge 71 %"), qPrintable(events));
+    QVERIFY2(lines[1].contains("Demo UPS: On battery (On battery, discharging, charge 71 %"), qPrintable(events));
     QVERIFY2(lines[2].contains("Demo UPS: Power restored (after "), qPrintable(events));
     QVERIFY2(lines[3].endsWith("Orvik stopped"), qPrintable(events));
 

@@ -98,8 +98,7 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
         manager.mainContext().save();
     }
     QCOMPARE(log_, (QStringList{"✓ Database directory created/verified at: " + dataDir(support()).path(),
-                                "✓ Creating new database at: " + store,
-                                "✓ ModelContainer successfully created at: " + store}));
+                                "✓ Creating new database at: " + store, "✓ Configuration opened: " + store}));
     RawSql sql(store);
     QCOMPARE(sql.value("PRAGMA user_version").toInt(), 3);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
@@ -311,7 +310,7 @@ void StoreTest::failedCopiesOnlyWarn()
     QCOMPARE(all.count("⚠️ Warning: Failed to migrate default.store"), 3);
     QVERIFY(!all.contains("Migration complete") && !all.contains("Creating new") && !all.contains("Using existing"));
     QVERIFY(!manager.isInMemory());
-    QVERIFY(log_.last().startsWith("✓ ModelContainer successfully created at: "));
+    QVERIFY(log_.last().startsWith("✓ Configuration opened: "));
 }
 
 void StoreTest::existingStoreIsNeverMigratedOver()

@@ -206,17 +206,17 @@ void RuleEvaluationTest::summarizes_data()
     QTest::addColumn<QString>("summary");
     QTest::newRow("charge, truncated, delayed")
         << RuleShape{C::batteryCharge, O::lessThan, 20.7, absent, A::shutdownDelayed, 60}
-        << "Battery charge < 20% → Shutdown After Delay (60s)";
+        << "Battery charge < 20% → Shut Down After Delay (60s)";
     QTest::newRow("no threshold") << RuleShape{C::batteryCharge, O::lessThan, absent, absent, A::shutdownDelayed, 60}
-                                  << " → Shutdown After Delay (60s)";
+                                  << " → Shut Down After Delay (60s)";
     QTest::newRow("runtime") << RuleShape{C::batteryRuntime, O::lessThanOrEqual, 5.9, absent, A::sleep}
                              << "Battery runtime ≤ 5 minutes → Sleep";
     QTest::newRow("on battery") << RuleShape{C::onBattery, O::equal, absent, absent, A::executeScript}
-                                << "UPS is on battery power → Execute Script";
+                                << "UPS is on battery power → Run a Script";
     QTest::newRow("low battery") << RuleShape{C::lowBattery, O::equal, absent, absent, A::shutdownImmediate}
-                                 << "UPS reports low battery → Shutdown Immediately";
+                                 << "UPS reports low battery → Shut Down Now";
     QTest::newRow("forced shutdown") << RuleShape{C::forcedShutdown, O::equal, absent, absent, A::executeScript}
-                                     << "UPS server orders a forced shutdown (FSD) → Execute Script";
+                                     << "UPS server orders a forced shutdown (FSD) → Run a Script";
     QTest::newRow("load") << RuleShape{C::upsLoad, O::greaterThanOrEqual, 80, absent, A::notifyOnly}
                           << "UPS load ≥ 80% → Notify Only";
     QTest::newRow("charge and runtime") << RuleShape{C::batteryChargeAndRuntime, O::greaterThan, 90, 30.5}

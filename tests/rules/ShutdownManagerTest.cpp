@@ -91,6 +91,7 @@ void ShutdownManagerTest::cooldownSkipsASecondTriggerUntilItExpires()
     QVERIFY(awaitTask(manager_->executeRule(rule.get(), onBattery(), false)).value);
     QCOMPARE(newNotifications().size(), 1);
     const QVariantList first = newNotifications().first();
+    QCOMPARE(first.at(2).toString(), QString("org.orvik.Orvik")); // the application's icon
     QCOMPARE(first.at(3).toString(), QString("Orvik: Outage"));
     QCOMPARE(first.at(4).toString(), QString("UPS is running on battery power."));
     QVERIFY(rule->lastTriggeredAt());

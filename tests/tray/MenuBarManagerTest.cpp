@@ -113,7 +113,7 @@ void MenuBarManagerTest::fixedMenu()
 {
     Tray tray;
     QVERIFY(tray.manager.isSetup());
-    QVERIFY(logged.contains("✓ Menu bar initialized successfully"));
+    QVERIFY(logged.contains("✓ Tray icon ready"));
     QCOMPARE(tray.manager.iconSymbolName(), "tray.disconnected");
     QCOMPARE(tray.manager.trayIcon()->toolTip(), "Orvik");
     QVERIFY(!tray.manager.trayIcon()->icon().isNull());

@@ -124,7 +124,7 @@ void WindowRoutingTest::startsInOrder()
     // The settings record is the settings window's to make, not start-up's.
     QCOMPARE(context.fetch<AppSettings>().size(), storedDockIcon >= 0 ? 1 : 0);
 
-    QStringList expected{dockLine, "No credentials found to migrate", "✓ Menu bar initialized successfully"};
+    QStringList expected{dockLine, "No credentials found to migrate", "✓ Tray icon ready"};
     if (!trayAvailable) {
         expected << "No system tray is available (no StatusNotifierItem host): showing the status window";
     }

@@ -91,7 +91,7 @@ struct DemoHistory
                                     qint64(900),
                                     false};
             batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(from, Qt::UTC), HistoryEvent::Kind::onBattery,
-                                         server, "Rack", "charge 100 %, status OB DISCHRG"};
+                                         server, "Rack", "On battery, discharging, charge 100 %"};
             batch.events << HistoryEvent{QDateTime::fromSecsSinceEpoch(from + 600, Qt::UTC),
                                          HistoryEvent::Kind::ruleTriggered, server, "Rack",
                                          "Save work: script exited with code 0"};

@@ -30,9 +30,7 @@ void RuleFormsTest::preview_data()
     QTest::addColumn<Form>("form");
     QTest::addColumn<QString>("text");
     Form form = withServer();
-    QTest::newRow("new rule") << form
-                              << "When battery charge < 20% for 30 seconds on Office, then notify only and "
-                                 "show notification";
+    QTest::newRow("new rule") << form << "When battery charge < 20% for 30 seconds on Office, then only notify";
     form.conditionType = ShutdownConditionType::batteryChargeAndRuntime;
     form.comparison = ComparisonOperator::lessThanOrEqual;
     form.action = ShutdownAction::shutdownDelayed;
@@ -40,22 +38,20 @@ void RuleFormsTest::preview_data()
     form.showNotification = false;
     QTest::newRow("charge and runtime, delayed")
         << form
-        << "When battery charge ≤ 20% AND runtime ≤ 10 minutes for 30 seconds on Office, then shutdown after "
-           "delay after 120 seconds";
+        << "When battery charge ≤ 20% AND runtime ≤ 10 minutes for 30 seconds on Office, then shut down this "
+           "computer after 120 seconds";
     Form battery;
     battery.conditionType = ShutdownConditionType::onBattery;
     battery.action = ShutdownAction::sleep;
     QTest::newRow("no server") << battery
-                               << "When UPS is on battery power for 30 seconds, then sleep and show "
-                                  "notification";
+                               << "When UPS is on battery power for 30 seconds, then put this computer to sleep, "
+                                  "with a notification";
     Form runtime = withServer();
     runtime.conditionType = ShutdownConditionType::batteryRuntime;
     runtime.comparison = ComparisonOperator::greaterThan;
     runtime.threshold = "abc"; // the texts as typed
     QTest::newRow("runtime, texts as typed")
-        << runtime
-        << "When battery runtime > abc minutes for 30 seconds on Office, then notify only and show "
-           "notification";
+        << runtime << "When battery runtime > abc minutes for 30 seconds on Office, then only notify";
 }
 
 void RuleFormsTest::preview()

@@ -93,7 +93,7 @@ void RulesWindowTest::sectionsTestAndItsClearing()
     QCOMPARE(labels(&window, "disabledBadge"), QStringList{"Disabled"});
     QCOMPARE(labels(&window, "ruleLast"), QStringList{"Last: 1m ago"});
     QCOMPARE(labels(&window, "ruleNotify").size(), 3);
-    QCOMPARE(labels(&window, "ruleSummary").first(), "Battery charge < 20% → Shutdown After Delay (60s)");
+    QCOMPARE(labels(&window, "ruleSummary").first(), "Battery charge < 20% → Shut Down After Delay (60s)");
     // Unassigned rules cannot be tested: three test buttons for four rules.
     QCOMPARE(window.findChildren<QToolButton*>("testButton").size(), 3);
 
@@ -159,8 +159,8 @@ void RulesWindowTest::sheetShowsRowsByConditionAndAction()
     QVERIFY(saveScreenshot(editor, "rule-editor-negative-delay"));
     editor->findChild<QLineEdit*>("delayField")->setText("120");
     QCOMPARE(editor->findChild<QLabel*>("rulePreview")->text(),
-             "When battery charge < 25% AND runtime < 10 minutes for 30 seconds on Office, then shutdown after delay "
-             "after 120 seconds and show notification");
+             "When battery charge < 25% AND runtime < 10 minutes for 30 seconds on Office, then shut down this "
+             "computer after 120 seconds, with a notification");
 
     action->setCurrentIndex(int(ShutdownAction::executeScript));
     QVERIFY(shown(editor, "scriptPathRow") && shown(editor, "scriptHelp") && !shown(editor, "shutdownWarning"));
