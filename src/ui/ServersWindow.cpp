@@ -146,7 +146,16 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
         text->addWidget(note);
     };
     if (row.loginProblem) {
-        addNote(QStringLiteral("⚠️ ") + *row.loginProblem, QStringLiteral("loginProblem"), Tone::Orange);
+        // The plain consequence first; the server's terms, for whoever sets the server up, under it.
+        addNote(QStringLiteral("⚠️ The server will not wait for this %1 before cutting the power.")
+                    .arg(PlatformTexts::computer()),
+                QStringLiteral("loginProblem"), Tone::Orange);
+        auto* details = new QLabel(QStringLiteral("Details: ") + *row.loginProblem);
+        details->setObjectName(QStringLiteral("loginProblemDetails"));
+        details->setTextFormat(Qt::PlainText);
+        details->setWordWrap(true);
+        makeSecondary(details, 0.85);
+        text->addWidget(details);
     }
     if (row.connectionProblem) {
         addNote(QStringLiteral("⚠️ ") + *row.connectionProblem, QStringLiteral("connectionProblem"), Tone::Red);

@@ -44,12 +44,15 @@ ControlRow controlRow(const QString& kind, const QString& name, const QString& d
     rowLayout->setContentsMargins(8, 2, 0, 2);
     auto* controls = new QHBoxLayout;
     rowLayout->addLayout(controls);
+    // What it does leads; NUT's own name follows, for those who look it up.
     auto* texts = new QVBoxLayout;
-    auto* title = new QLabel(name);
+    auto* title = new QLabel(description.isEmpty() ? name : description);
+    title->setObjectName(QStringLiteral("title_") + name);
+    title->setWordWrap(true);
     scaleFont(title, 1.0, true);
     texts->addWidget(title);
     if (!description.isEmpty()) {
-        texts->addWidget(secondaryLabel(description));
+        texts->addWidget(secondaryLabel(QStringLiteral("NUT name: ") + name));
     }
     controls->addLayout(texts, 1);
     auto* state = new QLabel;
@@ -294,16 +297,15 @@ QWidget* UpsControlsWindow::settingRow(const WritableVariable& variable)
 std::unique_ptr<QMessageBox> UpsControlsWindow::confirmation(const QString& command, const QString& description,
                                                              const QString& ups, const QString& serverName)
 {
-    auto box =
-        std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Cut the Power?"),
-                                      QStringLiteral("Run %1 on the UPS %2 of %3?").arg(command, ups, serverName),
-                                      QMessageBox::Yes | QMessageBox::Cancel);
+    const QString what = description.isEmpty() ? command : QStringLiteral("\"%1\" (%2)").arg(description, command);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Cut the Power?"),
+                                             QStringLiteral("Run %1 on the UPS %2 of %3?").arg(what, ups, serverName),
+                                             QMessageBox::Yes | QMessageBox::Cancel);
     box->setObjectName(QStringLiteral("cutPowerQuestion"));
     box->setInformativeText(
-        (description.isEmpty() ? QString() : description + QStringLiteral(".\n\n")) +
         QStringLiteral("Everything plugged into the UPS %1 loses power, this computer too if it is one of them.")
             .arg(ups));
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Run ") + command);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Cut the Power"));
     box->setDefaultButton(QMessageBox::Cancel);
     return box;
 }

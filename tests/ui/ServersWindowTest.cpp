@@ -280,10 +280,11 @@ void ServersWindowTest::serverThatDoesNotCountThisComputerSaysWhy()
     window.resize(600, 400);
     window.show();
     QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "statusBadge"), QStringList{"Online"}, 15000);
-    QCOMPARE(
-        rowTexts(&window, "loginProblem"),
-        QStringList{"⚠️ Not counted by the server as a protected computer: the user needs \"upsmon secondary\" "
-                    "rights in upsd.users (the server said \"ERR ACCESS-DENIED\")"});
+    QCOMPARE(rowTexts(&window, "loginProblem"),
+             QStringList{"⚠️ The server will not wait for this computer before cutting the power."});
+    QCOMPARE(rowTexts(&window, "loginProblemDetails"),
+             QStringList{"Details: Not counted by the server as a protected computer: the user needs \"upsmon "
+                         "secondary\" rights in upsd.users (the server said \"ERR ACCESS-DENIED\")"});
     QVERIFY(saveScreenshot(&window, "servers-window-not-counted-by-the-server"));
 }
 

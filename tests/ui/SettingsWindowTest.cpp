@@ -153,7 +153,7 @@ void SettingsWindowTest::showingCreatesTheRecordAndEveryBoxIsThere()
         return texts.join('\n');
     }();
     QVERIFY(page.contains("Configure automatic computer shutdown based on battery level, runtime, or UPS status"));
-    QVERIFY(page.contains("Using systemd-logind for system power control"));
+    QVERIFY(page.contains("as the desktop's own menu does. Details: through systemd-logind."));
     QVERIFY(!page.contains("Mac") && !page.contains("Apple"));
     QVERIFY(fixture.screenshot("settings-window-defaults"));
 

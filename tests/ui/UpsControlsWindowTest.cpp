@@ -120,7 +120,7 @@ void UpsControlsWindowTest::commandsAndSettingsWithTheirResults()
     // Cutting the power is asked about first, naming what loses it; "Cancel" sends nothing.
     window.findChild<QPushButton*>("run_load.off")->click();
     QTRY_COMPARE(questions.size(), 1);
-    QCOMPARE(questions.first(), "Run load.off on the UPS ups1 of Rack?");
+    QCOMPARE(questions.first(), "Run \"Turn off the load immediately\" (load.off) on the UPS ups1 of Rack?");
     QVERIFY(!server.received().contains("INSTCMD ups1 load.off"));
     answer = true;
     window.findChild<QPushButton*>("run_load.off")->click();

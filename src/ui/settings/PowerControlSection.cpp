@@ -17,15 +17,17 @@ PowerControlSection::PowerControlSection(ShutdownManager& shutdownManager)
     : SettingsSection(QStringLiteral("powerplug"), QStringLiteral("System Power Control"),
                       QStringLiteral("powerControlBox"))
 {
-    auto* ready = new QLabel(QStringLiteral("Shutdown System Ready"));
+    auto* ready = new QLabel(QStringLiteral("Orvik Can Shut This Computer Down"));
     ready->setAccessibleName(ready->text());
     content()->addWidget(
         row({symbolLabel(QStringLiteral("checkmark.circle.fill"), toneColour(Tone::Green), 16), ready}));
-    content()->addWidget(note(QStringLiteral("Using %1 for system power control").arg(PlatformTexts::powerService())));
+    content()->addWidget(note(QStringLiteral("It asks the system to power off or sleep, as the desktop's own menu "
+                                             "does. Details: through %1.")
+                                  .arg(PlatformTexts::powerService())));
     auto* test = new QPushButton(SymbolIcons::icon(QStringLiteral("testtube.2")), QStringLiteral("Test Shutdown"));
     test->setObjectName(QStringLiteral("testShutdownButton"));
     content()->addWidget(row({test}));
-    content()->addWidget(note(QStringLiteral("Test the shutdown system (will prompt before actual shutdown)")));
+    content()->addWidget(note(QStringLiteral("Tries it out: asks you before anything shuts down.")));
     connect(test, &QPushButton::clicked, this,
             [&shutdownManager] { detach(shutdownManager.testShutdown(), QStringLiteral("Shutdown test")); });
 }
