@@ -15,6 +15,9 @@ import sys
 import tempfile
 
 import dbus
+import sqlite3
+import time
+import uuid
 
 ORVIK, SOURCE = sys.argv[1], sys.argv[2]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
@@ -39,6 +42,23 @@ def labels(layout):
     for child in children:
         found += labels(child)
     return found
+
+
+def shown(layout):
+    """The (id, label) of the items a panel draws: the hidden ones left out."""
+    item_id, properties, children = layout
+    if not bool(properties.get("visible", True)):
+        return []
+    found = [(int(item_id), str(properties.get("label", "")))]
+    for child in children:
+        found += shown(child)
+    return found
+
+
+def shown_labels(bus, service, path):
+    menu = dbus.Interface(bus.get_object(service, path), MENU)
+    revision, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
+    return shown(layout)
 
 
 def menu_labels(bus, service, path):
@@ -71,6 +91,17 @@ def main():
     data = os.path.join(work, "data")
     subprocess.run([os.path.join(SOURCE, "tools/demo-store"), ORVIK, data, values["port"], values["ups"]],
                    check=True, capture_output=True)
+
+    # A rule that shuts down 2 minutes after the power fails: its countdown leads the menu.
+    store = sqlite3.connect(os.path.join(data, "Orvik", "Orvik.sqlite"))
+    server_id = store.execute("SELECT id FROM NUTServer LIMIT 1").fetchone()[0]
+    now = time.time()
+    store.execute("INSERT INTO ShutdownRule(id, name, server, isEnabled, conditionType, comparisonOperator, "
+                  "action, delaySeconds, showNotification, minimumDuration, createdAt, modifiedAt) "
+                  "VALUES(?, 'Power Cut', ?, 1, 'On Battery', '<', 'Shutdown After Delay', 120, 1, 0, ?, ?)",
+                  (str(uuid.uuid4()).upper(), server_id, now, now))
+    store.commit()
+    store.close()
 
     orvik_env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, HOME=work)
     if "ASAN_OPTIONS" in orvik_env:
@@ -124,6 +155,18 @@ def main():
         wait_for("the icon to change", lambda: [bytes(p[2]) for p in item.Get(ITEM, "IconPixmap")] != online_icon)
         wait_for("the tooltip on battery",
                  lambda: tooltip() == "Demo UPS\nOn battery, discharging\nBattery: 64%, 30m 0s left")
+
+        # The rule's delayed shutdown: "Cancel Shutdown (m:ss)" first, its label counting down.
+        def cancel_item():
+            first = shown_labels(bus, service, menu_path)[1:2]
+            return first[0] if first and first[0][1].startswith("Cancel Shutdown (") else None
+        cancel_id, first_label = wait_for("the countdown in the menu", cancel_item, timeout=30)
+        moved = wait_for("the countdown to move on",
+                         lambda: (cancel_item() or (0, first_label))[1] != first_label and cancel_item(), timeout=5)
+        print(f"the countdown in the menu: {first_label!r}, then {moved[1]!r}", flush=True)
+        menu = dbus.Interface(bus.get_object(service, menu_path), MENU)
+        menu.Event(cancel_id, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
+        wait_for("the countdown gone after Cancel", lambda: cancel_item() is None, timeout=5)
 
         before = goodbyes(upsd_dir)
         quit_id = [item_id for item_id, label in menu_labels(bus, service, menu_path) if label == "Quit"][0]
