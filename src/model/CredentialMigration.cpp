@@ -30,14 +30,20 @@ void migrateCredentialsToKeychain(ModelContext& context, KeychainManager& keycha
         return;
     }
     if (failed > 0) {
-        logLine(QStringLiteral("ERROR: Failed to migrate %1 server credential(s) to the keyring").arg(failed));
+        logLine((
+            failed == 1
+                ? QStringLiteral("ERROR: Failed to migrate 1 server's credentials to the keyring")
+                : QStringLiteral("ERROR: Failed to migrate the credentials of %1 servers to the keyring").arg(failed)));
     }
     if (migrated == 0) {
         return;
     }
     try {
         context.save();
-        logLine(QStringLiteral("Successfully migrated %1 server credential(s) to the keyring").arg(migrated));
+        logLine(
+            (migrated == 1
+                 ? QStringLiteral("Successfully migrated 1 server's credentials to the keyring")
+                 : QStringLiteral("Successfully migrated the credentials of %1 servers to the keyring").arg(migrated)));
     } catch (const StoreError& error) {
         logLine(QStringLiteral("ERROR: Failed to migrate credentials: ") + error.localizedDescription());
     }

@@ -106,8 +106,9 @@ void ModelContainerManager::migrateOlderStore(const QString& supportDirectory, c
         }
     }
     if (copied > 0) {
-        logLine(
-            QStringLiteral("✓ Migration complete: Copied %1 file(s) from default.store to Orvik.sqlite").arg(copied));
+        logLine(QStringLiteral("✓ Migration complete: Copied %1 %2 from default.store to Orvik.sqlite")
+                    .arg(copied)
+                    .arg(copied == 1 ? QStringLiteral("file") : QStringLiteral("files")));
         logLine(QStringLiteral("  Old data location preserved at: ") +
                 QDir(supportDirectory).filePath(olderStoreFileName()));
     }

@@ -176,7 +176,7 @@ void KeychainTest::migrationMovesCredentialsOutOfTheRecords()
                        "Migrating credentials for server: User only",
                        "Successfully saved credentials to the keyring for account: " + userOnly->idText(),
                        "Migrated credentials for server 'User only' to the keyring",
-                       "Successfully migrated 2 server credential(s) to the keyring",
+                       "Successfully migrated the credentials of 2 servers to the keyring",
                    }));
     QVERIFY(!passwordOnly->password() && !userOnly->username());
     QVERIFY(!context.hasChanges());
@@ -252,7 +252,7 @@ void KeychainUnavailableTest::savingFailsCleanlyAndKeepsTheRecordsCredentials()
     QVERIFY(log.join('\n').contains(
         "ERROR: Failed to migrate credentials for server 'Rack': Failed to save to the keyring: "));
     // A failure is said as one, never counted among the migrated.
-    QVERIFY(log.contains("ERROR: Failed to migrate 1 server credential(s) to the keyring"));
+    QVERIFY(log.contains("ERROR: Failed to migrate 1 server's credentials to the keyring"));
     QVERIFY2(!log.join('\n').contains("Successfully migrated"), qPrintable(log.join('\n')));
     QCOMPARE(server->username(), std::optional<QString>("monitor")); // kept: nothing is lost
     QCOMPARE(server->password(), std::optional<QString>("secret"));

@@ -291,7 +291,7 @@ void StoreTest::migratesOnlyTheOlderFilesThatExist()
         log_.mid(1, 4),
         (QStringList{"🔄 Migration: Found old database at default.store, migrating to Orvik.sqlite...",
                      "✓ Migrated: default.store → Orvik.sqlite", "✓ Migrated: default.store-wal → Orvik.sqlite-wal",
-                     "✓ Migration complete: Copied 2 file(s) from default.store to Orvik.sqlite"}));
+                     "✓ Migration complete: Copied 2 files from default.store to Orvik.sqlite"}));
     QCOMPARE(log_.at(5), "  Old data location preserved at: " + QDir(support()).filePath("default.store"));
     QVERIFY(!log_.join('\n').contains("Creating new database") && !log_.join('\n').contains("Using existing"));
     QCOMPARE(manager.mainContext().fetch<NUTServer>().first()->id(), serverId);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -312,6 +313,16 @@ void ServersWindowTest::certificateTrustedOnFirstUseThenChanged()
     QCOMPARE(trust->text(), "Trust This Certificate");
     QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled());
     QVERIFY(saveScreenshot(editor, "server-editor-trust-prompt"));
+    // On a small screen the sections scroll and the buttons stay in sight; the test's result with
+    // its certificate is scrolled into view.
+    const QSize before = editor->size();
+    editor->resize(520, 480);
+    QTRY_COMPARE(editor->height(), 480);
+    const QPushButton* cancel = child<QPushButton>(editor, "cancelButton");
+    QVERIFY(cancel->mapTo(editor, QPoint(0, cancel->height())).y() <= editor->height());
+    child<QScrollArea>(editor, "editorScroll")->ensureWidgetVisible(trust);
+    QVERIFY(saveScreenshot(editor, "server-editor-small-screen"));
+    editor->resize(before);
 
     trust->click();
     QDeadlineTimer deadline(10000);
