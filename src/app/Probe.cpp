@@ -57,6 +57,32 @@ std::optional<QString> readPassword(const QString& source, QString& error)
 
 } // namespace
 
+QString terminalText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        // Control characters (C0, DEL, C1) could move the cursor, erase or recolour lines, or set
+        // the window's title: they are printed as visible escapes instead.
+        if (code < 0x20 || code == 0x7f || (code >= 0x80 && code <= 0x9f)) {
+            shown += QStringLiteral("\\x%1").arg(int(code), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+QString terminalLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = terminalText(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString probeUsage()
 {
     return QStringLiteral("usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]\n"
@@ -237,12 +263,12 @@ QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTe
     if (options.commands) {
         const QList<UpsCommand> commands = co_await controls.listCommands();
         for (const UpsCommand& command : commands) {
-            out << "CMD\t" << command.name << '\t' << command.description << Qt::endl;
+            out << "CMD\t" << terminalText(command.name) << '\t' << terminalText(command.description) << Qt::endl;
         }
         const QList<WritableVariable> variables = co_await controls.listWritableVariables();
         for (const WritableVariable& variable : variables) {
-            out << "RW\t" << variable.name << '\t' << variable.value << '\t' << kindText(variable) << '\t'
-                << variable.description << Qt::endl;
+            out << "RW\t" << terminalText(variable.name) << '\t' << terminalText(variable.value) << '\t'
+                << terminalText(kindText(variable)) << '\t' << terminalText(variable.description) << Qt::endl;
         }
         co_return ProbeSuccess;
     }
@@ -254,7 +280,7 @@ QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTe
     }
     const bool done =
         outcome.state == ControlOutcome::State::succeeded || outcome.state == ControlOutcome::State::accepted;
-    (done ? out : err) << outcome.text << Qt::endl;
+    (done ? out : err) << terminalText(outcome.text) << Qt::endl;
     co_return done ? ProbeSuccess : ProbeFailure;
 }
 
@@ -276,34 +302,35 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
     try {
         if (options.upsName.isEmpty()) {
             co_await client.connectWithTimeout();
-            err << client.tlsSummary() << Qt::flush;
+            err << terminalLines(client.tlsSummary()) << Qt::flush;
             const UPSTable table = co_await client.listUPS();
             client.disconnect();
             for (auto it = table.begin(); it != table.end(); ++it) {
-                out << it.key() << '\t' << it.value() << Qt::endl;
+                out << terminalText(it.key()) << '\t' << terminalText(it.value()) << Qt::endl;
             }
             co_return ProbeSuccess;
         }
         if (options.commands || options.run || options.set) {
             co_await client.connectWithTimeout();
-            err << client.tlsSummary() << Qt::flush;
+            err << terminalLines(client.tlsSummary()) << Qt::flush;
             const int exit = co_await runControls(client, options, out, err);
             client.disconnect();
             co_return exit;
         }
         client.setLogsIn(options.login);
         co_await client.connect();
-        err << client.tlsSummary() << Qt::flush;
+        err << terminalLines(client.tlsSummary()) << Qt::flush;
         if (client.loginProblem()) {
             client.disconnect();
-            err << *client.loginProblem() << Qt::endl;
+            err << terminalText(*client.loginProblem()) << Qt::endl;
             co_return ProbeFailure;
         }
         out << QString::fromUtf8(client.currentStatus()->toJson()) << Qt::endl;
         if (options.login) {
             const QString command = NutProtocol::commandLine(QStringLiteral("GET NUMLOGINS"), {options.upsName});
             const QString reply = (co_await client.sendCommand(command)).trimmed();
-            out << QStringLiteral("Counted by the server as a protected computer (%1)").arg(reply) << Qt::endl;
+            out << terminalText(QStringLiteral("Counted by the server as a protected computer (%1)").arg(reply))
+                << Qt::endl;
         }
         // Each poll publishes a status; a lost connection ends the watch. The state is checked
         // before every wait, so news that comes while a line is printed is never missed.
@@ -324,16 +351,16 @@ QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& e
             co_await waitForSignal(QPointer<WakeRelay>(&news), &WakeRelay::woken, std::chrono::seconds(1));
         }
         if (options.watch) {
-            err << "orvik-probe: " << client.errorMessage().value_or(QStringLiteral("Not connected to server"))
-                << Qt::endl;
+            err << "orvik-probe: "
+                << terminalText(client.errorMessage().value_or(QStringLiteral("Not connected to server"))) << Qt::endl;
             co_return ProbeFailure;
         }
         client.disconnect();
         co_return ProbeSuccess;
     } catch (const NUTClientError& error) {
         client.disconnect();
-        err << error.localizedDescription() << Qt::endl;
-        err << client.tlsSummary() << Qt::flush;
+        err << terminalText(error.localizedDescription()) << Qt::endl;
+        err << terminalLines(client.tlsSummary()) << Qt::flush;
         co_return ProbeFailure;
     }
 }

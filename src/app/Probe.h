@@ -46,6 +46,10 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
 // Runs the probe; output lines go to `out`, error descriptions to `err`.
 QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& err);
 
+// A server's text as the terminal may print it: control characters as "\x1b" and so on.
+QString terminalText(const QString& text);
+// The same for each line of a text of several lines.
+QString terminalLines(const QString& text);
 QString probeUsage();
 // The usage and a line per option, for --help.
 QString probeHelp();

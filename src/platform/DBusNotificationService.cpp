@@ -62,6 +62,24 @@ void DBusNotificationService::setCategories(const QList<NotificationCategory>& c
     categories_ = categories;
 }
 
+QString DBusNotificationService::escapedMarkup(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('&')) {
+            escaped += QStringLiteral("&amp;");
+        } else if (c == QLatin1Char('<')) {
+            escaped += QStringLiteral("&lt;");
+        } else if (c == QLatin1Char('>')) {
+            escaped += QStringLiteral("&gt;");
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 QCoro::Task<std::optional<QString>> DBusNotificationService::post(LocalNotification notification)
 {
     QStringList actions;
@@ -80,11 +98,23 @@ QCoro::Task<std::optional<QString>> DBusNotificationService::post(LocalNotificat
     if (!notification.categoryIdentifier.isEmpty()) {
         hints.insert(QStringLiteral("category"), notification.categoryIdentifier);
     }
+    QPointer<DBusNotificationService> self(this);
+    // A server that reads markup in bodies reads a UPS's or server's text in them too: asked once,
+    // and then the body's markup characters are sent escaped, so the text shows as it is.
+    if (!bodyMarkup_) {
+        const QDBusMessage capabilities = co_await bus_.asyncCall(
+            QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities")), callTimeoutMs);
+        if (!self) {
+            co_return std::nullopt;
+        }
+        bodyMarkup_ = capabilities.type() != QDBusMessage::ErrorMessage && !capabilities.arguments().isEmpty() &&
+                      capabilities.arguments().first().toStringList().contains(QStringLiteral("body-markup"));
+    }
+    const QString body = *bodyMarkup_ ? escapedMarkup(notification.body) : notification.body;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // The application's icon beside every notification, as installed with the package.
-    call << QStringLiteral("Orvik") << uint(0) << QStringLiteral(ORVIK_APP_ID) << notification.title
-         << notification.body << actions << hints << int(-1);
-    QPointer<DBusNotificationService> self(this);
+    call << QStringLiteral("Orvik") << uint(0) << QStringLiteral(ORVIK_APP_ID) << notification.title << body << actions
+         << hints << int(-1);
     const QDBusMessage reply = co_await bus_.asyncCall(call, callTimeoutMs);
     if (!self) {
         co_return std::nullopt; // gone while the desktop answered: nothing left to remember it in

@@ -28,6 +28,9 @@ private Q_SLOTS:
     void onActionInvoked(uint id, const QString& actionKey);
     void onNotificationClosed(uint id, uint reason);
 
+    // `text` with the markup characters of notification bodies (& < >) escaped.
+    static QString escapedMarkup(const QString& text);
+
 private:
     struct Shown
     {
@@ -38,6 +41,7 @@ private:
     QDBusConnection bus_;
     QList<NotificationCategory> categories_;
     QHash<uint, Shown> shown_;
+    std::optional<bool> bodyMarkup_; // whether the server reads markup in bodies; asked once
     bool permissionPending_ = false;
     bool permissionGranted_ = false;
     std::optional<QString> lastPermissionError_;

@@ -5,6 +5,7 @@
 #include "model/NUTServer.h"
 #include "monitor/HistoryRecorder.h"
 #include "services/HistoryCsv.h"
+#include "ui/Widgets.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -60,7 +61,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     exportButton->setMenu(exportMenu);
     // Labels are the combo boxes' buddies: assistive technology reads them as their labels.
     const auto labelled = [](QHBoxLayout* row, const QString& text, QWidget* field, int stretch = 0) {
-        auto* label = new QLabel(text);
+        auto* label = new PlainLabel(text);
         label->setBuddy(field);
         row->addWidget(label);
         row->addWidget(field, stretch);
@@ -87,7 +88,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     auto* eventsLayout = new QVBoxLayout(events);
     eventsLayout->setContentsMargins(0, 0, 0, 0);
     auto* filters = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Events"));
+    auto* title = new PlainLabel(QStringLiteral("Events"));
     scaleFont(title, 1.1, true);
     filters->addWidget(title);
     filters->addStretch();

@@ -4,6 +4,7 @@
 #include "core/PlatformTexts.h"
 #include "rules/ShutdownManager.h"
 #include "ui/Tone.h"
+#include "ui/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +12,8 @@
 #include <QTimer>
 
 PendingShutdownBanner::PendingShutdownBanner(ShutdownManager& shutdowns, Clock& clock, QWidget* parent)
-    : QWidget(parent), shutdowns_(shutdowns), clock_(clock), text_(new QLabel(this)), ticker_(new QTimer(this))
+    : QWidget(parent), shutdowns_(shutdowns), clock_(clock), text_(new PlainLabel(QString(), this)),
+      ticker_(new QTimer(this))
 {
     setObjectName(QStringLiteral("pendingShutdownBanner"));
     setAutoFillBackground(true);

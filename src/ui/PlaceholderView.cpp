@@ -1,12 +1,14 @@
 #include "ui/PlaceholderView.h"
 
+#include "ui/Widgets.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 PlaceholderView::PlaceholderView(const QString& title, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(title, this);
+    auto* label = new PlainLabel(title, this);
     label->setObjectName(QStringLiteral("placeholderTitle"));
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();

@@ -37,7 +37,7 @@ void fillEnum(QComboBox* box, const std::array<const char*, N>& texts)
 
 QLabel* redText(const QString& text, const QString& objectName)
 {
-    auto* label = new QLabel(text);
+    auto* label = new PlainLabel(text);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -69,16 +69,16 @@ QWidget* scriptHelp()
     advanced->setPalette(orange);
     layout->addWidget(advanced);
     auto* sudo =
-        new QLabel(QStringLiteral("To run commands requiring administrator privileges, use sudo in your script. "
-                                  "You can configure passwordless sudo for specific commands in /etc/sudoers."));
+        new PlainLabel(QStringLiteral("To run commands requiring administrator privileges, use sudo in your script. "
+                                      "You can configure passwordless sudo for specific commands in /etc/sudoers."));
     sudo->setWordWrap(true);
     layout->addWidget(sudo);
     layout->addWidget(new QLabel(QStringLiteral("<b>Setting up passwordless sudo for emergency shutdown:</b>")));
-    layout->addWidget(new QLabel(QStringLiteral("1. Open Terminal and run:")));
+    layout->addWidget(new PlainLabel(QStringLiteral("1. Open Terminal and run:")));
     layout->addWidget(code(QStringLiteral("sudo visudo")));
-    layout->addWidget(new QLabel(QStringLiteral("2. Add this line at the end (replace 'yourusername'):")));
+    layout->addWidget(new PlainLabel(QStringLiteral("2. Add this line at the end (replace 'yourusername'):")));
     layout->addWidget(code(QStringLiteral("yourusername ALL=(ALL) NOPASSWD: /sbin/shutdown")));
-    layout->addWidget(new QLabel(QStringLiteral("3. Save and exit (Ctrl+O, Enter, Ctrl+X)")));
+    layout->addWidget(new PlainLabel(QStringLiteral("3. Save and exit (Ctrl+O, Enter, Ctrl+X)")));
     layout->addWidget(new QLabel(QStringLiteral("<b>Example script for emergency hard shutdown:</b>")));
     layout->addWidget(
         code(QStringLiteral("#!/bin/bash\n# Emergency UPS shutdown - no confirmations\nsudo /sbin/shutdown -h now")));
@@ -168,7 +168,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     holdTime_->setText(form_.holdTime);
     conditionLayout->addWidget(
         row(QStringLiteral("Hold Time"), holdTime_, QStringLiteral("seconds"), QStringLiteral("holdTimeRow")));
-    auto* footer = new QLabel(QStringLiteral("The condition must remain true for the hold time before triggering"));
+    auto* footer = new PlainLabel(QStringLiteral("The condition must remain true for the hold time before triggering"));
     footer->setWordWrap(true);
     makeSecondary(footer, 0.9);
     conditionLayout->addWidget(footer);
@@ -239,7 +239,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
 
     auto* previewBox = new QGroupBox(QStringLiteral("Rule Preview"));
     auto* previewLayout = new QVBoxLayout(previewBox);
-    preview_ = new QLabel;
+    preview_ = new PlainLabel;
     preview_->setObjectName(QStringLiteral("rulePreview"));
     preview_->setWordWrap(true);
     makeSecondary(preview_);
@@ -278,13 +278,13 @@ QWidget* RuleEditor::row(const QString& label, QWidget* field, const QString& un
     row->setObjectName(objectName);
     auto* layout = new QGridLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(label);
+    auto* caption = new PlainLabel(label);
     caption->setMinimumWidth(120);
     caption->setBuddy(field);
     layout->addWidget(caption, 0, 0);
     layout->addWidget(field, 0, 1);
     if (!unit.isEmpty()) {
-        auto* unitLabel = new QLabel(unit);
+        auto* unitLabel = new PlainLabel(unit);
         unitLabel->setObjectName(objectName + QStringLiteral("Unit"));
         layout->addWidget(unitLabel, 0, 2);
     }

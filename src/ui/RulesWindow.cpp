@@ -55,7 +55,7 @@ void RulesWindow::scheduleRebuild()
 
 QWidget* RulesWindow::sectionHeader(const QString& title)
 {
-    auto* label = new QLabel(title);
+    auto* label = new PlainLabel(title);
     label->setObjectName(QStringLiteral("sectionHeader"));
     label->setTextFormat(Qt::PlainText);
     scaleFont(label, 1.05, true);
@@ -125,7 +125,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     auto* layout = new QHBoxLayout(frame);
     auto* text = new QVBoxLayout;
     auto* headline = new QHBoxLayout;
-    auto* name = new QLabel(rule->name());
+    auto* name = new PlainLabel(rule->name());
     name->setObjectName(QStringLiteral("ruleName"));
     name->setTextFormat(Qt::PlainText);
     scaleFont(name, 1.1, true);
@@ -139,7 +139,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     }
     headline->addStretch();
     text->addLayout(headline);
-    auto* summary = new QLabel(ruleSummary(*rule));
+    auto* summary = new PlainLabel(ruleSummary(*rule));
     summary->setObjectName(QStringLiteral("ruleSummary"));
     summary->setTextFormat(Qt::PlainText);
     makeSecondary(summary, 0.92);
@@ -170,7 +170,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
         boxLayout->addWidget(
             symbolLabel(result->passed ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
                         colour, 14));
-        auto* label = new QLabel(result->text);
+        auto* label = new PlainLabel(result->text);
         label->setObjectName(QStringLiteral("testResult"));
         label->setWordWrap(true);
         boxLayout->addWidget(label, 1);

@@ -45,7 +45,7 @@ QWidget* note(const QString& symbol, const QColor& colour, const QString& text, 
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(symbolLabel(symbol, colour, 16), 0, Qt::AlignTop);
-    auto* label = new QLabel(text);
+    auto* label = new PlainLabel(text);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     layout->addWidget(label, 1);
@@ -89,7 +89,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
 
     auto* header = new QHBoxLayout;
     header->addWidget(symbolLabel(QStringLiteral("server.rack"), palette().color(QPalette::WindowText), 28));
-    auto* title = new QLabel(windowTitle());
+    auto* title = new PlainLabel(windowTitle());
     title->setObjectName(QStringLiteral("editorTitle"));
     scaleFont(title, 1.4, true);
     header->addWidget(title, 1);
@@ -115,7 +115,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
         updateAuthenticationTitle();
         updateButtons();
     });
-    auto* powersNote = new QLabel(
+    auto* powersNote = new PlainLabel(
         QStringLiteral("Orvik logs in to the UPS so its server waits for this %1 before cutting the power, and "
                        "shuts it down when the UPS is critical. This needs a user and password from the server.")
             .arg(PlatformTexts::computer()));
@@ -127,9 +127,9 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     testSection_ = section(QStringLiteral("Connection Test"), QStringLiteral("connectionTestSection"));
     auto* testColumn = new QVBoxLayout(testSection_);
     auto* testLayout = new QHBoxLayout;
-    testSymbol_ = new QLabel;
+    testSymbol_ = new PlainLabel;
     testSymbol_->setFixedSize(18, 18);
-    testResult_ = new QLabel;
+    testResult_ = new PlainLabel;
     testResult_->setObjectName(QStringLiteral("testResult"));
     testResult_->setWordWrap(true);
     testResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -226,7 +226,7 @@ QWidget* ServerEditor::buildEncryptionSection()
     pinRow_ = new QWidget;
     auto* pinLayout = new QHBoxLayout(pinRow_);
     pinLayout->setContentsMargins(0, 0, 0, 0);
-    pinLabel_ = new QLabel;
+    pinLabel_ = new PlainLabel;
     pinLabel_->setObjectName(QStringLiteral("tlsPinLabel"));
     pinLabel_->setWordWrap(true);
     pinLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -252,7 +252,7 @@ QWidget* ServerEditor::buildCertificatePanel()
     certificatePanel_->setObjectName(QStringLiteral("certificatePanel"));
     auto* layout = new QVBoxLayout(certificatePanel_);
     layout->setContentsMargins(0, 0, 0, 0);
-    certificateDetails_ = new QLabel;
+    certificateDetails_ = new PlainLabel;
     certificateDetails_->setObjectName(QStringLiteral("certificateDetails"));
     certificateDetails_->setTextFormat(Qt::PlainText);
     certificateDetails_->setWordWrap(true);
@@ -355,7 +355,7 @@ QWidget* ServerEditor::buildAuthenticationSection()
     connect(authenticationToggle_, &QToolButton::clicked, this,
             [this] { setAuthenticationOpen(!authenticationOpen_); });
     layout->addWidget(authenticationToggle_);
-    authenticationHint_ = new QLabel;
+    authenticationHint_ = new PlainLabel;
     authenticationHint_->setObjectName(QStringLiteral("authenticationHint"));
     authenticationHint_->setWordWrap(true);
     makeSecondary(authenticationHint_, 0.9);
@@ -391,7 +391,7 @@ QWidget* ServerEditor::buildDeviceSection()
     auto* discoveryLayout = new QVBoxLayout(discovery);
     discoveryLayout->setContentsMargins(0, 0, 0, 0);
     discoveryLayout->addWidget(note(QStringLiteral("exclamationmark.triangle.fill"), toneColour(Tone::Orange),
-                                    QStringLiteral("<b>UPS Device Discovery Required</b><br>Click 'Test Connection' "
+                                    QStringLiteral("UPS Device Discovery Required\nClick 'Test Connection' "
                                                    "above to discover available UPS devices on your server")));
     discoveryLayout->addWidget(note(QStringLiteral("info.circle"), toneColour(Tone::Blue),
                                     QStringLiteral("You must test the connection to automatically detect and select "
@@ -402,8 +402,8 @@ QWidget* ServerEditor::buildDeviceSection()
     auto* currentLayout = new QVBoxLayout(current);
     currentLayout->setContentsMargins(0, 0, 0, 0);
     auto* currentRow = new QHBoxLayout;
-    currentRow->addWidget(new QLabel(QStringLiteral("Current UPS Device")));
-    currentDevice_ = new QLabel;
+    currentRow->addWidget(new PlainLabel(QStringLiteral("Current UPS Device")));
+    currentDevice_ = new PlainLabel;
     currentDevice_->setObjectName(QStringLiteral("currentDeviceName"));
     currentDevice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     currentRow->addWidget(currentDevice_, 1);
@@ -412,8 +412,8 @@ QWidget* ServerEditor::buildDeviceSection()
     lock->setAccessibleName(lock->toolTip());
     currentRow->addWidget(lock);
     currentLayout->addLayout(currentRow);
-    auto* changeHint = new QLabel(QStringLiteral("To change the UPS device, click 'Test Connection' to discover "
-                                                 "available devices"));
+    auto* changeHint = new PlainLabel(QStringLiteral("To change the UPS device, click 'Test Connection' to discover "
+                                                     "available devices"));
     changeHint->setWordWrap(true);
     makeSecondary(changeHint, 0.9);
     currentLayout->addWidget(changeHint);
@@ -434,7 +434,8 @@ QWidget* ServerEditor::buildDeviceSection()
     pickerLayout->addRow(QStringLiteral("Select UPS Device"), picker_);
     pickerLayout->addRow(note(QStringLiteral("checkmark.circle.fill"), toneColour(Tone::Green), QString(),
                               QStringLiteral("foundDevicesNote")));
-    auto* identifierHint = new QLabel(QStringLiteral("The name in [brackets] is the device identifier used by NUT"));
+    auto* identifierHint =
+        new PlainLabel(QStringLiteral("The name in [brackets] is the device identifier used by NUT"));
     makeSecondary(identifierHint, 0.9);
     pickerLayout->addRow(identifierHint);
 

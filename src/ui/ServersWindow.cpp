@@ -108,7 +108,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
 
     auto* text = new QVBoxLayout;
     auto* headline = new QHBoxLayout;
-    auto* name = new QLabel(server->name());
+    auto* name = new PlainLabel(server->name());
     name->setObjectName(QStringLiteral("serverName"));
     name->setTextFormat(Qt::PlainText);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -127,7 +127,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
         headline->addWidget(powers);
     }
     text->addLayout(headline);
-    auto* address = new QLabel(row.address);
+    auto* address = new PlainLabel(row.address);
     address->setObjectName(QStringLiteral("serverAddress"));
     address->setTextFormat(Qt::PlainText);
     address->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -135,7 +135,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
     text->addWidget(address);
     // A line of its own, in a tone: the server's words may be long.
     const auto addNote = [&](const QString& line, const QString& objectName, Tone tone) {
-        auto* note = new QLabel(line);
+        auto* note = new PlainLabel(line);
         note->setObjectName(objectName);
         note->setAccessibleName(line);
         note->setTextFormat(Qt::PlainText);
@@ -150,7 +150,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
         addNote(QStringLiteral("⚠️ The server will not wait for this %1 before cutting the power.")
                     .arg(PlatformTexts::computer()),
                 QStringLiteral("loginProblem"), Tone::Orange);
-        auto* details = new QLabel(QStringLiteral("Details: ") + *row.loginProblem);
+        auto* details = new PlainLabel(QStringLiteral("Details: ") + *row.loginProblem);
         details->setObjectName(QStringLiteral("loginProblemDetails"));
         details->setTextFormat(Qt::PlainText);
         details->setWordWrap(true);
@@ -168,13 +168,13 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
         const QColor secondary = palette().color(QPalette::PlaceholderText);
         if (row.charge) {
             details->addWidget(symbolLabel(QStringLiteral("battery.100"), secondary, 14));
-            auto* charge = new QLabel(*row.charge);
+            auto* charge = new PlainLabel(*row.charge);
             charge->setObjectName(QStringLiteral("serverCharge"));
             details->addWidget(charge);
         }
         if (row.runtime) {
             details->addWidget(symbolLabel(QStringLiteral("clock"), secondary, 14));
-            auto* runtime = new QLabel(*row.runtime);
+            auto* runtime = new PlainLabel(*row.runtime);
             runtime->setObjectName(QStringLiteral("serverRuntime"));
             details->addWidget(runtime);
         }
@@ -184,7 +184,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
             details->addWidget(state);
         }
         if (row.updated) {
-            auto* updated = new QLabel(*row.updated);
+            auto* updated = new PlainLabel(*row.updated);
             updated->setObjectName(QStringLiteral("serverUpdated"));
             makeSecondary(updated, 0.85);
             details->addWidget(updated);

@@ -56,7 +56,7 @@ SettingsView::SettingsView(Services services, QWidget* parent)
     layout->setSpacing(14);
     auto* header = new QHBoxLayout;
     header->addWidget(symbolLabel(QStringLiteral("gear"), toneColour(Tone::Primary), 26));
-    auto* title = new QLabel(QStringLiteral("Settings"));
+    auto* title = new PlainLabel(QStringLiteral("Settings"));
     title->setAccessibleName(QStringLiteral("Settings"));
     scaleFont(title, 1.6, true);
     header->addWidget(title);

@@ -88,7 +88,7 @@ QWidget* indicatorPill(const StatusCards::Indicator& indicator)
     layout->setContentsMargins(6, 2, 6, 2);
     layout->setSpacing(4);
     layout->addWidget(symbolLabel(indicator.symbol, colour, 14));
-    layout->addWidget(new QLabel(indicator.text));
+    layout->addWidget(new PlainLabel(indicator.text));
     pill->setAccessibleName(indicator.text);
     return pill;
 }
@@ -114,8 +114,8 @@ QLayout* historyRow(const CardHistory& history)
 {
     auto* row = new QHBoxLayout;
     for (HistoryMetric metric : {HistoryMetric::charge, HistoryMetric::load}) {
-        auto* label =
-            new QLabel(metric == HistoryMetric::charge ? QStringLiteral("Charge, 24 h") : QStringLiteral("Load, 24 h"));
+        auto* label = new PlainLabel(metric == HistoryMetric::charge ? QStringLiteral("Charge, 24 h")
+                                                                     : QStringLiteral("Load, 24 h"));
         makeSecondary(label, 0.85);
         row->addWidget(label);
         auto* sparkline = new Sparkline(metric);
@@ -142,20 +142,20 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
 
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
-    auto* name = new QLabel(card.name);
+    auto* name = new PlainLabel(card.name);
     name->setObjectName(QStringLiteral("cardName"));
     scaleFont(name, 1.6, true);
     name->setWordWrap(true);
     titles->addWidget(name);
     if (card.model) {
-        auto* model = new QLabel(*card.model);
+        auto* model = new PlainLabel(*card.model);
         model->setObjectName(QStringLiteral("cardModel"));
         makeSecondary(model, 0.95);
         titles->addWidget(model);
     }
     header->addLayout(titles, 1);
     header->addWidget(dotLabel(toneColour(card.stateTone)), 0, Qt::AlignTop);
-    auto* state = new QLabel(card.stateText);
+    auto* state = new PlainLabel(card.stateText);
     state->setObjectName(QStringLiteral("cardState"));
     state->setProperty("tone", int(card.stateTone));
     scaleFont(state, 1.0, true);
@@ -172,7 +172,7 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
     }
     for (const StatusCards::Group& group : card.groups) {
         layout->addWidget(divider());
-        auto* title = new QLabel(group.title);
+        auto* title = new PlainLabel(group.title);
         title->setObjectName(QStringLiteral("groupTitle"));
         scaleFont(title, 1.05, true);
         layout->addWidget(title);
@@ -189,12 +189,12 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
         layout->addLayout(historyRow(*history));
     }
     auto* footer = new QHBoxLayout;
-    auto* updated = new QLabel(card.updated);
+    auto* updated = new PlainLabel(card.updated);
     updated->setObjectName(QStringLiteral("cardUpdated"));
     makeSecondary(updated, 0.85);
     footer->addWidget(updated, 1);
     if (card.security) {
-        auto* security = new QLabel(*card.security);
+        auto* security = new PlainLabel(*card.security);
         security->setObjectName(QStringLiteral("cardSecurity"));
         security->setAccessibleName(*card.security);
         makeSecondary(security, 0.85);

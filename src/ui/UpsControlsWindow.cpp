@@ -20,7 +20,7 @@ namespace {
 
 QLabel* secondaryLabel(const QString& text, const QString& objectName = {})
 {
-    auto* label = new QLabel(text);
+    auto* label = new PlainLabel(text);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     makeSecondary(label, 0.9);
@@ -46,7 +46,7 @@ ControlRow controlRow(const QString& kind, const QString& name, const QString& d
     rowLayout->addLayout(controls);
     // What it does leads; NUT's own name follows, for those who look it up.
     auto* texts = new QVBoxLayout;
-    auto* title = new QLabel(description.isEmpty() ? name : description);
+    auto* title = new PlainLabel(description.isEmpty() ? name : description);
     title->setObjectName(QStringLiteral("title_") + name);
     title->setWordWrap(true);
     scaleFont(title, 1.0, true);
@@ -55,7 +55,7 @@ ControlRow controlRow(const QString& kind, const QString& name, const QString& d
         texts->addWidget(secondaryLabel(QStringLiteral("NUT name: ") + name));
     }
     controls->addLayout(texts, 1);
-    auto* state = new QLabel;
+    auto* state = new PlainLabel;
     state->setObjectName(QStringLiteral("state_") + name);
     state->setWordWrap(true);
     rowLayout->addWidget(state);
@@ -102,7 +102,7 @@ UpsControlsWindow::UpsControlsWindow(const NUTServer& server, std::unique_ptr<Up
       connection_(std::move(connection)), hasCredentials_(connection_->hasCredentials())
 {
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("%1 — %2").arg(serverName_, upsName_));
+    auto* title = new PlainLabel(QStringLiteral("%1 — %2").arg(serverName_, upsName_));
     title->setObjectName(QStringLiteral("controlsTitle"));
     scaleFont(title, 1.3, true);
     layout->addWidget(title);
@@ -182,7 +182,7 @@ void UpsControlsWindow::showLists(const QList<UpsCommand>& commands, const QList
                 continue;
             }
             if (!titled) {
-                auto* title = new QLabel(commandGroupTitle(group));
+                auto* title = new PlainLabel(commandGroupTitle(group));
                 scaleFont(title, 1.0, true);
                 commandsLayout->addWidget(title);
                 titled = true;
@@ -302,6 +302,7 @@ std::unique_ptr<QMessageBox> UpsControlsWindow::confirmation(const QString& comm
                                              QStringLiteral("Run %1 on the UPS %2 of %3?").arg(what, ups, serverName),
                                              QMessageBox::Yes | QMessageBox::Cancel);
     box->setObjectName(QStringLiteral("cutPowerQuestion"));
+    box->setTextFormat(Qt::PlainText); // the description is the server's text
     box->setInformativeText(
         QStringLiteral("Everything plugged into the UPS %1 loses power, this computer too if it is one of them.")
             .arg(ups));

@@ -22,7 +22,7 @@
 
 QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size)
 {
-    auto* label = new QLabel;
+    auto* label = new PlainLabel;
     label->setPixmap(SymbolIcons::tinted(symbol, colour).pixmap(size, size));
     label->setFixedSize(size, size);
     return label;
@@ -39,7 +39,7 @@ QLabel* dotLabel(const QColor& colour, int size)
     painter.setBrush(colour);
     painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
     painter.end();
-    auto* label = new QLabel;
+    auto* label = new PlainLabel;
     label->setObjectName(QStringLiteral("statusDot"));
     label->setPixmap(pixmap);
     label->setFixedSize(size, size);
@@ -78,11 +78,11 @@ QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QStr
     auto* layout = new QVBoxLayout(panel);
     layout->addStretch();
     layout->addWidget(symbolLabel(symbol, QColor(0x8a, 0x8f, 0x94), 56), 0, Qt::AlignHCenter);
-    auto* heading = new QLabel(title);
+    auto* heading = new PlainLabel(title);
     heading->setObjectName(QStringLiteral("emptyTitle"));
     scaleFont(heading, 1.5, true);
     layout->addWidget(heading, 0, Qt::AlignHCenter);
-    auto* line = new QLabel(text);
+    auto* line = new PlainLabel(text);
     line->setObjectName(QStringLiteral("emptyText"));
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignCenter);
@@ -228,9 +228,10 @@ void TintedBox::paintEvent(QPaintEvent* event)
 }
 
 BadgeLabel::BadgeLabel(const QString& text, const QColor& fill, const QColor& textColour, QWidget* parent)
-    : QLabel(text, parent), fill_(fill)
+    : QLabel(parent), fill_(fill)
 {
     setTextFormat(Qt::PlainText);
+    setText(text);
     setContentsMargins(6, 1, 6, 1);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, textColour);
@@ -246,10 +247,11 @@ void BadgeLabel::paintEvent(QPaintEvent* event)
 
 IconLabel::IconLabel(const QString& symbol, const QColor& symbolColour, int symbolSize, const QString& text,
                      QWidget* parent)
-    : QLabel(text, parent), symbol_(SymbolIcons::tinted(symbol, symbolColour).pixmap(symbolSize, symbolSize)),
+    : QLabel(parent), symbol_(SymbolIcons::tinted(symbol, symbolColour).pixmap(symbolSize, symbolSize)),
       symbolSize_(symbolSize)
 {
     setTextFormat(Qt::PlainText);
+    setText(text);
     setContentsMargins(symbolSize + 4, 0, 0, 0);
 }
 
@@ -355,7 +357,7 @@ ListPage buildListPage(QWidget* window, const QString& heading, const QString& a
 {
     auto* layout = new QVBoxLayout(window);
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(heading);
+    auto* title = new PlainLabel(heading);
     title->setObjectName(QStringLiteral("windowHeading"));
     scaleFont(title, 1.4, true);
     header->addWidget(title, 1);
@@ -383,7 +385,7 @@ QWidget* storeProblemBanner(const QString& text, const QString& folder)
     banner->setObjectName(QStringLiteral("storeProblemBanner"));
     auto* row = new QHBoxLayout(banner);
     row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), toneColour(Tone::Red), 18));
-    auto* label = new QLabel(text);
+    auto* label = new PlainLabel(text);
     label->setObjectName(QStringLiteral("storeProblemText"));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -79,6 +79,19 @@ private:
     QColor fill_;
 };
 
+// A label that shows its text as it is, never as markup. Every label of the windows is one,
+// except the few whose fixed text is markup: a text from a server, a file or the network read as
+// markup could make Qt open a file ("<img src=...>") on the main thread.
+class PlainLabel : public QLabel
+{
+public:
+    explicit PlainLabel(const QString& text = {}, QWidget* parent = nullptr) : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
+};
+
 // A short text on a rounded coloured background ("Disabled", "Online").
 class BadgeLabel : public QLabel
 {

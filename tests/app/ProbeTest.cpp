@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -241,4 +242,25 @@ void ProbeTest::errorsExitOneAndUsageExitsTwo()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
+}
+
+// A server's text reaches the terminal with its control characters made visible: an escape
+// sequence could otherwise set the title, recolour or erase lines and fake a command's name.
+void ProbeTest::serverTextReachesTheTerminalEscaped()
+{
+    ScriptedNutServer server;
+    server.respond([](QTcpSocket* peer, const QByteArray& line) {
+        if (line == "STARTTLS") {
+            peer->write("ERR FEATURE-NOT-CONFIGURED\n");
+        } else if (line == "LIST UPS") {
+            peer->write("BEGIN LIST UPS\nUPS ups1 \"\x1b]0;owned\x07\x1b[2K\rload.off \xc2\x9b"
+                        "31m\"\nEND LIST UPS\n");
+        }
+    });
+    QProcess process;
+    process.start(probeProgram(), {QString("127.0.0.1:%1").arg(server.port())});
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(out, QString("ups1\t\\x1b]0;owned\\x07\\x1b[2K\\x0dload.off \\x9b31m\n"));
 }

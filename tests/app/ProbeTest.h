@@ -21,6 +21,7 @@ private Q_SLOTS:
     void tlsVerifiedPinnedOrRefused();
     void watchEndsWithTheErrorWhenTheServerDropsMidReply_data();
     void watchEndsWithTheErrorWhenTheServerDropsMidReply();
+    void serverTextReachesTheTerminalEscaped();
     void errorsExitOneAndUsageExitsTwo_data();
     void errorsExitOneAndUsageExitsTwo();
 

@@ -85,6 +85,19 @@ QList<QVariantList> ShutdownManagerTest::newNotifications() const
     return DBusMock::notifications().calls("Notify").mid(notifyBase_);
 }
 
+// A server that reads markup in bodies gets a UPS's text escaped: shown as it is.
+void ShutdownManagerTest::notificationBodiesAreNeverMarkup()
+{
+    LocalNotification notice;
+    notice.identifier = QStringLiteral("markup");
+    notice.title = QStringLiteral("Orvik: Rack");
+    notice.body = QStringLiteral("Model <img src=\"/dev/zero\"> & <b>bold</b>");
+    const auto posted = awaitTask(notifications_->post(notice));
+    QVERIFY(posted.value && !*posted.value); // posted, with no error
+    QCOMPARE(newNotifications().last().at(4).toString(),
+             QString("Model &lt;img src=\"/dev/zero\"&gt; &amp; &lt;b&gt;bold&lt;/b&gt;"));
+}
+
 void ShutdownManagerTest::cooldownSkipsASecondTriggerUntilItExpires()
 {
     auto rule = makeRule("Outage", ShutdownAction::notifyOnly);

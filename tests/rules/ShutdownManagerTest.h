@@ -19,6 +19,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void notificationBodiesAreNeverMarkup();
     void cooldownSkipsASecondTriggerUntilItExpires();
     void rulesCoolDownIndependently();
     void soundWithoutNotificationIsOneBeep();

@@ -9,11 +9,14 @@
 
 #include <memory>
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +54,37 @@ void StatusWindowTest::emptyUntilTheMonitorHasStatuses()
     QCOMPARE(window.findChild<QPushButton*>("emptyServersButton")->text(), "Manage Servers...");
     QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Start Monitoring");
     QVERIFY(saveScreenshot(&window, "status-window-empty"));
+}
+
+// A UPS's strings are shown as they are. Read as markup, "<img src=FIFO>" would have Qt open the
+// FIFO on the main thread and wait there for ever: this test would hang.
+void StatusWindowTest::serverTextIsNeverMarkup()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString image = "<img src=\"" + fifo + "\">";
+    const QString link = "<a href=\"file:///etc/passwd\">click</a> &amp; <b>bold</b>";
+    const QString longText = QString(10000, QLatin1Char('x'));
+    WindowFixture fixture;
+    const QUuid office = fixture.addServer("Office")->id();
+    StatusWindow window(fixture.context(), fixture.monitor, fixture.monitor);
+    showAt(window, {420, 900});
+    fixture.monitor.setStatus(office, statusOf({{"ups.status", "OL <img src=\"" + fifo + "\">"},
+                                                {"ups.model", image},
+                                                {"ups.mfr", link},
+                                                {"ups.serial", longText},
+                                                {"battery.charge", "100"}}));
+    QTRY_VERIFY(!texts(&window, "cardName").isEmpty());
+    QStringList shown;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().contains('<') || label->text().contains('&')) {
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+            shown << label->text();
+        }
+    }
+    QVERIFY2(shown.join('\n').contains(image), qPrintable(shown.join('\n')));
+    QVERIFY(saveScreenshot(&window, "status-window-server-text-as-is"));
 }
 
 void StatusWindowTest::cardsFollowTheMonitor()

@@ -9,5 +9,6 @@ class StatusWindowTest : public QObject
 private Q_SLOTS:
     void emptyUntilTheMonitorHasStatuses();
     void cardsFollowTheMonitor();
+    void serverTextIsNeverMarkup();
     void pendingShutdownBannerCountsDownAndCancels();
 };

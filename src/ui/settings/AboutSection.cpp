@@ -15,13 +15,13 @@ using namespace SettingsParts;
 AboutSection::AboutSection()
     : SettingsSection(QStringLiteral("info.circle"), QStringLiteral("About"), QStringLiteral("aboutBox"))
 {
-    auto* icon = new QLabel;
+    auto* icon = new PlainLabel;
     icon->setPixmap(SymbolIcons::applicationIcon().pixmap(48, 48));
-    auto* name = new QLabel(QStringLiteral("Orvik"));
+    auto* name = new PlainLabel(QStringLiteral("Orvik"));
     scaleFont(name, 1.3, true);
     auto* names = new QVBoxLayout;
     names->addWidget(name);
-    auto* subtitle = new QLabel(QStringLiteral("Network UPS Tools Client"));
+    auto* subtitle = new PlainLabel(QStringLiteral("Network UPS Tools Client"));
     makeSecondary(subtitle);
     names->addWidget(subtitle);
     auto* identity = new QHBoxLayout;
@@ -29,19 +29,19 @@ AboutSection::AboutSection()
     identity->addLayout(names);
     identity->addStretch();
     content()->addLayout(identity);
-    auto* version = new QLabel(QStringLiteral("Version ") + BuildInfo::version());
+    auto* version = new PlainLabel(QStringLiteral("Version ") + BuildInfo::version());
     version->setObjectName(QStringLiteral("versionLabel"));
-    auto* build = new QLabel(QStringLiteral("Build ") + BuildInfo::buildNumber());
+    auto* build = new PlainLabel(QStringLiteral("Build ") + BuildInfo::buildNumber());
     build->setObjectName(QStringLiteral("buildLabel"));
     content()->addWidget(row({version, build}));
-    auto* text = new QLabel(QStringLiteral("Monitor your UPS status, configure shutdown rules, and receive "
-                                           "notifications when power events occur."));
+    auto* text = new PlainLabel(QStringLiteral("Monitor your UPS status, configure shutdown rules, and receive "
+                                               "notifications when power events occur."));
     text->setWordWrap(true);
     content()->addWidget(text);
     const QUrl website = BuildInfo::website();
-    auto* made = new QLabel(QStringLiteral("Made with"));
-    auto* by = new QLabel(website.isEmpty() ? QStringLiteral("by the Orvik developers")
-                                            : QStringLiteral("by the creators of"));
+    auto* made = new PlainLabel(QStringLiteral("Made with"));
+    auto* by = new PlainLabel(website.isEmpty() ? QStringLiteral("by the Orvik developers")
+                                                : QStringLiteral("by the creators of"));
     content()->addWidget(row({made, symbolLabel(QStringLiteral("heart.fill"), toneColour(Tone::Red), 14), by,
                               link(website.host(), website, QStringLiteral("websiteLink"))}));
 }

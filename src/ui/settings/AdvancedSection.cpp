@@ -68,7 +68,7 @@ AdvancedSection::AdvancedSection(DebugLogManager& debugLog, Clock& clock)
     email_ = textField(QStringLiteral("debugEmailField"), QStringLiteral("Your email address"),
                        QStringLiteral("Your email address"));
     content()->addWidget(email_);
-    auto* concernLabel = new QLabel(QStringLiteral("What issue are you experiencing?"));
+    auto* concernLabel = new PlainLabel(QStringLiteral("What issue are you experiencing?"));
     content()->addWidget(concernLabel);
     concern_ = new QPlainTextEdit;
     concern_->setObjectName(QStringLiteral("debugConcernEditor"));

@@ -1,6 +1,7 @@
 #include "ui/settings/HeartbeatSection.h"
 
 #include "services/HeartbeatManager.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,7 +30,8 @@ HeartbeatSection::HeartbeatSection()
     details->addWidget(urlProblem_);
     interval_ = textField(QStringLiteral("heartbeatIntervalField"), QStringLiteral("Heartbeat Interval (minutes)"));
     interval_->setMaximumWidth(80);
-    details->addWidget(row({new QLabel(QStringLiteral("Interval")), interval_, new QLabel(QStringLiteral("minutes"))}));
+    details->addWidget(
+        row({new PlainLabel(QStringLiteral("Interval")), interval_, new PlainLabel(QStringLiteral("minutes"))}));
     intervalProblem_ = resultLabel(QStringLiteral("heartbeatIntervalProblem"));
     details->addWidget(intervalProblem_);
     content()->addWidget(details_);

@@ -1,5 +1,7 @@
 #include "ui/settings/MonitoringSection.h"
 
+#include "ui/Widgets.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -13,8 +15,8 @@ MonitoringSection::MonitoringSection()
       refreshIntervalProblem_(resultLabel(QStringLiteral("refreshIntervalProblem")))
 {
     refreshInterval_->setMaximumWidth(80);
-    content()->addWidget(row(
-        {new QLabel(QStringLiteral("Refresh Interval:")), refreshInterval_, new QLabel(QStringLiteral("seconds"))}));
+    content()->addWidget(row({new PlainLabel(QStringLiteral("Refresh Interval:")), refreshInterval_,
+                              new PlainLabel(QStringLiteral("seconds"))}));
     content()->addWidget(refreshIntervalProblem_);
     content()->addWidget(note(QStringLiteral("How often to check UPS status (minimum: 5 seconds)")));
     // Saved once the user is done typing: "1" on the way to "10" is not refused.

@@ -17,7 +17,7 @@ PowerControlSection::PowerControlSection(ShutdownManager& shutdownManager)
     : SettingsSection(QStringLiteral("powerplug"), QStringLiteral("System Power Control"),
                       QStringLiteral("powerControlBox"))
 {
-    auto* ready = new QLabel(QStringLiteral("Orvik Can Shut This Computer Down"));
+    auto* ready = new PlainLabel(QStringLiteral("Orvik Can Shut This Computer Down"));
     ready->setAccessibleName(ready->text());
     content()->addWidget(
         row({symbolLabel(QStringLiteral("checkmark.circle.fill"), toneColour(Tone::Green), 16), ready}));

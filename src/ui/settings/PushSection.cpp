@@ -42,7 +42,7 @@ PushSection::PushSection(TolvexPushManager& push)
     details->addWidget(subheading(QStringLiteral("Configuration")));
     token_ = textField(QStringLiteral("tokenField"), QStringLiteral("Token"), QStringLiteral("Token"));
     auto* tokenRow = new QHBoxLayout;
-    tokenRow->addWidget(new QLabel(QStringLiteral("Token")));
+    tokenRow->addWidget(new PlainLabel(QStringLiteral("Token")));
     tokenRow->addWidget(token_, 1);
     tokenRow->addWidget(revealButton(token_, QStringLiteral("token"), QStringLiteral("showTokenButton")));
     details->addLayout(tokenRow);

@@ -24,7 +24,7 @@ SettingsSection::SettingsSection(const QString& symbol, const QString& title, co
     auto* header = new QHBoxLayout;
     header->setSpacing(6);
     header->addWidget(symbolLabel(symbol, toneColour(Tone::Blue), 18));
-    auto* heading = new QLabel(title);
+    auto* heading = new PlainLabel(title);
     scaleFont(heading, 1.1, true);
     header->addWidget(heading);
     header->addStretch();
@@ -63,7 +63,7 @@ QLineEdit* textField(const QString& objectName, const QString& accessibleName, c
 
 QLabel* note(const QString& text, const QString& objectName)
 {
-    auto* label = new QLabel(text);
+    auto* label = new PlainLabel(text);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     makeSecondary(label, 0.9);
@@ -72,7 +72,7 @@ QLabel* note(const QString& text, const QString& objectName)
 
 QLabel* subheading(const QString& text)
 {
-    auto* label = new QLabel(text);
+    auto* label = new PlainLabel(text);
     scaleFont(label, 1.0, true);
     return label;
 }
@@ -105,7 +105,7 @@ QProgressBar* busyBar(const QString& accessibleName, const QString& objectName)
 
 QLabel* resultLabel(const QString& objectName)
 {
-    auto* label = new QLabel;
+    auto* label = new PlainLabel;
     label->setObjectName(objectName);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

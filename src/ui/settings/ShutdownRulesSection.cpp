@@ -2,6 +2,7 @@
 
 #include "core/PlatformTexts.h"
 #include "ui/SymbolIcons.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,9 +23,10 @@ ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& ide
                                   .arg(PlatformTexts::computer())));
     connect(forceShutdown_, &QCheckBox::toggled, this, &SettingsSection::edited);
     content()->addWidget(subheading(QStringLiteral("Automatic Shutdown")));
-    content()->addWidget(new QLabel(QStringLiteral("Configure automatic %1 shutdown based on battery level, runtime, "
-                                                   "or UPS status")
-                                        .arg(PlatformTexts::computer())));
+    content()->addWidget(
+        new PlainLabel(QStringLiteral("Configure automatic %1 shutdown based on battery level, runtime, "
+                                      "or UPS status")
+                           .arg(PlatformTexts::computer())));
     content()->addWidget(note(QStringLiteral("Create rules to automatically shutdown, sleep, or run scripts when "
                                              "battery reaches critical levels.")));
     auto* configure = new QPushButton(QStringLiteral("Configure Shutdown Rules"));

@@ -21,7 +21,7 @@ TraySection::TraySection()
         {QStringLiteral("bolt.slash"), QStringLiteral("Disconnected - No UPS connected")},
     };
     for (const auto& [symbol, text] : legend) {
-        auto* label = new QLabel(text);
+        auto* label = new PlainLabel(text);
         label->setAccessibleName(text);
         content()->addWidget(row({symbolLabel(symbol, toneColour(Tone::Primary), 16), label}));
     }
