@@ -104,7 +104,7 @@ QString probeHelp()
                "  --login                 LOGIN to the UPS as a computer it powers; print NUMLOGINS\n"
                "  --tls MODE              STARTTLS: required, when-offered (the default, as in Orvik) or off\n"
                "  --ca FILE               also trust the certificate authority in FILE (PEM)\n"
-               "  --pin SHA256            trust the certificate with this SHA-256 fingerprint\n"
+               "  --pin SHA256            trust only the certificate with this SHA-256 fingerprint\n"
                "  --commands              list the UPS's instant commands and writable settings\n"
                "  --run CMD               run an instant command and print its result\n"
                "  --set VAR=VALUE         set a writable variable and print the result\n"

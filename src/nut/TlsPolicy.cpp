@@ -51,7 +51,9 @@ TlsOutcome::Trust decideTrust(const TlsCertificateChecks& checks, const TlsCerti
         reason->clear();
         return TlsOutcome::Trust::ByPin;
     }
-    if (checks.authorityVerified) {
+    // A pin is the one certificate trusted for the server: a CA, the system's or the server's
+    // own, never widens it (a CA-signed certificate in the way is a changed certificate).
+    if (checks.authorityVerified && policy.pinnedSHA256.isEmpty()) {
         reason->clear();
         return TlsOutcome::Trust::ByAuthority;
     }

@@ -296,7 +296,7 @@ TlsPolicy ServerEditor::tlsPolicy() const
 void ServerEditor::updatePinLabel()
 {
     encryptionForm_->setRowVisible(pinRow_, pin_.has_value());
-    pinLabel_->setText(pin_ ? QStringLiteral("The certificate with SHA-256 ") + fingerprintForDisplay(*pin_)
+    pinLabel_->setText(pin_ ? QStringLiteral("Only the certificate with SHA-256 ") + fingerprintForDisplay(*pin_)
                             : QString());
 }
 

@@ -334,7 +334,7 @@ void ServersWindowTest::certificateTrustedOnFirstUseThenChanged()
     }
     QCOMPARE(child<QLabel>(editor, "testResult")->text(),
              "Found 1 UPS\n" + notLoggedIn + "\n🔒 Encrypted: TLSv1.3, certificate trusted by its fingerprint");
-    QVERIFY(child<QLabel>(editor, "tlsPinLabel")->text().startsWith("The certificate with SHA-256 "));
+    QVERIFY(child<QLabel>(editor, "tlsPinLabel")->text().startsWith("Only the certificate with SHA-256 "));
     QVERIFY(saveScreenshot(editor, "server-editor-certificate-trusted"));
     child<QPushButton>(editor, "saveButton")->click();
     QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
