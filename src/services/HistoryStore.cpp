@@ -3,6 +3,7 @@
 #include "model/ModelContext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -322,6 +323,20 @@ HistoryStore::HistoryStore(const QString& path)
     : connectionName_(QStringLiteral("orvik-history-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       path_(path)
 {
+    // Private to the user like the store: made so before SQLite opens it, as its -wal and -shm
+    // files take its mode; a file an older version left readable is made private too.
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.setPermissions(owner);
+        }
+    }
+    for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(file)) {
+            QFile::setPermissions(file, owner);
+        }
+    }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     database.setDatabaseName(path);
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));

@@ -4,6 +4,7 @@
 #include "services/HistoryStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,14 @@ void HistoryTest::writesCombineAndReadBack()
     outage.end = event.at.addSecs(90);
     outage.lowestCharge = 75;
     store.write({{}, {}, {outage}});
+    // The file and its companions are the user's alone, like the store.
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const QString suffix : {"", "-wal", "-shm"}) {
+        const QString file = dir.filePath("History.sqlite" + suffix);
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        QVERIFY2(!(QFile::permissions(file) & others), qPrintable(file));
+    }
 
     const QList<HistorySample> read = store.samples(server, dayOne, dayOne + 60);
     QCOMPARE(read.size(), 1);
