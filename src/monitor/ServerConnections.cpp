@@ -513,7 +513,8 @@ QCoro::Task<UPSTable> ServerConnections::discoverUPS(QString host, qint64 port, 
         const UPSTable table = co_await client.listUPS();
         // The user's rights are the same for every UPS of the server: one is asked about.
         if (report && !table.isEmpty()) {
-            report->rights = co_await checkUserRights(client, table.firstKey());
+            const QString ups = table.firstKey(); // named: see the g++ 12 note in NUTClient::authenticate
+            report->rights = co_await checkUserRights(client, ups);
         }
         client.disconnect();
         co_return table;

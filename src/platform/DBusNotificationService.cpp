@@ -102,15 +102,21 @@ QCoro::Task<std::optional<QString>> DBusNotificationService::post(LocalNotificat
     // A server that reads markup in bodies reads a UPS's or server's text in them too: asked once,
     // and then the body's markup characters are sent escaped, so the text shows as it is.
     if (!bodyMarkup_) {
-        const QDBusMessage capabilities = co_await bus_.asyncCall(
-            QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities")), callTimeoutMs);
+        // (A named message: g++ 12 destroys temporaries inside a co_await expression twice.)
+        const QDBusMessage ask =
+            QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+        const QDBusMessage capabilities = co_await bus_.asyncCall(ask, callTimeoutMs);
         if (!self) {
             co_return std::nullopt;
         }
         bodyMarkup_ = capabilities.type() != QDBusMessage::ErrorMessage && !capabilities.arguments().isEmpty() &&
                       capabilities.arguments().first().toStringList().contains(QStringLiteral("body-markup"));
     }
-    const QString body = *bodyMarkup_ ? escapedMarkup(notification.body) : notification.body;
+    // (An if, not a conditional expression: g++ 12 mishandles their temporaries in coroutines.)
+    QString body = notification.body;
+    if (*bodyMarkup_) {
+        body = escapedMarkup(body);
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // The application's icon beside every notification, as installed with the package.
     call << QStringLiteral("Orvik") << uint(0) << QStringLiteral(ORVIK_APP_ID) << notification.title << body << actions

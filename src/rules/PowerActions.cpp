@@ -115,7 +115,19 @@ QCoro::Task<bool> PowerActions::requestPower(PowerRequestTexts texts, PowerReque
     const AppleEventError error(AppleEventError::Case::sendEvent, QStringLiteral("OSErr %1").arg(result.code));
     logLine(QStringLiteral("✗ %1 failed: %2").arg(texts.outcome, error.localizedDescription()));
     logLine(QStringLiteral("  %1: %2").arg(PlatformTexts::powerService(), result.message));
-    co_await sendErrorNotification(texts.notificationPrefix + error.localizedDescription());
+    // The user reads the system's reason in words; the D-Bus error's name stays in the log.
+    const qsizetype split = result.message.indexOf(QStringLiteral(": "));
+    // Plain statements, not conditional expressions: g++ 12 destroys their temporaries twice in a
+    // coroutine.
+    QString reason = result.message;
+    if (split >= 0) {
+        reason = result.message.mid(split + 2);
+    }
+    QString said = error.localizedDescription();
+    if (!reason.isEmpty()) {
+        said = QStringLiteral("the system refused it (%1). OSErr %2").arg(reason).arg(result.code);
+    }
+    co_await sendErrorNotification(texts.notificationPrefix + said);
     co_return false;
 }
 

@@ -322,7 +322,8 @@ void ShutdownManagerTest::refusedPowerOffIsReportedAndNotified()
     const QList<QVariantList> posted = newNotifications();
     QCOMPARE(posted.size(), 1);
     QCOMPARE(posted[0].at(3).toString(), QString("Orvik: Error"));
-    QCOMPARE(posted[0].at(4).toString(), QString("Shutdown failed: Failed to send event: OSErr -54"));
+    QCOMPARE(posted[0].at(4).toString(),
+             QString("Shutdown failed: the system refused it (Access denied by policy). OSErr -54"));
     QVERIFY(manager_->triggeredRules().contains(rule->id())); // the cooldown starts anyway
 }
 
