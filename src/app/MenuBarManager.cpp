@@ -198,8 +198,10 @@ void MenuBarManager::setStoreProblem(const QString& text)
 
 void MenuBarManager::applyTooltip()
 {
-    const QString tooltip =
-        storeProblem_.isEmpty() ? statusTooltip_ : statusTooltip_ + QLatin1Char('\n') + storeProblem_;
+    QString tooltip = storeProblem_.isEmpty() ? statusTooltip_ : statusTooltip_ + QLatin1Char('\n') + storeProblem_;
+    // A tooltip that looks like markup is read as markup (by Qt's own tooltips and by panels): a
+    // server's "<img ...>" in a UPS name or status word stays text with look-alike brackets.
+    tooltip.replace(QLatin1Char('<'), QChar(0x2039)).replace(QLatin1Char('>'), QChar(0x203A));
     if (trayIcon_ && trayIcon_->toolTip() != tooltip) {
         trayIcon_->setToolTip(tooltip);
     }

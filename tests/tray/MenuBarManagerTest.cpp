@@ -250,6 +250,20 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
     }
 }
 
+// A server's text in the tooltip is never markup: its brackets are shown as look-alikes.
+void MenuBarManagerTest::tooltipIsNeverMarkup()
+{
+    Tray tray;
+    const auto record = server("<b>Office</b>");
+    const UPSStatus hostile = status("OL <img src=\"/dev/zero\">", 97.4, 2300);
+    tray.manager.showStatus(hostile, true);
+    tray.manager.updateServerList({{record->id(), hostile}}, {record.get()}, std::nullopt, {});
+    QTRY_VERIFY(tray.manager.trayIcon()->toolTip().contains("Office"));
+    const QString tooltip = tray.manager.trayIcon()->toolTip();
+    QVERIFY2(!tooltip.contains('<') && !tooltip.contains('>'), qPrintable(tooltip));
+    QVERIFY2(tooltip.startsWith("‹b›Office‹/b›\nOnline, ‹img"), qPrintable(tooltip));
+}
+
 void MenuBarManagerTest::commandsLogAndAskForWindows()
 {
     Tray tray(QUrl(QStringLiteral("file:///nonexistent/orvik-website.html")));
