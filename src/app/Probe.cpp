@@ -277,6 +277,19 @@ QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTe
         outcome = co_await controls.runCommand(*options.run);
     } else {
         outcome = co_await controls.setVariable(options.set->first, options.set->second);
+        // The driver's word is checked against what the UPS reads now.
+        std::optional<QString> reported;
+        if (outcome.state != ControlOutcome::State::failed) {
+            const QStringList arguments{options.upsName, options.set->first};
+            const QString line = NutProtocol::commandLine(QStringLiteral("GET VAR"), arguments);
+            try {
+                const QString reply = co_await client.sendCommand(line);
+                reported = NutProtocol::getVarValue(reply, options.upsName, options.set->first);
+            } catch (const NUTClientError&) {
+                // Not read back: the driver's answer stands alone.
+            }
+        }
+        outcome = withReadBack(outcome, options.set->first, options.set->second, reported);
     }
     const bool done =
         outcome.state == ControlOutcome::State::succeeded || outcome.state == ControlOutcome::State::accepted;

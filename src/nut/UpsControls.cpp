@@ -291,6 +291,27 @@ QCoro::Task<ControlOutcome> UpsControls::runCommand(QString command, QString par
     co_return co_await request(asked, line);
 }
 
+ControlOutcome withReadBack(ControlOutcome outcome, const QString& variable, const QString& asked,
+                            const std::optional<QString>& reported)
+{
+    if (!reported || outcome.state == ControlOutcome::State::failed) {
+        return outcome;
+    }
+    bool askedIsNumber = false;
+    bool reportedIsNumber = false;
+    const double askedNumber = asked.trimmed().toDouble(&askedIsNumber);
+    const double reportedNumber = reported->trimmed().toDouble(&reportedIsNumber);
+    const bool same = *reported == asked || (askedIsNumber && reportedIsNumber && askedNumber == reportedNumber);
+    if (same || outcome.state != ControlOutcome::State::succeeded) {
+        outcome.text += QStringLiteral("; the UPS now reads %1").arg(*reported);
+        return outcome;
+    }
+    outcome.state = ControlOutcome::State::failed;
+    outcome.text = QStringLiteral("Not set: the driver said it set %1 to \"%2\", but the UPS still reads \"%3\"")
+                       .arg(variable, asked, *reported);
+    return outcome;
+}
+
 QCoro::Task<ControlOutcome> UpsControls::setVariable(QString variable, QString value)
 {
     const QString line = NutProtocol::commandLine(QStringLiteral("SET VAR"), {client_.upsName(), variable, value});

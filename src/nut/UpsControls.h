@@ -58,6 +58,12 @@ struct ControlOutcome
     bool operator==(const ControlOutcome&) const = default;
 };
 
+// A setting's outcome once the UPS's value has been read back (`reported`; none when it could not
+// be read): a driver that answered SUCCESS while the UPS still reads something else did not set
+// it, and says so as a failure. Numbers compare by value ("20" is "20.0").
+ControlOutcome withReadBack(ControlOutcome outcome, const QString& variable, const QString& asked,
+                            const std::optional<QString>& reported);
+
 // What is being done, for the words of an outcome.
 struct ControlRequest
 {

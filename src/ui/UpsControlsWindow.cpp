@@ -374,9 +374,7 @@ QCoro::Task<void> UpsControlsWindow::apply(WritableVariable variable, QString va
         co_return;
     }
     button->setEnabled(true);
-    if (readBack) {
-        outcome.text += QStringLiteral("; the UPS now reads %1").arg(*readBack);
-    }
+    outcome = withReadBack(outcome, variable.name, value, readBack);
     logLine(QStringLiteral("UPS setting %1 on %2 to \"%3\": %4").arg(variable.name, serverName_, value, outcome.text));
     showOutcome(state, outcome);
     if (refusesTheUser(outcome)) {

@@ -108,7 +108,7 @@ void ProbeTest::commandsRunAndSetWithTheirResults()
     const Run set = probe({"--set", "battery.charge.low=30", "--user", "admin", "--password-file", "-", server, "demo"},
                           "admin-secret");
     QCOMPARE(set.exitCode, 0);
-    QCOMPARE(set.out, "battery.charge.low set to 30\n");
+    QCOMPARE(set.out, "battery.charge.low set to 30; the UPS now reads 30\n");
     upsd_->setAsAdmin("battery.charge.low", "20");
 
     // dummy-ups carries out no command: upsd accepts it, the tracked result says it failed.

@@ -264,3 +264,46 @@ void ControlsTest::commandInFlightNeverHoldsUpPolls()
              qPrintable(QString::number(server.received().count("LIST VAR ups1") - pollsBefore)));
     monitor.disconnect();
 }
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+// A driver's SUCCESS checked against what the UPS reads after it.
+void ControlsTest::readBackOfASetting_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<std::optional<QString>>("reported");
+    QTest::addColumn<int>("expectedState");
+    QTest::addColumn<QString>("text");
+    using S = ControlOutcome::State;
+    const QString kept = "Not set: the driver said it set ups.id to \"rack#2\", but the UPS still reads \"rack\"";
+    QTest::newRow("read as asked") << int(S::succeeded) << std::optional<QString>("rack#2") << int(S::succeeded)
+                                   << "ups.id set to rack#2; the UPS now reads rack#2";
+    QTest::newRow("the old value kept") << int(S::succeeded) << std::optional<QString>("rack") << int(S::failed)
+                                        << kept;
+    QTest::newRow("not read back") << int(S::succeeded) << std::optional<QString>() << int(S::succeeded)
+                                   << "ups.id set to rack#2";
+    QTest::newRow("untracked: said, not judged")
+        << int(S::accepted) << std::optional<QString>("rack") << int(S::accepted) << "accepted; the UPS now reads rack";
+    QTest::newRow("a failure stays as it was")
+        << int(S::failed) << std::optional<QString>("rack") << int(S::failed) << "refused";
+}
+
+void ControlsTest::readBackOfASetting()
+{
+    QFETCH(int, state);
+    QFETCH(std::optional<QString>, reported);
+    QFETCH(int, expectedState);
+    QFETCH(QString, text);
+    const ControlOutcome::State before = ControlOutcome::State(state);
+    const QString said = before == ControlOutcome::State::succeeded  ? QStringLiteral("ups.id set to rack#2")
+                         : before == ControlOutcome::State::accepted ? QStringLiteral("accepted")
+                                                                     : QStringLiteral("refused");
+    const ControlOutcome outcome = withReadBack({before, "SUCCESS", said}, "ups.id", "rack#2", reported);
+    QCOMPARE(int(outcome.state), expectedState);
+    QCOMPARE(outcome.text, text);
+    // Numbers compare by value.
+    QCOMPARE(
+        withReadBack({ControlOutcome::State::succeeded, "SUCCESS", "set"}, "battery.charge.low", "20", QString("20.0"))
+            .state,
+        ControlOutcome::State::succeeded);
+}

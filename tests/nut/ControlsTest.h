@@ -11,6 +11,8 @@ class ControlsTest : public QObject
 private Q_SLOTS:
     void outcomes_data();
     void outcomes();
+    void readBackOfASetting_data();
+    void readBackOfASetting();
     void listsWithTypesAndValues();
     void valueChecks_data();
     void valueChecks();
