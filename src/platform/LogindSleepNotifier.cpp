@@ -1,5 +1,6 @@
 #include "platform/LogindSleepNotifier.h"
 
+#include "core/Detach.h"
 #include "core/Log.h"
 
 #include <QCoroDBusPendingCall>
@@ -13,8 +14,10 @@ const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
 } // namespace
 
 LogindSleepNotifier::LogindSleepNotifier(QDBusConnection bus, QObject* parent)
-    : SleepNotifier(parent), bus_(std::move(bus))
+    : SleepNotifier(parent), bus_(std::move(bus)), watcher_(service, bus_, QDBusServiceWatcher::WatchForOwnerChange)
 {
+    connect(&watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) { onLogindOwnerChanged(newOwner); });
     if (!bus_.connect(service, path, manager, QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)))) {
         logLine(QStringLiteral("⚠️ Not told of sleep and wake by logind: ") + bus_.lastError().message());
     }
@@ -22,6 +25,7 @@ LogindSleepNotifier::LogindSleepNotifier(QDBusConnection bus, QObject* parent)
 
 QCoro::Task<bool> LogindSleepNotifier::delayNextSleep()
 {
+    wantsDelay_ = true;
     if (lock_.isValid()) {
         co_return true;
     }
@@ -38,8 +42,19 @@ QCoro::Task<bool> LogindSleepNotifier::delayNextSleep()
     co_return lock_.isValid();
 }
 
+void LogindSleepNotifier::onLogindOwnerChanged(const QString& newOwner)
+{
+    // The lock was held by the logind that went: it no longer holds any sleep back.
+    lock_ = QDBusUnixFileDescriptor();
+    if (!newOwner.isEmpty() && wantsDelay_) {
+        logLine(QStringLiteral("logind is back: asking it again to wait for Orvik before sleep"));
+        detach(delayNextSleep(), QStringLiteral("Taking the sleep delay again"));
+    }
+}
+
 void LogindSleepNotifier::readyToSleep()
 {
+    wantsDelay_ = false;
     // Closing the last copy of the descriptor releases the lock.
     lock_ = QDBusUnixFileDescriptor();
 }

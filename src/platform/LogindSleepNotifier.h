@@ -3,6 +3,7 @@
 #include "core/SleepNotifier.h"
 
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QDBusUnixFileDescriptor>
 
 // Sleep and wake from systemd-logind: its PrepareForSleep signal (true before, false after), and
@@ -22,6 +23,11 @@ private Q_SLOTS:
     void onPrepareForSleep(bool sleeping);
 
 private:
+    // logind went or came back: a lock taken from the one before is worth nothing.
+    void onLogindOwnerChanged(const QString& newOwner);
+
     QDBusConnection bus_;
     QDBusUnixFileDescriptor lock_;
+    QDBusServiceWatcher watcher_;
+    bool wantsDelay_ = false; // a delay was asked for and not yet given up for a sleep
 };

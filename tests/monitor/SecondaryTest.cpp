@@ -356,3 +356,21 @@ void SecondaryTest::sleepLogsOutAndWakeStartsAfresh()
     fixture.manualClock.advance(std::chrono::seconds(60));
     QTRY_COMPARE_WITH_TIMEOUT(fixture.scriptRuns(), 1, eventTimeoutMs);
 }
+
+// logind restarted (an upgrade, a crash): the lock taken from the one before holds nothing, so
+// the delay is asked for again as soon as logind is back. A logind of the test's own, on the
+// session bus, goes and comes twice.
+void SecondaryTest::sleepDelayIsTakenAgainWhenLogindComesBack()
+{
+    LogindSleepNotifier notifier(QDBusConnection::sessionBus());
+    const Outcome<bool> none = awaitTask(notifier.delayNextSleep());
+    QVERIFY(none.value && !*none.value); // no logind on this bus yet
+    for (int round = 0; round < 2; ++round) {
+        QProcess logind;
+        logind.start("/usr/bin/python3", {"-m", "dbusmock", "--session", "--template", "logind"});
+        QTRY_VERIFY_WITH_TIMEOUT(notifier.holdsDelay(), 15000);
+        logind.terminate();
+        QVERIFY(logind.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!notifier.holdsDelay(), 5000);
+    }
+}

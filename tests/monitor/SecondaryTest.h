@@ -18,4 +18,5 @@ private Q_SLOTS:
     void criticalStatesPowerOffOnce();
     void primaryWaitsForOrvikBeforeItsShutdown();
     void sleepLogsOutAndWakeStartsAfresh();
+    void sleepDelayIsTakenAgainWhenLogindComesBack();
 };
