@@ -2,6 +2,7 @@
 
 #include "core/PlatformTexts.h"
 #include "core/Readings.h"
+#include "monitor/TrayChoice.h"
 #include "nut/StatusWords.h"
 #include "ui/StatusCards.h"
 
@@ -254,14 +255,11 @@ QList<Item> statusRows(const State& state)
         return {disabledText(QStringLiteral("No servers configured"), statusRowTag)};
     }
     QList<Server> sorted = state.servers;
-    // A UPS on battery leads (low battery first), then plain code-point order of the names.
-    auto urgency = [&state](const Server& server) {
-        const UPSStatus status = state.statuses.value(server.id);
-        return has(status, "LB") || has(status, "FSD") ? 0 : has(status, "OB") ? 1 : 2;
-    };
-    std::stable_sort(sorted.begin(), sorted.end(), [&urgency](const Server& a, const Server& b) {
-        const int left = urgency(a);
-        const int right = urgency(b);
+    // A UPS on battery leads (low battery first), as the icon chooses, then plain code-point order
+    // of the names.
+    std::stable_sort(sorted.begin(), sorted.end(), [&state](const Server& a, const Server& b) {
+        const int left = trayUrgency(state.statuses.value(a.id));
+        const int right = trayUrgency(state.statuses.value(b.id));
         return left != right ? left < right : QString::compare(a.name, b.name) < 0;
     });
     QList<Item> rows;

@@ -9,16 +9,15 @@ bool hasFlag(const UPSStatus& status, QLatin1String flag)
     return status.upsStatus && status.upsStatus->split(QLatin1Char(' ')).contains(flag);
 }
 
-// 0: low battery, 1: on battery, 2: anything else.
-int urgency(const UPSStatus& status)
+} // namespace
+
+int trayUrgency(const UPSStatus& status)
 {
     if (hasFlag(status, QLatin1String("LB"))) {
         return 0;
     }
     return hasFlag(status, QLatin1String("OB")) ? 1 : 2;
 }
-
-} // namespace
 
 std::optional<QUuid> chooseTrayServer(const QHash<QUuid, UPSStatus>& statuses, const QHash<QUuid, QString>& names,
                                       const std::optional<QUuid>& preferred)
@@ -30,7 +29,7 @@ std::optional<QUuid> chooseTrayServer(const QHash<QUuid, UPSStatus>& statuses, c
     auto key = [&](const QUuid& id) {
         const auto name = names.constFind(id);
         // The id breaks ties between equal names, so the choice never depends on the hash's order.
-        return std::make_tuple(urgency(statuses.value(id)), name != names.cend() ? *name : id.toString(),
+        return std::make_tuple(trayUrgency(statuses.value(id)), name != names.cend() ? *name : id.toString(),
                                id.toString());
     };
     for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
