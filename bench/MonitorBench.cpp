@@ -10,6 +10,10 @@
 //                                           start, steady CPU, CPU per request, memory per server.
 //                                           Needs a Secret Service: run it under
 //                                           tests/support/with-dbus-mocks
+//   orvik-monitor-bench keyring [UPSES]     UPSES UPSes (default 1000) started with the keyring and
+//                                           with no keyring service on the bus: time until each
+//                                           monitor has polled them all, log lines said. Run it
+//                                           under tests/support/with-dbus-mocks
 //   orvik-monitor-bench flapping [SERVERS] [SECONDS]
 //                                           SERVERS servers (default 50) whose connections all
 //                                           drop every 2 s for SECONDS (default 180): Orvik's log
@@ -248,9 +252,16 @@ public:
 private:
     QByteArray statusOf(const QByteArray& ups) const { return onBattery_.contains(ups) ? "OB DISCHRG" : "OL"; }
 
-    void polled(QTcpSocket* peer, const QByteArray& ups)
+    // A connection without a user name is Orvik's, started with no keyring to read it from.
+    static QByteArray whoIs(QTcpSocket* peer)
     {
         const QByteArray who = peer->property("who").toByteArray();
+        return who.isEmpty() ? QByteArray("orvik") : who;
+    }
+
+    void polled(QTcpSocket* peer, const QByteArray& ups)
+    {
+        const QByteArray who = whoIs(peer);
         QSet<QByteArray>& seen = polled_[who];
         if (seen.size() < count_) {
             seen.insert(ups);
@@ -281,7 +292,7 @@ private:
             const QByteArray line = peer->readLine().trimmed();
             const QList<QByteArray> words = line.split(' ');
             const QByteArray& verb = words.value(0);
-            ++requests_[peer->property("who").toByteArray()];
+            ++requests_[whoIs(peer)];
             if (verb == "LIST" && words.value(1) == "VAR") {
                 const QByteArray ups = words.value(2);
                 QByteArray text = "BEGIN LIST VAR " + ups + "\n";
@@ -429,7 +440,11 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
     QList<Upsmon::Monitor> monitors;
     for (int i = 0; i < count; ++i) {
         const QString ups = QStringLiteral("ups%1").arg(i);
-        orvik.addPoweringServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups, "orvik", "bench");
+        if (kind == QLatin1String("nokeyring")) {
+            orvik.addServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups); // nowhere to keep a login
+        } else {
+            orvik.addPoweringServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups, "orvik", "bench");
+        }
         monitors.append({QStringLiteral("%1@127.0.0.1:%2").arg(ups).arg(port), "upsmon", "bench"});
     }
     if (tls) {
@@ -492,7 +507,9 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
     figures.upsmonKilobytesPerServer = double(residentKilobytes(upsmon.pid())) / count;
     orvik.coordinator->stopMonitoring();
     for (NUTServer* record : orvik.store->mainContext().fetch<NUTServer>()) {
-        orvik.keychain.deleteCredentials(record->idText()); // the next run starts on an empty keyring
+        if (kind != QLatin1String("nokeyring")) {
+            orvik.keychain.deleteCredentials(record->idText()); // the next run starts on an empty keyring
+        }
     }
     server.closeWriteChannel();
     server.waitForFinished(5000);
@@ -535,6 +552,15 @@ std::optional<ScaleFigures> parseFigures(const QByteArray& line)
 int runOnce(int count, const QString& kind)
 {
     LibsecretStore keyring;
+    if (kind == QLatin1String("nokeyring")) {
+        int keyringLines = 0;
+        setLogSink([&keyringLines](const QString& line) {
+            keyringLines += line.contains(QLatin1String("keyring"), Qt::CaseInsensitive) ? 1 : 0;
+        });
+        const ScaleFigures figures = startup(count, kind, keyring);
+        std::printf("%s\nkeyring-lines %d\n", figuresLine(figures).constData(), keyringLines);
+        return 0;
+    }
     if (keyring.findAll(KeychainManager::service).status == SecretStore::notAvailable) {
         std::fprintf(stderr, "no Secret Service on the session bus: run under tests/support/with-dbus-mocks\n");
         return 1;
@@ -609,6 +635,86 @@ int scale(const QList<int>& sizes)
     return 0;
 }
 
+// A session bus of its own with no services to start: what a desktop without a keyring daemon,
+// or a user service on a headless machine, offers. Ends with the object.
+class BareSessionBus
+{
+public:
+    BareSessionBus()
+    {
+        QFile config(directory_.filePath("session.conf"));
+        config.open(QIODevice::WriteOnly);
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><listen>unix:dir=" +
+                     directory_.path().toUtf8() +
+                     "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                     "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                     "</policy></busconfig>\n");
+        config.close();
+        daemon_.start("dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
+        if (daemon_.waitForReadyRead(5000)) {
+            address_ = QString::fromUtf8(daemon_.readLine().trimmed());
+        }
+    }
+    ~BareSessionBus()
+    {
+        daemon_.terminate();
+        daemon_.waitForFinished(5000);
+    }
+    QString address() const { return address_; }
+
+private:
+    QTemporaryDir directory_;
+    QProcess daemon_;
+    QString address_;
+};
+
+// Start-up with and without a keyring service: the same servers, each run beside upsmon.
+int keyringStartup(int count)
+{
+    QList<QPair<QString, ScaleFigures>> runs;
+    int keyringLines = -1;
+    BareSessionBus bare;
+    if (bare.address().isEmpty()) {
+        std::fprintf(stderr, "dbus-daemon did not start\n");
+        return 1;
+    }
+    for (const QString& kind : {QStringLiteral("fast"), QStringLiteral("nokeyring")}) {
+        std::fprintf(stderr, "%d UPSes, %s...\n", count, qPrintable(kind));
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (kind == QLatin1String("nokeyring")) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bare.address());
+            run.setProcessEnvironment(environment);
+        }
+        run.start(QCoreApplication::applicationFilePath(), {"run", QString::number(count), kind});
+        run.waitForFinished(600000);
+        const QList<QByteArray> lines = run.readAllStandardOutput().split('\n');
+        const std::optional<ScaleFigures> figures = parseFigures(lines.value(0));
+        if (!figures) {
+            std::fprintf(stderr, "the %s run gave no figures\n", qPrintable(kind));
+            return 1;
+        }
+        if (lines.value(1).startsWith("keyring-lines ")) {
+            keyringLines = lines.value(1).mid(14).toInt();
+        }
+        runs.append({kind, *figures});
+    }
+    const ScaleFigures& with = runs[0].second;
+    const ScaleFigures& without = runs[1].second;
+    std::printf("%d UPSes on one scripted server, each run beside upsmon (started together)\n", count);
+    std::printf("  all polled after start (ms)   keyring: orvik %lld / upsmon %lld\n", with.orvikAllPolled,
+                with.upsmonAllPolled);
+    std::printf("                                no keyring service: orvik %lld / upsmon %lld\n",
+                without.orvikAllPolled, without.upsmonAllPolled);
+    std::printf("  no keyring / keyring (orvik)  %.2f\n",
+                double(without.orvikAllPolled) / double(std::max<qint64>(1, with.orvikAllPolled)));
+    std::printf("  log lines about the keyring without one: %d\n", keyringLines);
+    return 0;
+}
+
 // Log lines and connection notifications while every server flaps; the first minute holds each
 // server's first incident, the rest is the steady rate.
 int flapping(int servers, int seconds)
@@ -662,6 +768,9 @@ int main(int argc, char* argv[])
             sizes << size.toInt();
         }
         return scale(sizes.isEmpty() ? QList<int>{10, 1000} : sizes);
+    }
+    if (mode == QLatin1String("keyring")) {
+        return keyringStartup(arguments.value(1, QStringLiteral("1000")).toInt());
     }
     if (mode == QLatin1String("run")) {
         return runOnce(arguments.value(1).toInt(), arguments.value(2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QByteArray>
 #include <QCoroTask>
@@ -22,6 +23,9 @@ public:
     {
         int status = success;
         QString platformMessage; // the store's own words, for the log; empty on success
+        // No keyring service on the bus at all (nobody owns its name, or there is no bus): unlike
+        // a locked keyring or a failing call, nothing is worth asking until one appears.
+        bool noService = false;
     };
     struct Lookup : Result
     {
@@ -50,4 +54,7 @@ public:
     }
     // findAll awaited: a store that can search without holding the event loop does so here.
     virtual QCoro::Task<Search> searchAll(QString service) { co_return findAll(service); }
+    // `appeared` runs each time a keyring service starts on the bus; an empty one stops the
+    // watch. A store that cannot watch never calls it.
+    virtual void watchForService(std::function<void()> appeared) { Q_UNUSED(appeared) }
 };

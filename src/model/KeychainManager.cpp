@@ -113,10 +113,57 @@ void KeychainManager::saveCredentials(const std::optional<QString>& username, co
     throw KeychainError::saveFailed(result.status, result.platformMessage);
 }
 
+KeychainManager::~KeychainManager()
+{
+    if (keyringMissing_) {
+        store_.watchForService({});
+    }
+}
+
+void KeychainManager::whenKeyringAppears(QObject* context, std::function<void()> appeared)
+{
+    appearanceListeners_.append({QPointer<QObject>(context), std::move(appeared)});
+}
+
+void KeychainManager::noteMissingService()
+{
+    if (keyringMissing_) {
+        return;
+    }
+    keyringMissing_ = true;
+    logLine(QStringLiteral("No keyring service: servers with a user name cannot log in until one runs"));
+    store_.watchForService([this] { onServiceAppeared(); });
+}
+
+void KeychainManager::onServiceAppeared()
+{
+    if (!keyringMissing_) {
+        return;
+    }
+    keyringMissing_ = false;
+    store_.watchForService({});
+    logLine(QStringLiteral("Keyring service found: servers with a user name log in from now on"));
+    // A listener may add or drop listeners; the ones whose context went are forgotten.
+    const auto listeners = appearanceListeners_;
+    appearanceListeners_.removeIf([](const auto& listener) { return !listener.first; });
+    for (const auto& [context, appeared] : listeners) {
+        if (context) {
+            appeared();
+        }
+    }
+}
+
 std::optional<KeychainManager::Credentials> KeychainManager::retrieveCredentials(const QString& account)
 {
+    if (keyringMissing_) {
+        return std::nullopt; // said once when found missing
+    }
     const SecretStore::Lookup lookup = store_.find(service, account);
     if (lookup.status == SecretStore::itemNotFound) {
+        return std::nullopt;
+    }
+    if (lookup.noService) {
+        noteMissingService();
         return std::nullopt;
     }
     if (lookup.status != SecretStore::success || !lookup.secret) {
@@ -134,8 +181,15 @@ std::optional<KeychainManager::Credentials> KeychainManager::retrieveCredentials
 QCoro::Task<std::optional<QHash<QString, KeychainManager::Credentials>>> KeychainManager::retrieveAllCredentials()
 {
     const SecretStore::Search search = co_await store_.searchAll(service);
+    if (search.noService) {
+        noteMissingService();
+        co_return QHash<QString, Credentials>{};
+    }
     if (search.status != SecretStore::success) {
         co_return std::nullopt;
+    }
+    if (keyringMissing_) {
+        onServiceAppeared(); // answered before the bus told us it is back
     }
     QHash<QString, Credentials> all;
     for (auto it = search.secrets.cbegin(); it != search.secrets.cend(); ++it) {

@@ -3,9 +3,13 @@
 #include "core/Error.h"
 #include "core/SecretStore.h"
 
+#include <functional>
 #include <optional>
 #include <QCoroTask>
 #include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +67,9 @@ public:
     static inline const QString service = QStringLiteral("com.tarnel.Orvik");
 
     explicit KeychainManager(SecretStore& store) : store_(store) {}
+    ~KeychainManager();
+    KeychainManager(const KeychainManager&) = delete;
+    KeychainManager& operator=(const KeychainManager&) = delete;
 
     // Replaces the account's item (delete, then add), shown in keyring windows as `label`.
     // Throws KeychainError.
@@ -70,12 +77,19 @@ public:
                          const QString& account, const QString& label = {});
     // "Orvik: Office UPS (monitor)": how a server's item reads in a keyring window.
     static QString itemLabel(const QString& serverName, const std::optional<QString>& username);
-    // Absent when there is no item or it cannot be read (logged); never throws.
+    // Absent when there is no item or it cannot be read (logged); never throws. While no keyring
+    // service runs, absent without asking.
     std::optional<Credentials> retrieveCredentials(const QString& account);
     // Every server's credentials in one search of the keyring, by account, awaited as the store
     // allows (libsecret's search is a synchronous call); absent when the keyring cannot search
-    // (then retrieveCredentials per server says why). Never throws.
+    // (then retrieveCredentials per server says why). With no keyring service at all, none: that
+    // is said once, and nobody asks again until a service appears. Never throws.
     QCoro::Task<std::optional<QHash<QString, Credentials>>> retrieveAllCredentials();
+    // No keyring service was found on the bus, and none has appeared since.
+    bool keyringIsMissing() const { return keyringMissing_; }
+    // `appeared` runs, while `context` lives, when a keyring service appears after one was found
+    // missing: the credentials it holds can be read now.
+    void whenKeyringAppears(QObject* context, std::function<void()> appeared);
     // A missing item is no error. Throws KeychainError.
     void deleteCredentials(const QString& account);
     // Deletes the items of `accounts` and every other readable item of Orvik's service the
@@ -83,5 +97,10 @@ public:
     int deleteEveryCredential(const QStringList& accounts);
 
 private:
+    void noteMissingService();
+    void onServiceAppeared();
+
     SecretStore& store_;
+    bool keyringMissing_ = false;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> appearanceListeners_;
 };

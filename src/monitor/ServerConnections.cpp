@@ -17,7 +17,11 @@ QString localTimeText(const QDateTime& time)
 
 ServerConnections::ServerConnections(ModelContext& context, KeychainManager& keychain, Clock& clock, QObject* parent)
     : QObject(parent), context_(context), keychain_(keychain), clock_(clock)
-{}
+{
+    keychain_.whenKeyringAppears(this, [this] {
+        detach(pickUpCredentials(), QStringLiteral("Reading the credentials of the keyring that appeared"));
+    });
+}
 
 ServerConnections::~ServerConnections()
 {
@@ -66,6 +70,7 @@ void ServerConnections::close()
     staleReasons_.clear();
     tlsAskQueue_.clear();
     tlsAsked_.clear();
+    withoutKeyring_.clear();
 }
 
 // A client leaves without its end counting as a loss: the disconnection is ours.
@@ -100,6 +105,9 @@ QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
         if (found) {
             const auto credentials = found->constFind(Record::uuidText(id));
             startCredentials_.insert(id, credentials == found->cend() ? std::nullopt : std::optional(*credentials));
+        }
+        if (keychain_.keyringIsMissing()) {
+            withoutKeyring_.insert(id); // starts at once, and logs in once a keyring appears
         }
     }
     std::vector<QCoro::Task<void>> workers;
@@ -154,6 +162,9 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
         credentials = startCredentials_.take(serverId);
     } else {
         credentials = keychain_.retrieveCredentials(server->idText());
+        if (keychain_.keyringIsMissing()) {
+            withoutKeyring_.insert(serverId);
+        }
     }
     const int port = server->port();
     const QString name = server->name();
@@ -325,9 +336,73 @@ void ServerConnections::onClientConnection(const QUuid& serverId, const QPointer
     outage.since = clock_.monotonic();
 }
 
+// A keyring appeared: the servers that went without one get their credentials. A connected one is
+// connected again with them (the new connection replaces the old once it is up); one that is
+// lost or still waiting uses them at its next attempt.
+QCoro::Task<void> ServerConnections::pickUpCredentials()
+{
+    QPointer<ServerConnections> self(this);
+    if (pickingUp_) {
+        co_return;
+    }
+    pickingUp_ = true;
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            self->pickingUp_ = false;
+        }
+    });
+    const int session = openings_;
+    std::optional<QHash<QString, KeychainManager::Credentials>> found;
+    while (!found) {
+        found = co_await keychain_.retrieveAllCredentials();
+        if (!self || !isOpen_ || openings_ != session || keychain_.keyringIsMissing()) {
+            co_return; // gone again: its next appearance starts over
+        }
+        if (!found) { // locked: asked again until it is opened
+            co_await clock_.sleep(lockedKeyringRetry, this);
+            if (!self || !isOpen_ || openings_ != session) {
+                co_return;
+            }
+        }
+    }
+    QList<QUuid> pending = withoutKeyring_.values();
+    withoutKeyring_.clear();
+    // A server in the middle of an attempt has already taken its credentials: it is waited for.
+    for (int round = 0; !pending.isEmpty() && round < 30; ++round) {
+        QList<QUuid> busy;
+        for (const QUuid& id : std::as_const(pending)) {
+            const auto credentials = found->constFind(Record::uuidText(id));
+            if (credentials == found->cend() || !context_.server(id)) {
+                continue; // none stored: nothing changes for it
+            }
+            if (connecting_.contains(id)) {
+                busy.append(id);
+            } else if (outages_.contains(id)) {
+                outages_[id].credentials = std::optional<KeychainManager::Credentials>(*credentials);
+            } else if (clients_.contains(id)) {
+                startCredentials_.insert(id, *credentials);
+                co_await connectServer(id);
+                if (!self || !isOpen_ || openings_ != session) {
+                    co_return;
+                }
+            } else {
+                startCredentials_.insert(id, *credentials); // still queued at start
+            }
+        }
+        pending = busy;
+        if (!pending.isEmpty()) {
+            co_await clock_.sleep(std::chrono::seconds(1), this);
+            if (!self || !isOpen_ || openings_ != session) {
+                co_return;
+            }
+        }
+    }
+}
+
 void ServerConnections::disconnectServer(const QUuid& serverId)
 {
     outages_.remove(serverId);
+    withoutKeyring_.remove(serverId);
     startCredentials_.remove(serverId); // edited: read again
     spells_.remove(serverId);
     lastFreshAt_.remove(serverId);

@@ -33,6 +33,8 @@ public:
     static constexpr int maxConcurrentConnections = 32;
     // Failures of one server after the first are counted and said once per this period.
     static constexpr std::chrono::minutes failureSummaryPeriod{60};
+    // A keyring that appeared locked is searched again this often, until it opens.
+    static constexpr std::chrono::seconds lockedKeyringRetry{10};
 
     // A change of a server's connection to announce: lost, or back and steady for a whole tick.
     struct ConnectionChange
@@ -129,6 +131,7 @@ private:
     QCoro::Task<void> connectQueued(std::shared_ptr<QList<QUuid>> queue);
     void adopt(const QUuid& serverId, NUTClient* client);
     QCoro::Task<void> askWhetherTlsIsOffered();
+    QCoro::Task<void> pickUpCredentials();
     void release(NUTClient* client);
     void onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client);
     void onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected);
@@ -156,6 +159,9 @@ private:
     // What the start-up's one keyring search found for each server still to connect (none: it has
     // no item); each is used once.
     QHash<QUuid, std::optional<KeychainManager::Credentials>> startCredentials_;
+    // Servers that went without credentials because no keyring service ran.
+    QSet<QUuid> withoutKeyring_;
+    bool pickingUp_ = false;
     // When each server last read a status (wall time for the user, monotonic for the limits), and
     // the servers whose data is stale.
     QHash<QUuid, QDateTime> lastFreshAt_;

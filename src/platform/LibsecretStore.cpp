@@ -3,10 +3,12 @@
 #include "platform/SecretServiceSearch.h"
 
 #include <libsecret/secret.h>
+#include <QDBusServiceWatcher>
 
 namespace {
 
 constexpr const char* schemaName = "com.tarnel.Orvik";
+const QString secretServiceName = QStringLiteral("org.freedesktop.secrets");
 
 const SecretSchema* schema()
 {
@@ -45,7 +47,10 @@ SecretStore::Result resultOf(GError* error)
     } else if (error->domain == G_IO_ERROR && error->code == G_IO_ERROR_CANCELLED) {
         status = SecretStore::interactionNotAllowed; // a prompt that was dismissed or could not be shown
     }
-    SecretStore::Result result{status, QString::fromUtf8(error->message)};
+    const bool noService = error->domain == G_DBUS_ERROR &&
+                           (error->code == G_DBUS_ERROR_SERVICE_UNKNOWN ||
+                            error->code == G_DBUS_ERROR_NAME_HAS_NO_OWNER || error->code == G_DBUS_ERROR_DISCONNECTED);
+    SecretStore::Result result{status, QString::fromUtf8(error->message), noService};
     g_error_free(error);
     return result;
 }
@@ -169,3 +174,18 @@ QCoro::Task<SecretStore::Search> LibsecretStore::searchAll(QString service)
 {
     co_return co_await searchSecretService(QDBusConnection::sessionBus(), QString::fromLatin1(schemaName), service);
 }
+
+void LibsecretStore::watchForService(std::function<void()> appeared)
+{
+    watcher_.reset();
+    if (!appeared) {
+        return;
+    }
+    watcher_ = std::make_unique<QDBusServiceWatcher>(secretServiceName, QDBusConnection::sessionBus(),
+                                                     QDBusServiceWatcher::WatchForRegistration);
+    QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceRegistered, watcher_.get(),
+                     [appeared = std::move(appeared)] { appeared(); });
+}
+
+LibsecretStore::LibsecretStore() = default;
+LibsecretStore::~LibsecretStore() = default;

@@ -2,6 +2,10 @@
 
 #include "core/SecretStore.h"
 
+#include <memory>
+
+class QDBusServiceWatcher;
+
 // The secret store on the Secret Service (GNOME Keyring, KWallet, KeePassXC) through libsecret.
 // Items live in the default collection with the string attributes `service` and `account`.
 // Calls are synchronous D-Bus round trips: short, but made on the calling thread.
@@ -17,4 +21,11 @@ public:
     // search builds a D-Bus proxy per item (seconds for a thousand), and its asynchronous one
     // answers some of its calls twice with that many items and never completes.
     QCoro::Task<Search> searchAll(QString service) override;
+    // Told by the session bus when the Secret Service's name gets an owner.
+    void watchForService(std::function<void()> appeared) override;
+    LibsecretStore();
+    ~LibsecretStore() override;
+
+private:
+    std::unique_ptr<QDBusServiceWatcher> watcher_;
 };

@@ -30,6 +30,9 @@ SecretStore::Search failure(const QDBusMessage& reply)
         search.status = SecretStore::authFailed;
     } else {
         search.status = SecretStore::notAvailable; // no bus, no service, anything unforeseen
+        search.noService = name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+                           name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+                           name == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
     }
     search.platformMessage = reply.errorMessage();
     return search;

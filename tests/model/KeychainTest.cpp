@@ -245,7 +245,13 @@ void KeychainUnavailableTest::savingFailsCleanlyAndKeepsTheRecordsCredentials()
     QVERIFY2(logText.contains("ERROR: Failed to save credentials to the keyring: "), qPrintable(logText));
     QVERIFY(!logText.contains("-25291") && !logText.contains("Keychain"));
     QVERIFY(!sessionKeychain().retrieveCredentials(server->idText()));
-    QVERIFY(!QCoro::waitFor(sessionKeychain().retrieveAllCredentials())); // then looked up one by one
+    // Found missing by the search: said once, and nobody is looked up one by one after it.
+    log.clear();
+    const auto all = QCoro::waitFor(sessionKeychain().retrieveAllCredentials());
+    QVERIFY(all && all->isEmpty());
+    QVERIFY(!sessionKeychain().retrieveCredentials(server->idText()));
+    QVERIFY(QCoro::waitFor(sessionKeychain().retrieveAllCredentials()));
+    QCOMPARE(log, QStringList{"No keyring service: servers with a user name cannot log in until one runs"});
 
     log.clear();
     migrateCredentialsToKeychain(context, sessionKeychain());

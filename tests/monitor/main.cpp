@@ -2,7 +2,8 @@
 #include "EndToEndTest.h"
 #include "HistoryRecorderTest.h"
 #include "MonitorEventsTest.h"
+#include "NoKeyringTest.h"
 #include "SecondaryTest.h"
 #include "TestMain.h"
 
-ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest)
+ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest, NoKeyringTest)
