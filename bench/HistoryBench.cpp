@@ -6,6 +6,10 @@
 // (target: below 0.05 % of a core). No other program keeps such a history, so there is no peer
 // figure beside these.
 //   orvik-history-bench [FILE]     (offscreen; FILE defaults to a temporary one, kept if given)
+//   orvik-history-bench startup [SERVERS] [FILE]
+//                                  a year of SERVERS servers (default 1000: about 2 GB), FILE kept
+//                                  and used again when given: start-up and the longest stall while
+//                                  the history is rolled up and pruned
 #include "core/Clock.h"
 #include "model/ModelContainerManager.h"
 #include "model/NUTServer.h"
@@ -23,6 +27,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 
 namespace {
@@ -72,8 +77,9 @@ HistorySample spanOf(const QUuid& id, int server, qint64 start, int seconds)
     return sample;
 }
 
-// A year of 100 servers, written with one prepared statement in one transaction.
-void writeYear(const QString& path, const QList<QUuid>& servers, qint64 now)
+// A year of the servers, written with one prepared statement in one transaction; minutes for
+// the last `minuteDays` days, hours before.
+void writeYear(const QString& path, const QList<QUuid>& servers, qint64 now, int minuteDays = 7)
 {
     {
         HistoryStore schema(path);
@@ -96,7 +102,7 @@ void writeYear(const QString& path, const QList<QUuid>& servers, qint64 now)
     QStringList marks;
     marks.fill(QStringLiteral("?"), int(columns.count(QLatin1Char(',')) + 1));
     insert.prepare(QStringLiteral("INSERT INTO Sample(%1) VALUES (%2)").arg(columns, marks.join(QLatin1Char(','))));
-    const qint64 minutesFrom = spanStart(now - HistoryStore::minuteRetentionSeconds, 3600);
+    const qint64 minutesFrom = spanStart(now - qint64(minuteDays) * 86400, 3600);
     const qint64 yearFrom = spanStart(now - 365 * 86400, 3600);
     for (int s = 0; s < servers.size(); ++s) {
         const QString id = servers[s].toString(QUuid::WithoutBraces).toUpper();
@@ -152,6 +158,72 @@ double firstPaintMs(ModelContext& context, HistoryRecorder& recorder, Clock& clo
     return times[runs / 2];
 }
 
+QList<QUuid> addServers(ModelContext& context, int count)
+{
+    QList<QUuid> servers;
+    for (int i = 0; i < count; ++i) {
+        auto* server = new NUTServer(QStringLiteral("UPS %1").arg(i, 4, 10, QLatin1Char('0')),
+                                     QStringLiteral("127.0.0.1"), 3493, QStringLiteral("ups"));
+        context.insert(server);
+        servers << server->id();
+    }
+    context.save();
+    return servers;
+}
+
+// The history of a large installation at start: a year of `count` servers, the last 8 days in
+// minutes (Orvik was off for a day, so a day of minutes waits to become hours). Prints the time
+// from opening the file to the first turn of the event loop (where monitoring starts), and the
+// longest the event loop waited while the roll-up and pruning ran.
+int startup(int count, const QString& path)
+{
+    QTemporaryDir folder;
+    ModelContainerManager store(folder.path());
+    const QList<QUuid> servers = addServers(store.mainContext(), count);
+    ManualClock clock(QDateTime::currentDateTimeUtc());
+    if (!QFileInfo::exists(path)) {
+        QElapsedTimer generation;
+        generation.start();
+        writeYear(path, servers, clock.now().toSecsSinceEpoch(), 8);
+        std::printf("History of %d servers for a year written in %.0f s\n", count,
+                    double(generation.elapsed()) / 1000.0);
+    }
+    std::printf("History file: %.2f GB\n", double(QFileInfo(path).size()) / 1e9);
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    HistoryStore history(path);
+    HistoryRecorder recorder(history, clock, store.mainContext());
+    qint64 firstTurnMs = -1;
+    QTimer::singleShot(0, [&] { firstTurnMs = sinceStart.elapsed(); });
+    // A timer every 5 ms: the longest gap between two of its turns is the longest stall.
+    QElapsedTimer sinceTurn;
+    qint64 longestStallMs = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] { longestStallMs = std::max(longestStallMs, sinceTurn.restart()); });
+    turns.start(5);
+    sinceTurn.start();
+    QElapsedTimer maintenance;
+    maintenance.start();
+    bool done = false;
+    auto task = recorder.maintain().then([&] { done = true; });
+    while (!done) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    turns.stop();
+    const double maintenanceSeconds = double(maintenance.elapsed()) / 1000.0;
+    std::printf("Start with this history, %d servers:\n", count);
+    std::printf("  open to the first turn of the event loop: %lld ms   (target <= 200 ms)\n", firstTurnMs);
+    std::printf("  roll-up and pruning: %.1f s in steps; longest stall of the event loop %lld ms (target <= 50 ms)\n",
+                maintenanceSeconds, longestStallMs);
+    // The same work in one go, as one stall, for comparison: the next hour's, on the file as it is now.
+    QElapsedTimer once;
+    once.start();
+    history.rollUpAndPrune(clock.now().addSecs(3600));
+    std::printf("  the next hour's roll-up and pruning in one go: %lld ms\n", once.elapsed());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -159,17 +231,17 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
+    if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("startup")) {
+        QTemporaryDir scratch;
+        const int count = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+        const QString file =
+            argc > 3 ? QString::fromLocal8Bit(argv[3]) : scratch.filePath(QStringLiteral("History.sqlite"));
+        return startup(count, file);
+    }
     QTemporaryDir folder;
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("History.sqlite"));
     ModelContainerManager store(folder.path());
-    QList<QUuid> servers;
-    for (int i = 0; i < serverCount; ++i) {
-        auto* server = new NUTServer(QStringLiteral("UPS %1").arg(i, 3, 10, QLatin1Char('0')),
-                                     QStringLiteral("127.0.0.1"), 3493, QStringLiteral("ups"));
-        store.mainContext().insert(server);
-        servers << server->id();
-    }
-    store.mainContext().save();
+    const QList<QUuid> servers = addServers(store.mainContext(), serverCount);
     ManualClock clock(QDateTime::currentDateTimeUtc());
     const qint64 now = clock.now().toSecsSinceEpoch();
 

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
+#include <time.h>
 
 namespace {
 class SystemClock : public Clock
@@ -17,6 +18,14 @@ public:
         // CLOCK_MONOTONIC: stands still during a suspend, never steps.
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
+    }
+    std::chrono::milliseconds sinceBoot() const override
+    {
+        // CLOCK_BOOTTIME: CLOCK_MONOTONIC with the time spent suspended.
+        timespec time{};
+        clock_gettime(CLOCK_BOOTTIME, &time);
+        return std::chrono::seconds(time.tv_sec) +
+               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(time.tv_nsec));
     }
     QCoro::Task<void> sleep(std::chrono::milliseconds duration, const QObject* context) override
     {

@@ -5,6 +5,7 @@
 #include "nut/StatusWords.h"
 #include "rules/ShutdownManager.h"
 
+#include <QCoroTimer>
 #include <QPointer>
 
 namespace {
@@ -122,6 +123,9 @@ void HistoryRecorder::followOutage(const QUuid& serverId, const UPSStatus& statu
         }
         if (left && onBattery) {
             openOutages_.insert(serverId, *left); // still on battery since before Orvik started
+            // Its time before this run is all the wall clock can tell.
+            outageBootStarts_.insert(serverId, clock_.sinceBoot() - std::chrono::milliseconds(
+                                                                        std::max<qint64>(0, left->start.msecsTo(now))));
         } else if (left) {
             left->end = left->lastSeen; // the power came back while nobody watched
             changedOutage(*left);
@@ -130,11 +134,12 @@ void HistoryRecorder::followOutage(const QUuid& serverId, const UPSStatus& statu
     auto open = openOutages_.find(serverId);
     if (!onBattery) {
         if (open != openOutages_.end()) {
-            open->end = now;
-            open->lastSeen = now;
+            open->end = timeIntoOutage(*open);
+            open->lastSeen = *open->end;
             changedOutage(*open);
             justEnded_.insert(serverId, *open);
             openOutages_.erase(open);
+            outageBootStarts_.remove(serverId);
         }
         return;
     }
@@ -143,8 +148,9 @@ void HistoryRecorder::followOutage(const QUuid& serverId, const UPSStatus& statu
         outage.serverId = serverId;
         outage.start = now;
         open = openOutages_.insert(serverId, outage);
+        outageBootStarts_.insert(serverId, clock_.sinceBoot());
     }
-    open->lastSeen = now;
+    open->lastSeen = timeIntoOutage(*open);
     if (status.batteryCharge && (!open->lowestCharge || *status.batteryCharge < *open->lowestCharge)) {
         open->lowestCharge = status.batteryCharge;
     }
@@ -152,6 +158,14 @@ void HistoryRecorder::followOutage(const QUuid& serverId, const UPSStatus& statu
         open->shortestRuntime = status.batteryRuntime;
     }
     changedOutage(*open);
+}
+
+// Its start and how long it has lasted since, measured on the time since boot: a wall-clock
+// step during an outage neither shortens nor stretches it (a suspend is time on battery too).
+QDateTime HistoryRecorder::timeIntoOutage(const Outage& outage) const
+{
+    const std::chrono::milliseconds lasted = clock_.sinceBoot() - outageBootStarts_.value(outage.serverId);
+    return outage.start.addMSecs(std::max<qint64>(0, lasted.count()));
 }
 
 void HistoryRecorder::changedOutage(const Outage& outage)
@@ -262,10 +276,9 @@ QCoro::Task<void> HistoryRecorder::run()
     QPointer<HistoryRecorder> self(this);
     for (int minutes = 0;; ++minutes) {
         if (minutes % 60 == 0) {
-            try {
-                store_.rollUpAndPrune(clock_.now());
-            } catch (const HistoryError& error) {
-                logLine(QStringLiteral("⚠️ History not rolled up: ") + error.localizedDescription());
+            co_await maintain();
+            if (!self) {
+                co_return;
             }
         }
         // Just past the next minute, so the one that ended is complete.
@@ -275,6 +288,32 @@ QCoro::Task<void> HistoryRecorder::run()
             co_return;
         }
         flush();
+    }
+}
+
+// The roll-up and pruning a server at a time, each step in a later turn of the event loop: polls
+// and windows go on between them, however large the file.
+QCoro::Task<void> HistoryRecorder::maintain()
+{
+    QPointer<HistoryRecorder> self(this);
+    const std::chrono::milliseconds nextTurn{0};
+    co_await QCoro::sleepFor(nextTurn); // the start of monitoring comes first
+    if (!self) {
+        co_return;
+    }
+    QList<QUuid> servers;
+    try {
+        servers = store_.sampledServers();
+        for (const QUuid& serverId : std::as_const(servers)) {
+            store_.rollUpAndPrune(serverId, clock_.now());
+            co_await QCoro::sleepFor(nextTurn);
+            if (!self) {
+                co_return;
+            }
+        }
+        store_.pruneEvents(clock_.now());
+    } catch (const HistoryError& error) {
+        logLine(QStringLiteral("⚠️ History not rolled up: ") + error.localizedDescription());
     }
 }
 

@@ -43,6 +43,8 @@ public:
     bool flush(bool everything = false);
     // A flush a minute, a roll-up and pruning an hour, until the recorder goes.
     QCoro::Task<void> run();
+    // The roll-up and pruning, a server at a time in later turns of the event loop.
+    QCoro::Task<void> maintain();
 
     HistoryStore& store() const { return store_; }
     Clock& clock() const { return clock_; }
@@ -60,6 +62,7 @@ Q_SIGNALS:
 private:
     void followOutage(const QUuid& serverId, const UPSStatus& status, const QDateTime& now);
     void changedOutage(const Outage& outage);
+    QDateTime timeIntoOutage(const Outage& outage) const;
     void recordFreshness(const QUuid& serverId, DataState state, const QString& reason);
     QString serverName(const QUuid& serverId) const;
 
@@ -72,8 +75,9 @@ private:
     QList<HistoryEvent> pendingEvents_;
     QHash<QPair<QUuid, qint64>, Outage> pendingOutages_;
     QHash<QUuid, Outage> openOutages_;
-    QHash<QUuid, Outage> justEnded_; // told with the power-restored event that follows
-    QSet<QUuid> outagesLookedUp_;    // servers whose outage left open in the file was looked for
+    QHash<QUuid, std::chrono::milliseconds> outageBootStarts_; // each open outage's start, since boot
+    QHash<QUuid, Outage> justEnded_;                           // told with the power-restored event that follows
+    QSet<QUuid> outagesLookedUp_; // servers whose outage left open in the file was looked for
     QHash<QUuid, DataState> dataStates_;
     std::optional<std::chrono::milliseconds> lastFailureSaid_;
     // New events go to the file within a second, not at the next minute: the window shows them,

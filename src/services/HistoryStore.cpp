@@ -79,6 +79,13 @@ QVariant optionalValue(const std::optional<T>& value)
     return value ? QVariant::fromValue(*value) : QVariant();
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED: another connection has the file; nothing is wrong with it.
+HistoryError historyError(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return HistoryError(sqlErrorText(error), code == QLatin1String("5") || code == QLatin1String("6"));
+}
+
 class Query
 {
 public:
@@ -86,7 +93,7 @@ public:
     {
         query_.setForwardOnly(true); // rows are read once, in order: nothing is cached
         if (!query_.prepare(text)) {
-            throw HistoryError(sqlErrorText(query_.lastError()));
+            throw historyError(query_.lastError());
         }
     }
     Query& bind(const QVariant& value)
@@ -102,7 +109,7 @@ public:
     QSqlQuery& run()
     {
         if (!query_.exec()) {
-            throw HistoryError(sqlErrorText(query_.lastError()));
+            throw historyError(query_.lastError());
         }
         return query_;
     }
@@ -225,7 +232,7 @@ template <typename Work>
 void inTransaction(QSqlDatabase database, Work&& work)
 {
     if (!database.transaction()) {
-        throw HistoryError(sqlErrorText(database.lastError()));
+        throw historyError(database.lastError());
     }
     try {
         work();
@@ -234,9 +241,9 @@ void inTransaction(QSqlDatabase database, Work&& work)
         throw;
     }
     if (!database.commit()) {
-        const QString reason = sqlErrorText(database.lastError());
+        const HistoryError error = historyError(database.lastError());
         database.rollback();
-        throw HistoryError(reason);
+        throw error;
     }
 }
 
@@ -344,18 +351,35 @@ HistoryStore::HistoryStore(const QString& path)
         if (!database.open()) {
             throw HistoryError(sqlErrorText(database.lastError()));
         }
-        Query(database, QStringLiteral("PRAGMA journal_mode = WAL")).run().finish();
-        inTransaction(database, [&] {
-            for (const char* statement : schema) {
-                Query(database, QString::fromLatin1(statement)).run();
-            }
-        });
+        ensureSchema();
+    } catch (const HistoryError& error) {
+        if (!error.isBusy()) {
+            database.close();
+            database = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName_);
+            throw;
+        }
     } catch (...) {
         database.close();
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
         throw;
     }
+}
+
+void HistoryStore::ensureSchema()
+{
+    if (schemaReady_) {
+        return;
+    }
+    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    Query(database, QStringLiteral("PRAGMA journal_mode = WAL")).run().finish();
+    inTransaction(database, [&] {
+        for (const char* statement : schema) {
+            Query(database, QString::fromLatin1(statement)).run();
+        }
+    });
+    schemaReady_ = true;
 }
 
 HistoryStore::~HistoryStore()
@@ -372,6 +396,7 @@ void HistoryStore::write(const HistoryBatch& batch)
     if (batch.isEmpty()) {
         return;
     }
+    ensureSchema();
     const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
     inTransaction(database, [&] {
         for (const HistorySample& sample : batch.samples) {
@@ -491,35 +516,103 @@ std::optional<Outage> HistoryStore::openOutage(const QUuid& serverId) const
     return outageFrom(rows);
 }
 
-void HistoryStore::rollUpAndPrune(const QDateTime& now)
+// The next value of `column` above `after` among the rows matching `where` (bound first): one seek
+// of the primary key, where SELECT DISTINCT would read the whole table.
+std::optional<QVariant> HistoryStore::nextKey(const QString& column, const QString& where,
+                                              const QVariantList& whereValues, const QVariant& after) const
+{
+    QString text = QStringLiteral("SELECT %1 FROM Sample WHERE ").arg(column) + where;
+    if (after.isValid()) {
+        text += QStringLiteral(" AND %1 > ?").arg(column);
+    }
+    Query query(QSqlDatabase::database(connectionName_, false),
+                text + QStringLiteral(" ORDER BY %1 LIMIT 1").arg(column));
+    for (const QVariant& value : whereValues) {
+        query.bind(value);
+    }
+    if (after.isValid()) {
+        query.bind(after);
+    }
+    QSqlQuery& rows = query.run();
+    if (!rows.next()) {
+        return std::nullopt;
+    }
+    return rows.value(0);
+}
+
+QList<QUuid> HistoryStore::sampledServers() const
+{
+    QList<QUuid> servers;
+    QVariant after;
+    while (const std::optional<QVariant> next = nextKey(QStringLiteral("serverId"), QStringLiteral("1"), {}, after)) {
+        servers << QUuid::fromString(next->toString());
+        after = *next;
+    }
+    return servers;
+}
+
+void HistoryStore::rollUpAndPrune(const QUuid& serverId, const QDateTime& now)
 {
     const qint64 nowSeconds = now.toSecsSinceEpoch();
     // Whole hours only: an hour whose minutes are partly younger waits for the next roll-up.
     const qint64 minuteLimit = spanStart(nowSeconds - minuteRetentionSeconds, 3600);
     const qint64 limit = nowSeconds - retentionSeconds;
+    const QString server = idText(serverId);
+    // Every statement names the server, a span length and an age: a range of the primary key.
+    QList<int> spanLengths;
+    QVariant after;
+    while (const std::optional<QVariant> next =
+               nextKey(QStringLiteral("seconds"), QStringLiteral("serverId = ?"), {server}, after)) {
+        spanLengths << next->toInt();
+        after = *next;
+    }
     const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
     inTransaction(database, [&] {
-        Query old(database, QStringLiteral("SELECT %1 FROM Sample WHERE seconds < 3600 AND start < ? ORDER BY "
-                                           "serverId, start")
-                                .arg(sampleColumns));
-        QSqlQuery& rows = old.bind(minuteLimit).run();
-        QHash<QUuid, QList<HistorySample>> minutes;
-        while (rows.next()) {
-            const HistorySample sample = sampleFrom(rows);
-            minutes[sample.serverId] << sample;
-        }
-        for (const QList<HistorySample>& serverMinutes : std::as_const(minutes)) {
-            for (const HistorySample& hour : foldIntoSpans(serverMinutes, 3600)) {
+        for (const int seconds : std::as_const(spanLengths)) {
+            if (seconds >= 3600) {
+                continue;
+            }
+            Query old(database, QStringLiteral("SELECT %1 FROM Sample WHERE serverId = ? AND seconds = ? AND start < ? "
+                                               "ORDER BY start")
+                                    .arg(sampleColumns));
+            QSqlQuery& rows = old.bind(server).bind(seconds).bind(minuteLimit).run();
+            QList<HistorySample> minutes;
+            while (rows.next()) {
+                minutes << sampleFrom(rows);
+            }
+            for (const HistorySample& hour : foldIntoSpans(minutes, 3600)) {
                 writeSample(database, hour);
             }
+            Query(database, QStringLiteral("DELETE FROM Sample WHERE serverId = ? AND seconds = ? AND start < ?"))
+                .bind(server)
+                .bind(seconds)
+                .bind(minuteLimit)
+                .run();
         }
-        Query(database, QStringLiteral("DELETE FROM Sample WHERE seconds < 3600 AND start < ?"))
-            .bind(minuteLimit)
-            .run();
-        Query(database, QStringLiteral("DELETE FROM Sample WHERE start < ?")).bind(limit).run();
-        Query(database, QStringLiteral("DELETE FROM Event WHERE at < ?")).bind(double(limit)).run();
-        Query(database, QStringLiteral("DELETE FROM Outage WHERE coalesce(end, lastSeen) < ?"))
-            .bind(double(limit))
-            .run();
+        for (const int seconds : std::as_const(spanLengths)) {
+            Query(database, QStringLiteral("DELETE FROM Sample WHERE serverId = ? AND seconds = ? AND start < ?"))
+                .bind(server)
+                .bind(seconds)
+                .bind(limit)
+                .run();
+        }
     });
+}
+
+void HistoryStore::pruneEvents(const QDateTime& now)
+{
+    const double limit = double(now.toSecsSinceEpoch() - retentionSeconds);
+    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    inTransaction(database, [&] {
+        Query(database, QStringLiteral("DELETE FROM Event WHERE at < ?")).bind(limit).run();
+        Query(database, QStringLiteral("DELETE FROM Outage WHERE coalesce(end, lastSeen) < ?")).bind(limit).run();
+    });
+}
+
+void HistoryStore::rollUpAndPrune(const QDateTime& now)
+{
+    for (const QUuid& serverId : sampledServers()) {
+        rollUpAndPrune(serverId, now);
+    }
+    pruneEvents(now);
 }

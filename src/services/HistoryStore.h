@@ -3,18 +3,25 @@
 #include "core/Error.h"
 #include "services/HistorySamples.h"
 
+#include <algorithm>
 #include <optional>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <QVariant>
 
 // A failed history operation; the description is SQLite's own text.
 class HistoryError : public Error
 {
 public:
-    explicit HistoryError(const QString& description) { setDescription(description); }
+    explicit HistoryError(const QString& description, bool busy = false) : busy_(busy) { setDescription(description); }
     QString category() const override { return QStringLiteral("HistoryError"); }
+    // Another connection holds the file's lock: the same work may succeed later.
+    bool isBusy() const { return busy_; }
+
+private:
+    bool busy_ = false;
 };
 
 // One line of the event log. `serverId` is null for Orvik's own events; `serverName` is the name
@@ -65,7 +72,8 @@ struct Outage
     std::optional<qint64> shortestRuntime;
     bool computerShutDown = false;
 
-    qint64 durationSeconds() const { return start.secsTo(end.value_or(lastSeen)); }
+    // Never negative, whatever a file from before durations were measured on steady time holds.
+    qint64 durationSeconds() const { return std::max<qint64>(0, start.secsTo(end.value_or(lastSeen))); }
     bool operator==(const Outage&) const = default;
 };
 
@@ -117,10 +125,22 @@ public:
     std::optional<Outage> openOutage(const QUuid& serverId) const;
 
     // Minutes older than 7 days become hours (combined with any hour already there); anything
-    // older than 400 days goes.
+    // older than 400 days goes. In steps that each hold the file briefly, whatever its size: one
+    // server's spans (found along the primary key), then the events and outages.
+    QList<QUuid> sampledServers() const;
+    void rollUpAndPrune(const QUuid& serverId, const QDateTime& now);
+    void pruneEvents(const QDateTime& now);
+    // All the steps at once.
     void rollUpAndPrune(const QDateTime& now);
 
 private:
+    // The tables, made once the file can be written to: a file another program holds locked at
+    // start is opened all the same, and the first write after the lock goes makes them.
+    void ensureSchema();
+    bool schemaReady_ = false;
+    std::optional<QVariant> nextKey(const QString& column, const QString& where, const QVariantList& whereValues,
+                                    const QVariant& after) const;
+
     QString connectionName_;
     QString path_;
 };

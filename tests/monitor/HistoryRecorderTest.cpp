@@ -7,6 +7,7 @@
 #include "MonitorFixture.h"
 #include "UpsdFixture.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -210,4 +211,91 @@ void HistoryRecorderTest::lockedFileKeepsEverythingAndSaysSoOnce()
     const qint64 from = spanStart(clock.now().toSecsSinceEpoch(), 60) - 3600;
     QCOMPARE(history.samples(id, from, from + 7200).size(), 3);
     QCOMPARE(history.events(id, clock.now().addDays(-1), clock.now().addDays(1)).size(), 3);
+}
+
+void HistoryRecorderTest::outageLastsWhatTheUpsWasOnBattery_data()
+{
+    QTest::addColumn<int>("wallStepSeconds");
+    QTest::addColumn<int>("suspendSeconds");
+    QTest::addColumn<int>("expectedSeconds");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("steady clock") << 0 << 0 << 40 << "after 40 s on battery";
+    QTest::newRow("clock stepped back 1 h") << -3600 << 0 << 40 << "after 40 s on battery";
+    QTest::newRow("clock stepped forward 1 day") << 86400 << 0 << 40 << "after 40 s on battery";
+    // A computer asleep on battery: the UPS was on battery all that time.
+    QTest::newRow("asleep 10 min") << 0 << 600 << 640 << "after 10 min 40 s on battery";
+}
+
+void HistoryRecorderTest::outageLastsWhatTheUpsWasOnBattery()
+{
+    QFETCH(int, wallStepSeconds);
+    QFETCH(int, suspendSeconds);
+    QFETCH(int, expectedSeconds);
+    QFETCH(QString, summary);
+    QTemporaryDir dir;
+    ModelContainerManager store(dir.path());
+    HistoryStore history(dir.filePath("History.sqlite"));
+    ManualClock clock;
+    HistoryRecorder recorder(history, clock, store.mainContext());
+    const QUuid id = QUuid::createUuid();
+    UPSStatus onBattery = reading(80);
+    onBattery.upsStatus = QStringLiteral("OB DISCHRG");
+    const QDateTime wentOnBattery = clock.now();
+
+    recorder.record(id, onBattery);
+    clock.advance(20s);
+    clock.jumpWallClock(std::chrono::seconds(wallStepSeconds));
+    clock.suspendFor(std::chrono::seconds(suspendSeconds));
+    recorder.record(id, onBattery);
+    clock.advance(20s);
+    recorder.record(id, reading(81));
+    recorder.recordPowerEvents(id, {MonitorEvent::powerRestored}, reading(81));
+    QVERIFY(recorder.flush(true));
+
+    const QList<Outage> outages = history.outages(id, wentOnBattery.addDays(-2), wentOnBattery.addDays(2));
+    QCOMPARE(outages.size(), 1);
+    QCOMPARE(outages[0].start, wentOnBattery);
+    QCOMPARE(outages[0].durationSeconds(), expectedSeconds);
+    const QList<HistoryEvent> events = history.events(id, wentOnBattery.addDays(-2), wentOnBattery.addDays(2));
+    QCOMPARE(events.size(), 1);
+    QVERIFY2(events[0].detail.startsWith(summary + ", "), qPrintable(events[0].detail));
+}
+
+void HistoryRecorderTest::fileLockedAtStartIsUsedOnceFree()
+{
+    QTemporaryDir dir;
+    ModelContainerManager store(dir.path());
+    const QString path = dir.filePath("History.sqlite");
+    QStringList log;
+    setLogSink([&](const QString& line) { log << line; });
+    const auto quiet = qScopeGuard([] { setLogSink({}); });
+    ManualClock clock;
+    const QUuid id = QUuid::createUuid();
+    std::unique_ptr<HistoryStore> history;
+    std::unique_ptr<HistoryRecorder> recorder;
+    {
+        // Another program has the file, before Orvik opens it: the history is kept in memory.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "early-writer");
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        history = std::make_unique<HistoryStore>(path);
+        recorder = std::make_unique<HistoryRecorder>(*history, clock, store.mainContext());
+        recorder->record(id, reading(90));
+        recorder->addEvent(HistoryEvent::Kind::orvikStarted);
+        QVERIFY(!recorder->flush(true));
+        QVERIFY(lock.exec("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("early-writer");
+    QVERIFY2(log.filter("History not saved").size() == 1 && log.last().contains("locked"), qPrintable(log.join('\n')));
+
+    // The lock gone, the next flush makes the tables and writes what was kept.
+    clock.advance(60s);
+    QVERIFY(recorder->flush(true));
+    QVERIFY(log.last().contains("History saved again"));
+    const qint64 from = spanStart(clock.now().toSecsSinceEpoch(), 60) - 3600;
+    QCOMPARE(history->samples(id, from, from + 7200).size(), 1);
+    QCOMPARE(history->events({}, clock.now().addDays(-1), clock.now().addDays(1)).size(), 1);
 }

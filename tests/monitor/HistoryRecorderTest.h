@@ -13,4 +13,7 @@ private Q_SLOTS:
     void outageFromRealUpsdSurvivesRestarts();
     void minutesAreWrittenOnceEndedWithGaps();
     void lockedFileKeepsEverythingAndSaysSoOnce();
+    void fileLockedAtStartIsUsedOnceFree();
+    void outageLastsWhatTheUpsWasOnBattery_data();
+    void outageLastsWhatTheUpsWasOnBattery();
 };
