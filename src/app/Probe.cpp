@@ -256,20 +256,43 @@ QString kindText(const WritableVariable& variable)
     return {};
 }
 
+// What a capped listing left out, in words; empty when nothing was.
+QString listingNote(qsizetype commandsNotListed, qsizetype settingsNotListed, bool detailsLeftOut)
+{
+    QString note;
+    if (commandsNotListed > 0) {
+        note += QStringLiteral("%1 more commands not listed (the first %2 are)\n")
+                    .arg(commandsNotListed)
+                    .arg(UpsControls::maxListed);
+    }
+    if (settingsNotListed > 0) {
+        note += QStringLiteral("%1 more settings not listed (the first %2 are)\n")
+                    .arg(settingsNotListed)
+                    .arg(UpsControls::maxListed);
+    }
+    if (detailsLeftOut) {
+        note += QStringLiteral("Descriptions and values past the first %1 KB were left out\n")
+                    .arg(UpsControls::maxDetailBytes / 1024);
+    }
+    return note;
+}
+
 // --commands, --run and --set, on a connection that is open and logged in.
 QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTextStream& out, QTextStream& err)
 {
     UpsControls controls(client, Clock::system());
     if (options.commands) {
-        const QList<UpsCommand> commands = co_await controls.listCommands();
-        for (const UpsCommand& command : commands) {
+        const ControlListing<UpsCommand> commands = co_await controls.listCommands();
+        for (const UpsCommand& command : commands.items) {
             out << "CMD\t" << terminalText(command.name) << '\t' << terminalText(command.description) << Qt::endl;
         }
-        const QList<WritableVariable> variables = co_await controls.listWritableVariables();
-        for (const WritableVariable& variable : variables) {
+        const ControlListing<WritableVariable> variables = co_await controls.listWritableVariables();
+        for (const WritableVariable& variable : variables.items) {
             out << "RW\t" << terminalText(variable.name) << '\t' << terminalText(variable.value) << '\t'
                 << terminalText(kindText(variable)) << '\t' << terminalText(variable.description) << Qt::endl;
         }
+        err << listingNote(commands.notListed, variables.notListed,
+                           commands.detailsLeftOut || variables.detailsLeftOut);
         co_return ProbeSuccess;
     }
     ControlOutcome outcome;

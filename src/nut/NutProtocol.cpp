@@ -336,7 +336,13 @@ QStringList lineWords(QStringView line)
 
 std::optional<QString> errorCode(const QString& reply)
 {
-    const QStringList words = lineWords(QStringView(reply).trimmed());
+    // Only a reply that begins with ERR is one, and it is one line: a long list is never split up.
+    const QStringView trimmed = QStringView(reply).trimmed();
+    if (!trimmed.startsWith(QLatin1String("ERR"))) {
+        return std::nullopt;
+    }
+    const qsizetype lineEnd = trimmed.indexOf(QLatin1Char('\n'));
+    const QStringList words = lineWords(lineEnd < 0 ? trimmed : trimmed.left(lineEnd));
     if (words.size() >= 2 && words.first() == QLatin1String("ERR")) {
         return words.at(1);
     }
@@ -389,9 +395,16 @@ void checkListReply(const QString& reply, const QString& command)
     auto broken = [](const QString& what, QStringView line) {
         return NUTClientError::invalidResponse(what + QStringLiteral(": ") + quoteForReason(line));
     };
+    // An item line begins with the item's words as they are written: a long list is checked
+    // without splitting each of its lines into words.
+    const QString itemStart = item.join(u' ') + u' ';
     std::optional<NUTClientError> failure;
     forEachLine(reply, [&](QStringView line) {
         if (failure) {
+            return;
+        }
+        if (expect == Expect::Item && line.size() > itemStart.size() && line.startsWith(itemStart) &&
+            !line.mid(itemStart.size()).trimmed().isEmpty()) {
             return;
         }
         const QStringList words = lineWords(line);

@@ -11,15 +11,26 @@ QString quotedReason(const QString& reply)
     return NutProtocol::quoteForReason(reply.trimmed());
 }
 
-// The words after "<WHAT> <ups> " of each line of a list reply that starts with `what`.
-QList<QStringList> listRows(const QString& reply, const QString& what)
+// The words after "<WHAT> <ups> " of each line of a list reply that starts with `what`: of the
+// first `limit` such lines, with `total` set to how many there are (the rest are only counted).
+QList<QStringList> listRows(const QString& reply, const QString& what, qsizetype limit = -1, qsizetype* total = nullptr)
 {
     QList<QStringList> rows;
-    for (const QString& line : reply.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QString start = what + QLatin1Char(' ');
+    qsizetype count = 0;
+    for (const QStringView line : QStringView(reply).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (limit >= 0 && rows.size() == limit) {
+            count += line.startsWith(start) ? 1 : 0;
+            continue;
+        }
         const QStringList words = NutProtocol::lineWords(line);
         if (words.size() >= 3 && words[0] == what) {
             rows << words.mid(2);
+            ++count;
         }
+    }
+    if (total) {
+        *total = count;
     }
     return rows;
 }
@@ -201,7 +212,7 @@ UpsControls::UpsControls(NUTClient& client, Clock& clock, Timing timing)
     : client_(client), clock_(clock), timing_(timing)
 {}
 
-QCoro::Task<QList<UpsCommand>> UpsControls::listCommands()
+QCoro::Task<ControlListing<UpsCommand>> UpsControls::listCommands()
 {
     const QString ups = client_.upsName();
     const QString listCommand = NutProtocol::commandLine(QStringLiteral("LIST CMD"), {ups});
@@ -210,20 +221,31 @@ QCoro::Task<QList<UpsCommand>> UpsControls::listCommands()
     if (const std::optional<QString> code = NutProtocol::errorCode(reply.trimmed())) {
         throw NUTClientError::invalidResponse(QStringLiteral("LIST CMD: ") + quotedReason(reply));
     }
-    QList<UpsCommand> commands;
-    const QList<QStringList> rows = listRows(reply, QStringLiteral("CMD"));
+    ControlListing<UpsCommand> commands;
+    qsizetype total = 0;
+    const QList<QStringList> rows = listRows(reply, QStringLiteral("CMD"), maxListed, &total);
+    commands.notListed = total - rows.size();
+    qsizetype detailBytes = 0;
     for (const QStringList& row : rows) {
-        // (Lines are built before co_await: GCC 12 cannot take a QStringLiteral inside one.)
-        const QString ask = NutProtocol::commandLine(QStringLiteral("GET CMDDESC"), {ups, row[0]});
-        const QString line = co_await client_.sendCommand(ask);
-        const QStringList words = NutProtocol::lineWords(line.trimmed());
-        commands << UpsCommand{row[0],
-                               words.size() >= 4 && words[0] == QLatin1String("CMDDESC") ? words[3] : QString()};
+        UpsCommand command{row[0], {}};
+        if (detailBytes <= maxDetailBytes) {
+            // (Lines are built before co_await: GCC 12 cannot take a QStringLiteral inside one.)
+            const QString ask = NutProtocol::commandLine(QStringLiteral("GET CMDDESC"), {ups, row[0]});
+            const QString line = co_await client_.sendCommand(ask);
+            const QStringList words = NutProtocol::lineWords(line.trimmed());
+            if (words.size() >= 4 && words[0] == QLatin1String("CMDDESC")) {
+                command.description = words[3];
+                detailBytes += command.description.size();
+            }
+        } else {
+            commands.detailsLeftOut = true;
+        }
+        commands.items << command;
     }
     co_return commands;
 }
 
-QCoro::Task<QList<WritableVariable>> UpsControls::listWritableVariables()
+QCoro::Task<ControlListing<WritableVariable>> UpsControls::listWritableVariables()
 {
     const QString ups = client_.upsName();
     const QString listCommand = NutProtocol::commandLine(QStringLiteral("LIST RW"), {ups});
@@ -232,8 +254,11 @@ QCoro::Task<QList<WritableVariable>> UpsControls::listWritableVariables()
     if (NutProtocol::errorCode(reply.trimmed())) {
         throw NUTClientError::invalidResponse(QStringLiteral("LIST RW: ") + quotedReason(reply));
     }
-    QList<WritableVariable> variables;
-    const QList<QStringList> rows = listRows(reply, QStringLiteral("RW"));
+    ControlListing<WritableVariable> variables;
+    qsizetype total = 0;
+    const QList<QStringList> rows = listRows(reply, QStringLiteral("RW"), maxListed, &total);
+    variables.notListed = total - rows.size();
+    qsizetype detailBytes = 0;
     for (const QStringList& row : rows) {
         WritableVariable variable;
         variable.name = row[0];
@@ -241,17 +266,30 @@ QCoro::Task<QList<WritableVariable>> UpsControls::listWritableVariables()
         const QString askType = NutProtocol::commandLine(QStringLiteral("GET TYPE"), {ups, variable.name});
         const QString type = co_await client_.sendCommand(askType);
         std::tie(variable.kind, variable.maxLength) = variableKind(type);
+        if (detailBytes > maxDetailBytes) {
+            // Typed as a plain value, with nothing more asked.
+            variables.detailsLeftOut = true;
+            if (variable.kind == WritableVariable::Kind::choice) {
+                variable.kind = WritableVariable::Kind::text;
+            } else if (variable.kind == WritableVariable::Kind::range) {
+                variable.kind = WritableVariable::Kind::number;
+            }
+            variables.items << variable;
+            continue;
+        }
         const QString askDescription = NutProtocol::commandLine(QStringLiteral("GET DESC"), {ups, variable.name});
         const QStringList description =
             NutProtocol::lineWords((co_await client_.sendCommand(askDescription)).trimmed());
         if (description.size() >= 4 && description[0] == QLatin1String("DESC")) {
             variable.description = description[3];
+            detailBytes += variable.description.size();
         }
         if (variable.kind == WritableVariable::Kind::choice || variable.kind == WritableVariable::Kind::range) {
             const bool choice = variable.kind == WritableVariable::Kind::choice;
             const QString what = choice ? QStringLiteral("ENUM") : QStringLiteral("RANGE");
             const QString askValues = NutProtocol::commandLine(QStringLiteral("LIST ") + what, {ups, variable.name});
             const QString values = co_await client_.sendListCommand(askValues);
+            detailBytes += values.size();
             const QList<QStringList> valueRows = listRows(values, what);
             for (const QStringList& value : valueRows) {
                 if (choice && value.size() >= 2) {
@@ -265,7 +303,7 @@ QCoro::Task<QList<WritableVariable>> UpsControls::listWritableVariables()
                 variable.kind = choice ? WritableVariable::Kind::text : WritableVariable::Kind::number;
             }
         }
-        variables << variable;
+        variables.items << variable;
     }
     co_return variables;
 }

@@ -42,6 +42,17 @@ struct WritableVariable
     bool operator==(const WritableVariable&) const = default;
 };
 
+// What a listing of commands or settings gave: its first entries, in the server's order, up to
+// a cap (a window or a terminal has no use for ninety thousand), how many more the server
+// listed, and whether descriptions and values were left out to keep it within its bytes.
+template <typename Item>
+struct ControlListing
+{
+    QList<Item> items;
+    qsizetype notListed = 0;
+    bool detailsLeftOut = false;
+};
+
 // The type of a variable from a GET TYPE reply ("TYPE ups var RW STRING:32"): its kind and length.
 std::pair<WritableVariable::Kind, int> variableKind(const QString& typeReply);
 // Whether `value` fits the variable's type (number, length, one of the choices, within a range);
@@ -95,10 +106,14 @@ public:
     UpsControls(NUTClient& client, Clock& clock, Timing timing);
     UpsControls(NUTClient& client, Clock& clock) : UpsControls(client, clock, Timing{}) {}
 
+    // Entries of one listing, and the bytes of their descriptions and values together.
+    static constexpr qsizetype maxListed = 2000;
+    static constexpr qsizetype maxDetailBytes = 1024 * 1024;
+
     // LIST CMD with each command's CMDDESC. Throws NUTClientError.
-    QCoro::Task<QList<UpsCommand>> listCommands();
+    QCoro::Task<ControlListing<UpsCommand>> listCommands();
     // LIST RW with each variable's TYPE, DESC and its ENUM or RANGE values. Throws NUTClientError.
-    QCoro::Task<QList<WritableVariable>> listWritableVariables();
+    QCoro::Task<ControlListing<WritableVariable>> listWritableVariables();
     // INSTCMD and SET VAR, waiting for the tracked result. Never throw: a lost connection is a
     // failed outcome that says so.
     QCoro::Task<ControlOutcome> runCommand(QString command, QString parameter = {});

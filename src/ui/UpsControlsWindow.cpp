@@ -6,11 +6,13 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
+#include <QCoroTimer>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -140,8 +142,8 @@ UpsControlsWindow::~UpsControlsWindow() = default;
 QCoro::Task<void> UpsControlsWindow::load()
 {
     QPointer<UpsControlsWindow> self(this);
-    QList<UpsCommand> commands;
-    QList<WritableVariable> variables;
+    ControlListing<UpsCommand> commands;
+    ControlListing<WritableVariable> variables;
     try {
         UpsControls* controls = co_await connection_->ready();
         commands = co_await controls->listCommands();
@@ -155,58 +157,97 @@ QCoro::Task<void> UpsControlsWindow::load()
         co_return;
     }
     if (self) {
-        showLists(commands, variables);
+        co_await showLists(commands, variables);
     }
 }
 
-void UpsControlsWindow::showLists(const QList<UpsCommand>& commands, const QList<WritableVariable>& variables)
+namespace {
+// "1,000 more commands are not shown: only the first 2,000 are.": what a listing's cap left out.
+QString notShownText(qsizetype count, const QString& what)
 {
-    showState(status_,
-              QStringLiteral("%1 commands and %2 settings. \"OK\" from the server only means it passed a request on; "
-                             "each result below is what the UPS driver reported.")
-                  .arg(commands.size())
-                  .arg(variables.size()),
-              Tone::Secondary);
+    return QStringLiteral("%1 more %2 are not shown: only the first %3 are.")
+        .arg(QLocale().toString(qlonglong(count)), what, QLocale().toString(qlonglong(UpsControls::maxListed)));
+}
+
+QPushButton* pageButton(const QString& text, const QString& objectName)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(objectName);
+    return button;
+}
+} // namespace
+
+QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> commands,
+                                               ControlListing<WritableVariable> variables)
+{
+    QPointer<UpsControlsWindow> self(this);
+    QString summary = QStringLiteral("%1 commands and %2 settings. \"OK\" from the server only means it passed a "
+                                     "request on; each result below is what the UPS driver reported.")
+                          .arg(commands.items.size() + commands.notListed)
+                          .arg(variables.items.size() + variables.notListed);
+    if (commands.detailsLeftOut || variables.detailsLeftOut) {
+        summary +=
+            QStringLiteral(" Descriptions past the first %1 KB are left out.").arg(UpsControls::maxDetailBytes / 1024);
+    }
+    showState(status_, summary, Tone::Secondary);
     const QString noCredentials = QStringLiteral("Disabled: no user name and password are set for this server.");
+
+    // Commands by what they do, the groups in a fixed order.
+    for (CommandGroup group : {CommandGroup::beeper, CommandGroup::batteryTest, CommandGroup::load,
+                               CommandGroup::shutdown, CommandGroup::other}) {
+        for (const UpsCommand& command : std::as_const(commands.items)) {
+            if (commandGroup(command.name) == group) {
+                commands_ << command;
+            }
+        }
+    }
+    variables_ = variables.items;
 
     commandsNote_ = secondaryLabel(hasCredentials_ ? QString() : noCredentials, QStringLiteral("commandsNote"));
     commandsNote_->setVisible(!hasCredentials_);
     auto* commandsBox = new QGroupBox(QStringLiteral("Commands"));
     commandsBox->setObjectName(QStringLiteral("commandsBox"));
     auto* commandsLayout = new QVBoxLayout(commandsBox);
-    for (CommandGroup group : {CommandGroup::beeper, CommandGroup::batteryTest, CommandGroup::load,
-                               CommandGroup::shutdown, CommandGroup::other}) {
-        bool titled = false;
-        for (const UpsCommand& command : commands) {
-            if (commandGroup(command.name) != group) {
-                continue;
-            }
-            if (!titled) {
-                auto* title = new PlainLabel(commandGroupTitle(group));
-                scaleFont(title, 1.0, true);
-                commandsLayout->addWidget(title);
-                titled = true;
-            }
-            commandsLayout->addWidget(commandRow(command));
+    commandsBox_ = commandsBox;
+    commandPages_.what = QStringLiteral("commands");
+    commandPages_.count = int(commands_.size());
+    commandPages_.addRow = [this](QVBoxLayout* into, int index, bool firstOnPage) {
+        const CommandGroup group = commandGroup(commands_[index].name);
+        if (firstOnPage || commandGroup(commands_[index - 1].name) != group) {
+            auto* title = new PlainLabel(commandGroupTitle(group));
+            scaleFont(title, 1.0, true);
+            into->addWidget(title);
         }
-    }
-    if (commands.isEmpty()) {
+        into->addWidget(commandRow(commands_[index]));
+    };
+    addPager(commandPages_, commandsLayout);
+    if (commands_.isEmpty()) {
         commandsLayout->addWidget(secondaryLabel(QStringLiteral("The UPS offers no commands.")));
     }
-    commandsBox_ = commandsBox;
+    if (commands.notListed > 0) {
+        commandsLayout->addWidget(secondaryLabel(notShownText(commands.notListed, QStringLiteral("commands")),
+                                                 QStringLiteral("commandsNotShown")));
+    }
 
     settingsNote_ = secondaryLabel(hasCredentials_ ? QString() : noCredentials, QStringLiteral("settingsNote"));
     settingsNote_->setVisible(!hasCredentials_);
     auto* settingsBox = new QGroupBox(QStringLiteral("Settings"));
     settingsBox->setObjectName(QStringLiteral("settingsBox"));
     auto* settingsLayout = new QVBoxLayout(settingsBox);
-    for (const WritableVariable& variable : variables) {
-        settingsLayout->addWidget(settingRow(variable));
-    }
-    if (variables.isEmpty()) {
+    settingsBox_ = settingsBox;
+    settingPages_.what = QStringLiteral("settings");
+    settingPages_.count = int(variables_.size());
+    settingPages_.addRow = [this](QVBoxLayout* into, int index, bool) {
+        into->addWidget(settingRow(variables_[index]));
+    };
+    addPager(settingPages_, settingsLayout);
+    if (variables_.isEmpty()) {
         settingsLayout->addWidget(secondaryLabel(QStringLiteral("The UPS has no settings that can be changed.")));
     }
-    settingsBox_ = settingsBox;
+    if (variables.notListed > 0) {
+        settingsLayout->addWidget(secondaryLabel(notShownText(variables.notListed, QStringLiteral("settings")),
+                                                 QStringLiteral("settingsNotShown")));
+    }
 
     commandsBox_->setEnabled(hasCredentials_);
     settingsBox_->setEnabled(hasCredentials_);
@@ -215,7 +256,81 @@ void UpsControlsWindow::showLists(const QList<UpsCommand>& commands, const QList
          {static_cast<QWidget*>(commandsNote_), commandsBox_, static_cast<QWidget*>(settingsNote_), settingsBox_}) {
         content_->insertWidget(at++, widget);
     }
-    loaded_ = true;
+    co_await showPage(commandPages_, 0);
+    if (!self) {
+        co_return;
+    }
+    co_await showPage(settingPages_, 0);
+    if (self) {
+        loaded_ = true;
+    }
+}
+
+// The page's rows go first in the box, its position and buttons after them (shown only when
+// there is more than one page).
+void UpsControlsWindow::addPager(ListPages& pages, QVBoxLayout* box)
+{
+    pages.box = box;
+    auto* bar = new QHBoxLayout;
+    const QString prefix = pages.what;
+    pages.position = secondaryLabel(QString(), prefix + QStringLiteral("Page"));
+    pages.previous = pageButton(QStringLiteral("Previous"), prefix + QStringLiteral("Previous"));
+    pages.next = pageButton(QStringLiteral("Next"), prefix + QStringLiteral("Next"));
+    bar->addWidget(pages.position, 1);
+    bar->addWidget(pages.previous);
+    bar->addWidget(pages.next);
+    box->addLayout(bar);
+    const bool paged = pages.count > rowsPerPage;
+    for (QWidget* widget : {static_cast<QWidget*>(pages.position), static_cast<QWidget*>(pages.previous),
+                            static_cast<QWidget*>(pages.next)}) {
+        widget->setVisible(paged);
+    }
+    ListPages* list = &pages;
+    connect(pages.previous, &QPushButton::clicked, this,
+            [this, list] { detach(showPage(*list, list->page - 1), QStringLiteral("UPS controls page")); });
+    connect(pages.next, &QPushButton::clicked, this,
+            [this, list] { detach(showPage(*list, list->page + 1), QStringLiteral("UPS controls page")); });
+}
+
+// A page's rows are made out of sight, a few between two turns of the event loop, and go into
+// the window together: a visible layout would be laid out again for every few rows, and a long
+// list all at once would hold up the monitor.
+QCoro::Task<void> UpsControlsWindow::showPage(ListPages& pages, int page)
+{
+    QPointer<UpsControlsWindow> self(this);
+    const int pageCount = std::max(1, (pages.count + rowsPerPage - 1) / rowsPerPage);
+    page = std::clamp(page, 0, pageCount - 1);
+    const int generation = ++pages.generation;
+    auto* rows = new QWidget(this);
+    rows->hide();
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const int first = page * rowsPerPage;
+    const int end = std::min(pages.count, first + rowsPerPage);
+    const std::chrono::milliseconds nextTurn{0};
+    for (int i = first; i < end; ++i) {
+        if (i > first && (i - first) % rowsPerTurn == 0) {
+            co_await QCoro::sleepFor(nextTurn);
+            if (!self) {
+                co_return;
+            }
+            if (generation != pages.generation) {
+                delete rows; // another page was asked for meanwhile
+                co_return;
+            }
+        }
+        pages.addRow(layout, i, i == first);
+    }
+    delete pages.rows;
+    pages.rows = rows;
+    pages.box->insertWidget(0, rows);
+    rows->show();
+    pages.page = page;
+    pages.position->setText(
+        QStringLiteral("%1–%2 of %3 %4")
+            .arg(QLocale().toString(first + 1), QLocale().toString(end), QLocale().toString(pages.count), pages.what));
+    pages.previous->setEnabled(page > 0);
+    pages.next->setEnabled(page + 1 < pageCount);
 }
 
 QWidget* UpsControlsWindow::commandRow(const UpsCommand& command)
@@ -341,12 +456,19 @@ QCoro::Task<void> UpsControlsWindow::run(UpsCommand command)
     if (!self) {
         co_return;
     }
-    button->setEnabled(true);
+    // Found again: the user may have turned to another page meanwhile.
+    state = findChild<QLabel*>(QStringLiteral("state_") + command.name);
+    button = findChild<QPushButton*>(QStringLiteral("run_") + command.name);
+    if (button) {
+        button->setEnabled(true);
+    }
     if (testResult) {
         outcome.text += QStringLiteral("; the UPS reports: ") + *testResult;
     }
     logLine(QStringLiteral("UPS command %1 on %2: %3").arg(command.name, serverName_, outcome.text));
-    showOutcome(state, outcome);
+    if (state) {
+        showOutcome(state, outcome);
+    }
     if (refusesTheUser(outcome)) {
         refuse(ControlRequest::Kind::command, outcome.text);
     }
@@ -373,10 +495,16 @@ QCoro::Task<void> UpsControlsWindow::apply(WritableVariable variable, QString va
     if (!self) {
         co_return;
     }
-    button->setEnabled(true);
+    state = findChild<QLabel*>(QStringLiteral("state_") + variable.name);
+    button = findChild<QPushButton*>(QStringLiteral("apply_") + variable.name);
+    if (button) {
+        button->setEnabled(true);
+    }
     outcome = withReadBack(outcome, variable.name, value, readBack);
     logLine(QStringLiteral("UPS setting %1 on %2 to \"%3\": %4").arg(variable.name, serverName_, value, outcome.text));
-    showOutcome(state, outcome);
+    if (state) {
+        showOutcome(state, outcome);
+    }
     if (refusesTheUser(outcome)) {
         refuse(ControlRequest::Kind::setting, outcome.text);
     }

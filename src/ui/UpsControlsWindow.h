@@ -42,9 +42,32 @@ public:
     // True once the lists are in (or loading failed).
     bool isLoaded() const { return loaded_; }
 
+    // A long list is shown a page at a time; a page's rows are made a few per turn of the event loop.
+    static constexpr int rowsPerPage = 50;
+    static constexpr int rowsPerTurn = 10;
+
 private:
     QCoro::Task<void> load();
-    void showLists(const QList<UpsCommand>& commands, const QList<WritableVariable>& variables);
+
+    // One list's pages: the rows of the page shown, and where it is.
+    struct ListPages
+    {
+        QString what; // "commands"
+        int count = 0;
+        // Adds the row of entry `index`, with what heads it when it is the first on its page.
+        std::function<void(QVBoxLayout* into, int index, bool firstOnPage)> addRow;
+        QVBoxLayout* box = nullptr;
+        QWidget* rows = nullptr;
+        QLabel* position = nullptr;
+        QPushButton* previous = nullptr;
+        QPushButton* next = nullptr;
+        int page = 0;
+        int generation = 0; // a page asked for while another is being made replaces it
+    };
+
+    QCoro::Task<void> showLists(ControlListing<UpsCommand> commands, ControlListing<WritableVariable> variables);
+    void addPager(ListPages& pages, QVBoxLayout* box);
+    QCoro::Task<void> showPage(ListPages& pages, int page);
     QWidget* commandRow(const UpsCommand& command);
     QWidget* settingRow(const WritableVariable& variable);
     QCoro::Task<void> run(UpsCommand command);
@@ -64,4 +87,8 @@ private:
     QWidget* settingsBox_ = nullptr;
     QLabel* commandsNote_ = nullptr;
     QLabel* settingsNote_ = nullptr;
+    QList<UpsCommand> commands_; // grouped
+    QList<WritableVariable> variables_;
+    ListPages commandPages_;
+    ListPages settingPages_;
 };

@@ -151,17 +151,58 @@ void ControlsTest::listsWithTypesAndValues()
     UpsControls controls(*client, Clock::system(), quickTracking);
     const auto commands = awaitTask(controls.listCommands());
     QVERIFY(commands.value);
-    QCOMPARE(*commands.value, (QList<UpsCommand>{{"beeper.mute", "Temporarily mute the beeper"}, {"load.off", ""}}));
-    const auto variables = awaitTask(controls.listWritableVariables());
-    QVERIFY(variables.value);
-    QCOMPARE(variables.value->size(), 3);
-    const WritableVariable& id = variables.value->at(0);
+    QCOMPARE(commands.value->items,
+             (QList<UpsCommand>{{"beeper.mute", "Temporarily mute the beeper"}, {"load.off", ""}}));
+    QCOMPARE(commands.value->notListed, 0);
+    const auto listed = awaitTask(controls.listWritableVariables());
+    QVERIFY(listed.value);
+    const QList<WritableVariable>* variables = &listed.value->items;
+    QCOMPARE(variables->size(), 3);
+    const WritableVariable& id = variables->at(0);
     QCOMPARE(id.kind, WritableVariable::Kind::text);
     QCOMPARE(id.maxLength, 8);
     QCOMPARE(id.description, "UPS system identifier");
-    QCOMPARE(variables.value->at(1).choices, (QStringList{"160", "170"}));
-    QCOMPARE(variables.value->at(2).ranges, (QList<std::pair<double, double>>{{0, 600}}));
-    QCOMPARE(variables.value->at(2).value, "20");
+    QCOMPARE(variables->at(1).choices, (QStringList{"160", "170"}));
+    QCOMPARE(variables->at(2).ranges, (QList<std::pair<double, double>>{{0, 600}}));
+    QCOMPARE(variables->at(2).value, "20");
+}
+
+void ControlsTest::longListsAreCappedInEntriesAndBytes()
+{
+    // 3,000 commands, each described in 16,000 characters: 48 MB of descriptions if all were read.
+    QByteArray list = "BEGIN LIST CMD ups1\n";
+    for (int i = 0; i < 3000; ++i) {
+        list += "CMD ups1 c" + QByteArray::number(i) + '\n';
+    }
+    list += "END LIST CMD ups1\n";
+    const QByteArray description(16000, 'd');
+    ScriptedNutServer server;
+    int asked = 0;
+    server.respond([&](QTcpSocket* peer, const QByteArray& line) {
+        if (line == "LIST CMD ups1") {
+            peer->write(list);
+        } else if (line.startsWith("GET CMDDESC ups1 ")) {
+            ++asked;
+            peer->write("CMDDESC ups1 " + line.mid(17) + " \"" + description + "\"\n");
+        } else {
+            peer->write("OK\n");
+        }
+    });
+    auto client = connected(server.port());
+    UpsControls controls(*client, Clock::system(), quickTracking);
+    const auto listing = awaitTask(controls.listCommands());
+    QVERIFY(listing.value);
+    QCOMPARE(listing.value->items.size(), UpsControls::maxListed);
+    QCOMPARE(listing.value->notListed, 3000 - UpsControls::maxListed);
+    QCOMPARE(listing.value->items.last().name, "c1999");
+    QVERIFY(listing.value->detailsLeftOut);
+    qsizetype described = 0;
+    for (const UpsCommand& command : listing.value->items) {
+        described += command.description.size();
+    }
+    // Descriptions stop once past the budget: no more asked, none kept beyond it.
+    QVERIFY(described <= UpsControls::maxDetailBytes + description.size());
+    QCOMPARE(asked, int(described / description.size()));
 }
 
 void ControlsTest::valueChecks_data()
@@ -206,9 +247,9 @@ void ControlsTest::realUpsd()
     UpsControls controls(admin, Clock::system());
     const auto commands = awaitTask(controls.listCommands());
     QVERIFY(commands.value);
-    const auto loadOff = std::find_if(commands.value->begin(), commands.value->end(),
+    const auto loadOff = std::find_if(commands.value->items.begin(), commands.value->items.end(),
                                       [](const UpsCommand& command) { return command.name == "load.off"; });
-    QVERIFY(loadOff != commands.value->end());
+    QVERIFY(loadOff != commands.value->items.end());
     QVERIFY2(!loadOff->description.isEmpty(), "upsd describes load.off");
 
     // A tracked setting: the driver takes it, and the next read shows it.

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void readBackOfASetting_data();
     void readBackOfASetting();
     void listsWithTypesAndValues();
+    void longListsAreCappedInEntriesAndBytes();
     void valueChecks_data();
     void valueChecks();
     void realUpsd();

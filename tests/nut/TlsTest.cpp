@@ -88,8 +88,7 @@ void TlsTest::trustDecisions_data()
     using T = TlsOutcome::Trust;
     QTest::newRow("verified by a CA") << true << false << QString() << int(T::ByAuthority) << "";
     // A pin is the only certificate trusted: one a CA signed is refused beside it, with both prints.
-    QTest::newRow("a pin excludes CA-signed ones")
-        << true << false << pinB << int(T::Changed) << "it was BB:BB";
+    QTest::newRow("a pin excludes CA-signed ones") << true << false << pinB << int(T::Changed) << "it was BB:BB";
     QTest::newRow("pinned") << false << false << pinA << int(T::ByPin) << "";
     QTest::newRow("pinned, in capitals") << false << false << pinA.toUpper() << int(T::ByPin) << "";
     QTest::newRow("unknown") << false << false << QString() << int(T::Untrusted) << "AA:AA:AA";

@@ -7,12 +7,16 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -155,4 +159,69 @@ void UpsControlsWindowTest::withoutCredentialsEverythingIsDisabled()
     window.findChild<QPushButton*>("addCredentialsButton")->click();
     QCOMPARE(edits, 1);
     QVERIFY(saveScreenshot(&window, "ups-controls-no-credentials"));
+}
+
+void UpsControlsWindowTest::longListIsCappedAndBuiltBetweenTurns()
+{
+    // 90,000 commands in one LIST CMD reply, within the client's limit for a listing.
+    const int listed = 90000;
+    QByteArray list = "BEGIN LIST CMD u\n";
+    for (int i = 0; i < listed; ++i) {
+        list += "CMD u " + QByteArray::number(i, 36) + '\n';
+    }
+    list += "END LIST CMD u\n";
+    QVERIFY(list.size() < 1024 * 1024);
+    ScriptedNutServer server;
+    server.respond([&list](QTcpSocket* peer, const QByteArray& line) {
+        if (line == "LIST CMD u") {
+            peer->write(list);
+        } else if (line.startsWith("GET CMDDESC u ")) {
+            peer->write("CMDDESC u " + line.mid(14) + " \"A command of the UPS\"\n");
+        } else if (line == "LIST RW u") {
+            peer->write("BEGIN LIST RW u\nEND LIST RW u\n");
+        } else {
+            peer->write("OK\n");
+        }
+    });
+    const NUTServer record("Crowded", "127.0.0.1", server.port(), "u");
+    UpsControlsWindow window(record,
+                             std::make_unique<UpsControlsConnection>("127.0.0.1", server.port(), "u", QString("admin"),
+                                                                     QString("secret"), TlsPolicy{}, Clock::system()),
+                             {});
+    window.resize(640, 520);
+    window.show();
+    // What each turn of the event loop found made: a page's rows come a few at a time. (The
+    // longest wait between two turns is printed, not judged: it depends on the machine.)
+    const auto runButtons = [&window] { return window.findChildren<QPushButton*>(QRegularExpression("^run_")); };
+    QList<qsizetype> seen;
+    QElapsedTimer sinceTurn;
+    qint64 longestWait = 0;
+    QTimer turns;
+    connect(&turns, &QTimer::timeout, &window, [&] {
+        longestWait = std::max(longestWait, sinceTurn.restart());
+        seen << runButtons().size();
+    });
+    sinceTurn.start();
+    turns.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoaded(), 60000);
+    qInfo("Longest wait between two turns of the event loop while the list was shown: %lld ms", longestWait);
+    const int page = UpsControlsWindow::rowsPerPage;
+    QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [page](qsizetype made) { return made > 0 && made < page; }));
+
+    // The first 2,000 are listed, a page at a time; the rest are said.
+    const QString all = QLocale().toString(2000);
+    QCOMPARE(runButtons().size(), page);
+    QCOMPARE(window.findChild<QLabel*>("commandsPage")->text(), QString("1–%1 of %2 commands").arg(page).arg(all));
+    QCOMPARE(window.findChild<QLabel*>("commandsNotShown")->text(),
+             QLocale().toString(listed - 2000) + " more commands are not shown: only the first " + all + " are.");
+    QVERIFY(!window.findChild<QPushButton*>("commandsPrevious")->isEnabled());
+    window.findChild<QPushButton*>("commandsNext")->click();
+    QTRY_COMPARE(window.findChild<QLabel*>("commandsPage")->text(),
+                 QString("%1–%2 of %3 commands").arg(page + 1).arg(2 * page).arg(all));
+    QCOMPARE(runButtons().size(), page);
+    QVERIFY(window.findChild<QPushButton*>("run_" + QString::number(page, 36)));
+    QVERIFY(!window.findChild<QPushButton*>("run_0"));
+    QVERIFY(window.findChild<QPushButton*>("commandsPrevious")->isEnabled());
+    QVERIFY(!window.findChild<QPushButton*>("settingsNext")->isVisible()); // one page of none
+    QVERIFY(saveScreenshot(&window, "ups-controls-long-list-capped"));
 }
