@@ -301,15 +301,15 @@ QCoro::Task<void> HistoryRecorder::maintain()
     if (!self) {
         co_return;
     }
-    QList<QUuid> servers;
     try {
-        servers = store_.sampledServers();
-        for (const QUuid& serverId : std::as_const(servers)) {
-            store_.rollUpAndPrune(serverId, clock_.now());
+        std::optional<QUuid> server = store_.nextSampledServer({});
+        while (server) {
+            store_.rollUpAndPrune(*server, clock_.now());
             co_await QCoro::sleepFor(nextTurn);
             if (!self) {
                 co_return;
             }
+            server = store_.nextSampledServer(*server);
         }
         store_.pruneEvents(clock_.now());
     } catch (const HistoryError& error) {

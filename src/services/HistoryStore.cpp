@@ -540,15 +540,17 @@ std::optional<QVariant> HistoryStore::nextKey(const QString& column, const QStri
     return rows.value(0);
 }
 
-QList<QUuid> HistoryStore::sampledServers() const
+std::optional<QUuid> HistoryStore::nextSampledServer(const QUuid& after) const
 {
-    QList<QUuid> servers;
-    QVariant after;
-    while (const std::optional<QVariant> next = nextKey(QStringLiteral("serverId"), QStringLiteral("1"), {}, after)) {
-        servers << QUuid::fromString(next->toString());
-        after = *next;
+    QVariant from;
+    if (!after.isNull()) {
+        from = idText(after);
     }
-    return servers;
+    const std::optional<QVariant> next = nextKey(QStringLiteral("serverId"), QStringLiteral("1"), {}, from);
+    if (!next) {
+        return std::nullopt;
+    }
+    return QUuid::fromString(next->toString());
 }
 
 void HistoryStore::rollUpAndPrune(const QUuid& serverId, const QDateTime& now)
@@ -611,8 +613,8 @@ void HistoryStore::pruneEvents(const QDateTime& now)
 
 void HistoryStore::rollUpAndPrune(const QDateTime& now)
 {
-    for (const QUuid& serverId : sampledServers()) {
-        rollUpAndPrune(serverId, now);
+    for (std::optional<QUuid> server = nextSampledServer({}); server; server = nextSampledServer(*server)) {
+        rollUpAndPrune(*server, now);
     }
     pruneEvents(now);
 }

@@ -126,8 +126,9 @@ public:
 
     // Minutes older than 7 days become hours (combined with any hour already there); anything
     // older than 400 days goes. In steps that each hold the file briefly, whatever its size: one
-    // server's spans (found along the primary key), then the events and outages.
-    QList<QUuid> sampledServers() const;
+    // server's spans, then the events and outages. The servers with spans are found one after
+    // another along the primary key (the first one after a null id).
+    std::optional<QUuid> nextSampledServer(const QUuid& after) const;
     void rollUpAndPrune(const QUuid& serverId, const QDateTime& now);
     void pruneEvents(const QDateTime& now);
     // All the steps at once.
