@@ -242,24 +242,33 @@ bool HistoryRecorder::flush(bool everything)
             ++current;
         }
     }
+    if (pendingSamples_.size() > maxPendingSamples) {
+        pendingSamples_.remove(0, pendingSamples_.size() - maxPendingSamples);
+    }
     HistoryBatch batch{pendingSamples_, pendingEvents_, pendingOutages_.values()};
     if (batch.isEmpty()) {
         return true;
     }
+    const std::chrono::milliseconds now = clock_.monotonic();
+    // A file that could not be written is tried again after a wait that doubles each time (each
+    // try may wait for the file's lock); the last flush before the end always tries.
+    if (retryAt_ && now < *retryAt_ && !everything) {
+        return false;
+    }
     try {
         store_.write(batch);
     } catch (const HistoryError& error) {
-        const std::chrono::milliseconds now = clock_.monotonic();
         if (!lastFailureSaid_ || now - *lastFailureSaid_ >= std::chrono::minutes(1)) {
             lastFailureSaid_ = now;
             logLine(QStringLiteral("⚠️ History not saved (%1): %2; kept to try again")
                         .arg(store_.path(), error.localizedDescription()));
         }
-        if (pendingSamples_.size() > maxPendingSamples) {
-            pendingSamples_.remove(0, pendingSamples_.size() - maxPendingSamples);
-        }
+        retryWait_ = std::clamp(retryWait_ * 2, firstRetryWait, maxRetryWait);
+        retryAt_ = now + retryWait_;
         return false;
     }
+    retryAt_.reset();
+    retryWait_ = {};
     if (lastFailureSaid_) {
         lastFailureSaid_.reset();
         logLine(QStringLiteral("✓ History saved again"));

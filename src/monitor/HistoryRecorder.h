@@ -27,6 +27,9 @@ class HistoryRecorder : public QObject
 public:
     // What is kept in memory while the file cannot be written; the oldest minutes go first.
     static constexpr qsizetype maxPendingSamples = 100000;
+    // After a failed write, the next is tried this long after, then twice as long, up to the most.
+    static constexpr std::chrono::milliseconds firstRetryWait = std::chrono::minutes(1);
+    static constexpr std::chrono::milliseconds maxRetryWait = std::chrono::minutes(16);
 
     HistoryRecorder(HistoryStore& store, Clock& clock, ModelContext& context, QObject* parent = nullptr);
 
@@ -80,6 +83,8 @@ private:
     QSet<QUuid> outagesLookedUp_; // servers whose outage left open in the file was looked for
     QHash<QUuid, DataState> dataStates_;
     std::optional<std::chrono::milliseconds> lastFailureSaid_;
+    std::optional<std::chrono::milliseconds> retryAt_; // a file that failed is not tried before
+    std::chrono::milliseconds retryWait_{0};
     // New events go to the file within a second, not at the next minute: the window shows them,
     // and a crash does not lose them.
     QTimer eventFlush_;

@@ -189,7 +189,7 @@ void HistoryRecorderTest::lockedFileKeepsEverythingAndSaysSoOnce()
         QVERIFY(other.open());
         QSqlQuery lock(other);
         QVERIFY(lock.exec("BEGIN IMMEDIATE"));
-        for (int minute = 0; minute < 3; ++minute) {
+        for (int minute = 0; minute < 8; ++minute) {
             recorder.record(id, reading(90 - minute));
             recorder.addEvent(HistoryEvent::Kind::connectionLost, id, QStringLiteral("minute %1").arg(minute));
             clock.advance(20s);
@@ -201,16 +201,20 @@ void HistoryRecorderTest::lockedFileKeepsEverythingAndSaysSoOnce()
         other.close();
     }
     QSqlDatabase::removeDatabase("other-writer");
+    // Tried at 20 s, 1 min 20 s, 3 min 20 s and 7 min 20 s: the wait doubles, and each failure is
+    // said (never more than once a minute).
     const QStringList said = log.filter("History not saved");
-    QCOMPARE(said.size(), 3); // once a minute, not once a flush
+    QCOMPARE(said.size(), 4);
     QVERIFY2(said[0].contains("locked"), qPrintable(said[0]));
 
+    QVERIFY(!recorder.flush()); // the lock has gone, but the next try is not due yet
+    clock.advance(8min);
     QVERIFY(recorder.flush());
     setLogSink({});
     QVERIFY(log.last().contains("History saved again"));
     const qint64 from = spanStart(clock.now().toSecsSinceEpoch(), 60) - 3600;
-    QCOMPARE(history.samples(id, from, from + 7200).size(), 3);
-    QCOMPARE(history.events(id, clock.now().addDays(-1), clock.now().addDays(1)).size(), 3);
+    QCOMPARE(history.samples(id, from, from + 7200).size(), 8);
+    QCOMPARE(history.events(id, clock.now().addDays(-1), clock.now().addDays(1)).size(), 8);
 }
 
 void HistoryRecorderTest::outageLastsWhatTheUpsWasOnBattery_data()
