@@ -183,8 +183,8 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
     QPointer<UpsControlsWindow> self(this);
     QString summary = QStringLiteral("%1 commands and %2 settings. \"OK\" from the server only means it passed a "
                                      "request on; each result below is what the UPS driver reported.")
-                          .arg(commands.items.size() + commands.notListed)
-                          .arg(variables.items.size() + variables.notListed);
+                          .arg(QLocale().toString(qlonglong(commands.items.size() + commands.notListed)),
+                               QLocale().toString(qlonglong(variables.items.size() + variables.notListed)));
     if (commands.detailsLeftOut || variables.detailsLeftOut) {
         summary +=
             QStringLiteral(" Descriptions past the first %1 KB are left out.").arg(UpsControls::maxDetailBytes / 1024);

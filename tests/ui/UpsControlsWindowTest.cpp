@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -223,5 +225,8 @@ void UpsControlsWindowTest::longListIsCappedAndBuiltBetweenTurns()
     QVERIFY(!window.findChild<QPushButton*>("run_0"));
     QVERIFY(window.findChild<QPushButton*>("commandsPrevious")->isEnabled());
     QVERIFY(!window.findChild<QPushButton*>("settingsNext")->isVisible()); // one page of none
+    // The end of the list: where it is, and what was left out.
+    auto* scroll = window.findChild<QScrollArea*>();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QVERIFY(saveScreenshot(&window, "ups-controls-long-list-capped"));
 }
