@@ -52,6 +52,18 @@ public:
     // The server has spoken TLS with Orvik: in "When offered", a plain answer later is a downgrade.
     bool tlsWasOffered() const { return tlsWasOffered_; }
     void setTlsWasOffered(const bool& value) { assign(tlsWasOffered_, value); }
+    // Where the UPS is read: "nut" (a NUT server's UPS, over the network) or "upower" (a UPS device
+    // of this computer's UPower, which needs no host, port, credentials or TLS). Rows from before
+    // the second kind load as "nut".
+    static inline const QString nutKind = QStringLiteral("nut");
+    static inline const QString upowerKind = QStringLiteral("upower");
+    QString kind() const { return kind_; }
+    void setKind(const QString& value) { assign(kind_, value); }
+    bool isUPower() const { return kind_ == upowerKind; }
+    // What finds a UPower device again after it is plugged in again: its serial number, else its
+    // native path (never its object path, which changes with each plug).
+    std::optional<QString> upowerDevice() const { return upowerDevice_; }
+    void setUpowerDevice(const std::optional<QString>& value) { assign(upowerDevice_, value); }
     // The server's rules, oldest first. Changed through ShutdownRule::setServer.
     QList<ShutdownRule*> shutdownRules() const;
     QDateTime createdAt() const { return createdAt_; }
@@ -86,6 +98,8 @@ private:
     std::optional<QString> tlsCAFile_;
     std::optional<QString> tlsPinnedSHA256_;
     bool tlsWasOffered_ = false;
+    QString kind_ = nutKind;
+    std::optional<QString> upowerDevice_;
     QList<QPointer<ShutdownRule>> shutdownRules_;
     QDateTime createdAt_;
     QDateTime modifiedAt_;

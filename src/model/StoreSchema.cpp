@@ -147,7 +147,8 @@ QStringList createStatements()
                        "password TEXT, isEnabled INTEGER NOT NULL, createdAt REAL NOT NULL, "
                        "modifiedAt REAL NOT NULL, powersThisComputer INTEGER NOT NULL DEFAULT 0, "
                        "tlsMode TEXT NOT NULL DEFAULT 'Off', tlsCAFile TEXT, tlsPinnedSHA256 TEXT, "
-                       "tlsWasOffered INTEGER NOT NULL DEFAULT 0)"),
+                       "tlsWasOffered INTEGER NOT NULL DEFAULT 0, kind TEXT NOT NULL DEFAULT 'nut', "
+                       "upowerDevice TEXT)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS ShutdownRule(id TEXT PRIMARY KEY, name TEXT NOT NULL, "
                        "server TEXT REFERENCES NUTServer(id) ON DELETE CASCADE, isEnabled INTEGER NOT NULL, "
                        "conditionType TEXT NOT NULL, comparisonOperator TEXT NOT NULL, thresholdValue REAL, "
@@ -182,6 +183,8 @@ const std::vector<AddedColumn>& addedColumns()
         {QStringLiteral("NUTServer"), QStringLiteral("tlsCAFile"), QStringLiteral("TEXT")},
         {QStringLiteral("NUTServer"), QStringLiteral("tlsPinnedSHA256"), QStringLiteral("TEXT")},
         {QStringLiteral("NUTServer"), QStringLiteral("tlsWasOffered"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+        {QStringLiteral("NUTServer"), QStringLiteral("kind"), QStringLiteral("TEXT NOT NULL DEFAULT 'nut'")},
+        {QStringLiteral("NUTServer"), QStringLiteral("upowerDevice"), QStringLiteral("TEXT")},
     };
     return list;
 }
@@ -204,6 +207,8 @@ const std::vector<Column<NUTServer>>& serverColumns()
         column("tlsCAFile", &S::tlsCAFile, &S::setTlsCAFile),
         column("tlsPinnedSHA256", &S::tlsPinnedSHA256, &S::setTlsPinnedSHA256),
         column("tlsWasOffered", &S::tlsWasOffered, &S::setTlsWasOffered),
+        column("kind", &S::kind, &S::setKind),
+        column("upowerDevice", &S::upowerDevice, &S::setUpowerDevice),
     };
     return list;
 }

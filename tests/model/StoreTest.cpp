@@ -100,11 +100,11 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
     QCOMPARE(log_, (QStringList{"✓ Database directory created/verified at: " + dataDir(support()).path(),
                                 "✓ Creating new database at: " + store, "✓ Configuration opened: " + store}));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 3);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 4);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
              QString("id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt,"
-                     "powersThisComputer,tlsMode,tlsCAFile,tlsPinnedSHA256,tlsWasOffered"));
+                     "powersThisComputer,tlsMode,tlsCAFile,tlsPinnedSHA256,tlsWasOffered,kind,upowerDevice"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('ShutdownRule')").toString(),
              QString("id,name,server,isEnabled,conditionType,comparisonOperator,thresholdValue,"
                      "secondaryThresholdValue,action,delaySeconds,scriptPath,showNotification,notificationMessage,"
@@ -114,8 +114,32 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
     QVERIFY(sql.value("SELECT id FROM NUTServer").toString() == sql.value("SELECT upper(id) FROM NUTServer"));
 }
 
-void StoreTest::versionOneStoreUpgradesInPlaceWithEveryRow()
+void StoreTest::olderStoreUpgradesInPlaceWithEveryRow_data()
 {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("serverColumns"); // what the upgrade appends to each row of a table
+    QTest::addColumn<QString>("settingsColumns");
+    QTest::addColumn<QString>("firstAdded");
+    // Only the user knows which UPS powers this computer: an upgraded server says no. Nor was any
+    // connection encrypted: monitoring goes on as it was, in plain.
+    QTest::newRow("version 1") << "store-v1.sql"
+                               << " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | "
+                                  "tlsWasOffered=0 | kind=nut | upowerDevice="
+                               << " | notifyOnForcedShutdown=1"
+                               << "NUTServer gained powersThisComputer";
+    // Every server of a version 3 store is a NUT server's UPS.
+    QTest::newRow("version 3") << "store-v3.sql"
+                               << " | kind=nut | upowerDevice="
+                               << ""
+                               << "NUTServer gained kind";
+}
+
+void StoreTest::olderStoreUpgradesInPlaceWithEveryRow()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, serverColumns);
+    QFETCH(QString, settingsColumns);
+    QFETCH(QString, firstAdded);
     const QString store = dataDir(support()).filePath("Orvik.sqlite");
     QVERIFY(QDir().mkpath(dataDir(support()).path()));
     const auto dump = [&] {
@@ -135,10 +159,10 @@ void StoreTest::versionOneStoreUpgradesInPlaceWithEveryRow()
         return rows;
     };
     {
-        QFile fixture(sourcePath("tests/model/fixtures/store-v1.sql"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QFile file(sourcePath("tests/model/fixtures/" + fixture));
+        QVERIFY(file.open(QIODevice::ReadOnly));
         RawSql sql(store);
-        for (const QString& statement : QString::fromUtf8(fixture.readAll()).split(";\n", Qt::SkipEmptyParts)) {
+        for (const QString& statement : QString::fromUtf8(file.readAll()).split(";\n", Qt::SkipEmptyParts)) {
             if (!statement.trimmed().startsWith("--")) {
                 QVERIFY2(sql.exec(statement), qPrintable(statement));
             }
@@ -152,26 +176,20 @@ void StoreTest::versionOneStoreUpgradesInPlaceWithEveryRow()
         ModelContext& context = manager.mainContext();
         QCOMPARE(context.fetch<NUTServer>().size(), 2);
         QCOMPARE(context.fetch<ShutdownRule>().size(), 2);
-        // Only the user knows which UPS powers this computer: an upgraded server says no.
-        // Nor was any connection encrypted: monitoring goes on as it was, in plain.
         for (const NUTServer* server : context.fetch<NUTServer>()) {
-            QVERIFY(!server->powersThisComputer());
-            QCOMPARE(server->tlsMode(), QString("Off"));
-            QVERIFY(!server->tlsPinnedSHA256() && !server->tlsCAFile() && !server->tlsWasOffered());
+            QCOMPARE(server->kind(), NUTServer::nutKind);
+            QVERIFY(!server->isUPower() && !server->upowerDevice());
         }
-        QVERIFY(context.settingsRecord()->notifyOnForcedShutdown());
         QCOMPARE(context.settingsRecord()->heartbeatIntervalMinutes(), 7);
     }
-    QVERIFY(log_.contains("✓ Store upgraded: NUTServer gained powersThisComputer"));
+    QVERIFY2(log_.contains("✓ Store upgraded: " + firstAdded), qPrintable(log_.join("\n")));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 3);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 4);
     QStringList expected;
     for (const QString& row : before) {
-        expected << row +
-                        (row.startsWith("NUTServer")
-                             ? " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | tlsWasOffered=0"
-                         : row.startsWith("AppSettings") ? " | notifyOnForcedShutdown=1"
-                                                         : "");
+        expected << row + (row.startsWith("NUTServer")     ? serverColumns
+                           : row.startsWith("AppSettings") ? settingsColumns
+                                                           : QString());
     }
     QCOMPARE(dump(), expected);
 }
@@ -190,6 +208,8 @@ void StoreTest::secondRunReopensEveryFieldIntact()
         server->setTlsCAFile(QString("/etc/nut/ca.pem"));
         server->setTlsPinnedSHA256(QString(64, 'a'));
         server->setTlsWasOffered(true);
+        server->setKind(NUTServer::upowerKind);
+        server->setUpowerDevice(QString("SN 12/34"));
         auto* rule = new ShutdownRule("Runtime", ShutdownConditionType::batteryChargeAndRuntime,
                                       ShutdownAction::shutdownDelayed, ComparisonOperator::lessThanOrEqual);
         rule->setServer(server);
@@ -233,6 +253,8 @@ void StoreTest::secondRunReopensEveryFieldIntact()
     QCOMPARE(server->tlsCAFile(), std::optional<QString>("/etc/nut/ca.pem"));
     QCOMPARE(server->tlsPinnedSHA256(), std::optional<QString>(QString(64, 'a')));
     QVERIFY(server->tlsWasOffered());
+    QVERIFY(server->isUPower());
+    QCOMPARE(server->upowerDevice(), std::optional<QString>("SN 12/34"));
     QCOMPARE(server->shutdownRules().size(), 1);
 
     const ShutdownRule* rule =

@@ -16,7 +16,8 @@ private Q_SLOTS:
 
     void firstRunCreatesTheStoreWithTheFixedSchema();
     void secondRunReopensEveryFieldIntact();
-    void versionOneStoreUpgradesInPlaceWithEveryRow();
+    void olderStoreUpgradesInPlaceWithEveryRow_data();
+    void olderStoreUpgradesInPlaceWithEveryRow();
     void migratesOnlyTheOlderFilesThatExist();
     void failedCopiesOnlyWarn();
     void existingStoreIsNeverMigratedOver();

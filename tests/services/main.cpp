@@ -3,5 +3,6 @@
 #include "HistoryTest.h"
 #include "PushClientTest.h"
 #include "TestMain.h"
+#include "UPowerStatusTest.h"
 
-ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest)
+ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, UPowerStatusTest)
