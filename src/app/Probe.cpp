@@ -3,6 +3,8 @@
 #include "core/SignalWait.h"
 #include "nut/NUTClient.h"
 #include "nut/UpsControls.h"
+#include "platform/UPowerBus.h"
+#include "services/UPowerStatus.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -87,7 +89,8 @@ QString probeUsage()
 {
     return QStringLiteral("usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]\n"
                           "                   [--tls required|when-offered|off] [--ca FILE] [--pin SHA256]\n"
-                          "                   [--commands | --run CMD | --set VAR=VALUE] HOST[:PORT] [UPS]");
+                          "                   [--commands | --run CMD | --set VAR=VALUE] HOST[:PORT] [UPS]\n"
+                          "       orvik-probe --upower [DEVICE]");
 }
 
 QString probeHelp()
@@ -108,6 +111,8 @@ QString probeHelp()
                "  --commands              list the UPS's instant commands and writable settings\n"
                "  --run CMD               run an instant command and print its result\n"
                "  --set VAR=VALUE         set a writable variable and print the result\n"
+               "  --upower [DEVICE]       instead of a server, list the UPS devices of this computer's UPower,\n"
+               "                          or print one (by its serial or native path) as the JSON status\n"
                "  -h, --help              print this help\n"
                "  -v, --version           print the version\n\n"
                "Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).");
@@ -169,6 +174,8 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
                 error = QStringLiteral("--pin takes a SHA-256 fingerprint: 64 hexadecimal digits");
                 return std::nullopt;
             }
+        } else if (argument == QLatin1String("--upower")) {
+            options.upower = true;
         } else if (argument == QLatin1String("--commands")) {
             options.commands = true;
         } else if (argument == QLatin1String("--run")) {
@@ -190,6 +197,15 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
         } else {
             positional.append(argument);
         }
+    }
+    if (options.upower) {
+        // This computer's UPower: no server, no login, one optional device.
+        if (positional.size() > 1 || arguments.size() != positional.size() + 1) {
+            error = QStringLiteral("--upower takes only an optional device (its serial or native path)");
+            return std::nullopt;
+        }
+        options.upowerDevice = positional.value(0);
+        return options;
     }
     if (positional.isEmpty() || positional.size() > 2) {
         error = QStringLiteral("expected HOST[:PORT] and an optional UPS name");
@@ -322,8 +338,55 @@ QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTe
 
 } // namespace
 
+// --upower: this computer's UPS devices, as UPower reads them, each one line (its key, maker and
+// model, charge and status), or the one asked for as the JSON status.
+QCoro::Task<int> runUPower(ProbeOptions options, QTextStream& out, QTextStream& err)
+{
+    const UPowerDevices found = co_await readUPowerDevices(QDBusConnection::systemBus());
+    if (found.problem) {
+        err << "orvik-probe: " << *found.problem << Qt::endl;
+        co_return ProbeFailure;
+    }
+    QList<UPowerReading> upses;
+    for (const UPowerDevices::Device& device : found.devices) {
+        const UPowerReading reading = UPowerReading::fromProperties(device.properties);
+        if (reading.isUps()) {
+            upses << reading;
+        }
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const UPowerReading& reading : std::as_const(upses)) {
+        const UPSStatus status = upowerStatus(reading, reading.deviceKey(), now);
+        if (!options.upowerDevice.isEmpty()) {
+            if (reading.deviceKey() == options.upowerDevice) {
+                out << QString::fromUtf8(status.toJson()) << Qt::endl;
+                co_return ProbeSuccess;
+            }
+            continue;
+        }
+        QString charge = QStringLiteral("-");
+        if (status.batteryCharge) {
+            charge = QString::number(*status.batteryCharge, 'f', 0) + QStringLiteral(" %");
+        }
+        const QString name = QStringList{reading.vendor.trimmed(), reading.model.trimmed()}.join(u' ').trimmed();
+        out << terminalText(reading.deviceKey()) << '\t' << terminalText(name) << '\t' << charge << '\t'
+            << status.upsStatus.value_or(QStringLiteral("-")) << Qt::endl;
+    }
+    if (!options.upowerDevice.isEmpty()) {
+        err << "orvik-probe: UPower has no UPS device " << terminalText(options.upowerDevice) << Qt::endl;
+        co_return ProbeFailure;
+    }
+    if (upses.isEmpty()) {
+        err << "orvik-probe: UPower lists no UPS device" << Qt::endl;
+    }
+    co_return ProbeSuccess;
+}
+
 QCoro::Task<int> runProbe(ProbeOptions options, QTextStream& out, QTextStream& err)
 {
+    if (options.upower) {
+        co_return co_await runUPower(options, out, err);
+    }
     std::optional<QString> password;
     if (options.passwordFile) {
         QString error;

@@ -36,6 +36,10 @@ struct ProbeOptions
     bool commands = false;
     std::optional<QString> run;                     // an instant command
     std::optional<std::pair<QString, QString>> set; // a variable and its new value
+    // UPower's UPS devices instead of a NUT server: all of them, or the one with this key (its
+    // serial, else its native path) as a status.
+    bool upower = false;
+    QString upowerDevice;
 };
 
 enum ProbeExit { ProbeSuccess = 0, ProbeFailure = 1, ProbeUsage = 2 };

@@ -1,5 +1,6 @@
 #include "ProbeTest.h"
 #include "StartupTest.h"
 #include "TestMain.h"
+#include "UPowerProbeTest.h"
 
-ORVIK_TEST_MAIN(ProbeTest, StartupTest)
+ORVIK_TEST_MAIN(ProbeTest, StartupTest, UPowerProbeTest)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+// The power devices UPower knows, as the system bus offers them: each one's object path and the
+// properties of org.freedesktop.UPower.Device.
+struct UPowerDevices
+{
+    struct Device
+    {
+        QString path;
+        QVariantMap properties;
+    };
+    QList<Device> devices;
+    // Why there are none to list, in words: UPower not running, no system bus, a refused call.
+    std::optional<QString> problem;
+};
+
+QCoro::Task<UPowerDevices> readUPowerDevices(QDBusConnection bus);

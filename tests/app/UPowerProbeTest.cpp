@@ -1,0 +1,101 @@
+#include "UPowerProbeTest.h"
+
+#include "TestPaths.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run probe(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(probeProgram(), arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A power device added to the mock with `properties` (in GVariant text), as UPower adds one.
+bool addDevice(const QString& name, const QString& properties)
+{
+    const QString path = "/org/freedesktop/UPower/devices/" + name;
+    const QStringList mock{
+        "call", "--system", "--dest", "org.freedesktop.UPower", "--object-path", "/org/freedesktop/UPower", "--method"};
+    QProcess add;
+    add.start("gdbus", mock + QStringList{"org.freedesktop.DBus.Mock.AddObject", path, "org.freedesktop.UPower.Device",
+                                          properties, "@a(ssss) []"});
+    add.waitForFinished(10000);
+    if (add.exitCode() != 0) {
+        qWarning("%s", add.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void UPowerProbeTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void UPowerProbeTest::listsUpsDevicesAndPrintsOneAsStatus()
+{
+    const Run absent = probe({"--upower"});
+    QCOMPARE(absent.exitCode, 1);
+    QCOMPARE(absent.err, "orvik-probe: UPower is not running\n");
+
+    QProcess upower;
+    upower.start("/usr/bin/python3", {"-m", "dbusmock", "--system", "--template", "upower"});
+    const auto stop = qScopeGuard([&upower] {
+        upower.terminate();
+        upower.waitForFinished(5000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDBusConnection::systemBus().interface()->isServiceRegistered("org.freedesktop.UPower").value(), 15000);
+    const Run none = probe({"--upower"});
+    QCOMPARE(none.exitCode, 0);
+    QCOMPARE(none.out, "");
+    QCOMPARE(none.err, "orvik-probe: UPower lists no UPS device\n");
+
+    // A laptop's battery is not a UPS.
+    QVERIFY(addDevice("battery_BAT0", "{'Type': <uint32 2>, 'State': <uint32 2>, 'Percentage': <50.0>, "
+                                      "'IsPresent': <true>, 'Model': <'Laptop'>}"));
+    QVERIFY(addDevice("ups_hiddev0", "{'Type': <uint32 3>, 'State': <uint32 2>, 'Percentage': <71.0>, "
+                                     "'TimeToEmpty': <int64 1800>, 'WarningLevel': <uint32 2>, 'IsPresent': <true>, "
+                                     "'Vendor': <'Maker'>, 'Model': <'Model 1500'>, 'Serial': <'AB12'>, "
+                                     "'NativePath': <'hiddev0'>}"));
+    const Run listed = probe({"--upower"});
+    QCOMPARE(listed.exitCode, 0);
+    QCOMPARE(listed.out, "AB12\tMaker Model 1500\t71 %\tOB DISCHRG\n");
+
+    const Run one = probe({"--upower", "AB12"});
+    QCOMPARE(one.exitCode, 0);
+    const QJsonObject status = QJsonDocument::fromJson(one.out.toUtf8()).object();
+    QCOMPARE(status.value("name").toString(), "AB12");
+    QCOMPARE(status.value("upsStatus").toString(), "OB DISCHRG");
+    QCOMPARE(status.value("batteryCharge").toDouble(), 71.0);
+    QCOMPARE(status.value("batteryRuntime").toInteger(), 1800);
+    QCOMPARE(status.value("upsManufacturer").toString(), "Maker");
+
+    const Run missing = probe({"--upower", "ZZ99"});
+    QCOMPARE(missing.exitCode, 1);
+    QCOMPARE(missing.err, "orvik-probe: UPower has no UPS device ZZ99\n");
+    QCOMPARE(probe({"--upower", "--watch"}).exitCode, 2);
+}
