@@ -41,6 +41,16 @@ bool waitForPoll(const HistoryRecorder& recorder, const QUuid& serverId, const Q
         statusTimeoutMs);
 }
 
+// A recorder on a history file of its own, with time that moves when the test says.
+struct RecorderOnAFile
+{
+    QTemporaryDir dir;
+    ModelContainerManager store{dir.path()};
+    HistoryStore history{dir.filePath("History.sqlite")};
+    ManualClock clock;
+    HistoryRecorder recorder{history, clock, store.mainContext()};
+};
+
 } // namespace
 
 void HistoryRecorderTest::initTestCase()
@@ -137,11 +147,10 @@ void HistoryRecorderTest::outageFromRealUpsdSurvivesRestarts()
 
 void HistoryRecorderTest::minutesAreWrittenOnceEndedWithGaps()
 {
-    QTemporaryDir dir;
-    ModelContainerManager store(dir.path());
-    HistoryStore history(dir.filePath("History.sqlite"));
-    ManualClock clock;
-    HistoryRecorder recorder(history, clock, store.mainContext());
+    RecorderOnAFile file;
+    HistoryStore& history = file.history;
+    ManualClock& clock = file.clock;
+    HistoryRecorder& recorder = file.recorder;
     const QUuid id = QUuid::createUuid();
     int writes = 0;
     QObject::connect(&recorder, &HistoryRecorder::written, [&] { ++writes; });
@@ -236,11 +245,10 @@ void HistoryRecorderTest::outageLastsWhatTheUpsWasOnBattery()
     QFETCH(int, suspendSeconds);
     QFETCH(int, expectedSeconds);
     QFETCH(QString, summary);
-    QTemporaryDir dir;
-    ModelContainerManager store(dir.path());
-    HistoryStore history(dir.filePath("History.sqlite"));
-    ManualClock clock;
-    HistoryRecorder recorder(history, clock, store.mainContext());
+    RecorderOnAFile file;
+    HistoryStore& history = file.history;
+    ManualClock& clock = file.clock;
+    HistoryRecorder& recorder = file.recorder;
     const QUuid id = QUuid::createUuid();
     UPSStatus onBattery = reading(80);
     onBattery.upsStatus = QStringLiteral("OB DISCHRG");
