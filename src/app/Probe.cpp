@@ -342,7 +342,9 @@ QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTe
 // model, charge and status), or the one asked for as the JSON status.
 QCoro::Task<int> runUPower(ProbeOptions options, QTextStream& out, QTextStream& err)
 {
-    const UPowerDevices found = co_await readUPowerDevices(QDBusConnection::systemBus());
+    // (The bus is named before co_await: GCC 12 mishandles temporaries inside one.)
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    const UPowerDevices found = co_await readUPowerDevices(bus);
     if (found.problem) {
         err << "orvik-probe: " << *found.problem << Qt::endl;
         co_return ProbeFailure;

@@ -368,6 +368,7 @@ QCoro::Task<void> ServerConnections::pickUpCredentials()
     QList<QUuid> pending = withoutKeyring_.values();
     withoutKeyring_.clear();
     // A server in the middle of an attempt has already taken its credentials: it is waited for.
+    const std::chrono::milliseconds attemptWait{1000};
     for (int round = 0; !pending.isEmpty() && round < 30; ++round) {
         QList<QUuid> busy;
         for (const QUuid& id : std::as_const(pending)) {
@@ -391,7 +392,7 @@ QCoro::Task<void> ServerConnections::pickUpCredentials()
         }
         pending = busy;
         if (!pending.isEmpty()) {
-            co_await clock_.sleep(std::chrono::seconds(1), this);
+            co_await clock_.sleep(attemptWait, this);
             if (!self || !isOpen_ || openings_ != session) {
                 co_return;
             }
