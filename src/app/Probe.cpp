@@ -6,7 +6,9 @@
 #include "platform/UPowerBus.h"
 #include "services/UPowerStatus.h"
 
+#include <algorithm>
 #include <QCoroSignal>
+#include <QDBusError>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -90,7 +92,7 @@ QString probeUsage()
     return QStringLiteral("usage: orvik-probe [--user NAME] [--password-file FILE|-] [--watch] [--login]\n"
                           "                   [--tls required|when-offered|off] [--ca FILE] [--pin SHA256]\n"
                           "                   [--commands | --run CMD | --set VAR=VALUE] HOST[:PORT] [UPS]\n"
-                          "       orvik-probe --upower [DEVICE]");
+                          "       orvik-probe --upower [DEVICE [--watch]]");
 }
 
 QString probeHelp()
@@ -112,7 +114,8 @@ QString probeHelp()
                "  --run CMD               run an instant command and print its result\n"
                "  --set VAR=VALUE         set a writable variable and print the result\n"
                "  --upower [DEVICE]       instead of a server, list the UPS devices of this computer's UPower,\n"
-               "                          or print one (by its serial or native path) as the JSON status\n"
+               "                          or print one (by its serial or native path) as the JSON status;\n"
+               "                          with --watch, again at every change\n"
                "  -h, --help              print this help\n"
                "  -v, --version           print the version\n\n"
                "Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).");
@@ -200,8 +203,13 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
     }
     if (options.upower) {
         // This computer's UPower: no server, no login, one optional device.
-        if (positional.size() > 1 || arguments.size() != positional.size() + 1) {
-            error = QStringLiteral("--upower takes only an optional device (its serial or native path)");
+        const qsizetype expected = positional.size() + 1 + (options.watch ? 1 : 0);
+        if (positional.size() > 1 || arguments.size() != expected) {
+            error = QStringLiteral("--upower takes only an optional device (its serial or native path) and --watch");
+            return std::nullopt;
+        }
+        if (options.watch && positional.isEmpty()) {
+            error = QStringLiteral("--upower --watch needs a device");
             return std::nullopt;
         }
         options.upowerDevice = positional.value(0);
@@ -338,6 +346,42 @@ QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTe
 
 } // namespace
 
+// --upower DEVICE --watch: the status again at every change UPower announces, until the device
+// goes (or Ctrl-C).
+QCoro::Task<int> watchUPowerDevice(QDBusConnection bus, QString path, QString key, QTextStream& out, QTextStream& err)
+{
+    WakeRelay news;
+    if (!bus.connect(QStringLiteral("org.freedesktop.UPower"), path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                     QStringLiteral("PropertiesChanged"), &news, SIGNAL(woken()))) {
+        err << "orvik-probe: cannot follow the device: " << bus.lastError().message() << Qt::endl;
+        co_return ProbeFailure;
+    }
+    QByteArray last;
+    const std::chrono::milliseconds idle{60000};
+    const QPointer<WakeRelay> relay(&news);
+    for (;;) {
+        co_await waitForSignal(relay, &WakeRelay::woken, idle);
+        const UPowerDevices found = co_await readUPowerDevices(bus);
+        const auto device = std::find_if(found.devices.cbegin(), found.devices.cend(),
+                                         [&path](const UPowerDevices::Device& each) { return each.path == path; });
+        if (found.problem || device == found.devices.cend()) {
+            err << "orvik-probe: " << found.problem.value_or(QStringLiteral("the device is gone")) << Qt::endl;
+            co_return ProbeFailure;
+        }
+        const UPowerReading reading = UPowerReading::fromProperties(device->properties);
+        UPSStatus status = upowerStatus(reading, key, QDateTime::currentDateTimeUtc());
+        // A line for each change of what the device reports, not for each signal.
+        const QDateTime readAt = status.lastUpdated;
+        status.lastUpdated = {};
+        const QByteArray now = status.toJson();
+        if (now != last) {
+            last = now;
+            status.lastUpdated = readAt;
+            out << QString::fromUtf8(status.toJson()) << Qt::endl;
+        }
+    }
+}
+
 // --upower: this computer's UPS devices, as UPower reads them, each one line (its key, maker and
 // model, charge and status), or the one asked for as the JSON status.
 QCoro::Task<int> runUPower(ProbeOptions options, QTextStream& out, QTextStream& err)
@@ -350,18 +394,24 @@ QCoro::Task<int> runUPower(ProbeOptions options, QTextStream& out, QTextStream& 
         co_return ProbeFailure;
     }
     QList<UPowerReading> upses;
+    QStringList upsPaths;
     for (const UPowerDevices::Device& device : found.devices) {
         const UPowerReading reading = UPowerReading::fromProperties(device.properties);
         if (reading.isUps()) {
             upses << reading;
+            upsPaths << device.path;
         }
     }
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const UPowerReading& reading : std::as_const(upses)) {
+    for (qsizetype i = 0; i < upses.size(); ++i) {
+        const UPowerReading& reading = upses[i];
         const UPSStatus status = upowerStatus(reading, reading.deviceKey(), now);
         if (!options.upowerDevice.isEmpty()) {
             if (reading.deviceKey() == options.upowerDevice) {
                 out << QString::fromUtf8(status.toJson()) << Qt::endl;
+                if (options.watch) {
+                    co_return co_await watchUPowerDevice(bus, upsPaths[i], options.upowerDevice, out, err);
+                }
                 co_return ProbeSuccess;
             }
             continue;

@@ -94,8 +94,28 @@ void UPowerProbeTest::listsUpsDevicesAndPrintsOneAsStatus()
     QCOMPARE(status.value("batteryRuntime").toInteger(), 1800);
     QCOMPARE(status.value("upsManufacturer").toString(), "Maker");
 
+    // Watched: a line at once, and one for each change UPower announces.
+    QProcess watch;
+    watch.start(probeProgram(), {"--upower", "AB12", "--watch"});
+    const auto stopWatching = qScopeGuard([&watch] {
+        watch.terminate();
+        watch.waitForFinished(5000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(watch.canReadLine(), 10000);
+    QCOMPARE(QJsonDocument::fromJson(watch.readLine()).object().value("batteryCharge").toDouble(), 71.0);
+    QProcess set;
+    set.start("gdbus",
+              {"call", "--system", "--dest", "org.freedesktop.UPower", "--object-path", "/org/freedesktop/UPower",
+               "--method", "org.freedesktop.DBus.Mock.SetDeviceProperties",
+               "/org/freedesktop/UPower/devices/ups_hiddev0", "{'Percentage': <64.0>, 'WarningLevel': <uint32 3>}"});
+    QVERIFY(set.waitForFinished(10000) && set.exitCode() == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.canReadLine(), 10000);
+    const QJsonObject changed = QJsonDocument::fromJson(watch.readLine()).object();
+    QCOMPARE(changed.value("batteryCharge").toDouble(), 64.0);
+    QCOMPARE(changed.value("upsStatus").toString(), "OB DISCHRG LB");
+
     const Run missing = probe({"--upower", "ZZ99"});
     QCOMPARE(missing.exitCode, 1);
     QCOMPARE(missing.err, "orvik-probe: UPower has no UPS device ZZ99\n");
-    QCOMPARE(probe({"--upower", "--watch"}).exitCode, 2);
+    QCOMPARE(probe({"--upower", "--watch"}).exitCode, 2); // a device to watch is needed
 }
