@@ -1,5 +1,6 @@
 #include "ProbeTest.h"
 
+#include "ProbeRun.h"
 #include "ScriptedNutServer.h"
 #include "TestPaths.h"
 #include "UpsdFixture.h"
@@ -13,25 +14,11 @@
 #include <QTest>
 
 namespace {
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = ProbeRun;
 
 Run probe(const QStringList& arguments, const QByteArray& input = {})
 {
-    QProcess process;
-    process.start(probeProgram(), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return runProbeProgram(arguments, input);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "UPowerProbeTest.h"
 
+#include "ProbeRun.h"
 #include "TestPaths.h"
 
 #include <QDBusConnection>
@@ -12,40 +13,34 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = ProbeRun;
 
 Run probe(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(probeProgram(), arguments);
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
+    return runProbeProgram(arguments);
+}
+
+// A method of the mock's own interface on UPower's object, called with gdbus (which reads its
+// arguments in GVariant text).
+bool callMock(const QString& method, const QStringList& arguments)
+{
+    QProcess call;
+    call.start("gdbus", QStringList{"call", "--system", "--dest", "org.freedesktop.UPower", "--object-path",
+                                    "/org/freedesktop/UPower", "--method", "org.freedesktop.DBus.Mock." + method} +
+                            arguments);
+    call.waitForFinished(10000);
+    if (call.exitStatus() != QProcess::NormalExit || call.exitCode() != 0) {
+        qWarning("%s", call.readAllStandardError().constData());
+        return false;
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return true;
 }
 
 // A power device added to the mock with `properties` (in GVariant text), as UPower adds one.
 bool addDevice(const QString& name, const QString& properties)
 {
-    const QString path = "/org/freedesktop/UPower/devices/" + name;
-    const QStringList mock{
-        "call", "--system", "--dest", "org.freedesktop.UPower", "--object-path", "/org/freedesktop/UPower", "--method"};
-    QProcess add;
-    add.start("gdbus", mock + QStringList{"org.freedesktop.DBus.Mock.AddObject", path, "org.freedesktop.UPower.Device",
-                                          properties, "@a(ssss) []"});
-    add.waitForFinished(10000);
-    if (add.exitCode() != 0) {
-        qWarning("%s", add.readAllStandardError().constData());
-        return false;
-    }
-    return true;
+    return callMock("AddObject", {"/org/freedesktop/UPower/devices/" + name, "org.freedesktop.UPower.Device",
+                                  properties, "@a(ssss) []"});
 }
 
 } // namespace
@@ -103,12 +98,8 @@ void UPowerProbeTest::listsUpsDevicesAndPrintsOneAsStatus()
     });
     QTRY_VERIFY_WITH_TIMEOUT(watch.canReadLine(), 10000);
     QCOMPARE(QJsonDocument::fromJson(watch.readLine()).object().value("batteryCharge").toDouble(), 71.0);
-    QProcess set;
-    set.start("gdbus",
-              {"call", "--system", "--dest", "org.freedesktop.UPower", "--object-path", "/org/freedesktop/UPower",
-               "--method", "org.freedesktop.DBus.Mock.SetDeviceProperties",
-               "/org/freedesktop/UPower/devices/ups_hiddev0", "{'Percentage': <64.0>, 'WarningLevel': <uint32 3>}"});
-    QVERIFY(set.waitForFinished(10000) && set.exitCode() == 0);
+    QVERIFY(callMock("SetDeviceProperties", {"/org/freedesktop/UPower/devices/ups_hiddev0",
+                                             "{'Percentage': <64.0>, 'WarningLevel': <uint32 3>}"}));
     QTRY_VERIFY_WITH_TIMEOUT(watch.canReadLine(), 10000);
     const QJsonObject changed = QJsonDocument::fromJson(watch.readLine()).object();
     QCOMPARE(changed.value("batteryCharge").toDouble(), 64.0);
