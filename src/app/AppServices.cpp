@@ -55,7 +55,8 @@ std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& c
     migrateCredentialsToKeychain(context, keychain);
     startHeartbeat(context);
     auto monitor = std::make_unique<MonitoringCoordinator>(
-        context, nullptr, MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, clock});
+        context, nullptr,
+        MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, clock, &powerDevices});
     startHistory(context, *monitor);
     auto* sleepGuard = new SleepGuard(sleep, *monitor, shutdownManager, context, monitor.get());
     QTimer::singleShot(0, monitor.get(), [monitor = monitor.get(), sleepGuard] {

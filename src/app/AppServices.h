@@ -8,6 +8,7 @@
 #include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
 #include "platform/LogindSleepNotifier.h"
+#include "platform/UPowerWatcher.h"
 #include "rules/ShutdownManager.h"
 #include "services/HeartbeatManager.h"
 #include "services/NetworkHttpClient.h"
@@ -19,7 +20,7 @@
 class ModelContext;
 
 // The one place where the application's platform services are built: the Secret Service, the
-// desktop's notification service, systemd-logind and the HTTP client, each once, and the
+// desktop's notification service, systemd-logind, UPower and the HTTP client, each once, and the
 // managers that use them. Everything below src/app gets them handed in.
 struct AppServices
 {
@@ -36,6 +37,8 @@ struct AppServices
     DBusNotificationService notifications;
     LogindPowerControl power;
     LogindSleepNotifier sleep;
+    // The UPS devices UPower reads on this computer's ports; watched once a record needs them.
+    UPowerWatcher powerDevices;
     NetworkHttpClient http;
     TolvexPushManager push;
     // Started and stopped by the settings only.

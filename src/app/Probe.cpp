@@ -420,9 +420,8 @@ QCoro::Task<int> runUPower(ProbeOptions options, QTextStream& out, QTextStream& 
         if (status.batteryCharge) {
             charge = QString::number(*status.batteryCharge, 'f', 0) + QStringLiteral(" %");
         }
-        const QString name = QStringList{reading.vendor.trimmed(), reading.model.trimmed()}.join(u' ').trimmed();
-        out << terminalText(reading.deviceKey()) << '\t' << terminalText(name) << '\t' << charge << '\t'
-            << status.upsStatus.value_or(QStringLiteral("-")) << Qt::endl;
+        out << terminalText(reading.deviceKey()) << '\t' << terminalText(reading.makerAndModel()) << '\t' << charge
+            << '\t' << status.upsStatus.value_or(QStringLiteral("-")) << Qt::endl;
     }
     if (!options.upowerDevice.isEmpty()) {
         err << "orvik-probe: UPower has no UPS device " << terminalText(options.upowerDevice) << Qt::endl;

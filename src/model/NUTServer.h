@@ -17,6 +17,9 @@ class NUTServer : public Record
 public:
     NUTServer(QString name, QString host, int port, QString upsName);
     NUTServer(RestoreTag, QUuid id);
+    // A record of the UPower UPS device `deviceKey` (see upowerDevice), which powers this
+    // computer; its host is empty and its port 0.
+    static NUTServer* forUPowerDevice(const QString& name, const QString& upsName, const QString& deviceKey);
 
     QString name() const { return name_; }
     void setName(const QString& value) { assign(name_, value); }

@@ -20,6 +20,15 @@ NUTServer::NUTServer(QString name, QString host, int port, QString upsName)
       upsName_(std::move(upsName)), createdAt_(now()), modifiedAt_(createdAt_)
 {}
 
+NUTServer* NUTServer::forUPowerDevice(const QString& name, const QString& upsName, const QString& deviceKey)
+{
+    auto* server = new NUTServer(name, QStringLiteral(""), 0, upsName);
+    server->setKind(upowerKind);
+    server->setUpowerDevice(deviceKey);
+    server->setPowersThisComputer(true);
+    return server;
+}
+
 NUTServer::NUTServer(RestoreTag, QUuid id) : Record(id) {}
 
 QList<ShutdownRule*> NUTServer::shutdownRules() const

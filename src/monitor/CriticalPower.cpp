@@ -23,10 +23,15 @@ std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTS
     return std::nullopt;
 }
 
-QString criticalText(CriticalReason reason, const QString& serverName)
+QString criticalText(CriticalReason reason, const NUTServer& server)
 {
-    return reason == CriticalReason::forcedShutdown ? QStringLiteral("Forced shutdown ordered by ") + serverName
-                                                    : QStringLiteral("Critical battery on ") + serverName;
+    if (reason == CriticalReason::forcedShutdown) {
+        return QStringLiteral("Forced shutdown ordered by ") + server.name();
+    }
+    if (server.isUPower()) { // UPower's warning level, not a flag of a NUT server
+        return QStringLiteral("UPower warns that the battery of %1 is low").arg(server.name());
+    }
+    return QStringLiteral("Critical battery on ") + server.name();
 }
 
 CriticalPower::CriticalPower(ModelContext& context, ShutdownManager& shutdownManager,
@@ -49,7 +54,7 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
         return;
     }
     episodes_.insert(serverId);
-    const QString text = criticalText(*reason, server->name());
+    const QString text = criticalText(*reason, *server);
     const AppSettings* settings = context_.settingsRecord();
     if (!settings || settings->forceShutdownWhenNeeded()) {
         detach(shutDown(text), QStringLiteral("Forced shutdown"));

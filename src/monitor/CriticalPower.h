@@ -15,15 +15,17 @@
 class NUTServer;
 
 // Why a UPS is critical, as NUT's own monitor judges it: its server ordered a forced shutdown
-// (FSD in ups.status), or it runs on a low battery (OB and LB together).
+// (FSD in ups.status), or it runs on a low battery (OB and LB together; for a UPower device, LB
+// stands for UPower's warning level Low, Critical or Action while discharging).
 enum class CriticalReason { forcedShutdown, criticalBattery };
 
 // The reason to act on a status, or none: only a live status of an enabled server whose UPS
 // powers this computer counts. LB alone (on line power) is not critical.
 std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTServer& server, DataState state);
 
-// "Forced shutdown ordered by Rack" / "Critical battery on Rack".
-QString criticalText(CriticalReason reason, const QString& serverName);
+// "Forced shutdown ordered by Rack" / "Critical battery on Rack"; for the UPS of this computer's
+// UPower, "UPower warns that the battery of Desk UPS is low".
+QString criticalText(CriticalReason reason, const NUTServer& server);
 
 // Acts on the critical states of the UPSes that power this computer, once per critical episode
 // (from the first critical status of a server until one that is not): with the settings'

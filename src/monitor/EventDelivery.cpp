@@ -42,9 +42,14 @@ QCoro::Task<void> EventDelivery::deliverEvents(QUuid serverId, QList<MonitorEven
         co_return;
     }
     const QString name = server->name();
+    const bool localDevice = server->isUPower();
     const UPSStatus* readings = status ? &*status : nullptr;
     for (const MonitorEvent event : std::as_const(events)) {
-        co_await postEvent(serverId, desktopMessage(event, name, readings));
+        DesktopMessage message = desktopMessage(event, name, readings);
+        if (localDevice) {
+            sayAsLocalDevice(event, name, message);
+        }
+        co_await postEvent(serverId, message);
         if (!self) {
             co_return;
         }
@@ -56,8 +61,11 @@ QCoro::Task<void> EventDelivery::deliverEvents(QUuid serverId, QList<MonitorEven
     }
     QList<PushMessage> pushes;
     for (const MonitorEvent event : std::as_const(events)) {
-        const std::optional<PushMessage> push = pushMessage(event, name, readings);
+        std::optional<PushMessage> push = pushMessage(event, name, readings);
         if (push && pushAllowed(event, *settings)) {
+            if (localDevice) {
+                sayAsLocalDevice(event, name, *push);
+            }
             pushes << *push;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PowerDeviceSource.h"
 #include "monitor/DataFreshness.h"
 #include "nut/NutProtocol.h"
 #include "nut/TlsPolicy.h"
@@ -59,6 +60,8 @@ public:
         Q_UNUSED(serverId)
         return std::nullopt;
     }
+    // The UPS devices of this computer (UPower), for choosing one to add; none where there are none to read.
+    virtual PowerDeviceSource* powerDevices() const { return nullptr; }
 
 Q_SIGNALS:
     void currentStatusesChanged();

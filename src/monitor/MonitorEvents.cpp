@@ -207,6 +207,37 @@ std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server
     return std::nullopt;
 }
 
+namespace {
+// The title and text of a local device's connection event.
+std::optional<std::pair<QString, QString>> localDeviceTexts(MonitorEvent event, const QString& ups)
+{
+    if (event == MonitorEvent::serverDisconnected) {
+        return std::pair{
+            QStringLiteral("🔌 UPS Disconnected"),
+            QStringLiteral("The UPS '%1' of this computer is unplugged, or UPower no longer reads it").arg(ups)};
+    }
+    if (event == MonitorEvent::serverReconnected) {
+        return std::pair{QStringLiteral("✅ UPS Reconnected"),
+                         QStringLiteral("The UPS '%1' of this computer is plugged in and read again").arg(ups)};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void sayAsLocalDevice(MonitorEvent event, const QString& ups, DesktopMessage& message)
+{
+    if (const auto texts = localDeviceTexts(event, ups)) {
+        std::tie(message.title, message.body) = *texts;
+    }
+}
+
+void sayAsLocalDevice(MonitorEvent event, const QString& ups, PushMessage& message)
+{
+    if (const auto texts = localDeviceTexts(event, ups)) {
+        std::tie(message.title, message.text) = *texts;
+    }
+}
+
 bool pushAllowed(MonitorEvent event, const AppSettings& settings)
 {
     switch (event) {

@@ -56,5 +56,10 @@ DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const U
 // The push of `event`, or none when the event is never pushed.
 std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server, const UPSStatus* status);
 
+// The connection events of a UPS on this computer's own port (through UPower) are an unplugged
+// device, not a lost server: their titles and texts say so. Other events are left as they are.
+void sayAsLocalDevice(MonitorEvent event, const QString& ups, DesktopMessage& message);
+void sayAsLocalDevice(MonitorEvent event, const QString& ups, PushMessage& message);
+
 // The settings switch that allows pushing `event`.
 bool pushAllowed(MonitorEvent event, const AppSettings& settings);

@@ -12,12 +12,18 @@
 MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services,
                                              QObject* parent)
     : MonitorView(parent), context_(context), menuBar_(menuBar), services_(services),
-      connections_(context, services.keychain, services.clock),
+      connections_(context, services.keychain, services.clock), upower_(context, services.clock),
       delivery_(context, services.notifications, services.push, services.clock),
       critical_(context, services.shutdownManager, services.notifications)
 {
     connect(&connections_, &ServerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&connections_, &ServerConnections::freshnessChanged, this, &MonitoringCoordinator::freshnessChanged);
+    upower_.setSource(services.powerDevices);
+    connect(&upower_, &UPowerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
+    connect(&upower_, &UPowerConnections::freshnessChanged, this, [this](const QUuid& id) {
+        Q_EMIT freshnessChanged(id);
+        updateMenuBar();
+    });
     // Event delivery is a subscriber like any other.
     connect(this, &MonitoringCoordinator::powerEvents, &delivery_,
             [this](const QUuid& id, const QList<MonitorEvent>& events, const UPSStatus& status) {
@@ -125,16 +131,25 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
     }
     const QList<NUTServer*> servers = fetchEnabledServers();
     QList<QUuid> ids;
+    QList<QUuid> upowerIds;
     for (const NUTServer* server : servers) {
-        ids.append(server->id());
+        if (server->isUPower()) {
+            upowerIds.append(server->id());
+        } else {
+            ids.append(server->id());
+        }
     }
     if (menuBar_) {
         const AppSettings* settings = context_.settingsRecord();
         menuBar_->updateServerList({}, servers, settings ? settings->preferredServerId() : std::nullopt, {});
     }
     connections_.open();
+    upower_.open();
     // The tick runs from the start: a server already connected is watched while the others connect.
     startMonitoringTimer();
+    for (const QUuid& id : std::as_const(upowerIds)) {
+        upower_.watch(id);
+    }
     co_await connections_.connectAll(ids);
 }
 
@@ -161,6 +176,7 @@ void MonitoringCoordinator::stop(bool forShutdown)
         context_.saveOrLog(QStringLiteral("ERROR: Changes not saved when monitoring stopped: "));
     }
     connections_.close();
+    upower_.close();
     // The tray keeps the last readings, dated and greyed: nothing watches them any more. Stopped
     // for a shutdown that may not happen, the critical episodes are kept, so monitoring again does
     // not power off again for the same one.
@@ -264,8 +280,9 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
 
 void MonitoringCoordinator::disconnectServer(const QUuid& serverId)
 {
-    const bool hadClient = connections_.client(serverId) != nullptr;
+    const bool hadClient = connections_.client(serverId) != nullptr || upower_.serves(serverId);
     connections_.disconnectServer(serverId);
+    upower_.forget(serverId);
     critical_.forget(serverId);
     if (hadClient) {
         currentStatuses_.remove(serverId);
@@ -294,6 +311,9 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     });
     for (const ServerConnections::ConnectionChange& change : connections_.takeConnectionChanges()) {
         Q_EMIT connectionChanged(change.serverId, change.connected);
+    }
+    for (const auto& [serverId, connected] : upower_.takeConnectionChanges()) {
+        Q_EMIT connectionChanged(serverId, connected);
     }
     connections_.checkFreshness();
     updateMenuBar();
@@ -394,8 +414,18 @@ QCoro::Task<void> MonitoringCoordinator::addServer(NUTServer* server)
     context_.insert(server);
     context_.saveLoggingFailure(services_.clock.now());
     if (isMonitoring_ && server->isEnabled()) {
-        co_await connections_.connectServer(id);
+        co_await connectRecord(id);
     }
+}
+
+QCoro::Task<void> MonitoringCoordinator::connectRecord(QUuid serverId)
+{
+    const NUTServer* server = context_.server(serverId);
+    if (server && server->isUPower()) {
+        upower_.watch(serverId);
+        co_return;
+    }
+    co_await connections_.connectServer(serverId);
 }
 
 QCoro::Task<void> MonitoringCoordinator::setServerEnabled(NUTServer* server, bool enabled)
@@ -408,7 +438,7 @@ QCoro::Task<void> MonitoringCoordinator::setServerEnabled(NUTServer* server, boo
         co_return;
     }
     if (enabled) {
-        co_await connections_.connectServer(id);
+        co_await connectRecord(id);
     } else {
         disconnectServer(id);
     }
@@ -426,13 +456,13 @@ QCoro::Task<void> MonitoringCoordinator::reconnectServer(NUTServer* server)
     // A tick may have connected the edited server meanwhile; one fresh client is enough.
     NUTServer* current = context_.server(id);
     if (isMonitoring_ && current && current->isEnabled() && !connections_.isConnected(id)) {
-        co_await connections_.connectServer(id);
+        co_await connectRecord(id);
     }
 }
 
 void MonitoringCoordinator::removeServer(const QUuid& serverId)
 {
-    if (!connections_.client(serverId)) {
+    if (!connections_.client(serverId) && !upower_.serves(serverId)) {
         connections_.forgetOutage(serverId);
         return;
     }

@@ -10,6 +10,7 @@
 #include "monitor/MonitorAccess.h"
 #include "monitor/MonitorEvents.h"
 #include "monitor/ServerConnections.h"
+#include "monitor/UPowerConnections.h"
 #include "nut/NUTClient.h"
 #include "rules/ShutdownManager.h"
 #include "services/TolvexPushManager.h"
@@ -42,6 +43,8 @@ public:
         KeychainManager& keychain;
         TolvexPushManager& push;
         Clock& clock;
+        // UPower's devices, for the records of this computer's UPS; none: they stay offline.
+        PowerDeviceSource* powerDevices = nullptr;
     };
 
     static constexpr double monitoringInterval = 5.0; // seconds
@@ -74,7 +77,10 @@ public:
     int activeClientCount() const { return connections_.clientCount(); }
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
     // Live, stale or offline, for a server with a status.
-    Freshness freshness(const QUuid& serverId) const override { return connections_.freshness(serverId); }
+    Freshness freshness(const QUuid& serverId) const override
+    {
+        return upower_.serves(serverId) ? upower_.freshness(serverId) : connections_.freshness(serverId);
+    }
     std::optional<QString> loginProblem(const QUuid& serverId) const override
     {
         const NUTClient* client = connections_.client(serverId);
@@ -86,9 +92,11 @@ public:
     }
     std::optional<QString> connectionProblem(const QUuid& serverId) const override
     {
-        return connections_.problem(serverId);
+        return upower_.serves(serverId) ? upower_.problem(serverId) : connections_.problem(serverId);
     }
+    PowerDeviceSource* powerDevices() const override { return services_.powerDevices; }
     const ServerConnections& connections() const { return connections_; }
+    const UPowerConnections& upowerConnections() const { return upower_; }
     // Ticks run so far: a test waits for the next one instead of a fixed time.
     int tickCount() const { return tickCount_; }
 
@@ -138,6 +146,8 @@ private:
     void stop(bool forShutdown);
     void disconnectServer(const QUuid& serverId);
     void startMonitoringTimer();
+    // Starts watching a record: a NUT server is connected, a UPower device followed.
+    QCoro::Task<void> connectRecord(QUuid serverId);
     QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status, bool onlyRunningHolds);
     // A power-off the system took: if this computer still runs two minutes later, the user is told
     // and monitoring resumes where it had stopped for the shutdown.
@@ -151,6 +161,7 @@ private:
     MenuBarDisplay* menuBar_;
     Services services_;
     ServerConnections connections_;
+    UPowerConnections upower_;
     EventDelivery delivery_;
     CriticalPower critical_;
     QHash<QUuid, UPSStatus> currentStatuses_;

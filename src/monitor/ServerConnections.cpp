@@ -145,8 +145,8 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
 {
     QPointer<ServerConnections> self(this);
     NUTServer* server = context_.server(serverId);
-    if (!server || connecting_.contains(serverId)) {
-        co_return false;
+    if (!server || server->isUPower() || connecting_.contains(serverId)) {
+        co_return false; // a UPower record has no server to connect to (see UPowerConnections)
     }
     connecting_.insert(serverId);
     const auto done = qScopeGuard([self, serverId] {
@@ -422,22 +422,13 @@ bool ServerConnections::isConnected(const QUuid& serverId) const
 
 // --- The tick's work ----------------------------------------------------------------------------
 
-// Lost is said at the first tick that sees a loss; back, at the first tick after which the
-// connection has held for a whole tick. A server that flaps in between stays in one spell.
 QList<ServerConnections::ConnectionChange> ServerConnections::takeConnectionChanges()
 {
     QList<ConnectionChange> changes;
     for (auto it = spells_.begin(); it != spells_.end(); ++it) {
-        const bool connected = isConnected(it.key());
-        const bool lost = !connected || it->lossesSinceTick > 0;
-        if (!it->announcedDown && lost) {
-            it->announcedDown = true;
-            changes.append({it.key(), false});
-        } else if (it->announcedDown && connected && it->lossesSinceTick == 0) {
-            it->announcedDown = false;
-            changes.append({it.key(), true});
+        if (const std::optional<bool> change = it->takeChange(isConnected(it.key()))) {
+            changes.append({it.key(), *change});
         }
-        it->lossesSinceTick = 0;
     }
     return changes;
 }
@@ -451,8 +442,8 @@ void ServerConnections::retryLostServers(const QList<NUTServer*>& enabledServers
         if (isConnected(id)) {
             continue;
         }
-        if (server->port() < 1 || server->port() > 65535) {
-            continue; // a configuration error, not an outage: nothing to retry
+        if (server->isUPower() || server->port() < 1 || server->port() > 65535) {
+            continue; // no server to reach, or a configuration error: nothing to retry
         }
         Outage& outage = outages_[id];
         if (!outage.since) {

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
+#include "monitor/ConnectionSpell.h"
 #include "monitor/DataFreshness.h"
 #include "monitor/MonitorAccess.h"
 #include "nut/NUTClient.h"
@@ -85,9 +86,9 @@ public:
     bool isConnected(const QUuid& serverId) const;
     Freshness freshness(const QUuid& serverId) const;
 
-    // The tick's work, in this order: connection changes to announce since the last tick; wedged
-    // connections dropped and stale data marked; lost servers retried when due (`tickInterval`
-    // spaces the first minute's attempts); hourly failure counts said.
+    // The tick's work, in this order: connection changes to announce since the last tick (see
+    // ConnectionSpell); wedged connections dropped and stale data marked; lost servers retried
+    // when due (`tickInterval` spaces the first minute's attempts); hourly failure counts said.
     QList<ConnectionChange> takeConnectionChanges();
     void checkFreshness();
     void retryLostServers(const QList<NUTServer*>& enabledServers, std::chrono::milliseconds tickInterval);
@@ -111,12 +112,6 @@ private:
         std::optional<QString> lastError; // of the last failed attempt
         // Read from the keyring once per outage, not at every attempt.
         std::optional<std::optional<KeychainManager::Credentials>> credentials;
-    };
-    // What the tick announces of a server that has had a client.
-    struct Spell
-    {
-        bool announcedDown = false;
-        int lossesSinceTick = 0;
     };
     // A server's failures within one summary period: every loss and failed attempt is counted; an
     // incident (a loss, or an outage from the start) is said in full only when it is the first.
@@ -151,7 +146,7 @@ private:
     ProbeBudget probeBudget_;
     QHash<QUuid, QPointer<NUTClient>> clients_;
     QHash<QUuid, Outage> outages_;
-    QHash<QUuid, Spell> spells_;
+    QHash<QUuid, ConnectionSpell> spells_; // of the servers that have had a client
     QHash<QUuid, Failures> failures_;
     // Servers with a connection attempt under way or waiting for one: never two at once for one server.
     QSet<QUuid> connecting_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PowerDeviceSource.h"
+
 #include <optional>
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -11,11 +13,7 @@
 // properties of org.freedesktop.UPower.Device.
 struct UPowerDevices
 {
-    struct Device
-    {
-        QString path;
-        QVariantMap properties;
-    };
+    using Device = PowerDeviceSource::Device;
     QList<Device> devices;
     // Why there are none to list, in words: UPower not running, no system bus, a refused call.
     std::optional<QString> problem;

@@ -155,7 +155,7 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog(DebugReportOptions option
 
     QList<ServerFacts> enabled;
     for (const NUTServer* server : servers) {
-        if (server->isEnabled()) {
+        if (server->isEnabled() && !server->isUPower()) { // a UPower device has no server to test
             enabled.append({server->idText(), server->name(), server->host(), server->port(), server->upsName(),
                             server->powersThisComputer(), tlsPolicyOf(*server)});
         }
@@ -299,8 +299,13 @@ QString DebugLogManager::serverSection(const QList<NUTServer*>& servers, QString
         }
         text += QStringLiteral("\nServer #%1: %2\n").arg(++number).arg(server->name());
         text += line(QStringLiteral("  Enabled: "), server->isEnabled());
-        text += line(QStringLiteral("  Host: "), server->host());
-        text += line(QStringLiteral("  Port: "), QString::number(server->port()));
+        if (server->isUPower()) {
+            text += line(QStringLiteral("  Source: "), QStringLiteral("UPower device of this computer, ") +
+                                                           server->upowerDevice().value_or(QStringLiteral("none")));
+        } else {
+            text += line(QStringLiteral("  Host: "), server->host());
+            text += line(QStringLiteral("  Port: "), QString::number(server->port()));
+        }
         text += line(QStringLiteral("  UPS Name: "), server->upsName());
         text += line(QStringLiteral("  Powers This Computer: "), server->powersThisComputer());
         text += line(QStringLiteral("  TLS: "), server->tlsMode());

@@ -81,6 +81,23 @@ QString UPowerReading::deviceKey() const
     return known(serial).value_or(nativePath);
 }
 
+QString UPowerReading::makerAndModel() const
+{
+    return QStringList{vendor.trimmed(), model.trimmed()}.join(u' ').trimmed();
+}
+
+QList<UPowerReading> upowerUpses(const QList<PowerDeviceSource::Device>& devices)
+{
+    QList<UPowerReading> upses;
+    for (const PowerDeviceSource::Device& device : devices) {
+        UPowerReading reading = UPowerReading::fromProperties(device.properties);
+        if (reading.isUps()) {
+            upses << reading;
+        }
+    }
+    return upses;
+}
+
 UPSStatus upowerStatus(const UPowerReading& reading, const QString& name, const QDateTime& readAt)
 {
     UPSStatus status;

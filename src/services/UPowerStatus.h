@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PowerDeviceSource.h"
 #include "nut/UPSStatus.h"
 
 #include <optional>
@@ -31,9 +32,14 @@ struct UPowerReading
     bool isUps() const { return type == upsType; }
     // What finds the device again after it is plugged in again: its serial, else its native path.
     QString deviceKey() const;
+    // "Maker Model 1500": the maker and the model, as far as UPower knows them.
+    QString makerAndModel() const;
 };
 
 // The reading as every UPS is read in Orvik: NUT's flags in ups.status (OL/OB, CHRG/DISCHRG, LB
 // when UPower warns while on battery), the charge, the runtime, the maker, model and serial. What
 // UPower does not know stays unknown, never 0; a device that is not present says nothing.
 UPSStatus upowerStatus(const UPowerReading& reading, const QString& name, const QDateTime& readAt);
+
+// The UPS devices among UPower's devices (present or not), in UPower's order.
+QList<UPowerReading> upowerUpses(const QList<PowerDeviceSource::Device>& devices);

@@ -52,8 +52,9 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
 {
     const bool isEnabled = server.isEnabled;
     Row row;
-    row.address =
-        server.host + QLatin1Char(':') + QString::number(server.port) + QStringLiteral(" • ") + server.upsName;
+    const QString where = server.thisComputer ? QStringLiteral("This %1 (UPower)").arg(PlatformTexts::computer())
+                                              : server.host + QLatin1Char(':') + QString::number(server.port);
+    row.address = where + QStringLiteral(" • ") + server.upsName;
     row.disabledBadge = !isEnabled;
     row.powersBadge = server.powersThisComputer;
     if (isEnabled) {

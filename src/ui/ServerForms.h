@@ -21,7 +21,7 @@ std::optional<qint64> portNumber(const QString& text);
 struct Row
 {
     Tone dot = Tone::Gray;
-    QString address; // "host:port • ups"
+    QString address; // "host:port • ups", or "This computer • ups"
     bool disabledBadge = false;
     bool powersBadge = false;            // "Powers this computer"
     std::optional<QString> loginProblem; // why the server does not count this computer
@@ -47,6 +47,7 @@ struct RowFacts
     std::optional<QString> loginProblem;
     ConnectionSecurity security = {};
     std::optional<QString> connectionProblem = {};
+    bool thisComputer = false; // a UPS of this computer's UPower: no host or port to show
 };
 Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Freshness& freshness);
 

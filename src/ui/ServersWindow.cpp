@@ -7,6 +7,7 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "monitor/MonitorAccess.h"
+#include "ui/LocalUpsDialog.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServerForms.h"
 #include "ui/SymbolIcons.h"
@@ -39,6 +40,11 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
                                         QStringLiteral("addServerButton"), QStringLiteral("serverList"));
     rows_ = page.rows;
     connect(page.addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+    auto* addLocal =
+        new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), QStringLiteral("Add This Computer's UPS..."));
+    addLocal->setObjectName(QStringLiteral("addLocalUpsButton"));
+    connect(addLocal, &QPushButton::clicked, this, [this] { openLocalUpsDialog(nullptr); });
+    page.header->insertWidget(page.header->indexOf(page.addButton), addLocal);
 
     connect(&context_, &ModelContext::recordsChanged, this, &ServersWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::currentStatusesChanged, this, &ServersWindow::scheduleRebuild);
@@ -57,11 +63,22 @@ void ServersWindow::rebuild()
         {}, [](const NUTServer& a, const NUTServer& b) { return QString::compare(a.name(), b.name()) < 0; });
     if (servers.isEmpty()) {
         shownRows_.clear();
+        auto* buttons = new QWidget;
+        auto* row = new QHBoxLayout(buttons);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* addLocal = new QPushButton(QStringLiteral("Add This Computer's UPS..."));
+        addLocal->setObjectName(QStringLiteral("emptyAddLocalUpsButton"));
+        connect(addLocal, &QPushButton::clicked, this, [this] { openLocalUpsDialog(nullptr); });
         auto* add = new QPushButton(QStringLiteral("Add Server..."));
         add->setObjectName(QStringLiteral("emptyAddServerButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+        row->addWidget(addLocal);
+        row->addWidget(add);
         rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
-                                         QStringLiteral("Add a NUT server to start monitoring your UPS"), add));
+                                         QStringLiteral("Add a NUT server, or the UPS plugged into this %1, to start "
+                                                        "monitoring your UPS")
+                                             .arg(PlatformTexts::computer()),
+                                         buttons));
         // The one thing to do here: Space or Return adds a server.
         add->setDefault(true);
         add->setFocus();
@@ -75,12 +92,12 @@ void ServersWindow::rebuild()
         const auto found = statuses.constFind(server->id());
         const std::optional<UPSStatus> status =
             found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
-        const ShownRow look{
-            server->name(),
-            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
-                              server->powersThisComputer(), monitor_.loginProblem(server->id()),
-                              monitor_.connectionSecurity(server->id()), monitor_.connectionProblem(server->id())},
-                             status, monitor_.freshness(server->id()))};
+        const ShownRow look{server->name(),
+                            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
+                                              server->powersThisComputer(), monitor_.loginProblem(server->id()),
+                                              monitor_.connectionSecurity(server->id()),
+                                              monitor_.connectionProblem(server->id()), server->isUPower()},
+                                             status, monitor_.freshness(server->id()))};
         const auto before = shownRows_.constFind(server->id());
         rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,
                                       [this, record = QPointer<NUTServer>(server), row = look.row]() -> QWidget* {
@@ -209,7 +226,9 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
     QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue,
                                    QStringLiteral("Edit server configuration"), QStringLiteral("editButton"));
     connect(edit, &QToolButton::clicked, this, [this, record] {
-        if (record) {
+        if (record && record->isUPower()) {
+            openLocalUpsDialog(record);
+        } else if (record) {
             openEditor(record);
         }
     });
@@ -225,10 +244,25 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
                    QStringLiteral("UPS controls: commands and settings"), QStringLiteral("controlsButton"));
     const QUuid id = server->id();
     connect(controls, &QToolButton::clicked, this, [this, id] { Q_EMIT controlsRequested(id); });
+    controls->setVisible(!server->isUPower()); // UPower offers no commands or settings of the UPS
     for (QToolButton* button : {controls, toggle, edit, remove}) {
         layout->addWidget(button, 0, Qt::AlignVCenter);
     }
     return frame;
+}
+
+LocalUpsDialog* ServersWindow::openLocalUpsDialog(NUTServer* record)
+{
+    if (localDialog_) {
+        localDialog_->close();
+        localDialog_->deleteLater();
+    }
+    localDialog_ = new LocalUpsDialog(record, monitor_.powerDevices(), context_, commands_, clock_, this);
+    localDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    localDialog_->setWindowModality(Qt::WindowModal);
+    connect(localDialog_, &LocalUpsDialog::nutServerWanted, this, [this] { openEditor(nullptr); });
+    localDialog_->show();
+    return localDialog_;
 }
 
 ServerEditor* ServersWindow::openEditor(NUTServer* server)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/LocalUpsDialog.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServerForms.h"
 #include "ui/Widgets.h"
@@ -18,7 +19,8 @@ class MonitorView;
 class NUTServer;
 class QVBoxLayout;
 
-// "NUT Servers": every configured server with its live state; add, edit, enable, disable, delete.
+// "NUT Servers": every configured server, and the UPS of this computer's UPower, with its live
+// state; add, edit, enable, disable, delete.
 class ServersWindow : public QWidget
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     // Opens the editor, for a new server when `server` is null. Every opening starts afresh.
     ServerEditor* openEditor(NUTServer* server);
     ServerEditor* editor() const { return editor_; }
+    // "Add This Computer's UPS...": UPower's UPS devices, or the record of one to edit.
+    LocalUpsDialog* openLocalUpsDialog(NUTServer* record);
+    LocalUpsDialog* localUpsDialog() const { return localDialog_; }
     void deleteServer(NUTServer* server);
     void rebuild();
 
@@ -55,5 +60,6 @@ private:
     BatchedRows* rows_;
     QHash<QUuid, ShownRow> shownRows_; // what each row on screen shows
     QPointer<ServerEditor> editor_;
+    QPointer<LocalUpsDialog> localDialog_;
     CoalescedCall rebuilds_{this, [this] { rebuild(); }};
 };

@@ -46,6 +46,9 @@ struct Card
     QList<Group> groups;
     QString updated;                 // "Updated: " and the time of the status
     std::optional<QString> security; // see securityText
+    // "This computer (UPower)" for the UPS on this computer's own port, which has no server,
+    // no encryption and no controls.
+    std::optional<QString> thisComputer;
     bool operator==(const Card&) const = default;
 };
 

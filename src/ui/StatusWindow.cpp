@@ -1,6 +1,7 @@
 #include "ui/StatusWindow.h"
 
 #include "core/Detach.h"
+#include "core/PlatformTexts.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "monitor/HistoryRecorder.h"
@@ -153,6 +154,12 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
         makeSecondary(model, 0.95);
         titles->addWidget(model);
     }
+    if (card.thisComputer) {
+        auto* where = new PlainLabel(*card.thisComputer);
+        where->setObjectName(QStringLiteral("cardThisComputer"));
+        makeSecondary(where, 0.85);
+        titles->addWidget(where);
+    }
     header->addLayout(titles, 1);
     header->addWidget(dotLabel(toneColour(card.stateTone)), 0, Qt::AlignTop);
     auto* state = new PlainLabel(card.stateText);
@@ -200,11 +207,13 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
         makeSecondary(security, 0.85);
         footer->addWidget(security);
     }
-    auto* controls = new QPushButton(QStringLiteral("Controls..."));
-    controls->setObjectName(QStringLiteral("cardControlsButton"));
-    controls->setAccessibleName(QStringLiteral("Controls"));
-    QObject::connect(controls, &QPushButton::clicked, controls, openControls);
-    footer->addWidget(controls);
+    if (!card.thisComputer) { // UPower offers no commands or settings of the UPS
+        auto* controls = new QPushButton(QStringLiteral("Controls..."));
+        controls->setObjectName(QStringLiteral("cardControlsButton"));
+        controls->setAccessibleName(QStringLiteral("Controls"));
+        QObject::connect(controls, &QPushButton::clicked, controls, openControls);
+        footer->addWidget(controls);
+    }
     layout->addLayout(footer);
     return frame;
 }
@@ -310,8 +319,11 @@ void StatusWindow::rebuild()
         if (status == statuses.cend()) {
             continue;
         }
-        const StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()),
-                                                         monitor_.connectionSecurity(server->id()));
+        StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()),
+                                                   monitor_.connectionSecurity(server->id()));
+        if (server->isUPower()) {
+            card.thisComputer = QStringLiteral("This %1 (UPower)").arg(PlatformTexts::computer());
+        }
         const auto shown = shownCards_.constFind(server->id());
         std::optional<CardHistory> history;
         if (history_) {

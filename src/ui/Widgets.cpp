@@ -71,7 +71,7 @@ QWidget* divider()
     return line;
 }
 
-QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text, QPushButton* action)
+QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text, QWidget* action)
 {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("emptyState"));
@@ -374,7 +374,7 @@ ListPage buildListPage(QWidget* window, const QString& heading, const QString& a
     auto* rows = new BatchedRows(new QVBoxLayout(list));
     scroll->setWidget(list);
     layout->addWidget(scroll, 1);
-    return {add, rows};
+    return {add, rows, header};
 }
 
 QWidget* storeProblemBanner(const QString& text, const QString& folder)

@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 
+class QHBoxLayout;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -32,9 +33,8 @@ void makeSecondary(QWidget* widget, double fontFactor = 1.0);
 // A thin horizontal line between groups.
 QWidget* divider();
 // The panel shown in place of an empty list ("emptyState"): a large symbol, a title, a line of
-// text and, when given, a button under them.
-QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text,
-                         QPushButton* action = nullptr);
+// text and, when given, a button (or a row of them) under them.
+QWidget* emptyStatePanel(const QString& symbol, const QString& title, const QString& text, QWidget* action = nullptr);
 // `content` in a frameless vertical scroll area: a dialog's sections, so that its buttons stay on
 // screen however tall the sections grow.
 QWidget* scrollingPane(QWidget* content, const QString& objectName);
@@ -163,6 +163,7 @@ struct ListPage
 {
     QPushButton* addButton;
     BatchedRows* rows;
+    QHBoxLayout* header; // the heading and the add button, for more buttons beside it
 };
 ListPage buildListPage(QWidget* window, const QString& heading, const QString& addText, const QString& addObjectName,
                        const QString& listObjectName);

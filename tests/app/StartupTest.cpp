@@ -4,6 +4,7 @@
 #include "LoopbackHttpServer.h"
 #include "platform/SingleInstance.h"
 #include "TestPaths.h"
+#include "UPowerMock.h"
 #include "UpsdFixture.h"
 
 #include <csignal>
@@ -333,6 +334,43 @@ void StartupTest::historyOfAnOutageIsPrinted()
     const auto [sinceExit, badSince] = history({"Demo UPS", "--since", "yesterday"});
     QCOMPARE(sinceExit, 2);
     QVERIFY2(badSince.contains("--since takes a duration"), qPrintable(badSince));
+}
+
+// The real headless monitor on the UPS of this computer's UPower: read at once, its outage
+// notified and in the history, with no server anywhere.
+void StartupTest::headlessFollowsThisComputersUps()
+{
+    UPowerMock upower;
+    QVERIFY(upower.start());
+    QVERIFY(upower.addDevice("ups_hiddev0", UPowerMock::ups("AB12", 1, 97)));
+    QTemporaryDir data;
+    QVERIFY(makeDemoStore(data, 1, "ups"));
+    QProcess sql;
+    sql.start("sqlite3", {data.path() + "/Orvik/Orvik.sqlite",
+                          "UPDATE NUTServer SET name = 'Desk UPS', kind = 'upower', upowerDevice = 'AB12', host = '', "
+                          "port = 0, upsName = 'Model 1500'"});
+    QVERIFY(sql.waitForFinished(10000) && sql.exitCode() == 0);
+    const auto notices = [] { return DBusMock::notifications().calls("Notify"); };
+    {
+        Orvik monitor({"--headless"}, {"XDG_DATA_HOME=" + data.path()});
+        QVERIFY(monitor.waitForOutput("Reading Desk UPS from UPower (Maker Model 1500)"));
+        const qsizetype before = notices().size();
+        // (The mock announces each property on its own, in the order given.)
+        QVERIFY(upower.setProperties("ups_hiddev0", "{'Percentage': <66.0>, 'State': <uint32 2>}"));
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), before + 1, 15000);
+        QCOMPARE(notices().last().at(3).toString(), "⚠️ Power Failure");
+        QCOMPARE(notices().last().at(4).toString(), "Desk UPS is now running on battery power (66% remaining)");
+        QVERIFY(upower.removeDevice("ups_hiddev0"));
+        QVERIFY(monitor.waitForOutput("Desk UPS: the UPS is unplugged, or UPower no longer reads it"));
+        QTRY_COMPARE_WITH_TIMEOUT(notices().size(), before + 2, 15000);
+        QCOMPARE(notices().last().at(3).toString(), "🔌 UPS Disconnected");
+        monitor.process.terminate();
+        QVERIFY(monitor.finished());
+    }
+    Orvik history({"--history", "Desk UPS", "--events"}, {"XDG_DATA_HOME=" + data.path()});
+    QVERIFY(history.finished());
+    const QString events = QString::fromUtf8(history.process.readAllStandardOutput());
+    QVERIFY2(events.contains("Desk UPS: On battery (On battery, discharging, charge 66 %"), qPrintable(events));
 }
 
 void StartupTest::unusableHistoryLeavesMonitoringOn()

@@ -20,5 +20,6 @@ private Q_SLOTS:
     void reportGoesToStandardOutput();
     void heartbeatRunsFromStartUp();
     void historyOfAnOutageIsPrinted();
+    void headlessFollowsThisComputersUps();
     void unusableHistoryLeavesMonitoringOn();
 };

@@ -18,7 +18,7 @@ MonitorFixture::MonitorFixture(int tickMs, std::chrono::milliseconds timePerTick
     coordinator = std::make_unique<MonitoringCoordinator>(
         store->mainContext(), &menuBar,
         MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, push,
-                                        manual ? static_cast<Clock&>(manualClock) : Clock::system()});
+                                        manual ? static_cast<Clock&>(manualClock) : Clock::system(), &powerDevices});
     if (manual) {
         QObject::connect(coordinator.get(), &MonitoringCoordinator::tickFinished, &manualClock,
                          [this, timePerTick] { manualClock.advance(timePerTick); });
@@ -47,6 +47,15 @@ bool MonitorFixture::waitForTicks(int count, int timeoutMs)
 NUTServer* MonitorFixture::addServer(const QString& name, quint16 port, const QString& upsName)
 {
     auto* server = new NUTServer(name, "127.0.0.1", port, upsName);
+    store->mainContext().insert(server);
+    store->mainContext().save();
+    return server;
+}
+
+NUTServer* MonitorFixture::addUPowerRecord(const QString& name, const QString& deviceKey, bool powersThisComputer)
+{
+    NUTServer* server = NUTServer::forUPowerDevice(name, "Model 1500", deviceKey);
+    server->setPowersThisComputer(powersThisComputer);
     store->mainContext().insert(server);
     store->mainContext().save();
     return server;

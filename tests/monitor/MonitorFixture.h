@@ -6,6 +6,7 @@
 #include "platform/DBusNotificationService.h"
 #include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
+#include "platform/UPowerWatcher.h"
 #include "services/NetworkHttpClient.h"
 
 #include <memory>
@@ -39,6 +40,8 @@ struct MonitorFixture
     ~MonitorFixture();
 
     NUTServer* addServer(const QString& name, quint16 port, const QString& upsName = "ups1");
+    // A record of the UPower UPS device `deviceKey` (its serial).
+    NUTServer* addUPowerRecord(const QString& name, const QString& deviceKey, bool powersThisComputer);
     // An on-battery rule of `server` (hold time 0, no notification) whose script appends a line
     // to `runsFile()` each time it runs.
     ShutdownRule* addOnBatteryScriptRule(NUTServer* server, const QString& name);
@@ -61,6 +64,8 @@ struct MonitorFixture
     KeychainManager keychain{secrets};
     TolvexPushManager push;
     RecordingMenuBar menuBar;
+    // UPower on the private system bus, watched once a UPower record is monitored.
+    UPowerWatcher powerDevices;
     ManualClock manualClock;
     std::unique_ptr<MonitoringCoordinator> coordinator;
     QStringList log;

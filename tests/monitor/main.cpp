@@ -5,5 +5,7 @@
 #include "NoKeyringTest.h"
 #include "SecondaryTest.h"
 #include "TestMain.h"
+#include "UPowerMonitorTest.h"
 
-ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest, NoKeyringTest)
+ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest, NoKeyringTest,
+                UPowerMonitorTest)

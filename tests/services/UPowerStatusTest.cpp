@@ -1,5 +1,6 @@
 #include "UPowerStatusTest.h"
 
+#include "services/UPowerPolicy.h"
 #include "services/UPowerStatus.h"
 
 #include <QTest>
@@ -88,4 +89,33 @@ void UPowerStatusTest::propertiesAndTheKeyThatFindsTheDeviceAgain()
     QCOMPARE(withSerial.deviceKey(), "AB12");
     QCOMPARE(withSerial.state, State::unknown);
     QVERIFY(!UPowerReading::fromProperties({{"Type", 2u}}).isUps());
+}
+
+void UPowerStatusTest::upowerPolicySaysWhatActsFirst_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("Debian's file") << QByteArray("[UPower]\nUsePercentageForPolicy=true\nPercentageLow=20.0\n"
+                                                 "PercentageCritical=5.0\nPercentageAction=2.0\n"
+                                                 "CriticalPowerAction=HybridSleep\n")
+                                   << "(at 20 %) while on battery. UPower's own action, HybridSleep, would come only "
+                                      "at 2 % (";
+    QTest::newRow("by time, other group ignored")
+        << QByteArray("# comment\n[Other]\nPercentageLow=50\n[UPower]\nUsePercentageForPolicy=false\n"
+                      "TimeLow=900\nTimeAction=60\nCriticalPowerAction=PowerOff\n")
+        << "(at 15 min left) while on battery. UPower's own action, PowerOff, would come only at 1 min left (";
+    QTest::newRow("empty or garbled: UPower's defaults")
+        << QByteArray("[UPower]\nPercentageLow=lots\nCriticalPowerAction=\n=3\n")
+        << "(at 20 %) while on battery. UPower's own action, HybridSleep, would come only at 2 % (";
+}
+
+void UPowerStatusTest::upowerPolicySaysWhatActsFirst()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, says);
+    const QString text = upowerPolicyText(UPowerPolicy::parse(file));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY(text.contains("Orvik never changes it"));
+    QVERIFY(upowerPolicyText(std::nullopt).contains("could not be read"));
+    QVERIFY(!UPowerPolicy::read("/nonexistent/UPower.conf"));
 }

@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-// UPower's UPS properties as Orvik reads every UPS: one table of readings and their status.
+// UPower's UPS properties as Orvik reads every UPS: one table of readings and their status; and
+// UPower's own policy as its configuration file says it.
 class UPowerStatusTest : public QObject
 {
     Q_OBJECT
@@ -10,4 +11,6 @@ private Q_SLOTS:
     void readingsBecomeStatuses_data();
     void readingsBecomeStatuses();
     void propertiesAndTheKeyThatFindsTheDeviceAgain();
+    void upowerPolicySaysWhatActsFirst_data();
+    void upowerPolicySaysWhatActsFirst();
 };

@@ -3,9 +3,9 @@
 
 Runs on the private session bus of tests/support/with-dbus-mocks (notifications, keyring) with an
 X server of its own (Xvfb). A StatusNotifierWatcher from python-dbusmock stands in for the panel. The real orvik runs
-against a real upsd watching the demo UPS; the test reads the item's properties and its exported
-menu, follows a power change on upsd into the menu, and quits through the menu: orvik must end
-and upsd must see its LOGOUT.
+against a real upsd watching the demo UPS, and python-dbusmock's UPower with a UPS of this computer; the test reads
+the item's properties and its exported menu, follows a power change on upsd into the menu, and quits through the
+menu: orvik must end and upsd must see its LOGOUT.
 
     seen_by_a_panel.py ORVIK SOURCE_DIR
 """
@@ -100,6 +100,11 @@ def main():
                   "action, delaySeconds, showNotification, minimumDuration, createdAt, modifiedAt) "
                   "VALUES(?, 'Power Cut', ?, 1, 'On Battery', '<', 'Shutdown After Delay', 120, 1, 0, ?, ?)",
                   (str(uuid.uuid4()).upper(), server_id, now, now))
+    # Beside it, the UPS of this computer as UPower reads it (python-dbusmock's UPower).
+    start_upower_with_a_ups()
+    store.execute("INSERT INTO NUTServer(id, name, host, port, upsName, powersThisComputer, isEnabled, createdAt, "
+                  "modifiedAt, kind, upowerDevice) VALUES(?, 'Office UPS', '', 0, 'Model 1500', 1, 1, ?, ?, "
+                  "'upower', 'AB12')", (str(uuid.uuid4()).upper(), now, now))
     store.commit()
     store.close()
 
@@ -132,9 +137,14 @@ def main():
                                                       if label.startswith("Demo UPS\n")])
         check(online[0] == "Demo UPS\nBattery: 100% (30m 0s)\nStatus: Online, charging\nLoad: 23%",
               f"the row of the online UPS, got {online[0]!r}")
+        upower_row = wait_for("the row of this computer's UPS",
+                              lambda: [label for _, label in menu_labels(bus, service, menu_path)
+                                       if label.startswith("Office UPS\n")])
+        check(upower_row[0] == "Office UPS\nBattery: 87% (30m 0s)\nStatus: Online, charging",
+              f"the row of the UPower UPS, got {upower_row[0]!r}")
         all_labels = [label for _, label in menu_labels(bus, service, menu_path)]
         for expected in ["Servers", "Show Status...", "History...", "Refresh Status", "Settings...", "Manage Servers...", "Manage Rules...",
-                         "About Orvik", "Quit", "Demo UPS (Connected)", "Set as Tray Icon"]:
+                         "About Orvik", "Quit", "Demo UPS (Connected)", "Office UPS (Connected)", "Set as Tray Icon"]:
             check(expected in all_labels, f"the menu has {expected!r}")
         # Nothing that leads nowhere in a build without a website or an update source.
         for absent in ["Visit Website...", "Check for Updates...", "Submit Debug Log"]:
@@ -184,6 +194,19 @@ def main():
             with open(os.path.join(work, "orvik.log")) as log:
                 print("--- orvik's output ---\n" + log.read())
         subprocess.run([os.path.join(SOURCE, "tools/demo-nut-server"), "stop", upsd_dir], capture_output=True)
+
+
+def start_upower_with_a_ups():
+    start(["/usr/bin/python3", "-m", "dbusmock", "--system", "--template", "upower"],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["gdbus", "wait", "--system", "--timeout", "15", "org.freedesktop.UPower"], check=True)
+    path = "/org/freedesktop/UPower/devices/ups_hiddev0"
+    properties = ("{'Type': <uint32 3>, 'State': <uint32 1>, 'Percentage': <87.0>, 'TimeToEmpty': <int64 1800>, "
+                  "'WarningLevel': <uint32 1>, 'IsPresent': <true>, 'Vendor': <'Maker'>, 'Model': <'Model 1500'>, "
+                  "'Serial': <'AB12'>, 'NativePath': <'hiddev0'>}")
+    subprocess.run(["gdbus", "call", "--system", "--dest", "org.freedesktop.UPower", "--object-path",
+                    "/org/freedesktop/UPower", "--method", "org.freedesktop.DBus.Mock.AddObject", path,
+                    "org.freedesktop.UPower.Device", properties, "@a(ssss) []"], check=True, capture_output=True)
 
 
 def status_window_shown(display):

@@ -2,12 +2,15 @@
 
 #include "AsyncTest.h"
 #include "model/ShutdownRule.h"
+#include "monitor/HistoryRecorder.h"
 #include "MonitorFixture.h"
 #include "Screenshots.h"
 #include "ScriptedNutServer.h"
+#include "ui/HistoryWindow.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServersWindow.h"
 #include "ui/StatusWindow.h"
+#include "UPowerMock.h"
 #include "UpsdFixture.h"
 #include "WidgetLookup.h"
 
@@ -18,12 +21,14 @@
 #include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -106,7 +111,8 @@ void ServersWindowTest::emptyWindowAndANewEditor()
     window.resize(600, 400);
     window.show();
     QCOMPARE(rowTexts(&window, "emptyTitle"), QStringList{"No Servers"});
-    QCOMPARE(rowTexts(&window, "emptyText"), QStringList{"Add a NUT server to start monitoring your UPS"});
+    QCOMPARE(rowTexts(&window, "emptyText"),
+             QStringList{"Add a NUT server, or the UPS plugged into this computer, to start monitoring your UPS"});
     QVERIFY(saveScreenshot(&window, "servers-window-empty"));
 
     child<QPushButton>(&window, "emptyAddServerButton")->click();
@@ -124,6 +130,85 @@ void ServersWindowTest::emptyWindowAndANewEditor()
     QVERIFY(child<QLineEdit>(editor, "usernameField")->isVisible());
     QCOMPARE(child<QToolButton>(editor, "authenticationToggle")->text(), "Login (Required)");
     QVERIFY(saveScreenshot(editor, "server-editor-new"));
+}
+
+// "Add This Computer's UPS...": why there is nothing while UPower is away, then its UPS, added
+// and watched as a row of its own that says where it is.
+void ServersWindowTest::addThisComputersUps()
+{
+    MonitorFixture fixture;
+    HistoryStore history(fixture.dataHome.filePath("History.sqlite"));
+    HistoryRecorder recorder(history, Clock::system(), fixture.store->mainContext());
+    recorder.attach(*fixture.coordinator, fixture.shutdownManager);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
+    window.resize(640, 420);
+    window.show();
+    QCoro::waitFor(fixture.coordinator->startMonitoring());
+    child<QPushButton>(&window, "emptyAddLocalUpsButton")->click();
+    LocalUpsDialog* dialog = window.localUpsDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), "Add This Computer's UPS");
+    QTRY_VERIFY(child<QLabel>(dialog, "upowerEmptyText")->text().startsWith("UPower is not running, so no UPS"));
+    QVERIFY(!child<QPushButton>(dialog, "upowerAddButton")->isEnabled());
+    QVERIFY(saveScreenshot(dialog, "add-this-computers-ups-upower-not-running"));
+
+    UPowerMock upower;
+    QVERIFY(upower.start());
+    QTRY_VERIFY(child<QLabel>(dialog, "upowerEmptyText")->text().startsWith("UPower lists no UPS."));
+    QVERIFY(upower.addDevice("ups_hiddev0", UPowerMock::ups("AB12", 1, 87)));
+    auto* list = child<QListWidget>(dialog, "upowerDeviceList");
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), "Maker Model 1500 • serial AB12 • 87 %");
+    QCOMPARE(child<QLineEdit>(dialog, "upowerNameField")->text(), "Maker Model 1500");
+    QVERIFY(child<QCheckBox>(dialog, "upowerPowersCheck")->isChecked());
+    child<QLineEdit>(dialog, "upowerNameField")->setText("Desk UPS");
+    QVERIFY(saveScreenshot(dialog, "add-this-computers-ups-one-device"));
+    child<QPushButton>(dialog, "upowerAddButton")->click();
+
+    QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
+    const NUTServer* record = fixture.store->mainContext().fetch<NUTServer>().first();
+    QVERIFY(record->isUPower());
+    QCOMPARE(record->upowerDevice(), "AB12");
+    QCOMPARE(record->name(), "Desk UPS");
+    QTRY_COMPARE(rowTexts(&window, "statusBadge"), QStringList{"Online"});
+    QCOMPARE(rowTexts(&window, "serverAddress"), QStringList{"This computer (UPower) • Model 1500"});
+    QCOMPARE(rowTexts(&window, "serverCharge"), QStringList{"87%"});
+    QCOMPARE(rowTexts(&window, "powersBadge"), QStringList{"Powers this computer"});
+    QVERIFY(!child<QToolButton>(&window, "controlsButton")->isVisible()); // UPower has no commands to offer
+    QVERIFY(saveScreenshot(&window, "servers-window-this-computers-ups"));
+
+    // A short outage, seen on its status card and in its history like any UPS's.
+    QVERIFY(upower.setProperties("ups_hiddev0", "{'State': <uint32 2>, 'Percentage': <74.0>}"));
+    QTRY_COMPARE(rowTexts(&window, "statusBadge"), QStringList{"On Battery"});
+    StatusWindow status(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, &recorder);
+    status.resize(560, 620);
+    status.show();
+    QTRY_COMPARE(rowTexts(&status, "cardThisComputer"), QStringList{"This computer (UPower)"});
+    QVERIFY(rowTexts(&status, "cardControlsButton").isEmpty());
+    QVERIFY(saveScreenshot(&status, "status-window-this-computers-ups-on-battery"));
+    QVERIFY(upower.setProperties("ups_hiddev0", "{'State': <uint32 1>, 'Percentage': <75.0>}"));
+    QTRY_COMPARE(rowTexts(&window, "statusBadge"), QStringList{"Online"});
+    QVERIFY(recorder.flush(true));
+    HistoryWindow historyWindow(fixture.store->mainContext(), recorder, Clock::system(), HistoryRange::day,
+                                record->id());
+    historyWindow.resize(900, 700);
+    historyWindow.show();
+    auto* timeline = historyWindow.findChild<QTreeWidget*>("eventTimeline");
+    QTRY_VERIFY(timeline->topLevelItemCount() >= 2);
+    QCOMPARE(timeline->topLevelItem(0)->text(1), "Desk UPS");
+    QVERIFY(saveScreenshot(&historyWindow, "history-this-computers-ups-outage"));
+
+    // Its UPS already watched: the dialog has nothing more to offer, and says so.
+    child<QPushButton>(&window, "addLocalUpsButton")->click();
+    QTRY_COMPARE(child<QLabel>(window.localUpsDialog(), "upowerEmptyText")->text(),
+                 "Every UPS UPower reads is already watched.");
+    window.localUpsDialog()->close();
+
+    QVERIFY(upower.removeDevice("ups_hiddev0"));
+    QTRY_COMPARE(rowTexts(&window, "statusBadge"), QStringList{"Offline"});
+    QTRY_VERIFY(rowTexts(&window, "connectionProblem").value(0).contains("not plugged in"));
+    QVERIFY(saveScreenshot(&window, "servers-window-this-computers-ups-unplugged"));
 }
 
 void ServersWindowTest::addThroughDiscoveryOfTwoDevices()

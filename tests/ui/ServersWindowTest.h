@@ -9,6 +9,7 @@ class ServersWindowTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void emptyWindowAndANewEditor();
+    void addThisComputersUps();
     void addThroughDiscoveryOfTwoDevices();
     void addALiveServerWithCredentials();
     void editKeepsCredentialsAndFailedTestBlocksSave();

@@ -1,6 +1,7 @@
 #include "ui/settings/ShutdownRulesSection.h"
 
 #include "core/PlatformTexts.h"
+#include "services/UPowerPolicy.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
@@ -21,6 +22,7 @@ ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& ide
                                              "forced shutdown (FSD) ordered by its server. Off: you are only "
                                              "notified.")
                                   .arg(PlatformTexts::computer())));
+    content()->addWidget(note(upowerPolicyText(UPowerPolicy::read()), QStringLiteral("upowerPolicyNote")));
     connect(forceShutdown_, &QCheckBox::toggled, this, &SettingsSection::edited);
     content()->addWidget(subheading(QStringLiteral("Automatic Shutdown")));
     content()->addWidget(
