@@ -8,14 +8,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-BenchMonitor::BenchMonitor(SecretStore* keyring)
+BenchMonitor::BenchMonitor(SecretStore* keyring, PowerDeviceSource* powerDevices)
     : keychain(keyring ? *keyring : static_cast<SecretStore&>(noSecrets)),
       shutdownManager(notifications, power, Clock::system(), [] {})
 {
     store = std::make_unique<ModelContainerManager>(dataHome.path());
     coordinator = std::make_unique<MonitoringCoordinator>(
         store->mainContext(), nullptr,
-        MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, Clock::system()});
+        MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, Clock::system(), powerDevices});
 }
 
 void BenchMonitor::addServer(const QString& name, const QString& host, quint16 port, const QString& upsName)

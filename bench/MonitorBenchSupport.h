@@ -8,6 +8,7 @@
 #include "rules/ShutdownManager.h"
 #include "services/TolvexPushManager.h"
 
+#include <chrono>
 #include <memory>
 #include <QDateTime>
 #include <QList>
@@ -23,10 +24,17 @@ public:
     QCoro::Task<std::optional<QString>> post(LocalNotification notification) override
     {
         posted.append({QDateTime::currentMSecsSinceEpoch(), notification.title});
+        postedMicroseconds.append(microsecondsNow());
         co_return std::nullopt;
     }
     void withdraw(const QString&) override {}
+    static qint64 microsecondsNow()
+    {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    }
     QList<QPair<qint64, QString>> posted;
+    QList<qint64> postedMicroseconds; // the same, finer
 };
 
 class NoSecrets : public SecretStore
@@ -57,7 +65,8 @@ public:
 // credentials of its servers go there and come back through the application's own path.
 struct BenchMonitor
 {
-    explicit BenchMonitor(SecretStore* keyring = nullptr);
+    // `powerDevices`: UPower's devices, for records of this computer's UPS.
+    explicit BenchMonitor(SecretStore* keyring = nullptr, PowerDeviceSource* powerDevices = nullptr);
     void addServer(const QString& name, const QString& host, quint16 port, const QString& upsName);
     // A server that powers this computer: it logs in (LOGIN) with credentials kept in the keyring,
     // as upsmon does with a power value of 1.

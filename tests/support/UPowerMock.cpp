@@ -19,9 +19,10 @@ void UPowerMock::stop()
     }
     process_.terminate();
     process_.waitForFinished(5000);
-    QTest::qWaitFor(
+    // Its name goes with it; a later start must not find the old owner.
+    static_cast<void>(QTest::qWaitFor(
         [] { return !QDBusConnection::systemBus().interface()->isServiceRegistered("org.freedesktop.UPower").value(); },
-        5000);
+        5000));
 }
 
 bool UPowerMock::call(const QString& method, const QStringList& arguments)
