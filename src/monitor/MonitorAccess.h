@@ -33,6 +33,15 @@ struct ConnectionSecurity
 
 // What a window reads of the running monitor, and the signals that tell it to read again. The
 // monitor provides it; a window's own tests can provide a fake with the statuses they need.
+// A NUT server on this computer, and the name it serves a UPS under.
+struct LocalNutTwin
+{
+    QString host;
+    quint16 port = 0;
+    QString upsName;
+    bool operator==(const LocalNutTwin&) const = default;
+};
+
 class MonitorView : public QObject
 {
     Q_OBJECT
@@ -62,6 +71,13 @@ public:
     }
     // The UPS devices of this computer (UPower), for choosing one to add; none where there are none to read.
     virtual PowerDeviceSource* powerDevices() const { return nullptr; }
+    // For a UPower record whose device is gone: the NUT server of this computer that now serves
+    // a UPS of the same serial (a NUT driver took the device from UPower).
+    virtual std::optional<LocalNutTwin> localNutTwin(const QUuid& serverId) const
+    {
+        Q_UNUSED(serverId)
+        return std::nullopt;
+    }
 
 Q_SIGNALS:
     void currentStatusesChanged();
@@ -81,6 +97,13 @@ public:
     virtual QCoro::Task<void> reconnectServer(NUTServer* server) = 0;
     virtual QCoro::Task<void> setServerEnabled(NUTServer* server, bool enabled) = 0;
     virtual void removeServer(const QUuid& serverId) = 0;
+    // A UPower record becomes a record of the NUT server that serves its UPS now (localNutTwin):
+    // the same record, so its rules and history stay. Nothing happens without such a server.
+    virtual QCoro::Task<void> switchToLocalNut(NUTServer* server)
+    {
+        Q_UNUSED(server)
+        co_return;
+    }
     // Which UPSes a server serves, asked with a client of its own. Throws NUTClientError.
     // `tls` is the policy the connection uses; `report`, when given, receives what TLS did, even
     // when the connection is refused (the certificate the user may then trust).

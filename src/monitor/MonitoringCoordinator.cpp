@@ -328,6 +328,7 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     if (isMonitoring_) {
         connections_.retryLostServers(fetchEnabledServers(), tickInterval_);
         connections_.summarizeFailures();
+        upower_.lookForNutTwins();
     }
     ++tickCount_;
     Q_EMIT tickFinished();
@@ -468,6 +469,25 @@ void MonitoringCoordinator::removeServer(const QUuid& serverId)
     }
     disconnectServer(serverId);
     updateMenuBar();
+}
+
+QCoro::Task<void> MonitoringCoordinator::switchToLocalNut(NUTServer* server)
+{
+    const std::optional<LocalNutTwin> twin = server ? upower_.localNutTwin(server->id()) : std::nullopt;
+    if (!twin) {
+        co_return;
+    }
+    logLine(QStringLiteral("%1: switched from UPower to the NUT server of this computer (%2:%3, UPS \"%4\")")
+                .arg(server->name(), twin->host)
+                .arg(twin->port)
+                .arg(twin->upsName));
+    server->setKind(NUTServer::nutKind);
+    server->setHost(twin->host);
+    server->setPort(twin->port);
+    server->setUpsName(twin->upsName);
+    server->setModifiedAt(services_.clock.now());
+    context_.saveLoggingFailure(services_.clock.now());
+    co_await reconnectServer(server);
 }
 
 void MonitoringCoordinator::setPreferredServer(const QUuid& serverId)

@@ -95,6 +95,15 @@ public:
         return upower_.serves(serverId) ? upower_.problem(serverId) : connections_.problem(serverId);
     }
     PowerDeviceSource* powerDevices() const override { return services_.powerDevices; }
+    std::optional<LocalNutTwin> localNutTwin(const QUuid& serverId) const override
+    {
+        return upower_.localNutTwin(serverId);
+    }
+    // Tests only: the NUT server asked for the UPS of a UPower record whose device went.
+    void setLocalNutServerForTesting(const QString& host, quint16 port)
+    {
+        upower_.setLocalNutServerForTesting(host, port);
+    }
     const ServerConnections& connections() const { return connections_; }
     const UPowerConnections& upowerConnections() const { return upower_; }
     // Ticks run so far: a test waits for the next one instead of a fixed time.
@@ -109,6 +118,7 @@ public:
     QCoro::Task<void> reconnectServer(NUTServer* server) override;
     QCoro::Task<void> setServerEnabled(NUTServer* server, bool enabled) override;
     void removeServer(const QUuid& serverId) override;
+    QCoro::Task<void> switchToLocalNut(NUTServer* server) override;
     void setPreferredServer(const QUuid& serverId);
 
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.

@@ -1,7 +1,9 @@
 #include "monitor/UPowerConnections.h"
 
+#include "core/Detach.h"
 #include "core/Log.h"
 #include "model/NUTServer.h"
+#include "nut/SerialSearch.h"
 
 UPowerConnections::UPowerConnections(ModelContext& context, Clock& clock, QObject* parent)
     : QObject(parent), context_(context), clock_(clock)
@@ -138,11 +140,14 @@ void UPowerConnections::update(const QUuid& serverId)
         if (watch->path) {
             watch->path.reset();
             ++watch->spell.lossesSinceTick;
+            watch->lastNutLook.reset(); // asked at once
             logLine(QStringLiteral("%1: the UPS is unplugged, or UPower no longer reads it").arg(server->name()));
             Q_EMIT freshnessChanged(serverId);
+            lookForNutTwins();
         }
         return;
     }
+    watch->nutTwin.reset();
     const bool found = !watch->path;
     if (found && watch->everFound) {
         logLine(QStringLiteral("✓ %1: the UPS is plugged in again: monitoring resumed").arg(server->name()));
@@ -156,4 +161,50 @@ void UPowerConnections::update(const QUuid& serverId)
         Q_EMIT freshnessChanged(serverId);
     }
     Q_EMIT statusPublished(serverId, upowerStatus(*reading, server->upsName(), clock_.now()));
+}
+
+void UPowerConnections::lookForNutTwins()
+{
+    const std::chrono::milliseconds now = clock_.monotonic();
+    for (auto it = watched_.begin(); it != watched_.end(); ++it) {
+        const NUTServer* server = context_.server(it.key());
+        if (!server || !server->upowerDevice() || it->path || !it->everFound || it->lookingForNut ||
+            (it->lastNutLook && now - *it->lastNutLook < nutTwinLookSpacing)) {
+            continue;
+        }
+        it->lastNutLook = now;
+        it->lookingForNut = true;
+        detach(lookForNutTwin(it.key(), *server->upowerDevice()), QStringLiteral("Looking for the UPS on NUT"));
+    }
+}
+
+QCoro::Task<void> UPowerConnections::lookForNutTwin(QUuid serverId, QString serial)
+{
+    QPointer<UPowerConnections> self(this);
+    const QString host = localNutHost_;
+    const quint16 port = localNutPort_;
+    const std::optional<QString> upsName = co_await findUpsBySerial(host, port, serial);
+    if (!self) {
+        co_return;
+    }
+    const auto watch = watched_.find(serverId);
+    if (watch == watched_.end()) {
+        co_return;
+    }
+    watch->lookingForNut = false;
+    std::optional<NutTwin> twin;
+    if (upsName) {
+        twin = NutTwin{host, port, *upsName};
+    }
+    if (watch->path || twin == watch->nutTwin) {
+        co_return; // back meanwhile, or nothing new
+    }
+    watch->nutTwin = twin;
+    if (twin) {
+        const NUTServer* server = context_.server(serverId);
+        logLine(QStringLiteral("%1: a NUT driver has taken the UPS from UPower; the NUT server of this computer "
+                               "serves it as \"%2\" (the record can be switched to it in the Servers window)")
+                    .arg(server ? server->name() : Record::uuidText(serverId), twin->upsName));
+    }
+    Q_EMIT freshnessChanged(serverId);
 }

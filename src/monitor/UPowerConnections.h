@@ -5,10 +5,13 @@
 #include "model/ModelContext.h"
 #include "monitor/ConnectionSpell.h"
 #include "monitor/DataFreshness.h"
+#include "monitor/MonitorAccess.h"
 #include "nut/UPSStatus.h"
 #include "services/UPowerStatus.h"
 
+#include <chrono>
 #include <optional>
+#include <QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +43,19 @@ public:
     std::optional<QString> problem(const QUuid& serverId) const;
     QList<std::pair<QUuid, bool>> takeConnectionChanges();
 
+    // A NUT driver that takes the USB device takes it from UPower: while a record's device is
+    // gone, the NUT server of this computer is asked (at the loss, then once a minute) whether
+    // it serves a UPS of the same serial. Where it does, `localNutTwin` says which.
+    using NutTwin = LocalNutTwin;
+    static constexpr std::chrono::seconds nutTwinLookSpacing{60};
+    std::optional<NutTwin> localNutTwin(const QUuid& serverId) const { return watched_.value(serverId).nutTwin; }
+    void lookForNutTwins();
+    void setLocalNutServerForTesting(const QString& host, quint16 port)
+    {
+        localNutHost_ = host;
+        localNutPort_ = port;
+    }
+
 Q_SIGNALS:
     void statusPublished(const QUuid& serverId, const UPSStatus& status);
     void freshnessChanged(const QUuid& serverId);
@@ -51,12 +67,16 @@ private:
         bool everFound = false;      // its loss and return are announced from then on
         ConnectionSpell spell;
         QDateTime lastFreshAt;
+        std::optional<NutTwin> nutTwin;
+        std::optional<std::chrono::milliseconds> lastNutLook; // monotonic
+        bool lookingForNut = false;
     };
 
     void updateAll();
     void update(const QUuid& serverId);
     void onAvailabilityChanged();
     std::optional<UPowerReading> findDevice(const QString& key, QString* path) const;
+    QCoro::Task<void> lookForNutTwin(QUuid serverId, QString serial);
 
     ModelContext& context_;
     Clock& clock_;
@@ -64,4 +84,6 @@ private:
     bool isOpen_ = false;
     QHash<QUuid, Watch> watched_;
     std::optional<QString> saidProblem_; // UPower's problem, logged once until it ends
+    QString localNutHost_ = QStringLiteral("127.0.0.1");
+    quint16 localNutPort_ = 3493;
 };

@@ -57,6 +57,11 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
     row.address = where + QStringLiteral(" • ") + server.upsName;
     row.disabledBadge = !isEnabled;
     row.powersBadge = server.powersThisComputer;
+    if (isEnabled && server.nutTwin) {
+        row.nutTwinNote = QStringLiteral("A NUT driver has taken this UPS from UPower: the NUT server of this %1 "
+                                         "serves it as \"%2\".")
+                              .arg(PlatformTexts::computer(), *server.nutTwin);
+    }
     if (isEnabled) {
         row.connectionProblem = server.connectionProblem;
         switch (server.security.kind) {

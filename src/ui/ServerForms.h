@@ -35,6 +35,8 @@ struct Row
     std::optional<QString> security;
     Tone securityTone = Tone::Gray;
     std::optional<QString> connectionProblem; // why connecting fails, while it does
+    // A NUT driver took this computer's UPS from UPower: what to say, beside "Switch to NUT".
+    std::optional<QString> nutTwinNote;
     bool operator==(const Row&) const = default;
 };
 struct RowFacts
@@ -47,7 +49,8 @@ struct RowFacts
     std::optional<QString> loginProblem;
     ConnectionSecurity security = {};
     std::optional<QString> connectionProblem = {};
-    bool thisComputer = false; // a UPS of this computer's UPower: no host or port to show
+    bool thisComputer = false;           // a UPS of this computer's UPower: no host or port to show
+    std::optional<QString> nutTwin = {}; // the name this computer's NUT server now serves the UPS under
 };
 Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Freshness& freshness);
 

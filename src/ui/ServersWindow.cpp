@@ -23,6 +23,14 @@
 
 namespace {
 
+std::optional<QString> nutTwinName(const std::optional<LocalNutTwin>& twin)
+{
+    if (!twin) {
+        return std::nullopt;
+    }
+    return twin->upsName;
+}
+
 QLabel* badge(const QString& text, const QColor& background, const QColor& foreground, const QString& objectName)
 {
     auto* label = new BadgeLabel(text, background, foreground);
@@ -92,12 +100,13 @@ void ServersWindow::rebuild()
         const auto found = statuses.constFind(server->id());
         const std::optional<UPSStatus> status =
             found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
-        const ShownRow look{server->name(),
-                            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
-                                              server->powersThisComputer(), monitor_.loginProblem(server->id()),
-                                              monitor_.connectionSecurity(server->id()),
-                                              monitor_.connectionProblem(server->id()), server->isUPower()},
-                                             status, monitor_.freshness(server->id()))};
+        const ShownRow look{
+            server->name(),
+            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
+                              server->powersThisComputer(), monitor_.loginProblem(server->id()),
+                              monitor_.connectionSecurity(server->id()), monitor_.connectionProblem(server->id()),
+                              server->isUPower(), nutTwinName(monitor_.localNutTwin(server->id()))},
+                             status, monitor_.freshness(server->id()))};
         const auto before = shownRows_.constFind(server->id());
         rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,
                                       [this, record = QPointer<NUTServer>(server), row = look.row]() -> QWidget* {
@@ -179,6 +188,20 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
     }
     if (row.security) {
         addNote(*row.security, QStringLiteral("securityNote"), row.securityTone);
+    }
+    if (row.nutTwinNote) {
+        addNote(*row.nutTwinNote, QStringLiteral("nutTwinNote"), Tone::Blue);
+        auto* switchButton = new QPushButton(QStringLiteral("Switch to the NUT Server"));
+        switchButton->setObjectName(QStringLiteral("switchToNutButton"));
+        switchButton->setToolTip(QStringLiteral("Watch this UPS through the NUT server from now on; its rules and "
+                                                "history stay"));
+        QPointer<NUTServer> record(server);
+        connect(switchButton, &QPushButton::clicked, this, [this, record] {
+            if (record) {
+                detach(commands_.switchToLocalNut(record), QStringLiteral("Switching to the NUT server"));
+            }
+        });
+        text->addWidget(switchButton, 0, Qt::AlignLeft);
     }
     if (row.hasDetails) {
         auto* details = new QHBoxLayout;

@@ -26,6 +26,7 @@ MonitorFixture::MonitorFixture(int tickMs, std::chrono::milliseconds timePerTick
     if (tickMs > 0) {
         coordinator->setTickIntervalForTesting(std::chrono::milliseconds(tickMs));
     }
+    coordinator->setLocalNutServerForTesting(QStringLiteral("127.0.0.1"), noLocalNut.port());
     notifyBase = DBusMock::notifications().calls("Notify").size();
     pushService.answer(204);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClosedPort.h"
 #include "LoopbackHttpServer.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
@@ -66,6 +67,8 @@ struct MonitorFixture
     RecordingMenuBar menuBar;
     // UPower on the private system bus, watched once a UPower record is monitored.
     UPowerWatcher powerDevices;
+    // Where the monitor looks for a NUT server of this computer (not the real port 3493).
+    ClosedPort noLocalNut;
     ManualClock manualClock;
     std::unique_ptr<MonitoringCoordinator> coordinator;
     QStringList log;

@@ -4,6 +4,7 @@
 #include "monitor/HistoryRecorder.h"
 #include "MonitorFixture.h"
 #include "UPowerMock.h"
+#include "UpsdFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -187,4 +188,36 @@ void UPowerMonitorTest::upowerStartedLaterIsPickedUp()
     QCOMPARE(fixture.coordinator->freshness(record->id()).state, DataState::Live);
     QTRY_COMPARE(fixture.countTitle("⚠️ Power Failure"), 1);
     QVERIFY(fixture.log.contains("UPower answers again"));
+}
+
+// A NUT driver takes the USB device from UPower: the NUT server of this computer that now serves
+// the same serial is found and offered, and switching keeps the record (its rules and history).
+void UPowerMonitorTest::nutDriverTakingTheDeviceOffersItsServer()
+{
+    UpsdFixture upsd; // its demo UPS has the serial DEMO-0001
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    UPowerMock upower;
+    QVERIFY(upower.start());
+    QVERIFY(upower.addDevice("ups_hiddev0", UPowerMock::ups("DEMO-0001", charging, 90)));
+    MonitorFixture fixture;
+    fixture.coordinator->setLocalNutServerForTesting(upsd.host(), upsd.port());
+    NUTServer* record = fixture.addUPowerRecord("Desk UPS", "DEMO-0001", false);
+    const QUuid id = record->id();
+    QCoro::waitFor(fixture.coordinator->startMonitoring());
+    QTRY_COMPARE(flagsOf(fixture, record), QString("OL CHRG"));
+    QCOMPARE(fixture.coordinator->localNutTwin(id), std::nullopt);
+
+    QVERIFY(upower.removeDevice("ups_hiddev0"));
+    const LocalNutTwin expected{upsd.host(), upsd.port(), upsd.upsName()};
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.coordinator->localNutTwin(id), std::optional(expected), 10000);
+    QVERIFY(fixture.log.filter("a NUT driver has taken the UPS from UPower").size() == 1);
+
+    QCoro::waitFor(fixture.coordinator->switchToLocalNut(record));
+    QCOMPARE(record->id(), id);
+    QVERIFY(!record->isUPower());
+    QCOMPARE(record->upsName(), upsd.upsName());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        fixture.coordinator->activeClient(id) && fixture.coordinator->activeClient(id)->isConnected(), 10000);
+    QTRY_COMPARE(fixture.coordinator->freshness(id).state, DataState::Live);
+    QVERIFY(statusOf(fixture, record)->upsSerial == QString("DEMO-0001"));
 }

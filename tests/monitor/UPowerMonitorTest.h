@@ -15,4 +15,5 @@ private Q_SLOTS:
     void powerOffOnlyWhenCritical();
     void replugGivesTheSameRecordLostThenBack();
     void upowerStartedLaterIsPickedUp();
+    void nutDriverTakingTheDeviceOffersItsServer();
 };

@@ -107,6 +107,20 @@ void ServerFormsTest::powersBadgeAndLoginProblem()
     QVERIFY(!watched.powersBadge && !watched.loginProblem);
 }
 
+void ServerFormsTest::thisComputersUpsSaysWhereAndOffersNut()
+{
+    RowFacts facts{"", 0, "Model 1500", true, true, std::nullopt};
+    facts.thisComputer = true;
+    const Row plugged = row(facts, std::nullopt, {});
+    QCOMPARE(plugged.address, "This computer (UPower) • Model 1500");
+    QVERIFY(!plugged.nutTwinNote);
+    facts.nutTwin = "desk";
+    QCOMPARE(row(facts, std::nullopt, {}).nutTwinNote,
+             "A NUT driver has taken this UPS from UPower: the NUT server of this computer serves it as \"desk\".");
+    facts.isEnabled = false;
+    QVERIFY(!row(facts, std::nullopt, {}).nutTwinNote);
+}
+
 void ServerFormsTest::securityAndConnectionProblem()
 {
     using K = ConnectionSecurity::Kind;

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void rows_data();
     void rows();
     void powersBadgeAndLoginProblem();
+    void thisComputersUpsSaysWhereAndOffersNut();
     void securityAndConnectionProblem();
     void tlsOffers_data();
     void tlsOffers();
