@@ -233,7 +233,7 @@ void MenuBarManager::updateServerList(const QHash<QUuid, UPSStatus>& statuses, c
     // The records are read now: by the time the posted work runs, one may be gone.
     TrayMenu::State state{{}, statuses, freshness, preferredServerId};
     for (const NUTServer* server : servers) {
-        state.servers.append({server->id(), server->name()});
+        state.servers.append({server->id(), server->name(), !server->isUPower()});
     }
     QMetaObject::invokeMethod(
         this,

@@ -298,14 +298,15 @@ QList<Item> serversSubmenu(const State& state)
         const Freshness freshness = state.freshness.value(server.id);
         title += freshness.state == DataState::Offline ? QStringLiteral(" (Offline)") : QStringLiteral(" (Connected)");
         Item item = Item::text(title);
-        item.submenu = detailsSubmenu(server.id, *status, preferred, freshness, state.security.value(server.id));
+        item.submenu = detailsSubmenu(server.id, *status, preferred, freshness, state.security.value(server.id),
+                                      server.hasControls);
         items << item;
     }
     return items;
 }
 
 QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness,
-                           const ConnectionSecurity& security)
+                           const ConnectionSecurity& security, bool hasControls)
 {
     QList<Item> items;
     if (status.batteryCharge) {
@@ -351,10 +352,12 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
     if (has(status, "OVER")) {
         items << warningItem(QStringLiteral("⚠️ UPS Overloaded"));
     }
-    Item controls = Item::text(QStringLiteral("Controls..."));
-    controls.action = ItemAction::OpenControls;
-    controls.data = serverId;
-    items << controls;
+    if (hasControls) {
+        Item controls = Item::text(QStringLiteral("Controls..."));
+        controls.action = ItemAction::OpenControls;
+        controls.data = serverId;
+        items << controls;
+    }
     Item choice = Item::text(preferred ? QStringLiteral("✓ %1 Icon").arg(PlatformTexts::tray())
                                        : QStringLiteral("Set as %1 Icon").arg(PlatformTexts::tray()));
     choice.action = ItemAction::SetPreferredServer;

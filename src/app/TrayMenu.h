@@ -69,6 +69,7 @@ struct Server
 {
     QUuid id;
     QString name;
+    bool hasControls = true; // a NUT server's UPS; UPower offers no commands or settings
 };
 
 struct State
@@ -95,7 +96,7 @@ QList<Item> statusRows(const State& state);
 QList<Item> serversSubmenu(const State& state);
 // The details of one server's status; its last items choose the server for the tray icon.
 QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool preferred, const Freshness& freshness,
-                           const ConnectionSecurity& security = {});
+                           const ConnectionSecurity& security = {}, bool hasControls = true);
 
 // "Updated: " and the local time of a status that is no longer live.
 QString updatedLine(const UPSStatus& status);

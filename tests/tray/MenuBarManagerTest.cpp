@@ -8,6 +8,7 @@
 #include "QuietDesktop.h"
 #include "rules/ShutdownManager.h"
 #include "Screenshots.h"
+#include "services/UPowerStatus.h"
 #include "ui/SymbolIcons.h"
 
 #include <memory>
@@ -251,6 +252,37 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
 }
 
 // A server's text in the tooltip is never markup: its brackets are shown as look-alikes.
+// The UPS of this computer's UPower beside a NUT server's: a block of its own with what UPower
+// knows (no load), and its details in the Servers submenu.
+void MenuBarManagerTest::upsOfThisComputerInTheMenu()
+{
+    Tray tray;
+    std::unique_ptr<NUTServer> desk(NUTServer::forUPowerDevice("Desk UPS", "Model 1500", "AB12"));
+    std::unique_ptr<NUTServer> office = server("Office");
+    UPowerReading reading;
+    reading.type = UPowerReading::upsType;
+    reading.state = UPowerReading::State::discharging;
+    reading.percentage = 64;
+    reading.timeToEmpty = 1500;
+    reading.isPresent = true;
+    reading.vendor = "Maker";
+    reading.model = "Model 1500";
+    reading.serial = "AB12";
+    const UPSStatus deskStatus = upowerStatus(reading, "Model 1500", QDateTime::currentDateTimeUtc());
+    const QHash<QUuid, UPSStatus> statuses{{desk->id(), deskStatus}, {office->id(), status("OL CHRG", 100, 2700)}};
+    tray.manager.showStatus(deskStatus, true);
+    tray.manager.updateServerList(statuses, {desk.get(), office.get()}, std::nullopt, {});
+    QMenu* menu = tray.manager.menu();
+    QTRY_COMPARE(shownActions(menu).at(0)->text(), "Desk UPS\nBattery: 64% (25m 0s)\nStatus: On battery, discharging");
+    QVERIFY(saveScreenshot(menu, "tray-menu-this-computers-ups"));
+    QMenu* serversMenu = shownActions(menu).at(3)->menu();
+    QVERIFY(titles(serversMenu).contains("Desk UPS (Connected)"));
+    QMenu* details = actionTitled(serversMenu, "Desk UPS (Connected)")->menu();
+    QVERIFY(!actionTitled(details, "Controls...")); // UPower offers no commands or settings
+    QVERIFY(actionTitled(actionTitled(serversMenu, "Office (Connected)")->menu(), "Controls..."));
+    QVERIFY(saveScreenshot(details, "tray-menu-this-computers-ups-details"));
+}
+
 void MenuBarManagerTest::tooltipIsNeverMarkup()
 {
     Tray tray;

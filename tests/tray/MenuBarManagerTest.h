@@ -12,6 +12,7 @@ private Q_SLOTS:
     void fixedMenu();
     void menuFollowsTheMonitor_data();
     void menuFollowsTheMonitor();
+    void upsOfThisComputerInTheMenu();
     void tooltipIsNeverMarkup();
     void commandsLogAndAskForWindows();
     void everySymbolIsDrawn();
