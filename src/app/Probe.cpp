@@ -351,7 +351,7 @@ QCoro::Task<int> runControls(NUTClient& client, const ProbeOptions& options, QTe
 QCoro::Task<int> watchUPowerDevice(QDBusConnection bus, QString path, QString key, QTextStream& out, QTextStream& err)
 {
     WakeRelay news;
-    if (!bus.connect(QStringLiteral("org.freedesktop.UPower"), path, QStringLiteral("org.freedesktop.DBus.Properties"),
+    if (!bus.connect(UPowerNames::service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
                      QStringLiteral("PropertiesChanged"), &news, SIGNAL(woken()))) {
         err << "orvik-probe: cannot follow the device: " << bus.lastError().message() << Qt::endl;
         co_return ProbeFailure;

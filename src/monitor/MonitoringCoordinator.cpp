@@ -315,6 +315,7 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     for (const auto& [serverId, connected] : upower_.takeConnectionChanges()) {
         Q_EMIT connectionChanged(serverId, connected);
     }
+    upower_.republish();
     connections_.checkFreshness();
     updateMenuBar();
     // Conditions are decided on each new status; the tick only lets running hold times end.

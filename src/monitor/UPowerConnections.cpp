@@ -93,6 +93,26 @@ QList<std::pair<QUuid, bool>> UPowerConnections::takeConnectionChanges()
     return changes;
 }
 
+void UPowerConnections::republish()
+{
+    // Gathered first: what a status sets off (a power-off that stops monitoring) may change the records.
+    QList<std::pair<QUuid, UPSStatus>> statuses;
+    for (auto it = watched_.begin(); it != watched_.end(); ++it) {
+        const NUTServer* server = context_.server(it.key());
+        if (server && it->path) {
+            it->lastFreshAt = clock_.now();
+            statuses.append({it.key(), upowerStatus(UPowerReading::fromProperties(it->lastProperties),
+                                                    server->upsName(), clock_.now())});
+        }
+    }
+    for (const auto& [serverId, status] : std::as_const(statuses)) {
+        if (!serves(serverId)) {
+            continue; // forgotten, or monitoring stopped, meanwhile
+        }
+        Q_EMIT statusPublished(serverId, status);
+    }
+}
+
 void UPowerConnections::onAvailabilityChanged()
 {
     const std::optional<QString> problem = source_ ? source_->problem() : std::nullopt;
@@ -112,16 +132,15 @@ void UPowerConnections::updateAll()
     }
 }
 
-std::optional<UPowerReading> UPowerConnections::findDevice(const QString& key, QString* path) const
+std::optional<PowerDeviceSource::Device> UPowerConnections::findDevice(const QString& key) const
 {
     if (!source_ || key.isEmpty()) {
         return std::nullopt;
     }
     for (const PowerDeviceSource::Device& device : source_->devices()) {
-        UPowerReading reading = UPowerReading::fromProperties(device.properties);
+        const UPowerReading reading = UPowerReading::fromProperties(device.properties);
         if (reading.isUps() && reading.isPresent && reading.deviceKey() == key) {
-            *path = device.path;
-            return reading;
+            return device;
         }
     }
     return std::nullopt;
@@ -134,9 +153,8 @@ void UPowerConnections::update(const QUuid& serverId)
     if (!server || watch == watched_.end()) {
         return;
     }
-    QString path;
-    const std::optional<UPowerReading> reading = findDevice(server->upowerDevice().value_or(QString()), &path);
-    if (!reading) {
+    const std::optional<PowerDeviceSource::Device> device = findDevice(server->upowerDevice().value_or(QString()));
+    if (!device) {
         if (watch->path) {
             watch->path.reset();
             ++watch->spell.lossesSinceTick;
@@ -147,20 +165,25 @@ void UPowerConnections::update(const QUuid& serverId)
         }
         return;
     }
-    watch->nutTwin.reset();
     const bool found = !watch->path;
+    if (!found && device->properties == watch->lastProperties) {
+        return; // another device changed
+    }
+    const UPowerReading reading = UPowerReading::fromProperties(device->properties);
+    watch->nutTwin.reset();
+    watch->lastProperties = device->properties;
     if (found && watch->everFound) {
         logLine(QStringLiteral("✓ %1: the UPS is plugged in again: monitoring resumed").arg(server->name()));
     } else if (found) {
-        logLine(QStringLiteral("Reading %1 from UPower (%2)").arg(server->name(), reading->makerAndModel()));
+        logLine(QStringLiteral("Reading %1 from UPower (%2)").arg(server->name(), reading.makerAndModel()));
     }
-    watch->path = path;
+    watch->path = device->path;
     watch->everFound = true;
     watch->lastFreshAt = clock_.now();
     if (found) {
         Q_EMIT freshnessChanged(serverId);
     }
-    Q_EMIT statusPublished(serverId, upowerStatus(*reading, server->upsName(), clock_.now()));
+    Q_EMIT statusPublished(serverId, upowerStatus(reading, server->upsName(), clock_.now()));
 }
 
 void UPowerConnections::lookForNutTwins()

@@ -42,6 +42,9 @@ public:
     // Why the record's device cannot be read, while it cannot.
     std::optional<QString> problem(const QUuid& serverId) const;
     QList<std::pair<QUuid, bool>> takeConnectionChanges();
+    // At each tick: the readings of every plugged-in device again, as of now (from what UPower
+    // said last, without asking it), so that a quiet UPS keeps its history and its time current.
+    void republish();
 
     // A NUT driver that takes the USB device takes it from UPower: while a record's device is
     // gone, the NUT server of this computer is asked (at the loss, then once a minute) whether
@@ -67,6 +70,7 @@ private:
         bool everFound = false;      // its loss and return are announced from then on
         ConnectionSpell spell;
         QDateTime lastFreshAt;
+        QVariantMap lastProperties; // what was published last: the same again is not news
         std::optional<NutTwin> nutTwin;
         std::optional<std::chrono::milliseconds> lastNutLook; // monotonic
         bool lookingForNut = false;
@@ -75,7 +79,8 @@ private:
     void updateAll();
     void update(const QUuid& serverId);
     void onAvailabilityChanged();
-    std::optional<UPowerReading> findDevice(const QString& key, QString* path) const;
+    // The present UPS device of `key`, if UPower lists it.
+    std::optional<PowerDeviceSource::Device> findDevice(const QString& key) const;
     QCoro::Task<void> lookForNutTwin(QUuid serverId, QString serial);
 
     ModelContext& context_;

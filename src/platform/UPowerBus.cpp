@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString upower = QStringLiteral("org.freedesktop.UPower");
-const QString upowerPath = QStringLiteral("/org/freedesktop/UPower");
-const QString deviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
 constexpr int callTimeoutMs = 5000;
 
 QString problemOf(const QDBusMessage& reply)
@@ -36,8 +33,8 @@ bool failed(const QDBusMessage& reply)
 QCoro::Task<UPowerDevices> readUPowerDevices(QDBusConnection bus)
 {
     UPowerDevices result;
-    const QDBusMessage enumerate =
-        QDBusMessage::createMethodCall(upower, upowerPath, upower, QStringLiteral("EnumerateDevices"));
+    const QDBusMessage enumerate = QDBusMessage::createMethodCall(
+        UPowerNames::service, UPowerNames::path, UPowerNames::service, QStringLiteral("EnumerateDevices"));
     const QDBusMessage paths = co_await bus.asyncCall(enumerate, callTimeoutMs);
     if (failed(paths)) {
         result.problem = problemOf(paths);
@@ -45,9 +42,10 @@ QCoro::Task<UPowerDevices> readUPowerDevices(QDBusConnection bus)
     }
     const auto devicePaths = qdbus_cast<QList<QDBusObjectPath>>(paths.arguments().constFirst());
     for (const QDBusObjectPath& path : devicePaths) {
-        QDBusMessage getAll = QDBusMessage::createMethodCall(
-            upower, path.path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
-        getAll << deviceInterface;
+        QDBusMessage getAll =
+            QDBusMessage::createMethodCall(UPowerNames::service, path.path(),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+        getAll << UPowerNames::deviceInterface;
         const QDBusMessage properties = co_await bus.asyncCall(getAll, callTimeoutMs);
         if (failed(properties)) {
             continue; // gone between the two calls

@@ -9,6 +9,13 @@
 #include <QString>
 #include <QVariantMap>
 
+// UPower's names on the system bus.
+namespace UPowerNames {
+inline const QString service = QStringLiteral("org.freedesktop.UPower");
+inline const QString path = QStringLiteral("/org/freedesktop/UPower");
+inline const QString deviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
+} // namespace UPowerNames
+
 // The power devices UPower knows, as the system bus offers them: each one's object path and the
 // properties of org.freedesktop.UPower.Device.
 struct UPowerDevices

@@ -5,14 +5,8 @@
 
 #include <QPointer>
 
-namespace {
-const QString upower = QStringLiteral("org.freedesktop.UPower");
-const QString upowerPath = QStringLiteral("/org/freedesktop/UPower");
-const QString deviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
-} // namespace
-
 UPowerWatcher::UPowerWatcher(QDBusConnection bus, QObject* parent)
-    : PowerDeviceSource(parent), bus_(std::move(bus)), watcher_(upower, bus_)
+    : PowerDeviceSource(parent), bus_(std::move(bus)), watcher_(UPowerNames::service, bus_)
 {}
 
 void UPowerWatcher::start()
@@ -27,10 +21,12 @@ void UPowerWatcher::start()
     }
     // A new owner (UPower started or restarted) and a departure both call for reading the list again.
     connect(&watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this, &UPowerWatcher::onDeviceListChanged);
-    bus_.connect(upower, upowerPath, upower, QStringLiteral("DeviceAdded"), this, SLOT(onDeviceListChanged()));
-    bus_.connect(upower, upowerPath, upower, QStringLiteral("DeviceRemoved"), this, SLOT(onDeviceListChanged()));
+    bus_.connect(UPowerNames::service, UPowerNames::path, UPowerNames::service, QStringLiteral("DeviceAdded"), this,
+                 SLOT(onDeviceListChanged()));
+    bus_.connect(UPowerNames::service, UPowerNames::path, UPowerNames::service, QStringLiteral("DeviceRemoved"), this,
+                 SLOT(onDeviceListChanged()));
     // Every device's changes, whatever its path: a device plugged in later is covered too.
-    bus_.connect(upower, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
+    bus_.connect(UPowerNames::service, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
                  QStringLiteral("PropertiesChanged"), this,
                  SLOT(onPropertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
     detach(readAll(), QStringLiteral("Reading UPower's devices"));
@@ -49,7 +45,7 @@ void UPowerWatcher::onDeviceListChanged()
 void UPowerWatcher::onPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                         const QStringList& invalidated, const QDBusMessage& message)
 {
-    if (interface != deviceInterface) {
+    if (interface != UPowerNames::deviceInterface) {
         return;
     }
     const QString path = message.path();
@@ -63,6 +59,7 @@ void UPowerWatcher::onPropertiesChanged(const QString& interface, const QVariant
     }
     for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
         device->properties.insert(it.key(), it.value());
+        changedDuringRead_[path].insert(it.key(), it.value());
     }
     Q_EMIT deviceChanged(path);
 }
@@ -71,12 +68,22 @@ QCoro::Task<void> UPowerWatcher::readAll()
 {
     QPointer<UPowerWatcher> self(this);
     const int read = ++reads_;
+    changedDuringRead_.clear();
     const UPowerDevices found = co_await readUPowerDevices(bus_);
     if (!self || read != reads_) {
         co_return;
     }
     const QList<Device> before = devices_;
     devices_ = found.devices;
+    // A change announced while the devices were read one by one may be newer than what an
+    // earlier answer of the read said: it stays.
+    for (Device& device : devices_) {
+        const QVariantMap changes = changedDuringRead_.value(device.path);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            device.properties.insert(it.key(), it.value());
+        }
+    }
+    changedDuringRead_.clear();
     setProblem(found.problem);
     for (const Device& gone : before) {
         if (std::none_of(devices_.cbegin(), devices_.cend(), [&](const Device& d) { return d.path == gone.path; })) {

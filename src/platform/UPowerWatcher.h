@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
+#include <QHash>
 
 // UPower's power devices on the system bus, kept current from its own signals: DeviceAdded and
 // DeviceRemoved on the service, PropertiesChanged on each device, and the service's name owner
@@ -35,5 +36,6 @@ private:
     bool started_ = false;
     int reads_ = 0;
     QList<Device> devices_;
+    QHash<QString, QVariantMap> changedDuringRead_; // by path, since the latest read began
     std::optional<QString> problem_;
 };
