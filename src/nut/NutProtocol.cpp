@@ -410,7 +410,10 @@ void checkListReply(const QString& reply, const QString& command)
         const QStringList words = lineWords(line);
         switch (expect) {
         case Expect::Begin:
-            if (!words.isEmpty() && words.first() == QLatin1String("ERR")) {
+            // By the rule errorCode keeps (the line's own text begins with ERR): a line whose
+            // quotes only join up to "ERR" is no error, and no list either.
+            if (line.trimmed().startsWith(QLatin1String("ERR")) && !words.isEmpty() &&
+                words.first() == QLatin1String("ERR")) {
                 expect = Expect::Nothing; // an ERR line is the whole reply
             } else if (words == begin) {
                 expect = Expect::Item;

@@ -343,6 +343,10 @@ void ProtocolTest::acceptsOnlyTheReplyToTheRequest_data()
     QTest::newRow("an ERR line is a whole reply") << "LIST VAR ups"
                                                   << "ERR UNKNOWN-UPS\n"
                                                   << "";
+    QTest::newRow("quotes that join up to ERR are neither an error nor a list")
+        << "LIST VAR ups"
+        << "E\"\"\"\"RR\n"
+        << "Invalid response: Reply does not begin with \"BEGIN LIST VAR ups\": \"E\"\"\"\"RR\"";
     QTest::newRow("a quoted UPS name")
         << R"(LIST VAR "my \#1")"
         << "BEGIN LIST VAR \"my #1\"\nVAR \"my #1\" ups.status OL\nEND LIST VAR \"my #1\"\n"
