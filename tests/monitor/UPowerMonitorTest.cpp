@@ -132,7 +132,7 @@ void UPowerMonitorTest::powerOffOnlyWhenCritical()
     const int before = powerOffCalls();
     QSignalSpy statuses(fixture.coordinator.get(), &MonitoringCoordinator::statusChanged);
     QCoro::waitFor(fixture.coordinator->startMonitoring());
-    QTRY_COMPARE(statuses.size(), 1);
+    QTRY_VERIFY(!statuses.isEmpty()); // and again at every tick, from what UPower said last
     QCOMPARE(statuses.first().at(2).value<UPSStatus>().upsStatus, flags);
     if (powerOffs == 0) {
         QVERIFY(fixture.waitForTicks(2));
