@@ -474,7 +474,10 @@ void MonitoringCoordinator::removeServer(const QUuid& serverId)
 
 QCoro::Task<void> MonitoringCoordinator::switchToLocalNut(NUTServer* server)
 {
-    const std::optional<LocalNutTwin> twin = server ? upower_.localNutTwin(server->id()) : std::nullopt;
+    if (!server) {
+        co_return;
+    }
+    const std::optional<LocalNutTwin> twin = upower_.localNutTwin(server->id());
     if (!twin) {
         co_return;
     }

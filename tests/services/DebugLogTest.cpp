@@ -290,7 +290,13 @@ void DebugLogTest::errorRepliesAndEchoedSecretsAreHandled()
     const QString anonymous = fixture.report();
     QVERIFY(anonymous.contains(QStringLiteral("  Username: <left out>\n  Password: ***REDACTED***\n")));
     QVERIFY(!anonymous.contains(QStringLiteral("admin")));
-    QVERIFY(!anonymous.contains(QHostInfo::localHostName()));
+    // As a whole word: a short host name ("vm") may be part of other words, a temporary folder's
+    // random name for one.
+    QVERIFY(anonymous.contains(QStringLiteral("System Name: <left out>\n")));
+    const QRegularExpression hostWord(QStringLiteral("(?<![\\w.-])") +
+                                      QRegularExpression::escape(QHostInfo::localHostName()) +
+                                      QStringLiteral("(?![\\w-]|\\.\\w)"));
+    QVERIFY2(!anonymous.contains(hostWord), qPrintable(anonymous));
     // The refused login fails the test connection and the detailed analysis is skipped.
     QVERIFY(report.contains(QStringLiteral("✗ Test connection failed: ")));
     QVERIFY(report.contains(QStringLiteral("  Error Type: NUTClientError\n")));
