@@ -108,10 +108,7 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
         updateButtons();
     });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!nameEdited_ && !record_ && row >= 0 && row < shown_.size()) {
-            const QString name = shown_[row].makerAndModel();
-            name_->setText(name.isEmpty() ? QStringLiteral("This %1's UPS").arg(PlatformTexts::computer()) : name);
-        }
+        proposeName(row);
         updateButtons();
     });
     if (devices_) {
@@ -160,10 +157,18 @@ void LocalUpsDialog::refill()
     empty_->setText(shown_.isEmpty() ? LocalUpsForms::emptyText(problem, !all.isEmpty()) : QString());
     empty_->setVisible(shown_.isEmpty());
     list_->setCurrentRow(current);
-    if (current >= 0 && !nameEdited_ && !record_) {
-        name_->setText(shown_[current].makerAndModel());
-    }
+    proposeName(current);
     updateButtons();
+}
+
+// A new record is named after the device chosen, until the user types a name of their own.
+void LocalUpsDialog::proposeName(int row)
+{
+    if (nameEdited_ || record_ || row < 0 || row >= shown_.size()) {
+        return;
+    }
+    const QString name = shown_[row].makerAndModel();
+    name_->setText(name.isEmpty() ? QStringLiteral("This %1's UPS").arg(PlatformTexts::computer()) : name);
 }
 
 void LocalUpsDialog::updateButtons()

@@ -45,6 +45,7 @@ Q_SIGNALS:
 
 private:
     void refill();
+    void proposeName(int row);
     void updateButtons();
 
     QPointer<NUTServer> record_;
