@@ -2,6 +2,7 @@
 
 #include "model/Record.h"
 
+#include <algorithm>
 #include <optional>
 #include <QDateTime>
 #include <QUuid>
@@ -80,6 +81,12 @@ public:
     void setHeartbeatURL(const std::optional<QString>& value) { assign(heartbeatURL_, value); }
     int heartbeatIntervalMinutes() const { return heartbeatIntervalMinutes_; }
     void setHeartbeatIntervalMinutes(const int& value) { assign(heartbeatIntervalMinutes_, value); }
+    // How many of this computer's power supplies must stay safe (NUT's MINSUPPLIES): a critical
+    // UPS shuts the computer down only when the supplies fed by the others fall below it. At
+    // least 1 (a stored 0 or less counts as 1: a computer on UPSes is never left to run out).
+    int minimumSupplies() const { return minimumSupplies_; }
+    void setMinimumSupplies(const int& value) { assign(minimumSupplies_, value); }
+    int neededSupplies() const { return std::max(minimumSupplies_, 1); }
     std::optional<QUuid> preferredServerId() const { return preferredServerId_; }
     void setPreferredServerId(const std::optional<QUuid>& value) { assign(preferredServerId_, value); }
     QDateTime modifiedAt() const { return modifiedAt_; }
@@ -109,6 +116,7 @@ private:
     bool enableHeartbeat_ = false;
     std::optional<QString> heartbeatURL_;
     int heartbeatIntervalMinutes_ = 5;
+    int minimumSupplies_ = 1;
     std::optional<QUuid> preferredServerId_;
     QDateTime modifiedAt_;
 };

@@ -3,6 +3,7 @@
 #include "model/KeychainManager.h"
 #include "model/Record.h"
 
+#include <algorithm>
 #include <optional>
 #include <QDateTime>
 #include <QList>
@@ -36,11 +37,16 @@ public:
     void setPassword(const std::optional<QString>& value) { assign(password_, value); }
     bool isEnabled() const { return isEnabled_; }
     void setIsEnabled(const bool& value) { assign(isEnabled_, value); }
-    // This computer runs on this UPS: Orvik logs in as a secondary (the primary waits for it
-    // before cutting the power) and a critical state shuts the computer down. Otherwise the UPS
-    // is only watched.
-    bool powersThisComputer() const { return powersThisComputer_; }
-    void setPowersThisComputer(const bool& value) { assign(powersThisComputer_, value); }
+    // How many of this computer's power supplies the UPS feeds (NUT's power value); 0: the UPS is
+    // only watched. A UPS that feeds one or more: Orvik logs in as a secondary (the primary waits
+    // for it before cutting the power), and a critical state of the UPS shuts the computer down
+    // when fewer supplies than the settings' `minimumSupplies` are left safe. Stored in the
+    // column `powersThisComputer`, where 1 meant "powers this computer" before.
+    int powerValue() const { return powerValue_; }
+    void setPowerValue(const int& value) { assign(powerValue_, value); }
+    bool powersThisComputer() const { return powerValue_ > 0; }
+    // On: at least one supply (a value already above 1 stays); off: none.
+    void setPowersThisComputer(bool value) { setPowerValue(value ? std::max(powerValue_, 1) : 0); }
     // TLS on the server's connections: "Off", "When offered" or "Required" (see TlsModes). Rows
     // from before TLS load as "Off", so what works goes on working; the editor proposes "When
     // offered" for a new server.
@@ -96,7 +102,7 @@ private:
     std::optional<QString> username_;
     std::optional<QString> password_;
     bool isEnabled_ = true;
-    bool powersThisComputer_ = false;
+    int powerValue_ = 0;
     QString tlsMode_ = QStringLiteral("Off");
     std::optional<QString> tlsCAFile_;
     std::optional<QString> tlsPinnedSHA256_;

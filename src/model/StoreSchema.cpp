@@ -167,7 +167,8 @@ QStringList createStatements()
                        "notifyOnServerReconnect INTEGER NOT NULL, forceShutdownWhenNeeded INTEGER NOT NULL, "
                        "enableHeartbeat INTEGER NOT NULL, heartbeatURL TEXT, "
                        "heartbeatIntervalMinutes INTEGER NOT NULL, preferredServerId TEXT, "
-                       "modifiedAt REAL NOT NULL, notifyOnForcedShutdown INTEGER NOT NULL DEFAULT 1)"),
+                       "modifiedAt REAL NOT NULL, notifyOnForcedShutdown INTEGER NOT NULL DEFAULT 1, "
+                       "minimumSupplies INTEGER NOT NULL DEFAULT 1)"),
     };
 }
 
@@ -185,6 +186,8 @@ const std::vector<AddedColumn>& addedColumns()
         {QStringLiteral("NUTServer"), QStringLiteral("tlsWasOffered"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
         {QStringLiteral("NUTServer"), QStringLiteral("kind"), QStringLiteral("TEXT NOT NULL DEFAULT 'nut'")},
         {QStringLiteral("NUTServer"), QStringLiteral("upowerDevice"), QStringLiteral("TEXT")},
+        {QStringLiteral("AppSettings"), QStringLiteral("minimumSupplies"),
+         QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
     };
     return list;
 }
@@ -202,7 +205,7 @@ const std::vector<Column<NUTServer>>& serverColumns()
         column("isEnabled", &S::isEnabled, &S::setIsEnabled),
         column("createdAt", &S::createdAt, &S::setCreatedAt),
         column("modifiedAt", &S::modifiedAt, &S::setModifiedAt),
-        column("powersThisComputer", &S::powersThisComputer, &S::setPowersThisComputer),
+        column("powersThisComputer", &S::powerValue, &S::setPowerValue),
         column("tlsMode", &S::tlsMode, &S::setTlsMode),
         column("tlsCAFile", &S::tlsCAFile, &S::setTlsCAFile),
         column("tlsPinnedSHA256", &S::tlsPinnedSHA256, &S::setTlsPinnedSHA256),
@@ -266,6 +269,7 @@ const std::vector<Column<AppSettings>>& settingsColumns()
         column("preferredServerId", &A::preferredServerId, &A::setPreferredServerId),
         column("modifiedAt", &A::modifiedAt, &A::setModifiedAt),
         column("notifyOnForcedShutdown", &A::notifyOnForcedShutdown, &A::setNotifyOnForcedShutdown),
+        column("minimumSupplies", &A::minimumSupplies, &A::setMinimumSupplies),
     };
     return list;
 }

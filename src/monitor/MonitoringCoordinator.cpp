@@ -14,7 +14,7 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
     : MonitorView(parent), context_(context), menuBar_(menuBar), services_(services),
       connections_(context, services.keychain, services.clock), upower_(context, services.clock),
       delivery_(context, services.notifications, services.push, services.clock),
-      critical_(context, services.shutdownManager, services.notifications)
+      critical_(context, services.shutdownManager, services.notifications, services.clock)
 {
     connect(&connections_, &ServerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&connections_, &ServerConnections::freshnessChanged, this, &MonitoringCoordinator::freshnessChanged);
@@ -55,6 +55,7 @@ MonitoringCoordinator::~MonitoringCoordinator() = default;
 void MonitoringCoordinator::setTickIntervalForTesting(std::chrono::milliseconds interval)
 {
     tickInterval_ = interval;
+    critical_.setPollInterval(interval);
     NUTClient::Timing timing = connections_.timing();
     timing.pollInterval = std::min(timing.pollInterval, interval);
     connections_.setTiming(timing);
@@ -80,6 +81,7 @@ void MonitoringCoordinator::applyRefreshInterval(int seconds)
     logLine(QStringLiteral("Refresh interval: %1 seconds").arg(seconds));
     tickInterval_ = period;
     connections_.setPollInterval(period);
+    critical_.setPollInterval(period);
     if (monitoringTimer_) {
         monitoringTimer_->setInterval(period);
     }
@@ -318,8 +320,12 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     upower_.republish();
     connections_.checkFreshness();
     updateMenuBar();
-    // Conditions are decided on each new status; the tick only lets running hold times end.
+    // A UPS that stopped answering while on battery becomes critical once its grace has passed.
     const QHash<QUuid, UPSStatus> statuses = currentStatuses_;
+    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
+        critical_.statusRead(it.key(), it.value(), freshness(it.key()).state);
+    }
+    // Conditions are decided on each new status; the tick only lets running hold times end.
     for (auto it = statuses.begin(); it != statuses.end(); ++it) {
         co_await evaluateRules(it.key(), it.value(), true);
         if (!self) {

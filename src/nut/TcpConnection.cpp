@@ -189,8 +189,8 @@ void TcpConnection::cancelAfterSending(const QByteArray& lastWords)
     closingAfterSend_ = true;
     watch(false, true);
     setState(State::Cancelled);
-    // The object outlives its owner's interest: it goes once the words are out, or after a grace
-    // period if the peer never takes them.
+    // The object outlives its owner's interest: it goes once the words are out and the peer has
+    // closed, or after a grace period if the peer never takes them or never closes.
     QTimer::singleShot(closingGraceMs, this, &QObject::deleteLater);
     writePending();
 }
@@ -265,6 +265,10 @@ void TcpConnection::handleEvents(std::uint32_t events)
         return;
     }
     if (watchingRead_ && (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0) {
+        if (closingAfterSend_ && output_.isEmpty()) {
+            drainUntilClosed();
+            return;
+        }
         readSome();
     }
     if (fd_ >= 0 && watchingWrite_ && (events & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0) {
@@ -323,11 +327,27 @@ void TcpConnection::writePending()
         output_.remove(0, qsizetype(sent));
     }
     if (closingAfterSend_) {
-        closeSocket();
-        deleteLater();
+        // The peer answers the last words and closes: its answer is read to the end, so the
+        // socket never closes on unread bytes (the kernel would reset the connection, and a peer
+        // that had not read the last words yet would lose them).
+        watch(true, false);
+        drainUntilClosed();
         return;
     }
     watch(true, false);
+}
+
+void TcpConnection::drainUntilClosed()
+{
+    SocketHub& hub = SocketHub::instance();
+    ssize_t size = 0;
+    do {
+        size = receive(hub.scratch(), SocketHub::scratchBytes);
+    } while (size > 0);
+    if (size == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        closeSocket();
+        deleteLater();
+    }
 }
 
 // --- Reading and writing ------------------------------------------------------------------------

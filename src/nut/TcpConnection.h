@@ -45,7 +45,8 @@ public:
     void cancel();
     // Closes at once because of what the peer sent, reported as a failure with `reason`.
     void fail(const QString& reason);
-    // Sends `lastWords` (best effort), closes once they are written and then deletes itself.
+    // Sends `lastWords` (best effort), closes once they are written and the peer has closed (or
+    // after a grace), and then deletes itself.
     // Reports `cancelled` at once. The caller must have handed ownership to an object that outlives
     // the closing (the application), not kept it.
     void cancelAfterSending(const QByteArray& lastWords);
@@ -108,6 +109,8 @@ private:
     void onConnectFinished();
     void readSome();
     void writePending();
+    // After the last words: reads and drops what the peer still sends, and closes at its close.
+    void drainUntilClosed();
     void watch(bool read, bool write);
     void closeSocket();
     // Ends the connection because of `errorCode` (errno), as failed or, for the peer's close, closed.

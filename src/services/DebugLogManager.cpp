@@ -259,6 +259,7 @@ QString DebugLogManager::settingsSection() const
         line(QStringLiteral("Refresh Interval: "), QString::number(s.refreshInterval()) + QStringLiteral(" seconds"));
     text += line(QStringLiteral("Play Sound on Trigger: "), s.playSoundOnTrigger());
     text += line(QStringLiteral("Force Shutdown When Needed: "), s.forceShutdownWhenNeeded());
+    text += line(QStringLiteral("Power Supplies That Must Stay Safe: "), QString::number(s.neededSupplies()));
     text += QLatin1Char('\n');
     text += line(QStringLiteral("Tolvex Push Enabled: "), s.enableTolvexPush());
     if (s.enableTolvexPush()) {
@@ -308,6 +309,9 @@ QString DebugLogManager::serverSection(const QList<NUTServer*>& servers, QString
         }
         text += line(QStringLiteral("  UPS Name: "), server->upsName());
         text += line(QStringLiteral("  Powers This Computer: "), server->powersThisComputer());
+        if (server->powersThisComputer()) {
+            text += line(QStringLiteral("  Power Supplies Fed: "), QString::number(server->powerValue()));
+        }
         text += line(QStringLiteral("  TLS: "), server->tlsMode());
         if (server->tlsCAFile()) {
             text += line(QStringLiteral("  TLS CA File: "), *server->tlsCAFile());

@@ -7,6 +7,7 @@
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "monitor/MonitorAccess.h"
+#include "ui/PowerValueField.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
@@ -84,12 +85,11 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
     name_ = new QLineEdit(record ? record->name() : QString());
     name_->setObjectName(QStringLiteral("upowerNameField"));
     form->addRow(QStringLiteral("Name:"), name_);
-    powersThisComputer_ = new QCheckBox(QStringLiteral("This UPS powers this %1").arg(PlatformTexts::computer()));
-    powersThisComputer_->setObjectName(QStringLiteral("upowerPowersCheck"));
-    powersThisComputer_->setChecked(record ? record->powersThisComputer() : true);
-    powersThisComputer_->setToolTip(QStringLiteral("When UPower warns of a low battery while the UPS is on battery, "
-                                                   "Orvik shuts this %1 down")
-                                        .arg(PlatformTexts::computer()));
+    powersThisComputer_ = new PowerValueField(record ? record->powerValue() : 1, QStringLiteral("upowerPowersCheck"));
+    powersThisComputer_->check()->setToolTip(
+        QStringLiteral("When UPower warns of a low battery while the UPS is on battery, "
+                       "Orvik shuts this %1 down")
+            .arg(PlatformTexts::computer()));
     form->addRow(QString(), powersThisComputer_);
     layout->addLayout(form);
 
@@ -187,7 +187,7 @@ void LocalUpsDialog::save()
     const QString upsName = device.model.trimmed().isEmpty() ? device.deviceKey() : device.model.trimmed();
     if (!record_) {
         NUTServer* server = NUTServer::forUPowerDevice(name, upsName, device.deviceKey());
-        server->setPowersThisComputer(powersThisComputer_->isChecked());
+        server->setPowerValue(powersThisComputer_->powerValue());
         server->setCreatedAt(clock_.now());
         server->setModifiedAt(clock_.now());
         detach(commands_.addServer(server), QStringLiteral("Adding this computer's UPS"));
@@ -197,7 +197,7 @@ void LocalUpsDialog::save()
     record_->setName(name);
     record_->setUpowerDevice(device.deviceKey());
     record_->setUpsName(upsName);
-    record_->setPowersThisComputer(powersThisComputer_->isChecked());
+    record_->setPowerValue(powersThisComputer_->powerValue());
     record_->setModifiedAt(clock_.now());
     context_.saveLoggingFailure(clock_.now());
     detach(commands_.reconnectServer(record_), QStringLiteral("Following this computer's UPS again"));

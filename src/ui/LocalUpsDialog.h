@@ -11,6 +11,7 @@ class ModelContext;
 class MonitorCommands;
 class NUTServer;
 class PowerDeviceSource;
+class PowerValueField;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,6 @@ private:
     QListWidget* list_;
     QLabel* empty_;
     QLineEdit* name_;
-    QCheckBox* powersThisComputer_;
+    PowerValueField* powersThisComputer_;
     QPushButton* saveButton_;
 };

@@ -9,6 +9,7 @@
 #include "model/NUTServer.h"
 #include "monitor/MonitorAccess.h"
 #include "nut/NUTClientError.h"
+#include "ui/PowerValueField.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
@@ -106,11 +107,10 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     enabled_->setObjectName(QStringLiteral("enableMonitoring"));
     enabled_->setChecked(isNew || server->isEnabled());
     optionsLayout->addWidget(enabled_);
-    powersThisComputer_ = new QCheckBox(QStringLiteral("This UPS powers this %1").arg(PlatformTexts::computer()));
-    powersThisComputer_->setObjectName(QStringLiteral("powersThisComputer"));
     // A new server is most often the one this computer runs on; only the user knows.
-    powersThisComputer_->setChecked(isNew || server->powersThisComputer());
-    optionsLayout->addWidget(powersThisComputer_);
+    powerValue_ = new PowerValueField(isNew ? 1 : server->powerValue(), QStringLiteral("powersThisComputer"));
+    powersThisComputer_ = powerValue_->check();
+    optionsLayout->addWidget(powerValue_);
     connect(powersThisComputer_, &QCheckBox::toggled, this, [this] {
         updateAuthenticationTitle();
         updateButtons();
@@ -610,7 +610,7 @@ void ServerEditor::save()
         server->setCreatedAt(clock_.now());
         server->setModifiedAt(clock_.now());
         server->setIsEnabled(enabled_->isChecked());
-        server->setPowersThisComputer(powersThisComputer_->isChecked());
+        server->setPowerValue(powerValue_->powerValue());
         storeTlsFields(*server);
         try {
             server->storeCredentials(user, secret, keychain_);
@@ -628,7 +628,7 @@ void ServerEditor::save()
     server_->setPort(int(*port));
     server_->setUpsName(upsName_);
     server_->setIsEnabled(enabled_->isChecked());
-    server_->setPowersThisComputer(powersThisComputer_->isChecked());
+    server_->setPowerValue(powerValue_->powerValue());
     storeTlsFields(*server_);
     server_->setModifiedAt(clock_.now());
     try {

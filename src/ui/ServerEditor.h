@@ -12,6 +12,7 @@ class KeychainManager;
 class ModelContext;
 class MonitorCommands;
 class NUTServer;
+class PowerValueField;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -91,7 +92,8 @@ private:
     QLabel* currentDevice_;
     QComboBox* picker_;
     QCheckBox* enabled_;
-    QCheckBox* powersThisComputer_;
+    PowerValueField* powerValue_;
+    QCheckBox* powersThisComputer_; // powerValue_'s check box
     QComboBox* tlsMode_;
     QLineEdit* tlsCAFile_;
     QFormLayout* encryptionForm_;

@@ -2,6 +2,7 @@
 
 #include "model/AppSettings.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace SettingsForms {
@@ -35,6 +36,7 @@ Fields fieldsFrom(const AppSettings& record)
     fields.notifyOnServerReconnect = record.notifyOnServerReconnect();
     fields.notifyOnForcedShutdown = record.notifyOnForcedShutdown();
     fields.forceShutdownWhenNeeded = record.forceShutdownWhenNeeded();
+    fields.minimumSupplies = record.neededSupplies();
     fields.enableHeartbeat = record.enableHeartbeat();
     fields.heartbeatURL = record.heartbeatURL().value_or(QString());
     fields.heartbeatIntervalMinutes = QString::number(record.heartbeatIntervalMinutes());
@@ -64,6 +66,7 @@ SaveOutcome applyFields(Fields& fields, AppSettings& record, const QDateTime& no
     record.setNotifyOnServerReconnect(fields.notifyOnServerReconnect);
     record.setNotifyOnForcedShutdown(fields.notifyOnForcedShutdown);
     record.setForceShutdownWhenNeeded(fields.forceShutdownWhenNeeded);
+    record.setMinimumSupplies(std::max(fields.minimumSupplies, 1));
     record.setEnableHeartbeat(fields.enableHeartbeat);
 
     record.setTolvexToken(absentWhenEmpty(fields.tolvexToken));
@@ -94,6 +97,7 @@ void resetGeneralSettings(AppSettings& record, const QDateTime& now)
     record.setShowBatteryPercentInMenuBar(defaults.showBatteryPercentInMenuBar());
     record.setUseColoredMenuBarIcon(defaults.useColoredMenuBarIcon());
     record.setForceShutdownWhenNeeded(defaults.forceShutdownWhenNeeded());
+    record.setMinimumSupplies(defaults.minimumSupplies());
     record.setModifiedAt(now);
 }
 

@@ -30,6 +30,7 @@ struct Fields
     bool notifyOnServerReconnect = true;
     bool notifyOnForcedShutdown = true;
     bool forceShutdownWhenNeeded = true;
+    int minimumSupplies = 1;
     bool enableHeartbeat = false;
     QString heartbeatURL;
     QString heartbeatIntervalMinutes;

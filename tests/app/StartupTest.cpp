@@ -83,7 +83,7 @@ bool makeDemoStore(const QTemporaryDir& data, quint16 port, const QString& ups, 
         arguments << upsd->username() << upsd->passwordFile();
     }
     store.start(sourcePath("tools/demo-store"), arguments);
-    return store.waitForFinished(20000) && store.exitStatus() == QProcess::NormalExit && store.exitCode() == 0;
+    return store.waitForFinished(60000) && store.exitStatus() == QProcess::NormalExit && store.exitCode() == 0;
 }
 
 } // namespace

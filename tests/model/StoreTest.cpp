@@ -100,7 +100,7 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
     QCOMPARE(log_, (QStringList{"✓ Database directory created/verified at: " + dataDir(support()).path(),
                                 "✓ Creating new database at: " + store, "✓ Configuration opened: " + store}));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 4);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 5);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
              QString("id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt,"
@@ -109,7 +109,7 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
              QString("id,name,server,isEnabled,conditionType,comparisonOperator,thresholdValue,"
                      "secondaryThresholdValue,action,delaySeconds,scriptPath,showNotification,notificationMessage,"
                      "minimumDuration,createdAt,modifiedAt,lastTriggeredAt"));
-    QCOMPARE(sql.value("SELECT count(*) FROM pragma_table_info('AppSettings')").toInt(), 26);
+    QCOMPARE(sql.value("SELECT count(*) FROM pragma_table_info('AppSettings')").toInt(), 27);
     QCOMPARE(sql.value("SELECT id FROM NUTServer").toString().size(), 36);
     QVERIFY(sql.value("SELECT id FROM NUTServer").toString() == sql.value("SELECT upper(id) FROM NUTServer"));
 }
@@ -125,13 +125,19 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow_data()
     QTest::newRow("version 1") << "store-v1.sql"
                                << " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | "
                                   "tlsWasOffered=0 | kind=nut | upowerDevice="
-                               << " | notifyOnForcedShutdown=1"
+                               << " | notifyOnForcedShutdown=1 | minimumSupplies=1"
                                << "NUTServer gained powersThisComputer";
     // Every server of a version 3 store is a NUT server's UPS.
     QTest::newRow("version 3") << "store-v3.sql"
                                << " | kind=nut | upowerDevice="
-                               << ""
+                               << " | minimumSupplies=1"
                                << "NUTServer gained kind";
+    // A UPS that powered this computer feeds one of its supplies, and one supply must stay safe:
+    // what protected the computer before protects it the same way.
+    QTest::newRow("version 4") << "store-v4.sql"
+                               << ""
+                               << " | minimumSupplies=1"
+                               << "AppSettings gained minimumSupplies";
 }
 
 void StoreTest::olderStoreUpgradesInPlaceWithEveryRow()
@@ -179,12 +185,15 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow()
         for (const NUTServer* server : context.fetch<NUTServer>()) {
             QCOMPARE(server->kind(), NUTServer::nutKind);
             QVERIFY(!server->isUPower() && !server->upowerDevice());
+            // Version 1 had no such column: only the user knows.
+            QCOMPARE(server->powerValue(), fixture != "store-v1.sql" && server->name() == "Rack UPS" ? 1 : 0);
         }
+        QCOMPARE(context.settingsRecord()->neededSupplies(), 1);
         QCOMPARE(context.settingsRecord()->heartbeatIntervalMinutes(), 7);
     }
     QVERIFY2(log_.contains("✓ Store upgraded: " + firstAdded), qPrintable(log_.join("\n")));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 4);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 5);
     QStringList expected;
     for (const QString& row : before) {
         expected << row + (row.startsWith("NUTServer")     ? serverColumns
@@ -210,6 +219,7 @@ void StoreTest::secondRunReopensEveryFieldIntact()
         server->setTlsWasOffered(true);
         server->setKind(NUTServer::upowerKind);
         server->setUpowerDevice(QString("SN 12/34"));
+        server->setPowerValue(2);
         auto* rule = new ShutdownRule("Runtime", ShutdownConditionType::batteryChargeAndRuntime,
                                       ShutdownAction::shutdownDelayed, ComparisonOperator::lessThanOrEqual);
         rule->setServer(server);
@@ -228,6 +238,7 @@ void StoreTest::secondRunReopensEveryFieldIntact()
         settings->setTolvexToken(QString("tok"));
         settings->setPreferredServerId(server->id());
         settings->setRefreshInterval(15);
+        settings->setMinimumSupplies(2);
         context.insert(server);
         context.insert(rule);
         context.insert(other);
@@ -255,6 +266,7 @@ void StoreTest::secondRunReopensEveryFieldIntact()
     QVERIFY(server->tlsWasOffered());
     QVERIFY(server->isUPower());
     QCOMPARE(server->upowerDevice(), std::optional<QString>("SN 12/34"));
+    QCOMPARE(server->powerValue(), 2);
     QCOMPARE(server->shutdownRules().size(), 1);
 
     const ShutdownRule* rule =
@@ -282,6 +294,7 @@ void StoreTest::secondRunReopensEveryFieldIntact()
     QCOMPARE(settings->tolvexToken(), std::optional<QString>("tok"));
     QCOMPARE(settings->preferredServerId(), std::optional<QUuid>(serverId));
     QCOMPARE(settings->refreshInterval(), 15);
+    QCOMPARE(settings->minimumSupplies(), 2);
     QVERIFY(!settings->tolvexDeviceId());
     QVERIFY(!context.hasChanges());
 }

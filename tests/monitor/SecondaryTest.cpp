@@ -22,9 +22,9 @@ namespace {
 constexpr int eventTimeoutMs = 15000;
 
 NUTServer* addPoweringServer(MonitorFixture& fixture, const UpsdFixture& upsd, const QString& user,
-                             const QString& password)
+                             const QString& password, const QString& name = "Rack")
 {
-    NUTServer* server = fixture.addServer("Rack", upsd.port(), upsd.upsName());
+    NUTServer* server = fixture.addServer(name, upsd.port(), upsd.upsName());
     server->setPowersThisComputer(true);
     fixture.store->mainContext().save();
     server->storeCredentials(user, password, fixture.keychain);
@@ -110,6 +110,89 @@ void SecondaryTest::criticalReasons()
     status.upsStatus = flags;
     const std::optional<CriticalReason> reason = criticalReason(status, server, DataState(state));
     QCOMPARE(reason ? int(*reason) : -1, expected);
+}
+
+// Each UPS as "power value:state": ok, low (OB LB), fsd, low-stale (read OB LB, then stale), and
+// lost-ob / lost-ol (offline, last seen on battery / on line power) before ("-early") or after
+// ("-late") the grace.
+void SecondaryTest::suppliesDecidePowerOff_data()
+{
+    QTest::addColumn<QString>("supplies");
+    QTest::addColumn<int>("needed");
+    QTest::addColumn<bool>("powerOff");
+
+    QTest::newRow("one UPS, critical") << "1:low" << 1 << true;
+    QTest::newRow("one UPS, fine") << "1:ok" << 1 << false;
+    QTest::newRow("one of two critical") << "1:low 1:ok" << 1 << false;
+    QTest::newRow("both critical") << "1:low 1:fsd" << 1 << true;
+    QTest::newRow("one of two critical, both needed") << "1:low 1:ok" << 2 << true;
+    QTest::newRow("the safe one feeds two supplies") << "1:low 2:ok" << 2 << false;
+    QTest::newRow("more needed than fed, none critical") << "1:ok" << 2 << false;
+    QTest::newRow("feeds no supply") << "0:fsd" << 1 << false;
+    QTest::newRow("a UPS that feeds none is no help") << "1:low 0:ok" << 1 << true;
+    QTest::newRow("other lost on battery, within the grace") << "1:low 1:lost-ob-early" << 1 << false;
+    QTest::newRow("other lost on battery, grace over") << "1:low 1:lost-ob-late" << 1 << true;
+    QTest::newRow("other lost on line power") << "1:low 1:lost-ol-late" << 1 << false;
+    QTest::newRow("the only UPS lost on battery") << "1:lost-ob-late" << 1 << true;
+    QTest::newRow("critical, then stale: still critical") << "1:low-stale 1:ok" << 2 << true;
+}
+
+void SecondaryTest::suppliesDecidePowerOff()
+{
+    QFETCH(QString, supplies);
+    QFETCH(int, needed);
+    QFETCH(bool, powerOff);
+    const std::chrono::milliseconds grace = supplyGrace(std::chrono::seconds(5));
+    QCOMPARE(grace, std::chrono::milliseconds(15000));
+    QList<Supply> list;
+    for (const QString& word : supplies.split(' ')) {
+        const QString state = word.section(':', 1);
+        Supply supply;
+        supply.powerValue = word.section(':', 0, 0).toInt();
+        if (state == "low" || state == "low-stale") {
+            supply.liveCritical = CriticalReason::criticalBattery;
+            supply.lastOnBattery = true;
+        } else if (state == "fsd") {
+            supply.liveCritical = CriticalReason::forcedShutdown;
+        }
+        if (state.startsWith("lost") || state == "low-stale") {
+            supply.state = state == "low-stale" ? DataState::Stale : DataState::Offline;
+            supply.lastOnBattery = supply.lastOnBattery || state.startsWith("lost-ob");
+            supply.notLiveFor = state.endsWith("early") ? grace - std::chrono::seconds(1) : grace;
+        }
+        list << supply;
+    }
+    QCOMPARE(judgeSupplies(list, needed, grace).powerOff(), powerOff);
+}
+
+void SecondaryTest::twoSuppliesPowerOffOnlyWhenBothAreCritical()
+{
+    UpsdFixture left;
+    UpsdFixture right;
+    QVERIFY2(left.isRunning() && right.isRunning(), qPrintable(left.error() + right.error()));
+    MonitorFixture fixture(300, std::chrono::milliseconds(100));
+    NUTServer* a = addPoweringServer(fixture, left, left.username(), left.password(), "Left");
+    NUTServer* b = addPoweringServer(fixture, right, right.username(), right.password(), "Right");
+    QCOMPARE(fixture.store->mainContext().currentSettings()->neededSupplies(), 1);
+    const int powerOffsBefore = powerOffCalls();
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(a->id()));
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(b->id()));
+
+    // One of the two supplies is still safe: said once, nothing more.
+    QVERIFY(left.set("ups.status", "OB LB"));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("⚠️ Critical battery on Left"), 1, eventTimeoutMs);
+    QVERIFY(fixture.log.contains("Critical battery on Left: 1 of this computer's power supplies is still safe (1 "
+                                 "needed): no shutdown"));
+    QVERIFY(fixture.waitForTicks(5));
+    QCOMPARE(powerOffCalls() - powerOffsBefore, 0);
+    QCOMPARE(fixture.countTitle("⚠️ Critical battery on Left"), 1);
+
+    // The second goes critical too: powered off, once.
+    QVERIFY(right.set("ups.status", "OB LB"));
+    QTRY_COMPARE_WITH_TIMEOUT(powerOffCalls() - powerOffsBefore, 1, eventTimeoutMs);
+    QTRY_VERIFY(!fixture.coordinator->isMonitoring());
+    QCOMPARE(powerOffCalls() - powerOffsBefore, 1);
 }
 
 void SecondaryTest::countedByTheServerWhileWatching()

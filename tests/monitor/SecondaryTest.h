@@ -12,6 +12,9 @@ private Q_SLOTS:
     void initTestCase();
     void criticalReasons_data();
     void criticalReasons();
+    void suppliesDecidePowerOff_data();
+    void suppliesDecidePowerOff();
+    void twoSuppliesPowerOffOnlyWhenBothAreCritical();
     void countedByTheServerWhileWatching();
     void serverWithoutRightsIsSaidAndStillWatched();
     void criticalStatesPowerOffOnce_data();

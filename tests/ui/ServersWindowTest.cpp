@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -262,6 +263,9 @@ void ServersWindowTest::addALiveServerWithCredentials()
     fill(editor, "Office", upsd.host(), QString::number(upsd.port()));
     child<QToolButton>(editor, "authenticationToggle")->click();
     child<QCheckBox>(editor, "powersThisComputer")->setChecked(true);
+    // This computer has two power supplies, both on this UPS.
+    QVERIFY(child<QSpinBox>(editor, "powerValueSpin")->isEnabled());
+    child<QSpinBox>(editor, "powerValueSpin")->setValue(2);
     QPushButton* save = child<QPushButton>(editor, "saveButton");
     // A wrong password: upsd accepts USERNAME and PASSWORD and refuses LOGIN, which the test
     // tries.
@@ -272,7 +276,7 @@ void ServersWindowTest::addALiveServerWithCredentials()
                                   "user may not log in as a monitor (\"upsmon\" in the server's upsd.users). Until "
                                   "it may, the server will not wait for this computer before cutting the power.\n" +
                                   notEncrypted);
-    QVERIFY(saveScreenshot(editor, "server-editor-wrong-password"));
+    QVERIFY(saveScreenshot(editor, "server-editor-wrong-password-feeds-two-supplies"));
     // Without a password, a UPS that powers this computer cannot be saved.
     child<QLineEdit>(editor, "passwordField")->clear();
     QVERIFY(!save->isEnabled());
@@ -294,6 +298,7 @@ void ServersWindowTest::addALiveServerWithCredentials()
     QCOMPARE(rowTexts(&window, "serverRuntime"), QStringList{"30m"});
     // Added as the UPS of this computer, and counted by the server: no problem to say.
     QVERIFY(server->powersThisComputer());
+    QCOMPARE(server->powerValue(), 2);
     QCOMPARE(rowTexts(&window, "powersBadge"), QStringList{"Powers this computer"});
     QCOMPARE(upsd.numLogins(), 1);
     QVERIFY(rowTexts(&window, "loginProblem").isEmpty());
@@ -325,6 +330,7 @@ void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
     QCOMPARE(deviceState(editor), "currentDevice");
     QCOMPARE(child<QLabel>(editor, "currentDeviceName")->text(), "office");
     QVERIFY(!child<QCheckBox>(editor, "powersThisComputer")->isChecked()); // as the record says
+    QVERIFY(!child<QSpinBox>(editor, "powerValueSpin")->isEnabled());
     QVERIFY(child<QPushButton>(editor, "saveButton")->isEnabled());
     QVERIFY(saveScreenshot(editor, "server-editor-edit-with-credentials"));
 

@@ -13,6 +13,7 @@
 #include "ui/Tone.h"
 #include "WidgetLookup.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -307,6 +309,7 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     settings->setRefreshInterval(60);
     settings->setPlaySoundOnTrigger(false);
     settings->setForceShutdownWhenNeeded(false);
+    settings->setMinimumSupplies(2);
     settings->setUseColoredMenuBarIcon(false);
     settings->setEnableTolvexPush(true);
     settings->setTolvexToken(QStringLiteral("tok"));
@@ -321,6 +324,8 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     QVERIFY(fixture.screenshot("settings-window-critical-shutdown-off"));
     child<QPushButton>(fixture.view.get(), "resetButton")->click();
     QVERIFY(criticalShutdown->isChecked());
+    QCOMPARE(fixture.stored("minimumSupplies").toInt(), 1);
+    QCOMPARE(child<QSpinBox>(fixture.view.get(), "minimumSuppliesSpin")->value(), 1);
     QCOMPARE(fixture.stored("showDockIcon").toInt(), 1);
     QCOMPARE(fixture.stored("refreshInterval").toInt(), 5);
     QCOMPARE(fixture.stored("playSoundOnTrigger").toInt(), 1);
@@ -339,6 +344,18 @@ void SettingsWindowTest::resetLeavesPushAndHeartbeatAlone()
     // The control saves as it is toggled.
     criticalShutdown->click();
     QCOMPARE(fixture.stored("forceShutdownWhenNeeded").toInt(), 0);
+}
+
+void SettingsWindowTest::suppliesThatMustStaySafeAreStored()
+{
+    SettingsFixture fixture;
+    fixture.view->show();
+    auto* supplies = child<QSpinBox>(fixture.view.get(), "minimumSuppliesSpin");
+    QCOMPARE(supplies->value(), 1);
+    QCOMPARE(supplies->minimum(), 1); // a computer on UPSes is never left to run out
+    supplies->setValue(2);
+    QCOMPARE(fixture.stored("minimumSupplies").toInt(), 2);
+    QVERIFY(fixture.screenshot("settings-window-two-supplies-must-stay-safe"));
 }
 
 void SettingsWindowTest::heartbeatFollowsTheWindow()
@@ -544,8 +561,10 @@ void SettingsWindowTest::everyControlHasANameAndRole()
     for (QWidget* widget : fixture.view->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QCheckBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                              qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QProgressBar*>(widget);
-        if (!control || !widget->isVisibleTo(fixture.view.get())) {
+                             qobject_cast<QProgressBar*>(widget) || qobject_cast<QAbstractSpinBox*>(widget);
+        // A spin box speaks for the line edit inside it.
+        const bool insideSpinBox = qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr;
+        if (!control || insideSpinBox || !widget->isVisibleTo(fixture.view.get())) {
             continue;
         }
         ++controls;

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void refreshIntervalReachesTheMonitor();
     void pushSettingsAndTheTestNotification();
     void resetLeavesPushAndHeartbeatAlone();
+    void suppliesThatMustStaySafeAreStored();
     void heartbeatFollowsTheWindow();
     void debugSubmission();
     void saveReportWritesTheReport();

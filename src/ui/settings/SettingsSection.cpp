@@ -4,6 +4,7 @@
 #include "ui/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +40,9 @@ void SettingsSection::showFields(const SettingsForms::Fields& fields)
     }
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         blockers.emplace_back(field);
+    }
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
+        blockers.emplace_back(box);
     }
     setFields(fields);
 }

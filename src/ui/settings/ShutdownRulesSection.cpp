@@ -2,12 +2,14 @@
 
 #include "core/PlatformTexts.h"
 #include "services/UPowerPolicy.h"
+#include "ui/PowerValueField.h"
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace SettingsParts;
@@ -15,15 +17,28 @@ using namespace SettingsParts;
 ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& identifier)> openWindow)
     : SettingsSection(QStringLiteral("power"), QStringLiteral("Shutdown Rules"), QStringLiteral("shutdownRulesBox")),
       forceShutdown_(toggle(QStringLiteral("Shut down when the UPS is critical or its server orders it"),
-                            QStringLiteral("forceShutdownToggle")))
+                            QStringLiteral("forceShutdownToggle"))),
+      minimumSupplies_(new QSpinBox)
 {
     content()->addWidget(forceShutdown_);
     content()->addWidget(note(QStringLiteral("For a UPS that powers this %1: on battery with a low battery, or a "
                                              "forced shutdown (FSD) ordered by its server. Off: you are only "
                                              "notified.")
                                   .arg(PlatformTexts::computer())));
+    minimumSupplies_->setObjectName(QStringLiteral("minimumSuppliesSpin"));
+    minimumSupplies_->setRange(1, PowerValueField::mostSupplies);
+    minimumSupplies_->setAccessibleName(QStringLiteral("Power supplies that must stay safe"));
+    auto* suppliesLabel = new PlainLabel(QStringLiteral("Power supplies that must stay safe:"));
+    suppliesLabel->setBuddy(minimumSupplies_);
+    content()->addWidget(row({suppliesLabel, minimumSupplies_}));
+    content()->addWidget(
+        note(QStringLiteral("A %1 with two power supplies on two UPSes runs on either: with 1 here, one critical UPS "
+                            "is only said, and both critical shut it down. Each UPS says how many supplies it feeds "
+                            "in its server's settings.")
+                 .arg(PlatformTexts::computer())));
     content()->addWidget(note(upowerPolicyText(UPowerPolicy::read()), QStringLiteral("upowerPolicyNote")));
     connect(forceShutdown_, &QCheckBox::toggled, this, &SettingsSection::edited);
+    connect(minimumSupplies_, &QSpinBox::valueChanged, this, &SettingsSection::edited);
     content()->addWidget(subheading(QStringLiteral("Automatic Shutdown")));
     content()->addWidget(
         new PlainLabel(QStringLiteral("Configure automatic %1 shutdown based on battery level, runtime, "
@@ -46,9 +61,11 @@ ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& ide
 void ShutdownRulesSection::setFields(const SettingsForms::Fields& fields)
 {
     forceShutdown_->setChecked(fields.forceShutdownWhenNeeded);
+    minimumSupplies_->setValue(fields.minimumSupplies);
 }
 
 void ShutdownRulesSection::readFields(SettingsForms::Fields& fields) const
 {
     fields.forceShutdownWhenNeeded = forceShutdown_->isChecked();
+    fields.minimumSupplies = minimumSupplies_->value();
 }

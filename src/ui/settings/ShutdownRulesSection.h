@@ -4,8 +4,10 @@
 
 #include <functional>
 
-// "Shutdown Rules": the shutdown that needs no rule (a critical UPS that powers this computer),
-// what the rules do, and the way to their window.
+class QSpinBox;
+
+// "Shutdown Rules": the shutdown that needs no rule (a critical UPS that powers this computer,
+// and how many power supplies must stay safe), what the rules do, and the way to their window.
 class ShutdownRulesSection : public SettingsSection
 {
     Q_OBJECT
@@ -18,4 +20,5 @@ protected:
 
 private:
     QCheckBox* forceShutdown_;
+    QSpinBox* minimumSupplies_;
 };
