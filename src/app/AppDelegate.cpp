@@ -47,7 +47,7 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
           }
           if (spec.identifier.startsWith(QLatin1String("controls:"))) {
               if (NUTServer* server = serverWithId(spec.identifier.mid(9))) {
-                  const auto credentials = services_.keychain.retrieveCredentials(server->idText());
+                  const auto credentials = services_.keychain.retrieveCredentials(server->keyringAccount());
                   const quint16 port =
                       server->port() > 0 && server->port() <= 65535 ? quint16(server->port()) : quint16(3493);
                   auto connection = std::make_unique<UpsControlsConnection>(
@@ -419,7 +419,7 @@ QStringList AppDelegate::forgetAllData()
     }
     QStringList accounts;
     for (const NUTServer* server : context_.fetch<NUTServer>()) {
-        accounts << server->idText();
+        accounts << server->keyringAccount();
     }
     try {
         const int deleted = services_.keychain.deleteEveryCredential(accounts);

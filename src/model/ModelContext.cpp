@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "model/StoreSchema.h"
 
+#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -293,4 +294,11 @@ void ModelContext::save()
     }
     dirty_.clear();
     deleted_.clear();
+}
+
+bool ModelContext::keyringItemShared(const NUTServer& server) const
+{
+    const QString account = server.keyringAccount();
+    return std::any_of(serversById_.cbegin(), serversById_.cend(),
+                       [&](const NUTServer* other) { return other != &server && other->keyringAccount() == account; });
 }

@@ -73,6 +73,9 @@ public:
 
     // The server with this id, without scanning them all.
     NUTServer* server(const QUuid& id) const { return serversById_.value(id); }
+    // Another record keeps its credentials in the keyring item of `server` (UPSes of one server
+    // added together share one).
+    bool keyringItemShared(const NUTServer& server) const;
 
     // The settings record in use: the first one, or a new one with defaults (inserted, not saved).
     AppSettings* currentSettings();

@@ -73,6 +73,14 @@ public:
     // native path (never its object path, which changes with each plug).
     std::optional<QString> upowerDevice() const { return upowerDevice_; }
     void setUpowerDevice(const std::optional<QString>& value) { assign(upowerDevice_, value); }
+    // The keyring item of the credentials when several records of one server share it (records
+    // added together from one server, with one user); absent: the record's own item, under its id.
+    std::optional<QString> credentialsAccount() const { return credentialsAccount_; }
+    void setCredentialsAccount(const std::optional<QString>& value) { assign(credentialsAccount_, value); }
+    // Where this record's credentials live in the keyring.
+    QString keyringAccount() const { return credentialsAccount_.value_or(idText()); }
+    // A shared item's account for records of host:port: made once, when they are added together.
+    static QString sharedAccount(const QString& host, int port, const QUuid& group);
     // The server's rules, oldest first. Changed through ShutdownRule::setServer.
     QList<ShutdownRule*> shutdownRules() const;
     QDateTime createdAt() const { return createdAt_; }
@@ -82,7 +90,7 @@ public:
 
     void clearLegacyCredentials();
 
-    // Saves the credentials in the keyring under this server's id; throws KeychainError.
+    // Saves the credentials in the keyring under keyringAccount(); throws KeychainError.
     void storeCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
                           KeychainManager& keychain) const;
     // Copies the legacy credentials of this record into the keyring (the record keeps them; the
@@ -109,6 +117,7 @@ private:
     bool tlsWasOffered_ = false;
     QString kind_ = nutKind;
     std::optional<QString> upowerDevice_;
+    std::optional<QString> credentialsAccount_;
     QList<QPointer<ShutdownRule>> shutdownRules_;
     QDateTime createdAt_;
     QDateTime modifiedAt_;

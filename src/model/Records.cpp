@@ -51,7 +51,14 @@ void NUTServer::clearLegacyCredentials()
 void NUTServer::storeCredentials(const std::optional<QString>& username, const std::optional<QString>& password,
                                  KeychainManager& keychain) const
 {
-    keychain.saveCredentials(username, password, idText(), KeychainManager::itemLabel(name_, username));
+    // A shared item names the server, not one of its UPSes.
+    const QString label = credentialsAccount_ ? host_ + QLatin1Char(':') + QString::number(port_) : name_;
+    keychain.saveCredentials(username, password, keyringAccount(), KeychainManager::itemLabel(label, username));
+}
+
+QString NUTServer::sharedAccount(const QString& host, int port, const QUuid& group)
+{
+    return QStringLiteral("server:%1:%2:%3").arg(host).arg(port).arg(uuidText(group));
 }
 
 bool NUTServer::migrateCredentials(KeychainManager& keychain) const

@@ -148,7 +148,7 @@ QStringList createStatements()
                        "modifiedAt REAL NOT NULL, powersThisComputer INTEGER NOT NULL DEFAULT 0, "
                        "tlsMode TEXT NOT NULL DEFAULT 'Off', tlsCAFile TEXT, tlsPinnedSHA256 TEXT, "
                        "tlsWasOffered INTEGER NOT NULL DEFAULT 0, kind TEXT NOT NULL DEFAULT 'nut', "
-                       "upowerDevice TEXT)"),
+                       "upowerDevice TEXT, credentialsAccount TEXT)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS ShutdownRule(id TEXT PRIMARY KEY, name TEXT NOT NULL, "
                        "server TEXT REFERENCES NUTServer(id) ON DELETE CASCADE, isEnabled INTEGER NOT NULL, "
                        "conditionType TEXT NOT NULL, comparisonOperator TEXT NOT NULL, thresholdValue REAL, "
@@ -188,6 +188,7 @@ const std::vector<AddedColumn>& addedColumns()
         {QStringLiteral("NUTServer"), QStringLiteral("upowerDevice"), QStringLiteral("TEXT")},
         {QStringLiteral("AppSettings"), QStringLiteral("minimumSupplies"),
          QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
+        {QStringLiteral("NUTServer"), QStringLiteral("credentialsAccount"), QStringLiteral("TEXT")},
     };
     return list;
 }
@@ -212,6 +213,7 @@ const std::vector<Column<NUTServer>>& serverColumns()
         column("tlsWasOffered", &S::tlsWasOffered, &S::setTlsWasOffered),
         column("kind", &S::kind, &S::setKind),
         column("upowerDevice", &S::upowerDevice, &S::setUpowerDevice),
+        column("credentialsAccount", &S::credentialsAccount, &S::setCredentialsAccount),
     };
     return list;
 }

@@ -102,8 +102,9 @@ QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
         co_return; // stopped (and maybe started again) while the keyring answered
     }
     for (const QUuid& id : std::as_const(serverIds)) {
-        if (found) {
-            const auto credentials = found->constFind(Record::uuidText(id));
+        const NUTServer* server = context_.server(id);
+        if (found && server) {
+            const auto credentials = found->constFind(server->keyringAccount());
             startCredentials_.insert(id, credentials == found->cend() ? std::nullopt : std::optional(*credentials));
         }
         if (keychain_.keyringIsMissing()) {
@@ -161,7 +162,7 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     } else if (startCredentials_.contains(serverId)) {
         credentials = startCredentials_.take(serverId);
     } else {
-        credentials = keychain_.retrieveCredentials(server->idText());
+        credentials = keychain_.retrieveCredentials(server->keyringAccount());
         if (keychain_.keyringIsMissing()) {
             withoutKeyring_.insert(serverId);
         }
@@ -372,8 +373,9 @@ QCoro::Task<void> ServerConnections::pickUpCredentials()
     for (int round = 0; !pending.isEmpty() && round < 30; ++round) {
         QList<QUuid> busy;
         for (const QUuid& id : std::as_const(pending)) {
-            const auto credentials = found->constFind(Record::uuidText(id));
-            if (credentials == found->cend() || !context_.server(id)) {
+            const NUTServer* server = context_.server(id);
+            const auto credentials = server ? found->constFind(server->keyringAccount()) : found->cend();
+            if (credentials == found->cend()) {
                 continue; // none stored: nothing changes for it
             }
             if (connecting_.contains(id)) {

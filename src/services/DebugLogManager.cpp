@@ -55,7 +55,7 @@ QString line(const QString& label, bool value)
 // deleted while the tests run.
 struct ServerFacts
 {
-    QString id;
+    QString keyringAccount;
     QString name;
     QString host;
     int port;
@@ -140,7 +140,7 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog(DebugReportOptions option
     report += serverSection(servers, secrets);
     if (options.leaveOutNames) {
         for (const NUTServer* server : servers) {
-            if (const auto credentials = keychain_.retrieveCredentials(server->idText());
+            if (const auto credentials = keychain_.retrieveCredentials(server->keyringAccount());
                 credentials && credentials->username) {
                 names << *credentials->username;
             }
@@ -156,7 +156,7 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog(DebugReportOptions option
     QList<ServerFacts> enabled;
     for (const NUTServer* server : servers) {
         if (server->isEnabled() && !server->isUPower()) { // a UPower device has no server to test
-            enabled.append({server->idText(), server->name(), server->host(), server->port(), server->upsName(),
+            enabled.append({server->keyringAccount(), server->name(), server->host(), server->port(), server->upsName(),
                             server->powersThisComputer(), tlsPolicyOf(*server)});
         }
     }
@@ -167,7 +167,8 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog(DebugReportOptions option
         report += QStringLiteral("Testing Server #%1: %2\n").arg(++number).arg(server.name);
         report += heavyRule() + QLatin1Char('\n');
 
-        const std::optional<KeychainManager::Credentials> credentials = keychain_.retrieveCredentials(server.id);
+        const std::optional<KeychainManager::Credentials> credentials =
+            keychain_.retrieveCredentials(server.keyringAccount);
         std::optional<QString> username = credentials ? credentials->username : std::nullopt;
         std::optional<QString> password = credentials ? credentials->password : std::nullopt;
         if (password) {
@@ -292,7 +293,8 @@ QString DebugLogManager::serverSection(const QList<NUTServer*>& servers, QString
     QString text;
     int number = 0;
     for (const NUTServer* server : servers) {
-        const std::optional<KeychainManager::Credentials> credentials = keychain_.retrieveCredentials(server->idText());
+        const std::optional<KeychainManager::Credentials> credentials =
+            keychain_.retrieveCredentials(server->keyringAccount());
         const std::optional<QString> username = credentials ? credentials->username : std::nullopt;
         const std::optional<QString> password = credentials ? credentials->password : std::nullopt;
         if (password) {

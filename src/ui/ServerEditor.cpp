@@ -13,6 +13,8 @@
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
+#include <algorithm>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,11 +23,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -174,7 +178,8 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
         pin_ = server->tlsPinnedSHA256();
         wasOffered_ = server->tlsWasOffered();
         // Stored credentials open the authentication section with them filled in.
-        if (const auto credentials = keychain_.retrieveCredentials(server->idText())) {
+        if (const auto credentials = keychain_.retrieveCredentials(server->keyringAccount())) {
+            storedUsername_ = credentials->username;
             username_->setText(credentials->username.value_or(QString()));
             password_->setText(credentials->password.value_or(QString()));
             setAuthenticationOpen(credentials->username.has_value() || credentials->password.has_value());
@@ -439,11 +444,67 @@ QWidget* ServerEditor::buildDeviceSection()
     makeSecondary(identifierHint, 0.9);
     pickerLayout->addRow(identifierHint);
 
+    // Every UPS of the server at once, for a new server that has several.
+    wholeServer_ = new QWidget;
+    wholeServer_->setObjectName(QStringLiteral("wholeServer"));
+    auto* wholeLayout = new QVBoxLayout(wholeServer_);
+    wholeLayout->setContentsMargins(0, 8, 0, 0);
+    wholeLayout->addWidget(new PlainLabel(QStringLiteral("Or add several UPSes of this server at once:")));
+    upsChecks_ = new QListWidget;
+    upsChecks_->setObjectName(QStringLiteral("upsCheckList"));
+    upsChecks_->setAccessibleName(QStringLiteral("UPSes to add"));
+    connect(upsChecks_, &QListWidget::itemChanged, this, [this] { updateButtons(); });
+    wholeLayout->addWidget(upsChecks_);
+    auto* wholeNote = new PlainLabel(
+        QStringLiteral("Each checked UPS becomes a record with this server's address, encryption and login (one "
+                       "keyring item for all of them). Only the UPS chosen above powers this %1.")
+            .arg(PlatformTexts::computer()));
+    wholeNote->setWordWrap(true);
+    makeSecondary(wholeNote, 0.9);
+    wholeLayout->addWidget(wholeNote);
+    addSeveralButton_ = new QPushButton;
+    addSeveralButton_->setObjectName(QStringLiteral("addAllButton"));
+    connect(addSeveralButton_, &QPushButton::clicked, this, &ServerEditor::addSeveral);
+    wholeLayout->addWidget(addSeveralButton_, 0, Qt::AlignLeft);
+    wholeServer_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    pickerLayout->addRow(wholeServer_);
+
     deviceStates_->addWidget(discovery);
     deviceStates_->addWidget(current);
     deviceStates_->addWidget(picker);
     layout->addWidget(deviceStates_);
     return box;
+}
+
+void ServerEditor::updateWholeServer()
+{
+    const bool offered = server_.isNull() && availableUPS_.size() > 1;
+    wholeServer_->setVisible(offered);
+    const QSignalBlocker blocker(upsChecks_);
+    upsChecks_->clear();
+    if (!offered) {
+        return;
+    }
+    for (const auto& [label, name] : ServerForms::pickerEntries(availableUPS_)) {
+        auto* item = new QListWidgetItem(label, upsChecks_);
+        item->setData(Qt::UserRole, name);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    // As tall as its rows, up to six; more scroll.
+    const int rows = std::min(upsChecks_->count(), 6);
+    upsChecks_->setFixedHeight(rows * upsChecks_->sizeHintForRow(0) + 2 * upsChecks_->frameWidth() + 4);
+}
+
+QStringList ServerEditor::checkedUpsNames() const
+{
+    QStringList names;
+    for (int row = 0; row < upsChecks_->count(); ++row) {
+        if (upsChecks_->item(row)->checkState() == Qt::Checked) {
+            names << upsChecks_->item(row)->data(Qt::UserRole).toString();
+        }
+    }
+    return names;
 }
 
 void ServerEditor::setAuthenticationOpen(bool open)
@@ -485,6 +546,7 @@ void ServerEditor::updateDeviceSection()
         picker_->addItem(label, name);
     }
     picker_->setCurrentIndex(picker_->findData(upsName_));
+    updateWholeServer();
     if (auto* found = findChild<QLabel*>(QStringLiteral("foundDevicesNote"))) {
         found->setText(ServerForms::foundText(availableUPS_.size()) +
                        (availableUPS_.size() > 1 ? QStringLiteral(": choose one above.") : QStringLiteral(".")));
@@ -500,6 +562,15 @@ void ServerEditor::updateButtons()
     // Return presses what comes next: the test until the server can be saved, then Add or Save.
     saveButton_->setDefault(saveButton_->isEnabled());
     testButton_->setDefault(!saveButton_->isEnabled());
+    if (addSeveralButton_) { // built after the fields that call this
+        const QString several = ServerForms::addSeveralText(checkedUpsNames().size(), availableUPS_.size());
+        addSeveralButton_->setText(several.isEmpty() ? QStringLiteral("Add All UPSes") : several);
+        // The records are named from the server's descriptions: the name field may stay empty.
+        const bool canAdd =
+            ServerForms::canSave(QStringLiteral("-"), host_->text(), port_->text(), upsName_, hasDiscoveredDevices_) &&
+            ServerForms::credentialsComplete(powersThisComputer_->isChecked(), username_->text(), password_->text());
+        addSeveralButton_->setEnabled(canAdd && !isLoading_ && !several.isEmpty());
+    }
 }
 
 void ServerEditor::setLoading(bool loading)
@@ -592,6 +663,44 @@ void ServerEditor::applyOutcome(const ServerForms::TestOutcome& outcome)
     setLoading(false);
 }
 
+void ServerEditor::addSeveral()
+{
+    const std::optional<qint64> port = ServerForms::portNumber(port_->text());
+    if (!port || *port < 1 || *port > 65535 || server_ || !addSeveralButton_->isEnabled()) {
+        return;
+    }
+    QStringList taken;
+    for (const NUTServer* other : context_.fetch<NUTServer>()) {
+        taken << other->name();
+    }
+    const QList<ServerForms::WholeServerRecord> records =
+        ServerForms::wholeServerRecords(availableUPS_, checkedUpsNames(), taken);
+    const QString account = NUTServer::sharedAccount(host_->text(), int(*port), QUuid::createUuid());
+    std::vector<std::unique_ptr<NUTServer>> servers;
+    for (const ServerForms::WholeServerRecord& record : records) {
+        auto server = std::make_unique<NUTServer>(record.recordName, host_->text(), int(*port), record.upsName);
+        server->setCreatedAt(clock_.now());
+        server->setModifiedAt(clock_.now());
+        server->setIsEnabled(enabled_->isChecked());
+        server->setPowerValue(record.upsName == upsName_ ? powerValue_->powerValue() : 0);
+        server->setCredentialsAccount(account);
+        storeTlsFields(*server);
+        servers.push_back(std::move(server));
+    }
+    // One item for all of them, saved before any record: nothing is added when the keyring refuses.
+    try {
+        servers.front()->storeCredentials(optionalText(username_->text()), optionalText(password_->text()), keychain_);
+    } catch (const KeychainError& error) {
+        showKeychainError(error.localizedDescription());
+        return;
+    }
+    logLine(QStringLiteral("Adding %1 UPSes of %2:%3 at once").arg(servers.size()).arg(host_->text()).arg(*port));
+    for (std::unique_ptr<NUTServer>& server : servers) {
+        detach(commands_.addServer(server.release()), QStringLiteral("Adding a server"));
+    }
+    accept();
+}
+
 void ServerEditor::save()
 {
     const std::optional<qint64> port = ServerForms::portNumber(port_->text());
@@ -622,6 +731,13 @@ void ServerEditor::save()
         detach(commands_.addServer(server), QStringLiteral("Adding a server"));
         accept();
         return;
+    }
+    // A record that shares its server's keyring item with other UPSes of the server keeps sharing
+    // it while it names the same server and user; moved elsewhere, it takes an item of its own.
+    if (server_->credentialsAccount() &&
+        (server_->host() != host_->text() || server_->port() != int(*port) || storedUsername_ != user) &&
+        context_.keyringItemShared(*server_)) {
+        server_->setCredentialsAccount(std::nullopt);
     }
     server_->setName(name_->text());
     server_->setHost(host_->text());

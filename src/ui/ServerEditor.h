@@ -19,6 +19,7 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -38,6 +39,8 @@ public:
 
     void testConnection();
     void save();
+    // A new server with several UPSes: one record for each checked one, sharing one keyring item.
+    void addSeveral();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -50,6 +53,8 @@ private:
     void updateAuthenticationTitle();
     void updateDeviceSection();
     void updateButtons();
+    void updateWholeServer();
+    QStringList checkedUpsNames() const;
     void showKeychainError(const QString& description);
     QWidget* buildServerSection();
     QWidget* buildAuthenticationSection();
@@ -73,6 +78,7 @@ private:
     bool isLoading_ = false;
     bool authenticationOpen_ = false;
     QString upsName_;
+    std::optional<QString> storedUsername_; // the user of the record's keyring item when it opened
     // The certificate the user trusts and whether the server spoke TLS before, as they will be saved.
     std::optional<QString> pin_;
     bool wasOffered_ = false;
@@ -94,6 +100,9 @@ private:
     QCheckBox* enabled_;
     PowerValueField* powerValue_;
     QCheckBox* powersThisComputer_; // powerValue_'s check box
+    QWidget* wholeServer_ = nullptr;
+    QListWidget* upsChecks_ = nullptr;
+    QPushButton* addSeveralButton_ = nullptr;
     QComboBox* tlsMode_;
     QLineEdit* tlsCAFile_;
     QFormLayout* encryptionForm_;

@@ -4,6 +4,7 @@
 #include "core/Readings.h"
 #include "nut/StatusWords.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace ServerForms {
@@ -140,6 +141,40 @@ QList<std::pair<QString, QString>> pickerEntries(const UPSTable& devices)
         entries.append({QLatin1Char('[') + it.key() + QStringLiteral("] ") + it.value(), it.key()});
     }
     return entries;
+}
+
+QList<WholeServerRecord> wholeServerRecords(const UPSTable& devices, const QStringList& checked,
+                                            const QStringList& taken)
+{
+    const auto shownName = [&](const QString& upsName) {
+        const QString description = devices.value(upsName).trimmed();
+        return description.isEmpty() ? upsName : description;
+    };
+    QHash<QString, int> uses;
+    for (const QString& upsName : checked) {
+        ++uses[shownName(upsName)];
+    }
+    QList<WholeServerRecord> records;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) { // in the server's order of names
+        if (!checked.contains(it.key())) {
+            continue;
+        }
+        QString name = shownName(it.key());
+        if (name != it.key() && (uses.value(name) > 1 || taken.contains(name))) {
+            name += QStringLiteral(" (%1)").arg(it.key());
+        }
+        records.append({it.key(), name});
+    }
+    return records;
+}
+
+QString addSeveralText(qsizetype checked, qsizetype found)
+{
+    if (checked < 2) {
+        return {};
+    }
+    return checked == found ? QStringLiteral("Add All %1 UPSes").arg(checked)
+                            : QStringLiteral("Add %1 UPSes").arg(checked);
 }
 
 TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsName)

@@ -75,6 +75,20 @@ struct TestOutcome
 };
 // "Found 1 UPS", "Found 3 UPSes".
 QString foundText(qsizetype count);
+// Adding several UPSes of one server at once: one record per checked UPS, named from the server's
+// description of it ("Backup UPS"), else from its NUT name; a name that two UPSes share gets the
+// NUT name after it ("Rack UPS (rack2)"), and so does one already taken by a record in `taken`.
+struct WholeServerRecord
+{
+    QString upsName;
+    QString recordName;
+    bool operator==(const WholeServerRecord&) const = default;
+};
+QList<WholeServerRecord> wholeServerRecords(const UPSTable& devices, const QStringList& checked,
+                                            const QStringList& taken = {});
+// "Add All 3 UPSes", or "Add 2 UPSes" when some are unchecked; empty when fewer than two are checked.
+QString addSeveralText(qsizetype checked, qsizetype found);
+
 TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsName);
 TestOutcome failureOutcome(const QString& errorDescription);
 TestOutcome invalidPortOutcome();

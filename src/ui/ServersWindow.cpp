@@ -305,9 +305,14 @@ void ServersWindow::deleteServer(NUTServer* server)
 {
     const QUuid id = server->id();
     commands_.removeServer(id);
-    // The server's password goes with it: a keyring item nobody can see any more is a leak.
+    // The server's password goes with its last record: a keyring item nobody can see any more is
+    // a leak, and one the server's other UPSes still use is not.
+    const QString account = server->keyringAccount();
+    const bool shared = context_.keyringItemShared(*server);
     try {
-        keychain_.deleteCredentials(server->idText());
+        if (!shared) {
+            keychain_.deleteCredentials(account);
+        }
     } catch (const KeychainError& error) {
         logLine(QStringLiteral("ERROR: Failed to delete credentials of server: ") + error.localizedDescription());
     }

@@ -100,11 +100,13 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
     QCOMPARE(log_, (QStringList{"✓ Database directory created/verified at: " + dataDir(support()).path(),
                                 "✓ Creating new database at: " + store, "✓ Configuration opened: " + store}));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 5);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 6);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
-    QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
-             QString("id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt,"
-                     "powersThisComputer,tlsMode,tlsCAFile,tlsPinnedSHA256,tlsWasOffered,kind,upowerDevice"));
+    QCOMPARE(
+        sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
+        QString(
+            "id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt,"
+            "powersThisComputer,tlsMode,tlsCAFile,tlsPinnedSHA256,tlsWasOffered,kind,upowerDevice,credentialsAccount"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('ShutdownRule')").toString(),
              QString("id,name,server,isEnabled,conditionType,comparisonOperator,thresholdValue,"
                      "secondaryThresholdValue,action,delaySeconds,scriptPath,showNotification,notificationMessage,"
@@ -124,18 +126,18 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow_data()
     // connection encrypted: monitoring goes on as it was, in plain.
     QTest::newRow("version 1") << "store-v1.sql"
                                << " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | "
-                                  "tlsWasOffered=0 | kind=nut | upowerDevice="
+                                  "tlsWasOffered=0 | kind=nut | upowerDevice= | credentialsAccount="
                                << " | notifyOnForcedShutdown=1 | minimumSupplies=1"
                                << "NUTServer gained powersThisComputer";
     // Every server of a version 3 store is a NUT server's UPS.
     QTest::newRow("version 3") << "store-v3.sql"
-                               << " | kind=nut | upowerDevice="
+                               << " | kind=nut | upowerDevice= | credentialsAccount="
                                << " | minimumSupplies=1"
                                << "NUTServer gained kind";
     // A UPS that powered this computer feeds one of its supplies, and one supply must stay safe:
     // what protected the computer before protects it the same way.
     QTest::newRow("version 4") << "store-v4.sql"
-                               << ""
+                               << " | credentialsAccount="
                                << " | minimumSupplies=1"
                                << "AppSettings gained minimumSupplies";
 }
@@ -193,7 +195,7 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow()
     }
     QVERIFY2(log_.contains("✓ Store upgraded: " + firstAdded), qPrintable(log_.join("\n")));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 5);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 6);
     QStringList expected;
     for (const QString& row : before) {
         expected << row + (row.startsWith("NUTServer")     ? serverColumns
@@ -220,6 +222,7 @@ void StoreTest::secondRunReopensEveryFieldIntact()
         server->setKind(NUTServer::upowerKind);
         server->setUpowerDevice(QString("SN 12/34"));
         server->setPowerValue(2);
+        server->setCredentialsAccount(QString("server:10.0.0.2:3500:group"));
         auto* rule = new ShutdownRule("Runtime", ShutdownConditionType::batteryChargeAndRuntime,
                                       ShutdownAction::shutdownDelayed, ComparisonOperator::lessThanOrEqual);
         rule->setServer(server);
@@ -267,6 +270,7 @@ void StoreTest::secondRunReopensEveryFieldIntact()
     QVERIFY(server->isUPower());
     QCOMPARE(server->upowerDevice(), std::optional<QString>("SN 12/34"));
     QCOMPARE(server->powerValue(), 2);
+    QCOMPARE(server->keyringAccount(), QString("server:10.0.0.2:3500:group"));
     QCOMPARE(server->shutdownRules().size(), 1);
 
     const ShutdownRule* rule =

@@ -243,3 +243,36 @@ void ServerFormsTest::pickerAndKeyringTexts()
              "keyring is running and unlocked.\n\nError: Failed to save to the keyring: no Secret Service keyring is "
              "running");
 }
+
+void ServerFormsTest::wholeServerNames_data()
+{
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("taken");    // names of records already in the store
+    QTest::addColumn<QStringList>("expected"); // "ups=record name", in the server's order
+    QTest::addColumn<QString>("button");
+    const QStringList all{"rack1", "rack2", "spare", "wall"};
+    QTest::newRow("every UPS") << all << QStringList{}
+                               << QStringList{"rack1=Rack UPS (rack1)", "rack2=Rack UPS (rack2)", "spare=spare",
+                                              "wall=Wall ⚡"}
+                               << "Add All 4 UPSes";
+    QTest::newRow("one of a shared description") << QStringList{"rack2", "wall"} << QStringList{}
+                                                 << QStringList{"rack2=Rack UPS", "wall=Wall ⚡"} << "Add 2 UPSes";
+    QTest::newRow("a name already taken") << QStringList{"rack1", "wall"} << QStringList{"Wall ⚡"}
+                                          << QStringList{"rack1=Rack UPS", "wall=Wall ⚡ (wall)"} << "Add 2 UPSes";
+    QTest::newRow("one is no group") << QStringList{"spare"} << QStringList{} << QStringList{"spare=spare"} << "";
+}
+
+void ServerFormsTest::wholeServerNames()
+{
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, taken);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, button);
+    const UPSTable devices{{"rack1", "Rack UPS"}, {"rack2", " Rack UPS "}, {"spare", ""}, {"wall", "Wall ⚡"}};
+    QStringList records;
+    for (const WholeServerRecord& record : wholeServerRecords(devices, checked, taken)) {
+        records << record.upsName + "=" + record.recordName;
+    }
+    QCOMPARE(records, expected);
+    QCOMPARE(addSeveralText(checked.size(), devices.size()), button);
+}

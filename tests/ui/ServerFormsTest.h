@@ -19,4 +19,6 @@ private Q_SLOTS:
     void deviceSectionStates();
     void connectionTestOutcomes();
     void pickerAndKeyringTexts();
+    void wholeServerNames_data();
+    void wholeServerNames();
 };

@@ -311,6 +311,70 @@ void ServersWindowTest::addALiveServerWithCredentials()
     QCOMPARE(child<QToolButton>(&window, "toggleButton")->toolTip(), "Enable monitoring for this server");
 }
 
+void ServersWindowTest::addEveryUpsOfAServerAtOnce()
+{
+    MonitorFixture fixture;
+    UpsdFixture upsd(true); // "demo", on line power, and "backup", on battery
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
+    window.resize(600, 420);
+    window.show();
+    ServerEditor* editor = window.openEditor(nullptr);
+    fill(editor, QString(), upsd.host(), QString::number(upsd.port())); // the records are named for the server
+    child<QCheckBox>(editor, "powersThisComputer")->setChecked(true);   // opens the login section
+    child<QLineEdit>(editor, "usernameField")->setText(upsd.username());
+    child<QLineEdit>(editor, "passwordField")->setText(upsd.password());
+    auto* addAll = child<QPushButton>(editor, "addAllButton");
+    QVERIFY(!addAll->isVisible()); // nothing discovered yet
+    QVERIFY(runTest(editor).startsWith("Found 2 UPSes"));
+    QVERIFY(addAll->isVisible());
+    QCOMPARE(addAll->text(), "Add All 2 UPSes");
+    QVERIFY(addAll->isEnabled());
+    QVERIFY(!child<QPushButton>(editor, "saveButton")->isEnabled()); // one record needs a name
+    auto* checks = child<QListWidget>(editor, "upsCheckList");
+    QCOMPARE(checks->count(), 2);
+    checks->item(0)->setCheckState(Qt::Unchecked);
+    QVERIFY(!addAll->isEnabled()); // one UPS is the editor's own Add
+    checks->item(0)->setCheckState(Qt::Checked);
+    QVERIFY(saveScreenshot(editor, "server-editor-add-all-upses"));
+    addAll->click();
+
+    QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 2);
+    const QList<NUTServer*> records =
+        fixture.store->mainContext().fetch<NUTServer>({}, ModelContext::byName<NUTServer>());
+    QCOMPARE(records[0]->name(), "Backup UPS");
+    QCOMPARE(records[0]->upsName(), "backup");
+    QCOMPARE(records[1]->name(), "Demo \"Quoted\" UPS");
+    QCOMPARE(records[1]->upsName(), "demo");
+    // One keyring item for the server and its user, shared by both records.
+    const QString account = records[0]->keyringAccount();
+    QCOMPARE(records[1]->keyringAccount(), account);
+    QVERIFY(account != records[0]->idText());
+    const auto credentials = fixture.keychain.retrieveCredentials(account);
+    QVERIFY(credentials);
+    QCOMPARE(credentials->username, upsd.username());
+    QVERIFY(!fixture.keychain.retrieveCredentials(records[0]->idText()));
+    // The UPS chosen in the picker (the first) powers this computer; the other is watched.
+    QCOMPARE(records[0]->powerValue(), 1);
+    QCOMPARE(records[1]->powerValue(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "statusBadge"), (QStringList{"On Battery", "Online"}), 15000);
+    QCOMPARE(rowTexts(&window, "serverCharge"), (QStringList{"64%", "100%"}));
+    // The record that powers this computer logs in, with the shared item's user.
+    QTRY_COMPARE(upsd.converse({"GET NUMLOGINS backup"}), QStringList{"NUMLOGINS backup 1"});
+    QVERIFY(saveScreenshot(&window, "servers-window-whole-server-added"));
+
+    // The item stays while a record uses it, and goes with the last one.
+    child<QToolButton>(&window, "deleteButton")->click();
+    QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
+    QVERIFY(fixture.keychain.retrieveCredentials(account));
+    QTRY_COMPARE(rowTexts(&window, "serverName"), QStringList{"Demo \"Quoted\" UPS"});
+    child<QToolButton>(&window, "deleteButton")->click();
+    QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 0);
+    QVERIFY(!fixture.keychain.retrieveCredentials(account));
+}
+
 void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
 {
     MonitorFixture fixture;

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void addThisComputersUps();
     void addThroughDiscoveryOfTwoDevices();
     void addALiveServerWithCredentials();
+    void addEveryUpsOfAServerAtOnce();
     void editKeepsCredentialsAndFailedTestBlocksSave();
     void serverThatDoesNotCountThisComputerSaysWhy();
     void certificateTrustedOnFirstUseThenChanged();
