@@ -11,9 +11,9 @@
 #include "nut/NUTClientError.h"
 #include "ui/PowerValueField.h"
 #include "ui/SymbolIcons.h"
+#include "ui/WholeServerChecks.h"
 #include "ui/Widgets.h"
 
-#include <algorithm>
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,13 +23,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -445,28 +443,9 @@ QWidget* ServerEditor::buildDeviceSection()
     pickerLayout->addRow(identifierHint);
 
     // Every UPS of the server at once, for a new server that has several.
-    wholeServer_ = new QWidget;
-    wholeServer_->setObjectName(QStringLiteral("wholeServer"));
-    auto* wholeLayout = new QVBoxLayout(wholeServer_);
-    wholeLayout->setContentsMargins(0, 8, 0, 0);
-    wholeLayout->addWidget(new PlainLabel(QStringLiteral("Or add several UPSes of this server at once:")));
-    upsChecks_ = new QListWidget;
-    upsChecks_->setObjectName(QStringLiteral("upsCheckList"));
-    upsChecks_->setAccessibleName(QStringLiteral("UPSes to add"));
-    connect(upsChecks_, &QListWidget::itemChanged, this, [this] { updateButtons(); });
-    wholeLayout->addWidget(upsChecks_);
-    auto* wholeNote = new PlainLabel(
-        QStringLiteral("Each checked UPS becomes a record with this server's address, encryption and login (one "
-                       "keyring item for all of them). Only the UPS chosen above powers this %1.")
-            .arg(PlatformTexts::computer()));
-    wholeNote->setWordWrap(true);
-    makeSecondary(wholeNote, 0.9);
-    wholeLayout->addWidget(wholeNote);
-    addSeveralButton_ = new QPushButton;
-    addSeveralButton_->setObjectName(QStringLiteral("addAllButton"));
-    connect(addSeveralButton_, &QPushButton::clicked, this, &ServerEditor::addSeveral);
-    wholeLayout->addWidget(addSeveralButton_, 0, Qt::AlignLeft);
-    wholeServer_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    wholeServer_ = new WholeServerChecks;
+    connect(wholeServer_, &WholeServerChecks::checksChanged, this, &ServerEditor::updateButtons);
+    connect(wholeServer_, &WholeServerChecks::addRequested, this, &ServerEditor::addSeveral);
     pickerLayout->addRow(wholeServer_);
 
     deviceStates_->addWidget(discovery);
@@ -474,37 +453,6 @@ QWidget* ServerEditor::buildDeviceSection()
     deviceStates_->addWidget(picker);
     layout->addWidget(deviceStates_);
     return box;
-}
-
-void ServerEditor::updateWholeServer()
-{
-    const bool offered = server_.isNull() && availableUPS_.size() > 1;
-    wholeServer_->setVisible(offered);
-    const QSignalBlocker blocker(upsChecks_);
-    upsChecks_->clear();
-    if (!offered) {
-        return;
-    }
-    for (const auto& [label, name] : ServerForms::pickerEntries(availableUPS_)) {
-        auto* item = new QListWidgetItem(label, upsChecks_);
-        item->setData(Qt::UserRole, name);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
-    // As tall as its rows, up to six; more scroll.
-    const int rows = std::min(upsChecks_->count(), 6);
-    upsChecks_->setFixedHeight(rows * upsChecks_->sizeHintForRow(0) + 2 * upsChecks_->frameWidth() + 4);
-}
-
-QStringList ServerEditor::checkedUpsNames() const
-{
-    QStringList names;
-    for (int row = 0; row < upsChecks_->count(); ++row) {
-        if (upsChecks_->item(row)->checkState() == Qt::Checked) {
-            names << upsChecks_->item(row)->data(Qt::UserRole).toString();
-        }
-    }
-    return names;
 }
 
 void ServerEditor::setAuthenticationOpen(bool open)
@@ -546,7 +494,7 @@ void ServerEditor::updateDeviceSection()
         picker_->addItem(label, name);
     }
     picker_->setCurrentIndex(picker_->findData(upsName_));
-    updateWholeServer();
+    wholeServer_->setDevices(availableUPS_, server_.isNull() && availableUPS_.size() > 1);
     if (auto* found = findChild<QLabel*>(QStringLiteral("foundDevicesNote"))) {
         found->setText(ServerForms::foundText(availableUPS_.size()) +
                        (availableUPS_.size() > 1 ? QStringLiteral(": choose one above.") : QStringLiteral(".")));
@@ -562,14 +510,12 @@ void ServerEditor::updateButtons()
     // Return presses what comes next: the test until the server can be saved, then Add or Save.
     saveButton_->setDefault(saveButton_->isEnabled());
     testButton_->setDefault(!saveButton_->isEnabled());
-    if (addSeveralButton_) { // built after the fields that call this
-        const QString several = ServerForms::addSeveralText(checkedUpsNames().size(), availableUPS_.size());
-        addSeveralButton_->setText(several.isEmpty() ? QStringLiteral("Add All UPSes") : several);
+    if (wholeServer_) { // built after the fields that call this
         // The records are named from the server's descriptions: the name field may stay empty.
-        const bool canAdd =
+        wholeServer_->updateButton(
+            !isLoading_ &&
             ServerForms::canSave(QStringLiteral("-"), host_->text(), port_->text(), upsName_, hasDiscoveredDevices_) &&
-            ServerForms::credentialsComplete(powersThisComputer_->isChecked(), username_->text(), password_->text());
-        addSeveralButton_->setEnabled(canAdd && !isLoading_ && !several.isEmpty());
+            ServerForms::credentialsComplete(powersThisComputer_->isChecked(), username_->text(), password_->text()));
     }
 }
 
@@ -666,7 +612,8 @@ void ServerEditor::applyOutcome(const ServerForms::TestOutcome& outcome)
 void ServerEditor::addSeveral()
 {
     const std::optional<qint64> port = ServerForms::portNumber(port_->text());
-    if (!port || *port < 1 || *port > 65535 || server_ || !addSeveralButton_->isEnabled()) {
+    const QStringList checked = wholeServer_->checkedUpsNames();
+    if (!port || *port < 1 || *port > 65535 || server_ || checked.size() < 2) {
         return;
     }
     QStringList taken;
@@ -674,7 +621,7 @@ void ServerEditor::addSeveral()
         taken << other->name();
     }
     const QList<ServerForms::WholeServerRecord> records =
-        ServerForms::wholeServerRecords(availableUPS_, checkedUpsNames(), taken);
+        ServerForms::wholeServerRecords(availableUPS_, checked, taken);
     const QString account = NUTServer::sharedAccount(host_->text(), int(*port), QUuid::createUuid());
     std::vector<std::unique_ptr<NUTServer>> servers;
     for (const ServerForms::WholeServerRecord& record : records) {

@@ -13,13 +13,13 @@ class ModelContext;
 class MonitorCommands;
 class NUTServer;
 class PowerValueField;
+class WholeServerChecks;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -53,8 +53,6 @@ private:
     void updateAuthenticationTitle();
     void updateDeviceSection();
     void updateButtons();
-    void updateWholeServer();
-    QStringList checkedUpsNames() const;
     void showKeychainError(const QString& description);
     QWidget* buildServerSection();
     QWidget* buildAuthenticationSection();
@@ -100,9 +98,7 @@ private:
     QCheckBox* enabled_;
     PowerValueField* powerValue_;
     QCheckBox* powersThisComputer_; // powerValue_'s check box
-    QWidget* wholeServer_ = nullptr;
-    QListWidget* upsChecks_ = nullptr;
-    QPushButton* addSeveralButton_ = nullptr;
+    WholeServerChecks* wholeServer_ = nullptr;
     QComboBox* tlsMode_;
     QLineEdit* tlsCAFile_;
     QFormLayout* encryptionForm_;
