@@ -5,6 +5,7 @@
 #include "core/PlatformTexts.h"
 #include "model/AppSettings.h"
 #include "model/NUTServer.h"
+#include "nut/StatusWords.h"
 
 #include <algorithm>
 #include <QPointer>
@@ -92,8 +93,7 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
     tracked.supply.powerValue = server->powerValue();
     tracked.supply.state = state;
     // Data that is not live is the last status read: what it says of the battery is the last known.
-    tracked.supply.lastOnBattery =
-        status.upsStatus && status.upsStatus->split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("OB"));
+    tracked.supply.lastOnBattery = hasStatusFlag(status.upsStatus, QLatin1String("OB"));
     if (state == DataState::Live) {
         tracked.supply.liveCritical = criticalReason(status, *server, state);
         tracked.notLiveSince.reset();
