@@ -75,6 +75,8 @@ public:
     const QHash<QUuid, UPSStatus>& currentStatuses() const override { return currentStatuses_; }
     NUTClient* activeClient(const QUuid& serverId) const { return connections_.client(serverId); }
     int activeClientCount() const { return connections_.clientCount(); }
+    // Connections to servers: the UPSes of one server and user share one.
+    int sessionCount() const { return connections_.sessionCount(); }
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
     // Live, stale or offline, for a server with a status.
     Freshness freshness(const QUuid& serverId) const override

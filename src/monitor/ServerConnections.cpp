@@ -61,6 +61,7 @@ void ServerConnections::close()
         release(client);
     }
     clients_.clear();
+    sessions_.clear();
     outages_.clear();
     startCredentials_.clear();
     spells_.clear();
@@ -181,6 +182,9 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     client->setClock(clock_);
     client->setLogsIn(server->powersThisComputer());
     client->setTlsPolicy(tlsPolicyOf(*server));
+    if (!server->powersThisComputer()) {
+        client->useSession(sharedSession(*server, credentials));
+    }
     QPointer<NUTClient> guard(client);
     ++attemptCount_;
     try {
@@ -223,6 +227,47 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     co_return true;
 }
 
+std::shared_ptr<NutSession>
+ServerConnections::sharedSession(const NUTServer& server,
+                                 const std::optional<KeychainManager::Credentials>& credentials)
+{
+    const TlsPolicy tls = tlsPolicyOf(server);
+    const QChar separator(0x1f);
+    const QString key = QStringList{server.host().toLower(),
+                                    QString::number(server.port()),
+                                    credentials ? credentials->username.value_or(QString()) : QString(),
+                                    credentials ? credentials->password.value_or(QString()) : QString(),
+                                    TlsModes::text(tls.mode),
+                                    tls.caFile,
+                                    tls.pinnedSHA256,
+                                    tls.offeredBefore ? QStringLiteral("offered") : QString()}
+                            .join(separator);
+    if (std::shared_ptr<NutSession> session = sessions_.value(key).lock(); session && session->isUsable()) {
+        return session;
+    }
+    NutSession::Timing timing;
+    timing.exchangeTimeout = timing_.exchangeTimeout;
+    std::shared_ptr<NutSession> session =
+        NutSession::create(server.host(), quint16(server.port()), credentials ? credentials->username : std::nullopt,
+                           credentials ? credentials->password : std::nullopt, tls, timing);
+    sessions_.insert(key, session);
+    if (sessions_.size() > 2 * clients_.size() + 16) { // sessions that went with their clients
+        sessions_.removeIf([](const auto& entry) { return entry.value().expired(); });
+    }
+    return session;
+}
+
+int ServerConnections::sessionCount() const
+{
+    QSet<const NutSession*> sessions;
+    for (const QPointer<NUTClient>& client : clients_) {
+        if (client && client->session() && client->isConnected()) {
+            sessions.insert(client->session());
+        }
+    }
+    return int(sessions.size());
+}
+
 void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
 {
     release(clients_.value(serverId)); // the lost client: its teardown is not news, the recovery is
@@ -258,10 +303,20 @@ QCoro::Task<void> ServerConnections::askWhetherTlsIsOffered()
     QPointer<ServerConnections> self(this);
     tlsAsking_ = true;
     co_await clock_.sleep(tlsAskDelay_, this);
+    // The records of one server get one answer: it is asked once.
+    QHash<QString, bool> offeredByAddress;
     while (self && isOpen_ && !tlsAskQueue_.isEmpty()) {
         const QUuid serverId = tlsAskQueue_.takeFirst();
         const NUTServer* server = context_.server(serverId);
         if (!server || server->port() < 1 || server->port() > 65535) {
+            continue;
+        }
+        const QString address = server->host().toLower() + QLatin1Char(' ') + QString::number(server->port());
+        if (const auto known = offeredByAddress.constFind(address); known != offeredByAddress.cend()) {
+            if (*known) {
+                tlsOffered_.insert(serverId);
+                Q_EMIT freshnessChanged(serverId);
+            }
             continue;
         }
         // A connection of its own, with no credentials: STARTTLS and, when offered, a handshake
@@ -279,7 +334,9 @@ QCoro::Task<void> ServerConnections::askWhetherTlsIsOffered()
         if (!self) {
             co_return;
         }
-        if (probe.tlsOutcome() && probe.tlsOutcome()->trust != TlsOutcome::Trust::HandshakeFailed) {
+        const bool offered = probe.tlsOutcome() && probe.tlsOutcome()->trust != TlsOutcome::Trust::HandshakeFailed;
+        offeredByAddress.insert(address, offered);
+        if (offered) {
             tlsOffered_.insert(serverId);
             Q_EMIT freshnessChanged(serverId);
         }

@@ -18,11 +18,15 @@
 #include <QSet>
 #include <QUuid>
 
-// The monitor's connections: one NUT client per watched server, opened a bounded number at a
+// The monitor's connections: one NUT client per watched UPS record, opened a bounded number at a
 // time, retried while lost (at every tick in an outage's first minute, then once a minute), dropped
 // when they carry nothing, and judged live, stale or offline. A server whose connection keeps
 // failing is said once an hour, with a count, instead of at every failure; and its unstable spell
 // is one "lost" and one "back", however often it flaps. Durations run on the clock's monotonic time.
+//
+// The records of one server that reach it as the same user with the same TLS settings share one
+// session (one connection); a record that logs in (it powers this computer) has a session of its
+// own, since upsd takes one LOGIN per connection.
 class ServerConnections : public QObject
 {
     Q_OBJECT
@@ -83,6 +87,8 @@ public:
     // Connection attempts made so far, for every server.
     int attemptCount() const { return attemptCount_; }
     int clientCount() const { return int(clients_.size()); }
+    // Sessions (connections to servers) the clients talk through.
+    int sessionCount() const;
     bool isConnected(const QUuid& serverId) const;
     Freshness freshness(const QUuid& serverId) const;
 
@@ -128,6 +134,9 @@ private:
     QCoro::Task<void> askWhetherTlsIsOffered();
     QCoro::Task<void> pickUpCredentials();
     void release(NUTClient* client);
+    // The session the record's client joins: the one of its server and user, or a new one.
+    std::shared_ptr<NutSession> sharedSession(const NUTServer& server,
+                                              const std::optional<KeychainManager::Credentials>& credentials);
     void onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client);
     void onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected);
     // Counts one failure (and a new incident when `incident`); the period's entry.
@@ -145,6 +154,8 @@ private:
     NUTClient::Timing timing_;
     ProbeBudget probeBudget_;
     QHash<QUuid, QPointer<NUTClient>> clients_;
+    // The shared sessions, by server, user and TLS settings; a session goes with its last client.
+    QHash<QString, std::weak_ptr<NutSession>> sessions_;
     QHash<QUuid, Outage> outages_;
     QHash<QUuid, ConnectionSpell> spells_; // of the servers that have had a client
     QHash<QUuid, Failures> failures_;

@@ -75,11 +75,12 @@ QString NUTClient::tlsSummary() const
     if (tlsPolicy_.mode == TlsMode::Off) {
         return {};
     }
-    if (!tlsOutcome_) {
-        return encryption_ == Encryption::NotOffered ? QStringLiteral("TLS: not offered by the server; not encrypted\n")
-                                                     : QString();
+    if (!tlsOutcome()) {
+        return encryption() == Encryption::NotOffered
+                   ? QStringLiteral("TLS: not offered by the server; not encrypted\n")
+                   : QString();
     }
-    const TlsOutcome& outcome = *tlsOutcome_;
+    const TlsOutcome& outcome = *tlsOutcome();
     QString text;
     if (outcome.trusted()) {
         text = QStringLiteral("TLS: %1, %2; certificate %3\n")

@@ -6,7 +6,7 @@
 #include "core/Utf8.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -21,71 +21,7 @@ std::chrono::milliseconds untilNextGridPoint(std::chrono::milliseconds period)
     return period - now % period;
 }
 
-std::chrono::milliseconds remaining(const QDeadlineTimer& deadline)
-{
-    return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
-}
-
-QString tooLongText(const char* what, qsizetype limit)
-{
-    return QStringLiteral("%1 longer than %2 bytes").arg(QLatin1String(what)).arg(limit);
-}
-
-// Follows a list reply as its bytes arrive: it is complete once its END LIST line, or an ERR line
-// in its place, has arrived whole. Only whole lines count, and no line may pass the line limit.
-class ListReplyReader
-{
-public:
-    enum class Progress { Incomplete, Complete, LineTooLong, ReplyTooLong };
-
-    Progress append(const QByteArray& bytes)
-    {
-        reply_ += bytes;
-        if (reply_.size() > NUTClient::maxListReplyBytes) {
-            return Progress::ReplyTooLong;
-        }
-        for (qsizetype end = reply_.indexOf('\n', lineStart_); end >= 0; end = reply_.indexOf('\n', lineStart_)) {
-            const QByteArrayView line = QByteArrayView(reply_).sliced(lineStart_, end - lineStart_);
-            lineStart_ = end + 1;
-            if (line.size() > NUTClient::maxReplyLineBytes) {
-                return Progress::LineTooLong;
-            }
-            if (line.startsWith("END LIST") || (!sawContent_ && line.trimmed().startsWith("ERR"))) {
-                // Whatever came with the last line is no part of this reply: kept, so the check refuses it.
-                return Progress::Complete;
-            }
-            sawContent_ = sawContent_ || !line.trimmed().isEmpty();
-        }
-        return reply_.size() - lineStart_ > NUTClient::maxReplyLineBytes ? Progress::LineTooLong : Progress::Incomplete;
-    }
-    const QByteArray& reply() const { return reply_; }
-
-private:
-    QByteArray reply_;
-    qsizetype lineStart_ = 0;
-    bool sawContent_ = false;
-};
-
 } // namespace
-
-// Holds the client's one exchange slot for the life of an exchange and hands it on afterwards.
-class NUTClient::ExchangeTurn
-{
-public:
-    explicit ExchangeTurn(QPointer<NUTClient> client) : client_(std::move(client)) { client_->exchangeBusy_ = true; }
-    ~ExchangeTurn()
-    {
-        if (client_) {
-            client_->exchangeBusy_ = false;
-            Q_EMIT client_->exchangeFinished();
-        }
-    }
-    ExchangeTurn(const ExchangeTurn&) = delete;
-    ExchangeTurn& operator=(const ExchangeTurn&) = delete;
-
-private:
-    QPointer<NUTClient> client_;
-};
 
 NUTClient::NUTClient(QString host, quint16 port, QString upsName, std::optional<QString> username,
                      std::optional<QString> password, QObject* parent)
@@ -102,9 +38,8 @@ NUTClient::~NUTClient()
 {
     stopUpdates();
     setProbeBudget(nullptr);
-    if (connection_) {
-        connection_->disconnect(this);
-        connection_->cancel();
+    if (session_) {
+        session_->disconnect(this);
     }
 }
 
@@ -113,12 +48,7 @@ NUTClient::~NUTClient()
 QCoro::Task<void> NUTClient::connect()
 {
     QPointer<NUTClient> self(this);
-    co_await openConnection(StateHandler::Logging, timing_.connectTimeout,
-                            QStringLiteral("Could not establish connection"));
-    co_await negotiateTls();
-    if (hasCredentials()) {
-        co_await authenticate(*username_, *password_);
-    }
+    co_await openSession(true, timing_.connectTimeout, QStringLiteral("Could not establish connection"));
     if (logsIn_) {
         co_await logIn();
     }
@@ -131,125 +61,65 @@ QCoro::Task<void> NUTClient::connect()
 
 QCoro::Task<void> NUTClient::connectWithTimeout()
 {
-    co_await openConnection(StateHandler::Silent, timing_.discoveryTimeout,
-                            QStringLiteral("Could not establish connection within 3 seconds"));
-    co_await negotiateTls();
-    if (hasCredentials()) {
-        co_await authenticate(*username_, *password_);
+    co_await openSession(false, timing_.discoveryTimeout,
+                         QStringLiteral("Could not establish connection within 3 seconds"));
+}
+
+void NUTClient::useSession(std::shared_ptr<NutSession> session)
+{
+    attach(std::move(session));
+}
+
+void NUTClient::attach(std::shared_ptr<NutSession> session)
+{
+    if (session_) {
+        session_->disconnect(this);
+        keptEncryption_ = session_->encryption();
+        keptTlsOutcome_ = session_->tlsOutcome();
+    }
+    session_ = std::move(session);
+    if (session_) {
+        QObject::connect(session_.get(), &NutSession::connectionStateChanged, this, &NUTClient::onSessionState);
     }
 }
 
-QCoro::Task<void> NUTClient::openConnection(StateHandler variant, std::chrono::milliseconds budget, QString failureText)
+QCoro::Task<void> NUTClient::openSession(bool logging, std::chrono::milliseconds budget, QString failureText)
 {
     QPointer<NUTClient> self(this);
     if (port_ == 0) {
         throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: ") + QString::number(port_));
     }
-    if (connection_) {
-        connection_->disconnect(this);
-        connection_->cancel();
-        connection_->deleteLater();
+    logsStates_ = logging;
+    if (!session_ || !session_->isUsable()) {
+        NutSession::Timing sessionTiming;
+        sessionTiming.exchangeTimeout = timing_.exchangeTimeout;
+        attach(NutSession::create(host_, port_, username_, password_, tlsPolicy_, sessionTiming));
     }
-    auto* connection = new TcpConnection(this);
-    connection_ = connection;
-    QObject::connect(
-        connection, &TcpConnection::stateChanged, this,
-        [this, from = QPointer<TcpConnection>(connection), variant](TcpConnection::State state, const QString& error) {
-            // Handled in a later turn of the loop, like any platform callback.
-            QTimer::singleShot(0, this, [=, this] { onConnectionState(from, state, error, variant); });
-        });
-    connection->start(host_, port_);
-
-    // Until the connection is ready or has failed: each state change wakes the wait.
-    const QDeadlineTimer deadline(budget);
-    while (!isConnected_ && !deadline.hasExpired()) {
-        if (connection_ && connection_->state() == TcpConnection::State::Failed) {
-            break;
+    const QPointer<NutSession> session = session_.get();
+    try {
+        co_await session->open(budget, failureText);
+    } catch (const NUTClientError& error) {
+        // A client that joined a session whose opening failed has seen none of it.
+        if (self && !session.isNull() && session_.get() == session.data() && !session->isConnected()) {
+            setErrorMessage(error.localizedDescription());
         }
-        co_await waitForSignal(self, &NUTClient::connectionStateHandled, remaining(deadline));
-        if (!self) {
-            throw NUTClientError::notConnected();
-        }
+        throw;
     }
-    if (!isConnected_) {
-        // A failure the platform reported (refused, no such host) is said as such; only a wait
-        // that ran out is the time-out of `failureText`.
-        const bool failedEarly = connection_ && connection_->state() == TcpConnection::State::Failed &&
-                                 !deadline.hasExpired() && !connection_->errorText().isEmpty();
-        throw NUTClientError::connectionFailed(
-            failedEarly ? QStringLiteral("Could not establish connection: ") + connection_->errorText() : failureText);
-    }
-}
-
-QCoro::Task<void> NUTClient::negotiateTls()
-{
-    QPointer<NUTClient> self(this);
-    encryption_ = Encryption::Plain;
-    if (tlsPolicy_.mode == TlsMode::Off) {
-        co_return;
-    }
-    const QString reply = (co_await sendCommand(QStringLiteral("STARTTLS"))).trimmed();
-    if (reply.startsWith(QLatin1String("ERR "))) {
-        const QString code = reply.section(QLatin1Char(' '), 1, 1);
-        if (tlsPolicy_.mode == TlsMode::Required) {
-            throw refuseTls(QStringLiteral("TLS is required, but %1 does not offer it (%2)").arg(serverText(), code));
-        }
-        if (tlsPolicy_.offeredBefore) {
-            encryption_ = Encryption::NotOffered;
-            throw refuseTls(QStringLiteral("%1 offered TLS before and does not any more (%2): not connected until "
-                                           "you confirm in the server's settings")
-                                .arg(serverText(), code));
-        }
-        encryption_ = Encryption::NotOffered;
-        co_return;
-    }
-    if (reply != QLatin1String("OK STARTTLS")) {
-        throw refuseTls(QStringLiteral("Unexpected answer to STARTTLS: ") + NutProtocol::quoteForReason(reply));
-    }
-    const QPointer<TcpConnection> connection = connection_;
-    connection->startTls(host_, tlsPolicy_);
-    const QDeadlineTimer deadline(timing_.exchangeTimeout);
-    while (connection && connection->isHandshaking() && !deadline.hasExpired()) {
-        co_await connection->nextActivity(deadline);
-    }
-    if (!self || !connection) {
+    if (!self || !session || session_.get() != session.data()) {
         throw NUTClientError::notConnected();
     }
-    if (connection->isHandshaking()) {
-        throw refuseTls(QStringLiteral("The TLS handshake did not end within %1 s")
-                            .arg(double(timing_.exchangeTimeout.count()) / 1000));
+    // Joined a session that was already open: its opening was news to another client.
+    if (!isConnected_ && session->isConnected()) {
+        onSessionState(TcpConnection::State::Ready, {});
     }
-    tlsOutcome_ = connection->tlsOutcome();
-    if (!tlsOutcome_) {
-        throw refuseTls(connection->errorText());
-    }
-    if (!tlsOutcome_->trusted()) {
-        throw refuseTls(tlsOutcome_->reason);
-    }
-    encryption_ = Encryption::Encrypted;
 }
 
-NUTClientError NUTClient::refuseTls(const QString& reason)
+void NUTClient::onSessionState(TcpConnection::State state, const QString& error)
 {
-    const bool stillOpen = connection_ && connection_->state() == TcpConnection::State::Ready;
-    if (stillOpen) {
-        dropConnection(reason);
-    }
-    return NUTClientError::connectionFailed(redactSecrets(reason, secrets()));
-}
-
-void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error,
-                                  StateHandler variant)
-{
-    // News from a connection this client has since replaced says nothing about the current one.
-    if (connection_ && connection_ != from) {
-        return;
-    }
-    const bool logging = variant == StateHandler::Logging;
+    const bool logging = logsStates_;
     const bool quiet = !logsConnectionStates_;
     switch (state) {
     case TcpConnection::State::Ready:
-        lastReply_.start();
         setConnected(true);
         setErrorMessage(std::nullopt);
         if (logging && !quiet) {
@@ -279,19 +149,34 @@ void NUTClient::onConnectionState(const QPointer<TcpConnection>& from, TcpConnec
     case TcpConnection::State::Preparing:
         break;
     }
-    Q_EMIT connectionStateHandled();
+}
+
+void NUTClient::leaveSession(const QString& reason)
+{
+    if (!session_) {
+        return;
+    }
+    if (session_.use_count() == 1) {
+        session_->drop(reason); // the client's own: it goes like any dropped connection
+        return;
+    }
+    attach(nullptr);
+    onSessionState(TcpConnection::State::Failed, redactSecrets(reason, secrets()));
+}
+
+const std::optional<TlsOutcome>& NUTClient::tlsOutcome() const
+{
+    return session_ ? session_->tlsOutcome() : keptTlsOutcome_;
 }
 
 void NUTClient::disconnect()
 {
     stopUpdates();
-    if (TcpConnection* connection = connection_.data()) {
-        connection_ = nullptr;
-        // LOGOUT goes on this very connection, just before it closes, so it can never reach a
-        // newer one; the connection deletes itself once closed. Until then it outlives this
-        // client, and belongs to the application, which takes it along if it quits first.
-        connection->setParent(QCoreApplication::instance());
-        connection->cancelAfterSending(QByteArrayLiteral("LOGOUT\n"));
+    if (session_) {
+        if (session_.use_count() == 1) {
+            session_->closeWithLogout();
+        }
+        attach(nullptr);
     }
     setConnected(false);
     setCurrentStatus(std::nullopt);
@@ -302,7 +187,7 @@ void NUTClient::disconnect()
 QCoro::Task<void> NUTClient::updateStatus()
 {
     QPointer<NUTClient> self(this);
-    if (!isConnected_ || !connection_) {
+    if (!isConnected_ || !session_) {
         throw NUTClientError::notConnected();
     }
     updateInFlight_ = true;
@@ -325,9 +210,9 @@ QCoro::Task<void> NUTClient::updateStatus()
             updateInFlight_ = false;
             lastUpdateError_ = error.localizedDescription();
             // A server that refuses to tell about this UPS is as good as lost for it: the owner
-            // handles it like a lost connection and tries again later on a fresh one.
+            // handles it like a lost connection and tries again later.
             if (error.errorCase() == NUTClientError::Case::serverError) {
-                dropConnection(error.localizedDescription());
+                leaveSession(error.localizedDescription());
             }
         }
         throw;
@@ -453,7 +338,7 @@ QCoro::Task<void> NUTClient::probeTick()
 {
     QPointer<NUTClient> self(this);
     // A probe never waits behind another exchange: the next one comes soon enough.
-    if (!isConnected_ || exchangeBusy_ || updateInFlight_ || !currentStatus_) {
+    if (!isConnected_ || exchangesInFlight_ > 0 || updateInFlight_ || !currentStatus_) {
         co_return;
     }
     try {
@@ -525,12 +410,12 @@ QCoro::Task<VariableTable> NUTClient::listVariables()
 
 QCoro::Task<QString> NUTClient::sendCommand(QString command)
 {
-    co_return co_await exchange(std::move(command), ReplyKind::SingleLine);
+    co_return co_await exchange(std::move(command), NutSession::ReplyKind::SingleLine);
 }
 
 QCoro::Task<QString> NUTClient::sendListCommand(QString command)
 {
-    co_return co_await exchange(std::move(command), ReplyKind::List);
+    co_return co_await exchange(std::move(command), NutSession::ReplyKind::List);
 }
 
 QString NUTClient::loginProblemText(const std::optional<QString>& reply)
@@ -581,177 +466,32 @@ void NUTClient::setLoginProblem(std::optional<QString> problem)
 
 QCoro::Task<void> NUTClient::authenticate(QString username, QString password)
 {
-    // (g++ 12 cannot take a braced list inside a co_await expression, hence the separate lines.)
-    const QString userCommand = NutProtocol::commandLine(QStringLiteral("USERNAME"), QStringList(username));
-    const QString userReply = (co_await sendCommand(userCommand)).trimmed();
-    if (!userReply.startsWith(QLatin1String("OK"))) {
-        throw NUTClientError::authenticationFailed(username, QStringLiteral("USERNAME command failed: ") + userReply,
-                                                   QStringList(password));
+    if (!session_) {
+        throw NUTClientError::notConnected();
     }
-    const QString passwordCommand = NutProtocol::commandLine(QStringLiteral("PASSWORD"), QStringList(password));
-    const QString passwordReply = (co_await sendCommand(passwordCommand)).trimmed();
-    if (!passwordReply.startsWith(QLatin1String("OK"))) {
-        throw NUTClientError::authenticationFailed(
-            username, QStringLiteral("PASSWORD command failed: ") + passwordReply, QStringList(password));
-    }
+    co_await session_->authenticate(std::move(username), std::move(password));
 }
 
-QCoro::Task<QString> NUTClient::exchange(QString command, ReplyKind kind)
+QCoro::Task<QString> NUTClient::exchange(QString command, NutSession::ReplyKind kind)
 {
     QPointer<NUTClient> self(this);
-    if (!connection_) {
+    const QPointer<NutSession> session = session_.get();
+    if (!session) {
         throw NUTClientError::notConnected();
     }
-    NutProtocol::checkCommandText(command);
-    const QByteArray line = command.toUtf8() + '\n';
-    const QDeadlineTimer deadline(timing_.exchangeTimeout);
-
-    // Wait for the exchange before this one; the time-out counts from the moment we were asked.
-    while (exchangeBusy_) {
-        co_await waitForSignal(self, &NUTClient::exchangeFinished, remaining(deadline));
-        if (!self) {
-            throw NUTClientError::notConnected();
-        }
-        if (exchangeBusy_ && deadline.hasExpired()) {
-            throw NUTClientError::timeout();
-        }
-    }
-    const QPointer<TcpConnection> connection = connection_;
-    if (!connection) {
-        throw NUTClientError::notConnected();
-    }
-    const ExchangeTurn turn(self);
-
-    auto failure = [&]() -> NUTClientError {
-        if (!self || !connection || self->connection_ != connection) {
-            return NUTClientError::notConnected();
-        }
-        return NUTClientError::connectionFailed(connection->errorText());
-    };
-    // After a wait for news (bytes, a state change, the deadline): the client and its connection
-    // may have gone meanwhile.
-    auto checkStillThere = [&] {
-        if (!self || !connection) {
-            throw NUTClientError::notConnected();
-        }
-    };
-
-    // upsd says nothing unasked, and an exchange that was given up took its connection with it:
-    // bytes already waiting are not a reply to this request, and the conversation cannot be trusted.
-    if (connection->bytesAvailable() > 0) {
-        const QByteArray stray = connection->takeAll();
-        const NUTClientError error =
-            NUTClientError::invalidResponse(QStringLiteral("Unrequested data from the server: ") +
-                                            NutProtocol::quoteForReason(QString::fromUtf8(stray)))
-                .redacted(secrets());
-        dropConnection(error.localizedDescription());
-        throw error;
-    }
-    if (!connection->send(line)) {
-        throw failure();
-    }
-    // The peer closed before the reply was whole: what arrived is not a reply.
-    auto cutOff = [&](bool anyBytes) {
-        return NUTClientError::invalidResponse(anyBytes
-                                                   ? QStringLiteral("Connection closed before the end of the reply")
-                                                   : QStringLiteral("No data received"));
-    };
-    // What the server sent cannot be a reply to what we asked: the conversation is out of step
-    // and the connection goes, so nothing it says later is taken for a reply either.
-    auto brokenConversation = [&](const NUTClientError& quoting) {
-        const NUTClientError error = quoting.redacted(self ? self->secrets() : QStringList());
+    ++exchangesInFlight_;
+    const auto done = qScopeGuard([self] {
         if (self) {
-            self->dropConnection(error.localizedDescription());
+            --self->exchangesInFlight_;
         }
-        return error;
-    };
-    // A reply that never came may still come, late, and be taken for the answer to a later request;
-    // a connection that went silent (a router that forgot it) never recovers. Either way it goes.
-    auto timedOut = [&] {
-        if (self) {
-            self->dropConnection(
-                QStringLiteral("No reply within %1 s").arg(double(timing_.exchangeTimeout.count()) / 1000));
-        }
-        return NUTClientError::timeout();
-    };
-    auto tooLong = [&](const QString& what) { return brokenConversation(NUTClientError::invalidResponse(what)); };
-
-    if (kind == ReplyKind::SingleLine) {
-        for (;;) {
-            const QByteArray reply = connection->takeLine();
-            if (!reply.isEmpty()) {
-                if (reply.size() > maxReplyLineBytes + 1) {
-                    throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
-                }
-                lastReply_.start();
-                const std::optional<QString> text = decodeStrictUtf8(reply);
-                if (!text) {
-                    throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
-                }
-                co_return *text;
-            }
-            if (connection->bytesAvailable() > maxReplyLineBytes) {
-                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
-            }
-            if (connection->peerClosed()) {
-                throw cutOff(connection->bytesAvailable() > 0);
-            }
-            if (connection->hasReadError()) {
-                throw failure();
-            }
-            if (deadline.hasExpired()) {
-                throw timedOut();
-            }
-            co_await connection->nextActivity(deadline);
-            checkStillThere();
-        }
-    }
-
-    // Read until the reply is whole, however many reads that takes; the deadline and the size
-    // limits bound it.
-    ListReplyReader reader;
-    for (;;) {
-        if (connection->bytesAvailable() > 0) {
-            switch (reader.append(connection->takeAll())) {
-            case ListReplyReader::Progress::Complete: {
-                lastReply_.start();
-                // Decoded once, as a whole, so a character split between two reads stays intact.
-                const QString reply = QString::fromUtf8(reader.reply());
-                try {
-                    NutProtocol::checkListReply(reply, command);
-                } catch (const NUTClientError& error) {
-                    throw brokenConversation(error);
-                }
-                co_return reply;
-            }
-            case ListReplyReader::Progress::LineTooLong:
-                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
-            case ListReplyReader::Progress::ReplyTooLong:
-                throw tooLong(tooLongText("List reply", maxListReplyBytes));
-            case ListReplyReader::Progress::Incomplete:
-                break;
-            }
-            continue;
-        }
-        if (connection->peerClosed()) {
-            throw cutOff(!reader.reply().isEmpty());
-        }
-        if (connection->hasReadError()) {
-            throw failure();
-        }
-        if (deadline.hasExpired()) {
-            throw timedOut();
-        }
-        connection->requestQuickAck();
-        co_await connection->nextActivity(deadline);
-        checkStillThere();
-    }
+    });
+    co_return co_await session->exchange(std::move(command), kind);
 }
 
 void NUTClient::dropConnection(const QString& reason)
 {
-    if (connection_) {
-        connection_->fail(redactSecrets(reason, secrets()));
+    if (session_) {
+        session_->drop(reason);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "core/Clock.h"
 #include "nut/NUTClientError.h"
 #include "nut/NutProtocol.h"
+#include "nut/NutSession.h"
 #include "nut/ProbeBudget.h"
-#include "nut/TcpConnection.h"
 #include "nut/UPSStatus.h"
 
 #include <chrono>
@@ -16,15 +16,16 @@
 #include <QString>
 #include <QTimer>
 
-// Watches one UPS on one NUT server: one TCP connection, the protocol exchanges on it, and a
-// poll every 5 seconds once connected. Publishes whether it is connected, the latest status and
-// the last connection error. Lives on the main thread; every operation that waits is a coroutine
-// that fails with NUTClientError.
+// Watches one UPS on one NUT server: a session with the server (its own, or one shared with the
+// other UPSes of the server), the UPS's exchanges on it, and a poll every 5 seconds once
+// connected. Publishes whether it is connected, the latest status and the last connection error.
+// Lives on the main thread; every operation that waits is a coroutine that fails with
+// NUTClientError.
 //
-// Exchanges on the connection never overlap: each waits for the one before it. A reply is data
-// only when it is complete (its line feed, its END LIST line) and within the size limits below;
-// a reply past a limit drops the connection. A client that is destroyed closes its connection
-// and stops its timers; coroutines still waiting on it fail with notConnected.
+// A reply is data only when it is complete (its line feed, its END LIST line) and within the
+// session's size limits; a reply past a limit drops the connection. A client that is destroyed
+// lets go of its session (closing it when it was the last user) and stops its timers; coroutines
+// still waiting on it fail with notConnected.
 //
 // With a probe budget, the client also asks for ups.status alone between two full polls and polls
 // at once when it changed, so a power failure is seen within a second (a quarter of one with few
@@ -42,10 +43,8 @@ public:
         std::chrono::milliseconds pollInterval{5000};     // full polls (LIST VAR)
     };
 
-    // Far above anything upsd sends: its values and descriptions are at most a few hundred bytes
-    // and a LIST VAR of a large UPS is around 10 KB. Past a limit the reply is not a NUT reply.
-    static constexpr qsizetype maxReplyLineBytes = 16 * 1024;
-    static constexpr qsizetype maxListReplyBytes = 1024 * 1024;
+    static constexpr qsizetype maxReplyLineBytes = NutSession::maxReplyLineBytes;
+    static constexpr qsizetype maxListReplyBytes = NutSession::maxListReplyBytes;
 
     NUTClient(QString host, quint16 port, QString upsName, std::optional<QString> username = std::nullopt,
               std::optional<QString> password = std::nullopt, QObject* parent = nullptr);
@@ -54,6 +53,11 @@ public:
     ~NUTClient() override;
 
     bool isConnected() const { return isConnected_; }
+    // Talks through `session` (shared with other clients of the same server and user) instead of
+    // a session of its own. Set before connecting; a session that has failed is replaced by a
+    // session of the client's own at the next connect().
+    void useSession(std::shared_ptr<NutSession> session);
+    const NutSession* session() const { return session_.get(); }
     const std::optional<UPSStatus>& currentStatus() const { return currentStatus_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
 
@@ -82,11 +86,11 @@ public:
     const TlsPolicy& tlsPolicy() const { return tlsPolicy_; }
     // What the last connection did about TLS: encrypted, plain because the policy said so, or
     // plain because the server offers no TLS ("Not encrypted" in "When offered").
-    enum class Encryption { Plain, Encrypted, NotOffered };
-    Encryption encryption() const { return encryption_; }
+    using Encryption = NutSession::Encryption;
+    Encryption encryption() const { return session_ ? session_->encryption() : keptEncryption_; }
     // The last handshake's parameters, certificate and trust: what the server editor shows. Kept
     // after a refusal, so the user can check the certificate that was refused.
-    const std::optional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
+    const std::optional<TlsOutcome>& tlsOutcome() const;
     // What the last connection did about TLS, in lines for reports: the session, the certificate
     // and why it was refused. Empty when TLS is off.
     QString tlsSummary() const;
@@ -102,9 +106,9 @@ public:
     const std::optional<QString>& lastUpdateError() const { return lastUpdateError_; }
     // Milliseconds since the server last completed a reply on the current connection (or since it
     // opened), on the monotonic clock: a connection that looks open but carries nothing shows here.
-    qint64 millisecondsSinceLastReply() const { return lastReply_.isValid() ? lastReply_.elapsed() : 0; }
+    qint64 millisecondsSinceLastReply() const { return session_ ? session_->millisecondsSinceLastReply() : 0; }
     // Ends the connection because it cannot be trusted any more (what the server sent, or its
-    // silence); reported like a connection failure with `reason`.
+    // silence); reported like a connection failure with `reason`, to every client sharing it.
     void dropConnection(const QString& reason);
 
     // Opens the connection (up to 5 s), logs in when both credentials are given, starts polling
@@ -112,7 +116,8 @@ public:
     QCoro::Task<void> connect();
     // Opens the connection (up to 3 s) and logs in; no polling. Used for tests and discovery.
     QCoro::Task<void> connectWithTimeout();
-    // Stops polling, says LOGOUT on the way out and closes. Never fails.
+    // Stops polling and lets go of the session; the last client of a session says LOGOUT on the
+    // way out and closes it. Never fails.
     void disconnect();
 
     QCoro::Task<void> updateStatus();
@@ -144,24 +149,17 @@ Q_SIGNALS:
     void currentStatusChanged();
     void errorMessageChanged();
     void loginProblemChanged();
-    // Internal: the exchange in progress has ended, the next one may start.
-    void exchangeFinished();
-    // Internal: a state change of the connection has been handled.
-    void connectionStateHandled();
 
 private:
-    enum class StateHandler { Logging, Silent };
-    enum class ReplyKind { SingleLine, List };
-    class ExchangeTurn;
-
-    QCoro::Task<void> openConnection(StateHandler variant, std::chrono::milliseconds budget, QString failureText);
-    // STARTTLS and the handshake as the policy says, before anything else is sent.
-    QCoro::Task<void> negotiateTls();
-    // Ends the connection over TLS: said in the log and the error message, thrown as a failure.
-    NUTClientError refuseTls(const QString& reason);
-    void onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error,
-                           StateHandler variant);
-    QCoro::Task<QString> exchange(QString command, ReplyKind kind);
+    // Opens the session (a fresh one of the client's own when it has none or the last failed),
+    // within `budget`; the connection's state changes are logged when `logging`.
+    QCoro::Task<void> openSession(bool logging, std::chrono::milliseconds budget, QString failureText);
+    void attach(std::shared_ptr<NutSession> session);
+    void onSessionState(TcpConnection::State state, const QString& error);
+    // This UPS cannot be watched on the session (the server refuses to tell about it): the
+    // client is lost with `reason`, and a session shared with other UPSes goes on for them.
+    void leaveSession(const QString& reason);
+    QCoro::Task<QString> exchange(QString command, NutSession::ReplyKind kind);
     bool hasCredentials() const;
     // "ups@host:port", as log lines name the server.
     QString serverText() const;
@@ -180,7 +178,8 @@ private:
     bool isConnected_ = false;
     std::optional<UPSStatus> currentStatus_;
     std::optional<QString> errorMessage_;
-    QPointer<TcpConnection> connection_;
+    std::shared_ptr<NutSession> session_;
+    bool logsStates_ = false; // connect() logs the session's changes, connectWithTimeout() does not
     QString host_;
     quint16 port_;
     QString upsName_;
@@ -192,16 +191,16 @@ private:
     bool joinedBudget_ = false;
     const Clock* clock_ = &Clock::system();
     QElapsedTimer sinceFullPoll_;
-    QElapsedTimer lastReply_;
     std::optional<QString> lastUpdateError_;
     std::optional<QString> lastListUPSResponse_;
-    bool exchangeBusy_ = false;
+    int exchangesInFlight_ = 0;
     bool updateInFlight_ = false;
     bool logsConnectionStates_ = true;
     bool logsIn_ = false;
     std::optional<QString> loginProblem_;
     Timing timing_;
     TlsPolicy tlsPolicy_;
-    Encryption encryption_ = Encryption::Plain;
-    std::optional<TlsOutcome> tlsOutcome_;
+    // What the last session did about TLS, kept once the client has let go of it.
+    Encryption keptEncryption_ = Encryption::Plain;
+    std::optional<TlsOutcome> keptTlsOutcome_;
 };

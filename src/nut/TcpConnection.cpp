@@ -412,6 +412,16 @@ QByteArray TcpConnection::takeAll()
     return all;
 }
 
+void TcpConnection::discard(qsizetype count)
+{
+    if (count >= input_.size()) {
+        input_.clear();
+    } else {
+        input_.remove(0, count);
+    }
+    releaseTakenInput();
+}
+
 // After a take there is room again: a reader that stopped at the limit goes on.
 void TcpConnection::releaseTakenInput()
 {

@@ -61,6 +61,9 @@ public:
     // One complete line including its line feed, or empty when none is buffered.
     QByteArray takeLine();
     QByteArray takeAll();
+    // What is buffered, without taking it; then `discard` takes the first `count` bytes.
+    const QByteArray& peekAll() const { return input_; }
+    void discard(qsizetype count);
     // The peer closed its side: nothing more will arrive after the buffered bytes.
     bool peerClosed() const { return peerClosed_; }
     // Whether reading can go on at all (not failed by an error, not cancelled).

@@ -18,6 +18,26 @@ QJsonObject pushBody(const MonitorFixture& fixture, qsizetype index)
     return QJsonDocument::fromJson(fixture.pushService.requests().value(index).body).object();
 }
 
+// Established TCP connections to `port` on this machine, as the kernel lists them: the server's
+// count of its clients, seen from outside.
+int connectionsTo(quint16 port)
+{
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QString remote = QString(":%1").arg(port, 4, 16, QChar('0')).toUpper();
+    int count = 0;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // sl local_address rem_address st ...; 01 is ESTABLISHED
+        if (fields.size() > 3 && fields[2].endsWith(remote.toLatin1()) && fields[3] == "01") {
+            ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 void EndToEndTest::initTestCase()
@@ -133,4 +153,54 @@ void EndToEndTest::upsAlreadyOnBatteryIsReportedOnce()
     QCOMPARE(fixture.notifications(),
              (QList<QPair<QString, QString>>{
                  {"⚠️ Power Failure", "Backup is now running on battery power (64% remaining)"}}));
+}
+
+// Three records of one server as one user share one connection; a fourth, which logs in (it
+// powers this computer), has its own. A UPS the server does not have is said and leaves the others
+// alone; the shared connection lost and made again serves every UPS on it.
+void EndToEndTest::upsesOfOneServerShareOneConnection()
+{
+    UpsdFixture upsd(true);
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(300);
+    QList<NUTServer*> watched;
+    for (const auto& [name, ups] : {std::pair{"Demo", "demo"}, {"Backup", "backup"}, {"Gone", "gone"}}) {
+        NUTServer* record = fixture.addServer(name, upsd.port(), ups);
+        record->storeCredentials(upsd.username(), upsd.password(), fixture.keychain);
+        watched.append(record);
+    }
+    NUTServer* powering = fixture.addServer("Rack", upsd.port(), upsd.upsName());
+    powering->setPowerValue(1);
+    fixture.store->mainContext().save();
+    powering->storeCredentials(upsd.username(), upsd.password(), fixture.keychain);
+    const auto connected = [&](NUTServer* record) {
+        const NUTClient* client = fixture.coordinator->activeClient(record->id());
+        return client && client->isConnected() && fixture.coordinator->currentStatuses().contains(record->id());
+    };
+
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QTRY_VERIFY(connected(watched[0]) && connected(watched[1]) && connected(powering));
+    QCOMPARE(fixture.coordinator->currentStatuses().value(watched[1]->id()).batteryCharge, std::optional(64.5));
+    QTRY_VERIFY(fixture.coordinator->connectionProblem(watched[2]->id()).value_or("").contains("no UPS named 'gone'"));
+    QCOMPARE(fixture.coordinator->activeClient(watched[0]->id())->session(),
+             fixture.coordinator->activeClient(watched[1]->id())->session());
+    QCOMPARE(fixture.coordinator->sessionCount(), 2);
+    QTRY_COMPARE(connectionsTo(upsd.port()), 2);
+    QCOMPARE(upsd.numLogins(), 1);
+
+    // The shared connection drops: both of its UPSes are lost and come back on one new connection.
+    const QDateTime dropped = QDateTime::currentDateTimeUtc();
+    fixture.coordinator->activeClient(watched[0]->id())->dropConnection("dropped by the test");
+    QTRY_VERIFY(!connected(watched[0]) || !fixture.coordinator->activeClient(watched[0]->id())->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(connected(watched[0]) && connected(watched[1]), 15000);
+    for (NUTServer* record : {watched[0], watched[1]}) {
+        QTRY_VERIFY(fixture.coordinator->currentStatuses().value(record->id()).lastUpdated >= dropped);
+    }
+    QCOMPARE(fixture.coordinator->activeClient(watched[0]->id())->session(),
+             fixture.coordinator->activeClient(watched[1]->id())->session());
+    QCOMPARE(fixture.coordinator->sessionCount(), 2);
+    QTRY_COMPARE(connectionsTo(upsd.port()), 2);
+    QCOMPARE(upsd.numLogins(), 1);
+    fixture.coordinator->stopMonitoring();
+    QTRY_COMPARE(connectionsTo(upsd.port()), 0);
 }

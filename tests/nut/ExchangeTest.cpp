@@ -464,20 +464,32 @@ void ExchangeTest::probeAboutAnotherUpsDropsTheConnection()
                                     "\"OB LB\"\""));
 }
 
-void ExchangeTest::concurrentExchangesDoNotMix()
+void ExchangeTest::pipelinedExchangesGetTheirOwnRepliesInOrder()
 {
-    // The server answers each line after a delay; two exchanges started together must each get
-    // their own reply, in order, and the server must see the second command only after the first reply.
-    server->respond([](QTcpSocket* peer, const QByteArray& line) {
-        ScriptedNutServer::sendChunks(peer, {QByteArray(), "OK " + line + "\n"}, 150);
+    // The server answers only once it holds all three requests: they must go out without
+    // waiting for each other's replies, and each must get its own, a list reply included.
+    auto received = std::make_shared<QList<QByteArray>>();
+    server->respond([received](QTcpSocket* peer, const QByteArray& line) {
+        received->append(line);
+        if (received->size() < 3) {
+            return;
+        }
+        ScriptedNutServer::sendChunks(
+            peer,
+            {"OK " + received->at(0) + "\nBEGIN LIST UPS\nUPS a \"A\"\n", "END LIST UPS\nOK " + received->at(2) + "\n"},
+            50);
     });
     auto client = connectedClient();
     auto first = client->sendCommand("USERNAME one");
-    auto second = client->sendCommand("USERNAME two");
-    const auto secondReply = awaitTask(std::move(second));
+    auto list = client->sendListCommand("LIST UPS");
+    auto third = client->sendCommand("USERNAME two");
+    const auto thirdReply = awaitTask(std::move(third));
+    const auto listReply = awaitTask(std::move(list));
     const auto firstReply = awaitTask(std::move(first));
     QCOMPARE(firstReply.value, std::optional<QString>("OK USERNAME one\n"));
-    QCOMPARE(secondReply.value, std::optional<QString>("OK USERNAME two\n"));
+    QCOMPARE(listReply.value, std::optional<QString>("BEGIN LIST UPS\nUPS a \"A\"\nEND LIST UPS\n"));
+    QCOMPARE(thirdReply.value, std::optional<QString>("OK USERNAME two\n"));
+    QVERIFY(client->isConnected());
 }
 
 void ExchangeTest::connectWithoutFullCredentialsSkipsLogin()

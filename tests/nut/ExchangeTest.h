@@ -39,7 +39,7 @@ private Q_SLOTS:
     void replyThatDoesNotAnswerTheRequestDropsTheConnection_data();
     void replyThatDoesNotAnswerTheRequestDropsTheConnection();
     void probeAboutAnotherUpsDropsTheConnection();
-    void concurrentExchangesDoNotMix();
+    void pipelinedExchangesGetTheirOwnRepliesInOrder();
     void connectWithoutFullCredentialsSkipsLogin();
     void connectFailsOnRefusedAndInvalidPorts();
     void droppedClientReleasesConnectionAndTimer();

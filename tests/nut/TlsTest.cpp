@@ -134,7 +134,7 @@ void TlsTest::connectionsAgainstRealUpsd_data()
                                      << "is not trusted (IP address mismatch)";
     QTest::newRow("expired") << "expired" << required << true << false << int(E::Plain) << "is expired";
     QTest::newRow("required, no TLS") << "plain" << required << false << false << int(E::Plain)
-                                      << "TLS is required, but demo@127.0.0.1";
+                                      << "TLS is required, but 127.0.0.1:";
     QTest::newRow("when offered, no TLS") << "plain" << whenOffered << false << false << int(E::NotOffered) << "";
     QTest::newRow("downgrade") << "plain" << whenOffered << false << true << int(E::NotOffered)
                                << "offered TLS before and does not any more (FEATURE-NOT-CONFIGURED)";

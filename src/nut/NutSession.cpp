@@ -1,0 +1,552 @@
+#include "nut/NutSession.h"
+
+#include "core/SignalWait.h"
+#include "core/Utf8.h"
+#include "nut/NutProtocol.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+namespace {
+
+std::chrono::milliseconds remaining(const QDeadlineTimer& deadline)
+{
+    return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+QString tooLongText(const char* what, qsizetype limit)
+{
+    return QStringLiteral("%1 longer than %2 bytes").arg(QLatin1String(what)).arg(limit);
+}
+
+// Follows a list reply as its bytes arrive: it is complete once its END LIST line, or an ERR line
+// in its place, has arrived whole. Only whole lines count, and no line may pass the line limit.
+// Bytes after the last line belong to the next reply and are left where they are.
+class ListReplyReader
+{
+public:
+    enum class Progress { Incomplete, Complete, LineTooLong, ReplyTooLong };
+
+    // Takes `bytes` and says in `used` how many of them are part of this reply.
+    Progress append(const QByteArray& bytes, qsizetype* used)
+    {
+        *used = bytes.size();
+        reply_ += bytes;
+        for (qsizetype end = reply_.indexOf('\n', lineStart_); end >= 0; end = reply_.indexOf('\n', lineStart_)) {
+            const QByteArrayView line = QByteArrayView(reply_).sliced(lineStart_, end - lineStart_);
+            lineStart_ = end + 1;
+            if (line.size() > NutSession::maxReplyLineBytes) {
+                return Progress::LineTooLong;
+            }
+            if (line.startsWith("END LIST") || (!sawContent_ && line.trimmed().startsWith("ERR"))) {
+                *used -= reply_.size() - lineStart_;
+                reply_.truncate(lineStart_);
+                return reply_.size() > NutSession::maxListReplyBytes ? Progress::ReplyTooLong : Progress::Complete;
+            }
+            sawContent_ = sawContent_ || !line.trimmed().isEmpty();
+        }
+        if (reply_.size() > NutSession::maxListReplyBytes) {
+            return Progress::ReplyTooLong;
+        }
+        return reply_.size() - lineStart_ > NutSession::maxReplyLineBytes ? Progress::LineTooLong
+                                                                          : Progress::Incomplete;
+    }
+    const QByteArray& reply() const { return reply_; }
+
+private:
+    QByteArray reply_;
+    qsizetype lineStart_ = 0;
+    bool sawContent_ = false;
+};
+
+} // namespace
+
+// One exchange's place in the pipeline, from its request to the end of its reply. Whatever way
+// the exchange ends, the next one gets its turn; one that ends without reading its reply leaves
+// the conversation out of step, so its connection goes.
+class NutSession::Turn
+{
+public:
+    Turn(QPointer<NutSession> session, QPointer<TcpConnection> connection)
+        : session_(std::move(session)), connection_(std::move(connection)), ticket_(session_->nextTicket_++)
+    {
+        ++session_->pending_;
+    }
+    ~Turn()
+    {
+        if (!session_) {
+            return;
+        }
+        --session_->pending_;
+        if (!replyRead_ && connection_ && session_->connection_ == connection_ &&
+            connection_->state() == TcpConnection::State::Ready) {
+            session_->drop(QStringLiteral("An exchange ended before its reply"));
+        }
+        if (session_->servingTicket_ == ticket_) {
+            ++session_->servingTicket_;
+            session_->wakeTurn(session_->servingTicket_);
+        }
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    std::uint64_t ticket() const { return ticket_; }
+    bool isServed() const { return session_ && session_->servingTicket_ == ticket_; }
+    void replyRead() { replyRead_ = true; }
+
+private:
+    QPointer<NutSession> session_;
+    QPointer<TcpConnection> connection_;
+    std::uint64_t ticket_;
+    bool replyRead_ = false;
+};
+
+NutSession::NutSession(QString host, quint16 port, std::optional<QString> username, std::optional<QString> password,
+                       TlsPolicy tls, Timing timing)
+    : host_(std::move(host)), port_(port), username_(std::move(username)), password_(std::move(password)),
+      tlsPolicy_(std::move(tls)), timing_(timing)
+{}
+
+NutSession::~NutSession()
+{
+    cancelConnection();
+}
+
+std::shared_ptr<NutSession> NutSession::create(QString host, quint16 port, std::optional<QString> username,
+                                               std::optional<QString> password, TlsPolicy tls, Timing timing)
+{
+    auto* session =
+        new NutSession(std::move(host), port, std::move(username), std::move(password), std::move(tls), timing);
+    return std::shared_ptr<NutSession>(session, [](NutSession* released) {
+        released->cancelConnection();
+        released->deleteLater();
+    });
+}
+
+void NutSession::cancelConnection()
+{
+    if (connection_) {
+        connection_->disconnect(this);
+        connection_->cancel();
+        connection_->deleteLater();
+        connection_ = nullptr;
+    }
+    isConnected_ = false;
+    wakeEveryTurn();
+}
+
+bool NutSession::isUsable() const
+{
+    switch (phase_) {
+    case Phase::Fresh:
+    case Phase::Opening:
+        return true;
+    case Phase::Open:
+        return isConnected_;
+    case Phase::OpeningFailed:
+        break;
+    }
+    return false;
+}
+
+// --- Opening ------------------------------------------------------------------------------------
+
+QCoro::Task<void> NutSession::open(std::chrono::milliseconds budget, QString failureText)
+{
+    QPointer<NutSession> self(this);
+    if (phase_ == Phase::Opening) {
+        co_await waitForSignal(self, &NutSession::openingFinished, budget);
+        if (!self || phase_ == Phase::Opening) {
+            throw NUTClientError::connectionFailed(failureText);
+        }
+    }
+    if (phase_ == Phase::Open) {
+        if (!isConnected_) {
+            throw NUTClientError::connectionFailed(errorMessage_.value_or(failureText));
+        }
+        co_return;
+    }
+    if (phase_ == Phase::OpeningFailed) {
+        throw openingFailure_.value_or(NUTClientError::connectionFailed(failureText));
+    }
+    phase_ = Phase::Opening;
+    try {
+        co_await openConnection(budget, failureText);
+        co_await negotiateTls();
+        if (username_ && !username_->isEmpty() && password_ && !password_->isEmpty()) {
+            co_await authenticate(*username_, *password_);
+        }
+    } catch (const NUTClientError& error) {
+        if (self) {
+            phase_ = Phase::OpeningFailed;
+            openingFailure_ = error;
+            Q_EMIT openingFinished();
+        }
+        throw;
+    }
+    if (!self) {
+        throw NUTClientError::notConnected();
+    }
+    phase_ = Phase::Open;
+    Q_EMIT openingFinished();
+}
+
+QCoro::Task<void> NutSession::openConnection(std::chrono::milliseconds budget, QString failureText)
+{
+    QPointer<NutSession> self(this);
+    if (port_ == 0) {
+        throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: ") + QString::number(port_));
+    }
+    auto* connection = new TcpConnection(this);
+    connection_ = connection;
+    QObject::connect(
+        connection, &TcpConnection::stateChanged, this,
+        [this, from = QPointer<TcpConnection>(connection)](TcpConnection::State state, const QString& error) {
+            // Handled in a later turn of the loop, like any platform callback.
+            QTimer::singleShot(0, this, [=, this] { onConnectionState(from, state, error); });
+        });
+    connection->start(host_, port_);
+
+    // Until the connection is ready or has failed: each state change wakes the wait.
+    const QDeadlineTimer deadline(budget);
+    while (!isConnected_ && !deadline.hasExpired()) {
+        if (connection_ && connection_->state() == TcpConnection::State::Failed) {
+            break;
+        }
+        co_await waitForSignal(self, &NutSession::connectionStateChanged, remaining(deadline));
+        if (!self) {
+            throw NUTClientError::notConnected();
+        }
+    }
+    if (!isConnected_) {
+        // A failure the platform reported (refused, no such host) is said as such; only a wait
+        // that ran out is the time-out of `failureText`.
+        const bool failedEarly = connection_ && connection_->state() == TcpConnection::State::Failed &&
+                                 !deadline.hasExpired() && !connection_->errorText().isEmpty();
+        const QString reason =
+            failedEarly ? QStringLiteral("Could not establish connection: ") + connection_->errorText() : failureText;
+        errorMessage_ = reason;
+        throw NUTClientError::connectionFailed(reason);
+    }
+}
+
+QCoro::Task<void> NutSession::negotiateTls()
+{
+    QPointer<NutSession> self(this);
+    encryption_ = Encryption::Plain;
+    if (tlsPolicy_.mode == TlsMode::Off) {
+        co_return;
+    }
+    const QString reply = (co_await exchange(QStringLiteral("STARTTLS"), ReplyKind::SingleLine)).trimmed();
+    if (reply.startsWith(QLatin1String("ERR "))) {
+        const QString code = reply.section(QLatin1Char(' '), 1, 1);
+        const QString server = hostPortText();
+        if (tlsPolicy_.mode == TlsMode::Required) {
+            throw refuseTls(QStringLiteral("TLS is required, but %1 does not offer it (%2)").arg(server, code));
+        }
+        encryption_ = Encryption::NotOffered;
+        if (tlsPolicy_.offeredBefore) {
+            throw refuseTls(QStringLiteral("%1 offered TLS before and does not any more (%2): not connected until "
+                                           "you confirm in the server's settings")
+                                .arg(server, code));
+        }
+        co_return;
+    }
+    if (reply != QLatin1String("OK STARTTLS")) {
+        throw refuseTls(QStringLiteral("Unexpected answer to STARTTLS: ") + NutProtocol::quoteForReason(reply));
+    }
+    const QPointer<TcpConnection> connection = connection_;
+    connection->startTls(host_, tlsPolicy_);
+    const QDeadlineTimer deadline(timing_.exchangeTimeout);
+    while (connection && connection->isHandshaking() && !deadline.hasExpired()) {
+        co_await connection->nextActivity(deadline);
+    }
+    if (!self || !connection) {
+        throw NUTClientError::notConnected();
+    }
+    if (connection->isHandshaking()) {
+        throw refuseTls(QStringLiteral("The TLS handshake did not end within %1 s")
+                            .arg(double(timing_.exchangeTimeout.count()) / 1000));
+    }
+    tlsOutcome_ = connection->tlsOutcome();
+    if (!tlsOutcome_) {
+        throw refuseTls(connection->errorText());
+    }
+    if (!tlsOutcome_->trusted()) {
+        throw refuseTls(tlsOutcome_->reason);
+    }
+    encryption_ = Encryption::Encrypted;
+}
+
+NUTClientError NutSession::refuseTls(const QString& reason)
+{
+    if (connection_ && connection_->state() == TcpConnection::State::Ready) {
+        drop(reason);
+    }
+    return NUTClientError::connectionFailed(redactSecrets(reason, secrets()));
+}
+
+QCoro::Task<void> NutSession::authenticate(QString username, QString password)
+{
+    // (g++ 12 cannot take a braced list inside a co_await expression, hence the separate lines.)
+    const QString userCommand = NutProtocol::commandLine(QStringLiteral("USERNAME"), QStringList(username));
+    const QString userReply = (co_await exchange(userCommand, ReplyKind::SingleLine)).trimmed();
+    if (!userReply.startsWith(QLatin1String("OK"))) {
+        throw NUTClientError::authenticationFailed(username, QStringLiteral("USERNAME command failed: ") + userReply,
+                                                   QStringList(password));
+    }
+    const QString passwordCommand = NutProtocol::commandLine(QStringLiteral("PASSWORD"), QStringList(password));
+    const QString passwordReply = (co_await exchange(passwordCommand, ReplyKind::SingleLine)).trimmed();
+    if (!passwordReply.startsWith(QLatin1String("OK"))) {
+        throw NUTClientError::authenticationFailed(
+            username, QStringLiteral("PASSWORD command failed: ") + passwordReply, QStringList(password));
+    }
+}
+
+void NutSession::onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state,
+                                   const QString& error)
+{
+    // News from a connection that has since gone says nothing about the current one.
+    if (!from || connection_ != from) {
+        return;
+    }
+    switch (state) {
+    case TcpConnection::State::Ready:
+        lastReply_.start();
+        isConnected_ = true;
+        errorMessage_.reset();
+        break;
+    case TcpConnection::State::Failed:
+        isConnected_ = false;
+        errorMessage_ = error;
+        wakeEveryTurn();
+        break;
+    case TcpConnection::State::Cancelled:
+        isConnected_ = false;
+        wakeEveryTurn();
+        break;
+    case TcpConnection::State::Setup:
+    case TcpConnection::State::Preparing:
+        break;
+    }
+    Q_EMIT connectionStateChanged(state, error);
+}
+
+void NutSession::drop(const QString& reason)
+{
+    if (connection_) {
+        connection_->fail(redactSecrets(reason, secrets()));
+    }
+}
+
+void NutSession::closeWithLogout()
+{
+    if (TcpConnection* connection = connection_.data()) {
+        connection_ = nullptr;
+        connection->disconnect(this);
+        // LOGOUT goes on this very connection, just before it closes, so it can never reach a
+        // newer one; the connection deletes itself once closed. Until then it outlives the
+        // session, and belongs to the application, which takes it along if it quits first.
+        connection->setParent(QCoreApplication::instance());
+        connection->cancelAfterSending(QByteArrayLiteral("LOGOUT\n"));
+    }
+    isConnected_ = false;
+    wakeEveryTurn();
+}
+
+QString NutSession::hostPortText() const
+{
+    return host_.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2").arg(host_).arg(port_)
+                                            : QStringLiteral("%1:%2").arg(host_).arg(port_);
+}
+
+QStringList NutSession::secrets() const
+{
+    return password_ && !password_->isEmpty() ? QStringList(*password_) : QStringList();
+}
+
+// --- Exchanges ----------------------------------------------------------------------------------
+
+void NutSession::wakeTurn(std::uint64_t ticket)
+{
+    if (const QPointer<WakeRelay> waiter = turnWaiters_.value(ticket)) {
+        waiter->wake();
+    }
+}
+
+void NutSession::wakeEveryTurn()
+{
+    const QList<QPointer<WakeRelay>> waiters = turnWaiters_.values();
+    for (const QPointer<WakeRelay>& waiter : waiters) {
+        if (waiter) {
+            waiter->wake();
+        }
+    }
+}
+
+QCoro::Task<QString> NutSession::exchange(QString command, ReplyKind kind)
+{
+    QPointer<NutSession> self(this);
+    const QPointer<TcpConnection> connection = connection_;
+    if (!connection) {
+        throw NUTClientError::notConnected();
+    }
+    NutProtocol::checkCommandText(command);
+    const QByteArray line = command.toUtf8() + '\n';
+    const QDeadlineTimer deadline(timing_.exchangeTimeout);
+
+    auto failure = [&]() -> NUTClientError {
+        if (!self || !connection || self->connection_ != connection) {
+            return NUTClientError::notConnected();
+        }
+        return NUTClientError::connectionFailed(connection->errorText());
+    };
+    // After a wait (for news, for the turn): the session and its connection may have gone meanwhile.
+    auto checkStillThere = [&] {
+        if (!self || !connection) {
+            throw NUTClientError::notConnected();
+        }
+    };
+
+    // upsd says nothing unasked: bytes waiting while no request is out are not a reply to
+    // anything, and a conversation that has them cannot be trusted.
+    if (pending_ == 0 && connection->bytesAvailable() > 0) {
+        const QByteArray stray = connection->takeAll();
+        const NUTClientError error =
+            NUTClientError::invalidResponse(QStringLiteral("Unrequested data from the server: ") +
+                                            NutProtocol::quoteForReason(QString::fromUtf8(stray)))
+                .redacted(secrets());
+        drop(error.localizedDescription());
+        throw error;
+    }
+    if (!connection->send(line)) {
+        throw failure();
+    }
+    Turn turn(self, connection);
+    // A reply that never came may still come, late, and be taken for the answer to a later
+    // request; a connection that went silent (a router that forgot it) never recovers. Either
+    // way it goes.
+    auto timedOut = [&] {
+        if (self) {
+            self->drop(QStringLiteral("No reply within %1 s").arg(double(timing_.exchangeTimeout.count()) / 1000));
+        }
+        return NUTClientError::timeout();
+    };
+
+    while (!turn.isServed()) {
+        WakeRelay waiter;
+        turnWaiters_.insert(turn.ticket(), &waiter);
+        co_await waitForSignal(QPointer<WakeRelay>(&waiter), &WakeRelay::woken, remaining(deadline));
+        if (self) {
+            self->turnWaiters_.remove(turn.ticket());
+        }
+        checkStillThere();
+        if (connection->state() != TcpConnection::State::Ready) {
+            throw failure();
+        }
+        if (!turn.isServed() && deadline.hasExpired()) {
+            throw timedOut();
+        }
+    }
+
+    // The peer closed before the reply was whole: what arrived is not a reply.
+    auto cutOff = [&](bool anyBytes) {
+        return NUTClientError::invalidResponse(anyBytes
+                                                   ? QStringLiteral("Connection closed before the end of the reply")
+                                                   : QStringLiteral("No data received"));
+    };
+    // What the server sent cannot be a reply to what we asked: the conversation is out of step
+    // and the connection goes, so nothing it says later is taken for a reply either.
+    auto brokenConversation = [&](const NUTClientError& quoting) {
+        const NUTClientError error = quoting.redacted(self ? self->secrets() : QStringList());
+        if (self) {
+            self->drop(error.localizedDescription());
+        }
+        return error;
+    };
+    auto tooLong = [&](const QString& what) { return brokenConversation(NUTClientError::invalidResponse(what)); };
+
+    if (kind == ReplyKind::SingleLine) {
+        for (;;) {
+            const QByteArray reply = connection->takeLine();
+            if (!reply.isEmpty()) {
+                turn.replyRead();
+                if (reply.size() > maxReplyLineBytes + 1) {
+                    throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
+                }
+                lastReply_.start();
+                const std::optional<QString> text = decodeStrictUtf8(reply);
+                if (!text) {
+                    throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
+                }
+                co_return *text;
+            }
+            // No line feed in all that is buffered: it is one line, still growing.
+            if (connection->bytesAvailable() > maxReplyLineBytes) {
+                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
+            }
+            if (connection->peerClosed()) {
+                throw cutOff(connection->bytesAvailable() > 0);
+            }
+            if (connection->hasReadError()) {
+                throw failure();
+            }
+            if (deadline.hasExpired()) {
+                throw timedOut();
+            }
+            co_await connection->nextActivity(deadline);
+            checkStillThere();
+        }
+    }
+
+    // Read until the reply is whole, however many reads that takes; the deadline and the size
+    // limits bound it.
+    ListReplyReader reader;
+    for (;;) {
+        if (connection->bytesAvailable() > 0) {
+            qsizetype used = 0;
+            const ListReplyReader::Progress progress = reader.append(connection->peekAll(), &used);
+            connection->discard(used);
+            switch (progress) {
+            case ListReplyReader::Progress::Complete: {
+                turn.replyRead();
+                lastReply_.start();
+                // With no request after this one, whatever came with the last line can be no
+                // reply: it goes with this one, so the check refuses it.
+                QByteArray bytes = reader.reply();
+                if (pending_ == 1 && connection->bytesAvailable() > 0) {
+                    bytes += connection->takeAll();
+                }
+                // Decoded once, as a whole, so a character split between two reads stays intact.
+                const QString reply = QString::fromUtf8(bytes);
+                try {
+                    NutProtocol::checkListReply(reply, command);
+                } catch (const NUTClientError& error) {
+                    throw brokenConversation(error);
+                }
+                co_return reply;
+            }
+            case ListReplyReader::Progress::LineTooLong:
+                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
+            case ListReplyReader::Progress::ReplyTooLong:
+                throw tooLong(tooLongText("List reply", maxListReplyBytes));
+            case ListReplyReader::Progress::Incomplete:
+                break;
+            }
+            continue;
+        }
+        if (connection->peerClosed()) {
+            throw cutOff(!reader.reply().isEmpty());
+        }
+        if (connection->hasReadError()) {
+            throw failure();
+        }
+        if (deadline.hasExpired()) {
+            throw timedOut();
+        }
+        connection->requestQuickAck();
+        co_await connection->nextActivity(deadline);
+        checkStillThere();
+    }
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "nut/NUTClientError.h"
+#include "nut/TcpConnection.h"
+#include "nut/TlsPolicy.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class WakeRelay;
+
+// One conversation with one upsd: the TCP connection, STARTTLS and the handshake, USERNAME and
+// PASSWORD, and the exchanges on it. The monitoring clients of a server's UPSes share one session
+// when they speak to it as the same user with the same TLS settings.
+//
+// Exchanges are pipelined: each request goes out at once and the replies are read in the order
+// of the requests (upsd answers in order), so the probes of a hundred UPSes on one server take one
+// round trip, not a hundred. A reply is data only when it is complete and within the size limits;
+// anything out of step (a reply past a limit, bytes nobody asked for, a reply that never came)
+// drops the connection, and with it every exchange still waiting.
+//
+// A session is opened once. After a failure, whoever wants the server again makes a new one.
+class NutSession : public QObject
+{
+    Q_OBJECT
+public:
+    struct Timing
+    {
+        std::chrono::milliseconds exchangeTimeout{5000}; // one exchange, from the request to its reply
+    };
+    enum class ReplyKind { SingleLine, List };
+    // What the last opening did about TLS: encrypted, plain because the policy said so, or
+    // plain because the server offers no TLS ("Not encrypted" in "When offered").
+    enum class Encryption { Plain, Encrypted, NotOffered };
+
+    // Far above anything upsd sends: its values and descriptions are at most a few hundred bytes
+    // and a LIST VAR of a large UPS is around 10 KB. Past a limit the reply is not a NUT reply.
+    static constexpr qsizetype maxReplyLineBytes = 16 * 1024;
+    static constexpr qsizetype maxListReplyBytes = 1024 * 1024;
+
+    NutSession(QString host, quint16 port, std::optional<QString> username, std::optional<QString> password,
+               TlsPolicy tls, Timing timing);
+    ~NutSession() override;
+    // A session owned by shared pointers: the last owner's release closes the connection at once
+    // and deletes the object in a later turn, never inside one of its own signals.
+    static std::shared_ptr<NutSession> create(QString host, quint16 port, std::optional<QString> username,
+                                              std::optional<QString> password, TlsPolicy tls, Timing timing);
+
+    const QString& host() const { return host_; }
+    quint16 port() const { return port_; }
+    const std::optional<QString>& username() const { return username_; }
+    const std::optional<QString>& password() const { return password_; }
+    const TlsPolicy& tlsPolicy() const { return tlsPolicy_; }
+    const Timing& timing() const { return timing_; }
+
+    // The TCP connection is up (TLS and authentication may still be under way).
+    bool isConnected() const { return isConnected_; }
+    // Opened, connected and not failed since: a client may join it.
+    bool isUsable() const;
+    bool isOpening() const { return phase_ == Phase::Opening; }
+    // Why the connection failed, or why it could not be made.
+    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    Encryption encryption() const { return encryption_; }
+    // The last handshake's parameters, certificate and trust; kept after a refusal, so the user
+    // can check the certificate that was refused.
+    const std::optional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
+    // Milliseconds since the server last completed a reply (or since the connection opened), on
+    // the monotonic clock: a connection that looks open but carries nothing shows here.
+    qint64 millisecondsSinceLastReply() const { return lastReply_.isValid() ? lastReply_.elapsed() : 0; }
+
+    // Connects within `budget`, then STARTTLS as the policy says, then USERNAME and PASSWORD
+    // when both are given. A second caller while the first is opening waits for the same
+    // outcome; an open session returns at once. Throws NUTClientError; a connection that was
+    // made stays open after a refusal (a report may still ask it what it says).
+    QCoro::Task<void> open(std::chrono::milliseconds budget, QString failureText);
+    QCoro::Task<void> authenticate(QString username, QString password);
+    // One command line and its reply: one line, or the lines until END LIST (or an ERR line).
+    QCoro::Task<QString> exchange(QString command, ReplyKind kind);
+
+    // Ends the connection because it cannot be trusted any more (what the server sent, or its
+    // silence); reported as a failure with `reason`.
+    void drop(const QString& reason);
+    // Says LOGOUT on the way out and closes; the connection outlives the session until the
+    // server has read it. Never fails.
+    void closeWithLogout();
+    // What no text built from a server's words may show: the password.
+    QStringList secrets() const;
+    // "host:port" ("[v6]:port"), as log lines name the server.
+    QString hostPortText() const;
+
+Q_SIGNALS:
+    // A state change of the connection, after the session has taken it in.
+    void connectionStateChanged(TcpConnection::State state, const QString& error);
+    // The opening under way has ended, opened or not.
+    void openingFinished();
+
+private:
+    enum class Phase { Fresh, Opening, Open, OpeningFailed };
+    class Turn;
+
+    QCoro::Task<void> openConnection(std::chrono::milliseconds budget, QString failureText);
+    QCoro::Task<void> negotiateTls();
+    NUTClientError refuseTls(const QString& reason);
+    void onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error);
+    void wakeTurn(std::uint64_t ticket);
+    void wakeEveryTurn();
+    void cancelConnection();
+
+    QString host_;
+    quint16 port_;
+    std::optional<QString> username_;
+    std::optional<QString> password_;
+    TlsPolicy tlsPolicy_;
+    Timing timing_;
+    QPointer<TcpConnection> connection_;
+    Phase phase_ = Phase::Fresh;
+    std::optional<NUTClientError> openingFailure_;
+    bool isConnected_ = false;
+    std::optional<QString> errorMessage_;
+    Encryption encryption_ = Encryption::Plain;
+    std::optional<TlsOutcome> tlsOutcome_;
+    QElapsedTimer lastReply_;
+    // Pipelining: requests take tickets in the order they are sent; the one being served reads
+    // its reply, then hands on to the next. Waiters for a later turn sleep on a relay each.
+    std::uint64_t nextTicket_ = 0;
+    std::uint64_t servingTicket_ = 0;
+    int pending_ = 0;
+    QHash<std::uint64_t, QPointer<WakeRelay>> turnWaiters_;
+};
