@@ -79,8 +79,20 @@ public:
         return std::nullopt;
     }
 
+    // The UPSes a watched server said it serves when last asked (LIST UPS): names and
+    // descriptions; empty while it has not been asked. The servers window offers the ones no
+    // record watches.
+    virtual UPSTable serverUpses(const QString& host, int port) const
+    {
+        Q_UNUSED(host)
+        Q_UNUSED(port)
+        return {};
+    }
+
 Q_SIGNALS:
     void currentStatusesChanged();
+    // What a server said it serves changed (see serverUpses).
+    void serverUpsesChanged();
     void isMonitoringChanged(bool isMonitoring);
     void freshnessChanged(const QUuid& serverId);
 };

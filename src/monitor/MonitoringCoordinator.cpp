@@ -18,6 +18,7 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
 {
     connect(&connections_, &ServerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&connections_, &ServerConnections::freshnessChanged, this, &MonitoringCoordinator::freshnessChanged);
+    connect(&connections_, &ServerConnections::serverUpsesChanged, this, &MonitoringCoordinator::serverUpsesChanged);
     upower_.setSource(services.powerDevices);
     connect(&upower_, &UPowerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&upower_, &UPowerConnections::freshnessChanged, this, [this](const QUuid& id) {
@@ -335,6 +336,7 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     if (isMonitoring_) {
         connections_.retryLostServers(fetchEnabledServers(), tickInterval_);
         connections_.summarizeFailures();
+        connections_.listServers();
         upower_.lookForNutTwins();
     }
     ++tickCount_;

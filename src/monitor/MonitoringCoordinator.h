@@ -77,6 +77,7 @@ public:
     int activeClientCount() const { return connections_.clientCount(); }
     // Connections to servers: the UPSes of one server and user share one.
     int sessionCount() const { return connections_.sessionCount(); }
+    UPSTable serverUpses(const QString& host, int port) const override { return connections_.serverUpses(host, port); }
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
     // Live, stale or offline, for a server with a status.
     Freshness freshness(const QUuid& serverId) const override

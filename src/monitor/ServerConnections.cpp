@@ -71,6 +71,8 @@ void ServerConnections::close()
     staleReasons_.clear();
     tlsAskQueue_.clear();
     tlsAsked_.clear();
+    listings_.clear();
+    listedAt_.clear();
     withoutKeyring_.clear();
 }
 
@@ -552,6 +554,61 @@ void ServerConnections::summarizeFailures()
         }
         it = failures_.erase(it);
     }
+}
+
+// --- What the servers serve ----------------------------------------------------------------------
+
+QString ServerConnections::addressKey(const QString& host, int port)
+{
+    return host.toLower() + QLatin1Char(' ') + QString::number(port);
+}
+
+void ServerConnections::listServers()
+{
+    const std::chrono::milliseconds now = clock_.monotonic();
+    for (auto it = clients_.cbegin(); it != clients_.cend(); ++it) {
+        NUTClient* client = it.value();
+        if (!client || !client->isConnected()) {
+            continue;
+        }
+        const QString address = addressKey(client->host(), client->port());
+        const auto asked = listedAt_.constFind(address);
+        if (asked != listedAt_.cend() && now - *asked < listingPeriod) {
+            continue;
+        }
+        listedAt_.insert(address, now);
+        detach(listServer(address, client), QStringLiteral("Listing the UPSes of ") + client->host());
+    }
+}
+
+QCoro::Task<void> ServerConnections::listServer(QString address, QPointer<NUTClient> client)
+{
+    QPointer<ServerConnections> self(this);
+    UPSTable table;
+    try {
+        table = co_await client->listUPS();
+    } catch (const NUTClientError&) {
+        co_return; // asked again at the next period; the polls say what is wrong
+    }
+    if (!self || !isOpen_ || listings_.value(address) == table) {
+        co_return;
+    }
+    const UPSTable before = listings_.value(address);
+    if (listedAt_.contains(address) && !before.isEmpty()) {
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            if (!before.contains(it.key())) {
+                logLine(QStringLiteral("New UPS on %1: %2").arg(address.section(QLatin1Char(' '), 0, 0), it.key()));
+            }
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!table.contains(it.key())) {
+                logLine(
+                    QStringLiteral("UPS %1 is no longer on %2").arg(it.key(), address.section(QLatin1Char(' '), 0, 0)));
+            }
+        }
+    }
+    listings_.insert(address, table);
+    Q_EMIT serverUpsesChanged();
 }
 
 // --- Freshness ----------------------------------------------------------------------------------

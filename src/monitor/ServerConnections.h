@@ -99,6 +99,12 @@ public:
     void checkFreshness();
     void retryLostServers(const QList<NUTServer*>& enabledServers, std::chrono::milliseconds tickInterval);
     void summarizeFailures();
+    // Asks each connected server which UPSes it serves, when it has not been asked for
+    // `listingPeriod`: a UPS added to a server later is found, and one removed is known.
+    static constexpr std::chrono::minutes listingPeriod{10};
+    void listServers();
+    UPSTable serverUpses(const QString& host, int port) const { return listings_.value(addressKey(host, port)); }
+    static QString addressKey(const QString& host, int port);
 
 Q_SIGNALS:
     // A connected client read a status: the server's data is fresh.
@@ -106,6 +112,8 @@ Q_SIGNALS:
     // Live, stale or offline changed, or what the windows say of the connection (its security,
     // why it fails).
     void freshnessChanged(const QUuid& serverId);
+    // What a server said it serves changed (see serverUpses).
+    void serverUpsesChanged();
 
 private:
     struct Outage
@@ -132,6 +140,7 @@ private:
     QCoro::Task<void> connectQueued(std::shared_ptr<QList<QUuid>> queue);
     void adopt(const QUuid& serverId, NUTClient* client);
     QCoro::Task<void> askWhetherTlsIsOffered();
+    QCoro::Task<void> listServer(QString address, QPointer<NUTClient> client);
     QCoro::Task<void> pickUpCredentials();
     void release(NUTClient* client);
     // The session the record's client joins: the one of its server and user, or a new one.
@@ -178,5 +187,8 @@ private:
     QSet<QUuid> tlsOffered_;
     QList<QUuid> tlsAskQueue_;
     bool tlsAsking_ = false;
+    // The last LIST UPS of each server ("host port"), and when it was asked (monotonic).
+    QHash<QString, UPSTable> listings_;
+    QHash<QString, std::chrono::milliseconds> listedAt_;
     std::chrono::milliseconds tlsAskDelay_ = tlsAskDelay;
 };

@@ -1,5 +1,6 @@
 #include "ui/ServersWindow.h"
 
+#include "core/Clock.h"
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
@@ -57,6 +58,7 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
     connect(&context_, &ModelContext::recordsChanged, this, &ServersWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::currentStatusesChanged, this, &ServersWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::freshnessChanged, this, &ServersWindow::scheduleRebuild);
+    connect(&monitor_, &MonitorView::serverUpsesChanged, this, &ServersWindow::scheduleRebuild);
     rebuild();
 }
 
@@ -94,35 +96,166 @@ void ServersWindow::rebuild()
     }
     // Only the rows that show something new are built again.
     const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
+    QList<ServerGroups::Member> members;
+    for (const NUTServer* server : servers) {
+        members.append(
+            {server->id(), server->host(), server->port(), server->upsName(), server->isUPower(), server->isEnabled()});
+    }
+    const QList<ServerGroups::Group> groups = ServerGroups::group(
+        members, [this](const QString& host, int port) { return monitor_.serverUpses(host, port); });
     QList<BatchedRows::KeyedRow> rows;
     QHash<QUuid, ShownRow> shown;
-    for (NUTServer* server : servers) {
-        const auto found = statuses.constFind(server->id());
-        const std::optional<UPSStatus> status =
-            found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
-        const ShownRow look{
-            server->name(),
-            ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
-                              server->powersThisComputer(), monitor_.loginProblem(server->id()),
-                              monitor_.connectionSecurity(server->id()), monitor_.connectionProblem(server->id()),
-                              server->isUPower(), nutTwinName(monitor_.localNutTwin(server->id()))},
-                             status, monitor_.freshness(server->id()))};
-        const auto before = shownRows_.constFind(server->id());
-        rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,
-                                      [this, record = QPointer<NUTServer>(server), row = look.row]() -> QWidget* {
-                                          return record ? rowWidget(record, row) : new QWidget;
-                                      }};
-        shown.insert(server->id(), look);
-        // Edits of a record (name, enabled) show at once.
-        connect(server, &Record::changed, this, &ServersWindow::scheduleRebuild, Qt::UniqueConnection);
+    QHash<QString, ShownGroup> shownGroups;
+    for (const ServerGroups::Group& group : groups) {
+        if (group.hasHeader()) {
+            const ShownGroup look{group, ServerGroups::summary(members, group)};
+            const auto before = shownGroups_.constFind(group.title);
+            rows << BatchedRows::KeyedRow{QStringLiteral("group ") + group.title,
+                                          before == shownGroups_.cend() || *before != look,
+                                          [this, look]() -> QWidget* { return groupHeader(look); }};
+            shownGroups.insert(group.title, look);
+        }
+        for (const QUuid& id : group.members) {
+            NUTServer* server = context_.server(id);
+            if (!server) {
+                continue;
+            }
+            const auto found = statuses.constFind(id);
+            const std::optional<UPSStatus> status =
+                found == statuses.cend() ? std::nullopt : std::optional<UPSStatus>(*found);
+            const ShownRow look{
+                server->name(),
+                ServerForms::row({server->host(), server->port(), server->upsName(), server->isEnabled(),
+                                  server->powersThisComputer(), monitor_.loginProblem(id),
+                                  monitor_.connectionSecurity(id), monitor_.connectionProblem(id), server->isUPower(),
+                                  nutTwinName(monitor_.localNutTwin(id))},
+                                 status, monitor_.freshness(id)),
+                group.hasHeader()};
+            const auto before = shownRows_.constFind(id);
+            rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,
+                                          [this, record = QPointer<NUTServer>(server), look]() -> QWidget* {
+                                              return record ? rowWidget(record, look.row, look.grouped) : new QWidget;
+                                          }};
+            shown.insert(id, look);
+            // Edits of a record (name, enabled) show at once.
+            connect(server, &Record::changed, this, &ServersWindow::scheduleRebuild, Qt::UniqueConnection);
+        }
     }
     rows_->update(rows);
     shownRows_ = shown;
+    shownGroups_ = shownGroups;
 }
 
-QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row)
+QWidget* ServersWindow::groupHeader(const ShownGroup& shown)
 {
+    const ServerGroups::Group& group = shown.group;
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("serverGroup"));
+    frame->setAccessibleName(group.title);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(4, 8, 4, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(symbolLabel(QStringLiteral("server.rack"), palette().color(QPalette::PlaceholderText), 18));
+    auto* title = new PlainLabel(group.title);
+    title->setObjectName(QStringLiteral("groupTitle"));
+    title->setTextFormat(Qt::PlainText);
+    scaleFont(title, 1.05, true);
+    top->addWidget(title);
+    auto* summary = new PlainLabel(shown.summary);
+    summary->setObjectName(QStringLiteral("groupSummary"));
+    summary->setTextFormat(Qt::PlainText);
+    makeSecondary(summary, 0.9);
+    top->addWidget(summary, 1);
+    if (group.members.size() > 1) {
+        const bool enable = !group.anyEnabled;
+        auto* toggle = new QPushButton(enable ? QStringLiteral("Enable All") : QStringLiteral("Disable All"));
+        toggle->setObjectName(QStringLiteral("groupToggleButton"));
+        toggle->setToolTip(enable ? QStringLiteral("Start monitoring every UPS of %1").arg(group.title)
+                                  : QStringLiteral("Stop monitoring every UPS of %1").arg(group.title));
+        connect(toggle, &QPushButton::clicked, this,
+                [this, members = group.members, enable] { setGroupEnabled(members, enable); });
+        auto* remove = new QPushButton(QStringLiteral("Remove All"));
+        remove->setObjectName(QStringLiteral("groupRemoveButton"));
+        remove->setToolTip(QStringLiteral("Delete the records of every UPS of %1").arg(group.title));
+        connect(remove, &QPushButton::clicked, this, [this, members = group.members] { removeGroup(members); });
+        top->addWidget(toggle);
+        top->addWidget(remove);
+    }
+    layout->addLayout(top);
+    for (auto it = group.newUpses.cbegin(); it != group.newUpses.cend(); ++it) {
+        auto* offer = new QHBoxLayout;
+        const QString text = ServerGroups::offerText(group.title, it.key(), it.value());
+        auto* label = new PlainLabel(QStringLiteral("✨ ") + text);
+        label->setObjectName(QStringLiteral("newUpsOffer"));
+        label->setAccessibleName(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, toneColour(Tone::Blue));
+        label->setPalette(colours);
+        auto* add = new QPushButton(QStringLiteral("Add"));
+        add->setObjectName(QStringLiteral("addNewUpsButton"));
+        add->setAccessibleName(QStringLiteral("Add %1").arg(it.key()));
+        connect(add, &QPushButton::clicked, this,
+                [this, source = group.members.first(), ups = it.key(), description = it.value()] {
+                    addFoundUps(source, ups, description);
+                });
+        offer->addWidget(label, 1);
+        offer->addWidget(add);
+        layout->addLayout(offer);
+    }
+    return frame;
+}
 
+void ServersWindow::setGroupEnabled(const QList<QUuid>& members, bool enabled)
+{
+    for (const QUuid& id : members) {
+        if (NUTServer* server = context_.server(id); server && server->isEnabled() != enabled) {
+            detach(commands_.setServerEnabled(server, enabled), QStringLiteral("Enabling or disabling a server"));
+        }
+    }
+}
+
+void ServersWindow::removeGroup(const QList<QUuid>& members)
+{
+    for (const QUuid& id : members) {
+        if (NUTServer* server = context_.server(id)) {
+            deleteServer(server);
+        }
+    }
+}
+
+NUTServer* ServersWindow::addFoundUps(const QUuid& source, const QString& upsName, const QString& description)
+{
+    const NUTServer* from = context_.server(source);
+    if (!from) {
+        return nullptr;
+    }
+    QStringList taken;
+    for (const NUTServer* other : context_.fetch<NUTServer>()) {
+        taken << other->name();
+    }
+    UPSTable device;
+    device.insert(upsName, description);
+    const QList<ServerForms::WholeServerRecord> named =
+        ServerForms::wholeServerRecords(device, QStringList(upsName), taken);
+    auto* server =
+        new NUTServer(named.isEmpty() ? upsName : named.first().recordName, from->host(), from->port(), upsName);
+    server->setCreatedAt(clock_.now());
+    server->setModifiedAt(clock_.now());
+    server->setTlsMode(from->tlsMode());
+    server->setTlsCAFile(from->tlsCAFile());
+    server->setTlsPinnedSHA256(from->tlsPinnedSHA256());
+    server->setTlsWasOffered(from->tlsWasOffered());
+    // The same login as the server's other records: their keyring item, shared.
+    server->setCredentialsAccount(from->keyringAccount());
+    logLine(QStringLiteral("Adding the new UPS %1 of %2:%3").arg(upsName, from->host()).arg(from->port()));
+    detach(commands_.addServer(server), QStringLiteral("Adding a server"));
+    return server;
+}
+
+QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row, bool grouped)
+{
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("serverRow"));
     frame->setAccessibleName(server->name());
@@ -271,7 +404,15 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
     for (QToolButton* button : {controls, toggle, edit, remove}) {
         layout->addWidget(button, 0, Qt::AlignVCenter);
     }
-    return frame;
+    if (!grouped) {
+        return frame;
+    }
+    // Under its server's header, set in.
+    auto* indented = new QWidget;
+    auto* indent = new QHBoxLayout(indented);
+    indent->setContentsMargins(24, 0, 0, 0);
+    indent->addWidget(frame);
+    return indented;
 }
 
 LocalUpsDialog* ServersWindow::openLocalUpsDialog(NUTServer* record)

@@ -3,6 +3,7 @@
 #include "ui/LocalUpsDialog.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServerForms.h"
+#include "ui/ServerGroups.h"
 #include "ui/Widgets.h"
 
 #include <QHash>
@@ -35,6 +36,12 @@ public:
     LocalUpsDialog* openLocalUpsDialog(NUTServer* record);
     LocalUpsDialog* localUpsDialog() const { return localDialog_; }
     void deleteServer(NUTServer* server);
+    // The group's actions: every record of one server enabled or disabled, or removed.
+    void setGroupEnabled(const QList<QUuid>& members, bool enabled);
+    void removeGroup(const QList<QUuid>& members);
+    // A UPS the server of `source` serves and no record watches, added as a record of its own
+    // that shares the server's address, TLS settings and keyring item.
+    NUTServer* addFoundUps(const QUuid& source, const QString& upsName, const QString& description);
     void rebuild();
 
 Q_SIGNALS:
@@ -48,9 +55,17 @@ private:
     {
         QString name;
         ServerForms::Row row;
+        bool grouped = false;
         bool operator==(const ShownRow&) const = default;
     };
-    QWidget* rowWidget(NUTServer* server, const ServerForms::Row& row);
+    QWidget* rowWidget(NUTServer* server, const ServerForms::Row& row, bool grouped);
+    struct ShownGroup
+    {
+        ServerGroups::Group group;
+        QString summary;
+        bool operator==(const ShownGroup&) const = default;
+    };
+    QWidget* groupHeader(const ShownGroup& shown);
 
     ModelContext& context_;
     Clock& clock_;
@@ -58,7 +73,8 @@ private:
     MonitorCommands& commands_;
     KeychainManager& keychain_;
     BatchedRows* rows_;
-    QHash<QUuid, ShownRow> shownRows_; // what each row on screen shows
+    QHash<QUuid, ShownRow> shownRows_;       // what each row on screen shows
+    QHash<QString, ShownGroup> shownGroups_; // what each group's header shows, by title
     QPointer<ServerEditor> editor_;
     QPointer<LocalUpsDialog> localDialog_;
     CoalescedCall rebuilds_{this, [this] { rebuild(); }};

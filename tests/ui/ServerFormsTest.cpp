@@ -1,6 +1,7 @@
 #include "ServerFormsTest.h"
 
 #include "ui/ServerForms.h"
+#include "ui/ServerGroups.h"
 
 #include <cmath>
 #include <QTest>
@@ -275,4 +276,62 @@ void ServerFormsTest::wholeServerNames()
     }
     QCOMPARE(records, expected);
     QCOMPARE(addSeveralText(checked.size(), devices.size()), button);
+}
+
+void ServerFormsTest::recordsGroupedByServer_data()
+{
+    // Records as "name host port ups [upower] [off]", in the window's order; groups as
+    // "title: members | summary | new UPSes" ("-" for no header).
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one record, nothing new")
+        << QStringList{"a nas 3494 wall"} << QStringList{"-nas:3494: a | 1 UPS | "};
+    QTest::newRow("a new UPS on its server")
+        << QStringList{"a nas 3493 rack1", "b other 3493 x"}
+        << QStringList{"nas:3493: a | 1 UPS | rack2,wall", "-other:3493: b | 1 UPS | "};
+    QTest::newRow("host case and order") << QStringList{"a nas 3493 rack1", "u local 0 dev upower",
+                                                        "b NAS 3493 rack2 off", "c nas 3494 wall"}
+                                         << QStringList{"nas:3493: a,b | 1 of 2 UPSes enabled | wall",
+                                                        "-: u | 1 UPS | ", "-nas:3494: c | 1 UPS | "};
+    QTest::newRow("every UPS watched, all off")
+        << QStringList{"a nas 3493 rack1 off", "b nas 3493 rack2 off", "c nas 3493 wall off"}
+        << QStringList{"nas:3493: a,b,c | 3 UPSes, all disabled | "};
+    QTest::newRow("IPv6") << QStringList{"a ::1 3493 rack1", "b ::1 3493 rack2"}
+                          << QStringList{"[::1]:3493: a,b | 2 UPSes | wall"};
+}
+
+void ServerFormsTest::recordsGroupedByServer()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, expected);
+    QList<ServerGroups::Member> members;
+    QHash<QUuid, QString> names;
+    for (const QString& line : records) {
+        const QStringList words = line.split(' ');
+        const ServerGroups::Member member{QUuid::createUuid(),      words[1],
+                                          words[2].toInt(),         words[3],
+                                          words.contains("upower"), !words.contains("off")};
+        members.append(member);
+        names.insert(member.id, words[0]);
+    }
+    // nas:3493 serves three UPSes, nas:3494 one; the others were never asked.
+    const auto served = [](const QString& host, int port) {
+        if (host.toLower() == "nas" && port == 3494) {
+            return UPSTable{{"wall", "Wall"}};
+        }
+        if (host.toLower() == "nas" || host == "::1") {
+            return UPSTable{{"rack1", "Rack"}, {"rack2", "Rack"}, {"wall", "Wall"}};
+        }
+        return UPSTable();
+    };
+    QStringList groups;
+    for (const ServerGroups::Group& group : ServerGroups::group(members, served)) {
+        QStringList memberNames;
+        for (const QUuid& id : group.members) {
+            memberNames << names.value(id);
+        }
+        groups << (group.hasHeader() ? "" : "-") + group.title + ": " + memberNames.join(',') + " | " +
+                      ServerGroups::summary(members, group) + " | " + group.newUpses.keys().join(',');
+    }
+    QCOMPARE(groups, expected);
 }

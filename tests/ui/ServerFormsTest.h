@@ -21,4 +21,6 @@ private Q_SLOTS:
     void pickerAndKeyringTexts();
     void wholeServerNames_data();
     void wholeServerNames();
+    void recordsGroupedByServer_data();
+    void recordsGroupedByServer();
 };

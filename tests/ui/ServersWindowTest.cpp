@@ -375,6 +375,59 @@ void ServersWindowTest::addEveryUpsOfAServerAtOnce()
     QVERIFY(!fixture.keychain.retrieveCredentials(account));
 }
 
+// A server with a UPS no record watches offers it; the records of one server are a group under
+// its header, enabled, disabled and removed at once.
+void ServersWindowTest::recordsOfOneServerAreAGroupThatOffersItsNewUps()
+{
+    MonitorFixture fixture;
+    UpsdFixture upsd(true); // "demo", on line power, and "backup", on battery
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    NUTServer* demo = fixture.addServer("Demo", upsd.port(), "demo");
+    demo->storeCredentials(upsd.username(), upsd.password(), fixture.keychain);
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
+    window.resize(640, 420);
+    window.show();
+    const QString title = QString("127.0.0.1:%1").arg(upsd.port());
+
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "newUpsOffer"),
+                              QStringList{"✨ New UPS on " + title + ": backup (Backup UPS)"}, 15000);
+    QCOMPARE(rowTexts(&window, "groupTitle"), QStringList{title});
+    QVERIFY(!window.findChild<QPushButton*>("groupToggleButton")); // one record: nothing to do at once
+    QTRY_COMPARE(rowTexts(&window, "statusBadge"), QStringList{"Online"});
+    QVERIFY(saveScreenshot(&window, "servers-window-new-ups-offered"));
+
+    child<QPushButton>(&window, "addNewUpsButton")->click();
+    QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 2);
+    const QList<NUTServer*> records =
+        fixture.store->mainContext().fetch<NUTServer>({}, ModelContext::byName<NUTServer>());
+    QCOMPARE(records[0]->name(), "Backup UPS");
+    QCOMPARE(records[0]->upsName(), "backup");
+    QCOMPARE(records[0]->keyringAccount(), demo->keyringAccount()); // the server's login, shared
+    QCOMPARE(records[0]->powerValue(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "statusBadge"), (QStringList{"On Battery", "Online"}), 15000);
+    QVERIFY(rowTexts(&window, "newUpsOffer").isEmpty());
+    QCOMPARE(rowTexts(&window, "groupSummary"), QStringList{"2 UPSes"});
+    QCOMPARE(fixture.coordinator->sessionCount(), 1);
+    QVERIFY(saveScreenshot(&window, "servers-window-grouped-by-server"));
+
+    auto* toggle = child<QPushButton>(&window, "groupToggleButton");
+    QCOMPARE(toggle->text(), "Disable All");
+    toggle->click();
+    QTRY_VERIFY(!records[0]->isEnabled() && !demo->isEnabled());
+    QTRY_COMPARE(fixture.coordinator->activeClientCount(), 0);
+    QTRY_COMPARE(rowTexts(&window, "groupSummary"), QStringList{"2 UPSes, all disabled"});
+    QCOMPARE(child<QPushButton>(&window, "groupToggleButton")->text(), "Enable All");
+    QVERIFY(saveScreenshot(&window, "servers-window-group-disabled"));
+
+    const QString account = demo->keyringAccount();
+    child<QPushButton>(&window, "groupRemoveButton")->click();
+    QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 0);
+    QVERIFY(!fixture.keychain.retrieveCredentials(account));
+    QTRY_VERIFY(window.findChild<QWidget*>("emptyAddServerButton"));
+}
+
 void ServersWindowTest::editKeepsCredentialsAndFailedTestBlocksSave()
 {
     MonitorFixture fixture;

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void addThroughDiscoveryOfTwoDevices();
     void addALiveServerWithCredentials();
     void addEveryUpsOfAServerAtOnce();
+    void recordsOfOneServerAreAGroupThatOffersItsNewUps();
     void editKeepsCredentialsAndFailedTestBlocksSave();
     void serverThatDoesNotCountThisComputerSaysWhy();
     void certificateTrustedOnFirstUseThenChanged();
