@@ -46,13 +46,10 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
               return status;
           }
           if (spec.identifier.startsWith(QLatin1String("controls:"))) {
-              if (NUTServer* server = serverWithId(spec.identifier.mid(9))) {
-                  const auto credentials = services_.keychain.retrieveCredentials(server->keyringAccount());
-                  const quint16 port =
-                      server->port() > 0 && server->port() <= 65535 ? quint16(server->port()) : quint16(3493);
-                  auto connection = std::make_unique<UpsControlsConnection>(
-                      server->host(), port, server->upsName(), credentials ? credentials->username : std::nullopt,
-                      credentials ? credentials->password : std::nullopt, tlsPolicyOf(*server), services_.clock);
+              NUTServer* server = serverWithId(spec.identifier.mid(9));
+              std::unique_ptr<UpsControlsConnection> connection =
+                  server && coordinator ? coordinator->controlsConnection(server->id()) : nullptr;
+              if (connection) {
                   return new UpsControlsWindow(*server, std::move(connection),
                                                {[this, id = server->id()] { editServer(id); }, {}});
               }

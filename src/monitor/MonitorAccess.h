@@ -4,6 +4,7 @@
 #include "monitor/DataFreshness.h"
 #include "nut/NutProtocol.h"
 #include "nut/TlsPolicy.h"
+#include "nut/UpsControlsConnection.h"
 #include "nut/UPSStatus.h"
 #include "nut/UserRights.h"
 
@@ -119,6 +120,14 @@ public:
     // Which UPSes a server serves, asked with a client of its own. Throws NUTClientError.
     // `tls` is the policy the connection uses; `report`, when given, receives what TLS did, even
     // when the connection is refused (the certificate the user may then trust).
+    // The connection the UPS controls window of a record talks through, made by the monitor
+    // with the record's login (windows open no connections of their own); none for a record
+    // with no NUT server to reach.
+    virtual std::unique_ptr<UpsControlsConnection> controlsConnection(const QUuid& serverId)
+    {
+        Q_UNUSED(serverId)
+        return nullptr;
+    }
     virtual QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
                                            std::optional<QString> password, TlsPolicy tls,
                                            std::shared_ptr<ConnectionTestReport> report) = 0;

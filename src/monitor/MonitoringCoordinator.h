@@ -78,6 +78,10 @@ public:
     // Connections to servers: the UPSes of one server and user share one.
     int sessionCount() const { return connections_.sessionCount(); }
     UPSTable serverUpses(const QString& host, int port) const override { return connections_.serverUpses(host, port); }
+    std::unique_ptr<UpsControlsConnection> controlsConnection(const QUuid& serverId) override
+    {
+        return connections_.controlsConnection(serverId);
+    }
     bool hasTimer() const { return monitoringTimer_ != nullptr; }
     // Live, stale or offline, for a server with a status.
     Freshness freshness(const QUuid& serverId) const override

@@ -3,6 +3,7 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "nut/UserRights.h"
+#include "services/ServerEndpoint.h"
 #include "services/ServerTls.h"
 
 #include <QScopeGuard>
@@ -170,22 +171,20 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
             withoutKeyring_.insert(serverId);
         }
     }
-    const int port = server->port();
     const QString name = server->name();
-    if (port < 1 || port > 65535) {
-        logLine(QStringLiteral("Invalid port number: %1").arg(port));
+    const std::optional<ServerEndpoint> endpoint = ServerEndpoints::of(*server, credentials);
+    if (!endpoint) {
+        logLine(ServerEndpoints::invalidPortText(server->port()));
         co_return false;
     }
-    auto* client = new NUTClient(server->host(), quint16(port), server->upsName(),
-                                 credentials ? credentials->username : std::nullopt,
-                                 credentials ? credentials->password : std::nullopt, timing_, this);
+    NUTClient* client = endpoint->makeClient(timing_).release();
+    client->setParent(this);
     // The attempts after the first of an outage are quiet; their failures were said once.
     client->setLogsConnectionStates(!retrying && failures_.value(serverId).incidents == 0);
     client->setClock(clock_);
     client->setLogsIn(server->powersThisComputer());
-    client->setTlsPolicy(tlsPolicyOf(*server));
     if (!server->powersThisComputer()) {
-        client->useSession(sharedSession(*server, credentials));
+        client->useSession(sharedSession(*endpoint));
     }
     QPointer<NUTClient> guard(client);
     ++attemptCount_;
@@ -229,16 +228,13 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     co_return true;
 }
 
-std::shared_ptr<NutSession>
-ServerConnections::sharedSession(const NUTServer& server,
-                                 const std::optional<KeychainManager::Credentials>& credentials)
+std::shared_ptr<NutSession> ServerConnections::sharedSession(const ServerEndpoint& endpoint)
 {
-    const TlsPolicy tls = tlsPolicyOf(server);
+    const TlsPolicy& tls = endpoint.tls;
     const QChar separator(0x1f);
-    const QString key = QStringList{server.host().toLower(),
-                                    QString::number(server.port()),
-                                    credentials ? credentials->username.value_or(QString()) : QString(),
-                                    credentials ? credentials->password.value_or(QString()) : QString(),
+    const QString key = QStringList{addressKey(endpoint.host, endpoint.port),
+                                    endpoint.username.value_or(QString()),
+                                    endpoint.password.value_or(QString()),
                                     TlsModes::text(tls.mode),
                                     tls.caFile,
                                     tls.pinnedSHA256,
@@ -250,8 +246,7 @@ ServerConnections::sharedSession(const NUTServer& server,
     NutSession::Timing timing;
     timing.exchangeTimeout = timing_.exchangeTimeout;
     std::shared_ptr<NutSession> session =
-        NutSession::create(server.host(), quint16(server.port()), credentials ? credentials->username : std::nullopt,
-                           credentials ? credentials->password : std::nullopt, tls, timing);
+        NutSession::create(endpoint.host, endpoint.port, endpoint.username, endpoint.password, tls, timing);
     sessions_.insert(key, session);
     if (sessions_.size() > 2 * clients_.size() + 16) { // sessions that went with their clients
         sessions_.removeIf([](const auto& entry) { return entry.value().expired(); });
@@ -310,10 +305,10 @@ QCoro::Task<void> ServerConnections::askWhetherTlsIsOffered()
     while (self && isOpen_ && !tlsAskQueue_.isEmpty()) {
         const QUuid serverId = tlsAskQueue_.takeFirst();
         const NUTServer* server = context_.server(serverId);
-        if (!server || server->port() < 1 || server->port() > 65535) {
+        if (!server || !ServerEndpoints::isTcpPort(server->port())) {
             continue;
         }
-        const QString address = server->host().toLower() + QLatin1Char(' ') + QString::number(server->port());
+        const QString address = addressKey(server->host(), server->port());
         if (const auto known = offeredByAddress.constFind(address); known != offeredByAddress.cend()) {
             if (*known) {
                 tlsOffered_.insert(serverId);
@@ -503,7 +498,7 @@ void ServerConnections::retryLostServers(const QList<NUTServer*>& enabledServers
         if (isConnected(id)) {
             continue;
         }
-        if (server->isUPower() || server->port() < 1 || server->port() > 65535) {
+        if (server->isUPower() || !ServerEndpoints::isTcpPort(server->port())) {
             continue; // no server to reach, or a configuration error: nothing to retry
         }
         Outage& outage = outages_[id];
@@ -554,6 +549,21 @@ void ServerConnections::summarizeFailures()
         }
         it = failures_.erase(it);
     }
+}
+
+std::unique_ptr<UpsControlsConnection> ServerConnections::controlsConnection(const QUuid& serverId) const
+{
+    const NUTServer* server = context_.server(serverId);
+    if (!server || server->isUPower()) {
+        return nullptr;
+    }
+    const std::optional<ServerEndpoint> endpoint =
+        ServerEndpoints::of(*server, keychain_.retrieveCredentials(server->keyringAccount()));
+    if (!endpoint) {
+        return nullptr;
+    }
+    return std::make_unique<UpsControlsConnection>(endpoint->host, endpoint->port, endpoint->upsName,
+                                                   endpoint->username, endpoint->password, endpoint->tls, clock_);
 }
 
 // --- What the servers serve ----------------------------------------------------------------------
@@ -678,8 +688,8 @@ QCoro::Task<UPSTable> ServerConnections::discoverUPS(QString host, qint64 port, 
                                                      std::optional<QString> password, TlsPolicy tls,
                                                      std::shared_ptr<ConnectionTestReport> report)
 {
-    if (port < 1 || port > 65535) {
-        throw NUTClientError::connectionFailed(QStringLiteral("Invalid port number: %1").arg(port));
+    if (!ServerEndpoints::isTcpPort(port)) {
+        throw NUTClientError::connectionFailed(ServerEndpoints::invalidPortText(port));
     }
     NUTClient client(host, quint16(port), QString(), username, password);
     client.setTlsPolicy(std::move(tls));

@@ -7,6 +7,8 @@
 #include "monitor/DataFreshness.h"
 #include "monitor/MonitorAccess.h"
 #include "nut/NUTClient.h"
+#include "nut/UpsControlsConnection.h"
+#include "services/ServerEndpoint.h"
 
 #include <chrono>
 #include <memory>
@@ -105,6 +107,9 @@ public:
     void listServers();
     UPSTable serverUpses(const QString& host, int port) const { return listings_.value(addressKey(host, port)); }
     static QString addressKey(const QString& host, int port);
+    // A connection of its own for the UPS controls of a record, with its login; none for a
+    // record with no server to reach.
+    std::unique_ptr<UpsControlsConnection> controlsConnection(const QUuid& serverId) const;
 
 Q_SIGNALS:
     // A connected client read a status: the server's data is fresh.
@@ -143,9 +148,8 @@ private:
     QCoro::Task<void> listServer(QString address, QPointer<NUTClient> client);
     QCoro::Task<void> pickUpCredentials();
     void release(NUTClient* client);
-    // The session the record's client joins: the one of its server and user, or a new one.
-    std::shared_ptr<NutSession> sharedSession(const NUTServer& server,
-                                              const std::optional<KeychainManager::Credentials>& credentials);
+    // The session a record's client joins: the one of its server and user, or a new one.
+    std::shared_ptr<NutSession> sharedSession(const ServerEndpoint& endpoint);
     void onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client);
     void onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected);
     // Counts one failure (and a new incident when `incident`); the period's entry.

@@ -11,6 +11,7 @@
 #include "model/ShutdownRule.h"
 #include "services/HeartbeatManager.h"
 #include "services/HistoryText.h"
+#include "services/ServerEndpoint.h"
 #include "services/ServerTls.h"
 
 #include <QElapsedTimer>
@@ -174,8 +175,11 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog(DebugReportOptions option
         if (password) {
             secrets << *password;
         }
-        const quint16 port = server.port >= 0 && server.port <= 65535 ? quint16(server.port) : quint16(3493);
-        NUTClient client(server.host, port, server.upsName, username, password, timing_);
+        if (!ServerEndpoints::isTcpPort(server.port)) {
+            report += QStringLiteral("✗ ") + ServerEndpoints::invalidPortText(server.port) + QLatin1Char('\n');
+            continue;
+        }
+        NUTClient client(server.host, quint16(server.port), server.upsName, username, password, timing_);
         client.setClock(clock_);
         client.setLogsIn(server.powersThisComputer);
         client.setTlsPolicy(server.tls);

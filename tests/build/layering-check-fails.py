@@ -45,6 +45,12 @@ CASES = [
      "src/ui/Extra.cpp"),
     ("a window with a client of its own", "src/ui/Extra.cpp",
      '#include "nut/NUTClient.h"\nvoid open() { NUTClient client("h", 1, "u"); }\n', "src/ui/Extra.cpp"),
+    ("a window with a controls connection of its own", "src/ui/Extra.cpp",
+     '#include "nut/UpsControlsConnection.h"\n'
+     'auto open() { return std::make_unique<UpsControlsConnection>("h", 1, "u"); }\n', "src/ui/Extra.cpp"),
+    ("a window that opens a session", "src/ui/Extra.cpp",
+     '#include "nut/NutSession.h"\nauto open() { return NutSession::create("h", 1, {}, {}, {}, {}); }\n',
+     "src/ui/Extra.cpp"),
     ("an unknown folder", "src/extra/Thing.cpp", "int thing;\n", "src/extra"),
 ]
 

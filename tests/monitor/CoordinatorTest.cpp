@@ -50,7 +50,9 @@ struct ChangingUps
                 return;
             }
             const QByteArray refusal = stale ? QByteArray("ERR DATA-STALE\n") : err;
-            if (line.startsWith("LIST VAR")) {
+            if (line.startsWith("LIST UPS")) {
+                peer->write("BEGIN LIST UPS\nUPS ups1 \"\"\nEND LIST UPS\n");
+            } else if (line.startsWith("LIST VAR")) {
                 peer->write(!refusal.isEmpty() ? refusal
                                                : ScriptedNutServer::listVarReply(
                                                      "ups1", {{"battery.charge", "80"}, {"ups.status", status}}));

@@ -223,18 +223,17 @@ void DebugLogTest::reportWithoutServersOrPush()
     QVERIFY(empty.report().contains(QStringLiteral("⚠️ No settings found\n\n┌")));
 }
 
-void DebugLogTest::portOutOfRangeIsTestedOn3493()
+// A port no server can listen on is said, not tried on some other port.
+void DebugLogTest::portOutOfRangeIsSaidNotTested()
 {
     ReportFixture fixture;
     NUTServer* server = fixture.addServer(QStringLiteral("Far"), 0, QStringLiteral("ups1"));
     server->setPort(70000);
     fixture.context().save();
-    NUTClient::Timing quick;
-    quick.connectTimeout = quick.discoveryTimeout = quick.exchangeTimeout = 1s;
-    fixture.manager.setClientTiming(quick);
     const QString report = fixture.report();
     QVERIFY(report.contains(QStringLiteral("  Port: 70000\n")));
-    QVERIFY(report.contains(QStringLiteral("Host: 127.0.0.1:3493\n")));
+    QVERIFY(report.contains(QStringLiteral("✗ Invalid port number: 70000\n")));
+    QVERIFY(!report.contains(QStringLiteral("Host: 127.0.0.1:")));
 }
 
 void DebugLogTest::tlsSessionsAndRefusalsAreDescribed()

@@ -11,7 +11,7 @@ private Q_SLOTS:
     void cleanup();
     void reportOfALiveServerMatchesItsGolden();
     void reportWithoutServersOrPush();
-    void portOutOfRangeIsTestedOn3493();
+    void portOutOfRangeIsSaidNotTested();
     void tlsSessionsAndRefusalsAreDescribed();
     void errorRepliesAndEchoedSecretsAreHandled();
     void deadAndHangingServersStillGiveAReport();
