@@ -18,7 +18,13 @@
 //                                           SERVERS servers (default 50) whose connections all
 //                                           drop every 2 s for SECONDS (default 180): Orvik's log
 //                                           lines and connection events, per hour
-//   orvik-monitor-bench run UPSES fast|slow    (internal) one run of `scale`, in a process of its own
+//   orvik-monitor-bench servers [UPSES] [SERVERS]
+//                                           UPSES UPSes (default 1000) on SERVERS fast and slow
+//                                           scripted servers (default 10), Orvik's records only
+//                                           watching: the same figures, and the connections each
+//                                           monitor keeps. Run it under tests/support/with-dbus-mocks
+//   orvik-monitor-bench run UPSES KIND SERVERS watched|logs-in
+//                                           (internal) one run of `scale`, in a process of its own
 //   orvik-monitor-bench serve UPSES fast|slow  (internal) the scripted server of `scale`
 #include "core/Log.h"
 #include "model/NUTServer.h"
@@ -28,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -243,8 +250,17 @@ public:
     // Requests served to each monitor since the last call.
     QByteArray takeRequestCounts()
     {
+        QHash<QByteArray, int> connections;
+        // The server's own sockets (a TLS socket holds a plain one of its own).
+        for (const QTcpSocket* peer : server_.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+            if (peer->state() == QAbstractSocket::ConnectedState) {
+                ++connections[whoIs(const_cast<QTcpSocket*>(peer))];
+            }
+        }
         const QByteArray counts = "requests orvik " + QByteArray::number(requests_.value("orvik")) + " upsmon " +
-                                  QByteArray::number(requests_.value("upsmon"));
+                                  QByteArray::number(requests_.value("upsmon")) + " connections orvik " +
+                                  QByteArray::number(connections.value("orvik")) + " upsmon " +
+                                  QByteArray::number(connections.value("upsmon"));
         requests_.clear();
         return counts;
     }
@@ -278,13 +294,33 @@ private:
             peer->write(text);
             return;
         }
-        // Never sooner than the reply before it on the same connection.
+        // Never sooner than the reply before it on the same connection, and always after it, as
+        // upsd answers: replies wait in a queue per connection and go out from its head.
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const qint64 due =
             std::max(now + 1 + qint64(QRandomGenerator::global()->bounded(5)), peer->property("due").toLongLong());
         peer->setProperty("due", due);
-        QTimer::singleShot(int(due - now), peer, [peer, text] { peer->write(text); });
+        QList<PendingReply>& queue = pending_[peer];
+        queue.append({text, false});
+        const qint64 sequence = ++sent_[peer];
+        QTimer::singleShot(int(due - now), peer, [this, peer, sequence] {
+            QList<PendingReply>& replies = pending_[peer];
+            const qint64 index = sequence - (sent_[peer] - replies.size()) - 1;
+            if (index >= 0 && index < replies.size()) {
+                replies[index].ready = true;
+            }
+            while (!replies.isEmpty() && replies.first().ready) {
+                peer->write(replies.takeFirst().text);
+            }
+        });
     }
+    struct PendingReply
+    {
+        QByteArray text;
+        bool ready = false;
+    };
+    QHash<QTcpSocket*, QList<PendingReply>> pending_;
+    QHash<QTcpSocket*, qint64> sent_; // replies queued on each connection so far
 
     void serve(QTcpSocket* peer)
     {
@@ -392,6 +428,8 @@ struct ScaleFigures
     double upsmonMicrosPerRequest = 0;
     double orvikKilobytesPerServer = 0;
     double upsmonKilobytesPerServer = 0;
+    int orvikConnections = 0; // open at the end of the steady spell
+    int upsmonConnections = 0;
 };
 
 // The latencies of the first `expected` notifications titled `what` after `since`.
@@ -406,52 +444,96 @@ Figures alertsAfter(const QList<QPair<qint64, QString>>& events, const QString& 
     return figures;
 }
 
-// Both monitors on one scripted server of `count` UPSes; five of them go on battery 3 s after
-// the start. Orvik's servers power this computer and log in with credentials from the keyring
-// (a real Secret Service on the private bus), as upsmon logs in with a power value of 1.
-ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
+// Both monitors on `servers` scripted servers of `count` UPSes in all; five of them go on battery
+// 3 s after the start. Orvik's servers power this computer and log in with credentials from the
+// keyring (a real Secret Service on the private bus), as upsmon logs in with a power value of 1;
+// with `watched`, Orvik's records only watch their UPSes, with one keyring item per server, as
+// "Add All" makes them, and share a connection per server.
+ScaleFigures startup(int count, const QString& kind, SecretStore& keyring, int servers = 1, bool watched = false)
 {
     ScaleFigures figures;
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(), {"serve", QString::number(count), kind});
-    if (!server.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "the scripted server did not start\n");
-        return figures;
-    }
-    const QList<QByteArray> portLine = server.readLine().trimmed().split(' ');
-    const quint16 port = portLine.value(1).toUShort();
-    const bool tls = kind == QLatin1String("tls");
-    QHash<QString, qint64> allPolled;
-    QList<qint64> requestCounts;
-    QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] {
-        while (server.canReadLine()) {
-            const QList<QByteArray> words = server.readLine().trimmed().split(' ');
-            if (words.value(0) == "all-polled") {
-                allPolled.insert(QString::fromUtf8(words.value(1)), words.value(2).toLongLong());
-            } else if (words.value(0) == "requests") {
-                requestCounts = {words.value(2).toLongLong(), words.value(4).toLongLong()};
-            }
+    const int perServer = count / servers;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QList<quint16> ports;
+    QList<QHash<QString, qint64>> allPolledOn(servers);
+    QList<qint64> requestCounts{0, 0};
+    QList<qint64> connectionCounts{0, 0};
+    int countsAnswered = 0;
+    QByteArray fingerprint;
+    for (int s = 0; s < servers; ++s) {
+        auto server = std::make_unique<QProcess>();
+        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server->start(QCoreApplication::applicationFilePath(), {"serve", QString::number(perServer), kind});
+        if (!server->waitForReadyRead(5000)) {
+            std::fprintf(stderr, "the scripted server did not start\n");
+            return figures;
         }
-    });
+        const QList<QByteArray> portLine = server->readLine().trimmed().split(' ');
+        ports << portLine.value(1).toUShort();
+        fingerprint = portLine.value(2);
+        QProcess* process = server.get();
+        QObject::connect(process, &QProcess::readyReadStandardOutput, [&, process, s] {
+            while (process->canReadLine()) {
+                const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+                if (words.value(0) == "all-polled") {
+                    allPolledOn[s].insert(QString::fromUtf8(words.value(1)), words.value(2).toLongLong());
+                } else if (words.value(0) == "requests") {
+                    requestCounts[0] += words.value(2).toLongLong();
+                    requestCounts[1] += words.value(4).toLongLong();
+                    connectionCounts[0] += words.value(7).toLongLong();
+                    connectionCounts[1] += words.value(9).toLongLong();
+                    ++countsAnswered;
+                }
+            }
+        });
+        processes.push_back(std::move(server));
+    }
+    const auto askCounts = [&] {
+        requestCounts = {0, 0};
+        connectionCounts = {0, 0};
+        countsAnswered = 0;
+        for (const auto& process : processes) {
+            process->write("requests\n");
+        }
+    };
+    // When a monitor had polled every UPS of every server; -1 when it never did.
+    const auto allPolledAt = [&](const QString& who) {
+        qint64 last = 0;
+        for (const QHash<QString, qint64>& polled : allPolledOn) {
+            if (!polled.contains(who)) {
+                return qint64(-1);
+            }
+            last = std::max(last, polled.value(who));
+        }
+        return last;
+    };
+    const bool tls = kind == QLatin1String("tls");
 
     const qint64 baseKilobytes = residentKilobytes();
     BenchMonitor orvik(&keyring);
     QList<Upsmon::Monitor> monitors;
-    for (int i = 0; i < count; ++i) {
-        const QString ups = QStringLiteral("ups%1").arg(i);
-        if (kind == QLatin1String("nokeyring")) {
-            orvik.addServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups); // nowhere to keep a login
-        } else {
-            orvik.addPoweringServer(QStringLiteral("Server %1").arg(i), "127.0.0.1", port, ups, "orvik", "bench");
+    for (int s = 0; s < servers; ++s) {
+        const quint16 port = ports[s];
+        const QString account = NUTServer::sharedAccount(QStringLiteral("127.0.0.1"), port, QUuid::createUuid());
+        for (int i = 0; i < perServer; ++i) {
+            const QString ups = QStringLiteral("ups%1").arg(i);
+            const QString name =
+                servers == 1 ? QStringLiteral("Server %1").arg(i) : QStringLiteral("Server %1/%2").arg(s).arg(i);
+            if (kind == QLatin1String("nokeyring")) {
+                orvik.addServer(name, "127.0.0.1", port, ups); // nowhere to keep a login
+            } else if (watched) {
+                orvik.addWatchedServer(name, "127.0.0.1", port, ups, account, "orvik", "bench");
+            } else {
+                orvik.addPoweringServer(name, "127.0.0.1", port, ups, "orvik", "bench");
+            }
+            monitors.append({QStringLiteral("%1@127.0.0.1:%2").arg(ups).arg(port), "upsmon", "bench"});
         }
-        monitors.append({QStringLiteral("%1@127.0.0.1:%2").arg(ups).arg(port), "upsmon", "bench"});
     }
     if (tls) {
         // Required, with the server's certificate pinned: every connection verified.
         for (NUTServer* record : orvik.store->mainContext().fetch<NUTServer>()) {
             record->setTlsMode(QStringLiteral("Required"));
-            record->setTlsPinnedSHA256(QString::fromLatin1(portLine.value(2)));
+            record->setTlsPinnedSHA256(QString::fromLatin1(fingerprint));
         }
     }
     orvik.store->mainContext().save();
@@ -460,15 +542,21 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     orvik.coordinator->startMonitoring();
     Upsmon upsmon(monitors, tls);
-    const qint64 batteryAt = start + 3000;
-    QTimer::singleShot(3000, [&] {
+    // Alerts count from the moment the UPSes are switched, read when it happens: a coarse timer
+    // may fire early, and an alert must never count from before its cause.
+    qint64 batteryAt = std::numeric_limits<qint64>::max();
+    QTimer::singleShot(3000, Qt::PreciseTimer, [&] {
+        batteryAt = QDateTime::currentMSecsSinceEpoch();
+        // Spread over the servers: the first five get one each.
         for (int i = 0; i < figures.onBattery; ++i) {
-            server.write("battery ups" + QByteArray::number(count / 2 + i) + "\n");
+            processes[i % servers]->write("battery ups" + QByteArray::number(perServer / 2 + i / servers) + "\n");
         }
     });
-    if (!waitUntil([&] { return allPolled.size() == 2; }, 120000)) {
-        std::fprintf(stderr, "not all UPSes polled within 120 s (%s)\n", qPrintable(allPolled.keys().join(',')));
+    if (!waitUntil([&] { return allPolledAt("orvik") >= 0 && allPolledAt("upsmon") >= 0; }, 120000)) {
+        std::fprintf(stderr, "not all UPSes polled within 120 s\n");
     }
+    std::fprintf(stderr, "orvik: %d clients on %d sessions\n", orvik.coordinator->activeClientCount(),
+                 orvik.coordinator->sessionCount());
     const QString powerFailure = QStringLiteral("⚠️ Power Failure");
     waitUntil(
         [&] {
@@ -480,19 +568,21 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
     const Figures upsmonAlerts = alertsAfter(upsmon.notifications(), "ONBATT", batteryAt);
 
     waitMs(10000); // settle
-    server.write("requests\n");
+    askCounts();
+    waitUntil([&] { return countsAnswered == servers; }, 5000);
     const qint64 orvikCpu = cpuMilliseconds();
     const qint64 upsmonCpu = cpuMilliseconds(upsmon.pid());
     const int steadySeconds = 60;
     waitMs(steadySeconds * 1000);
-    requestCounts.clear();
-    server.write("requests\n");
-    waitUntil([&] { return !requestCounts.isEmpty(); }, 5000);
+    askCounts();
+    waitUntil([&] { return countsAnswered == servers; }, 5000);
     const qint64 orvikSpent = cpuMilliseconds() - orvikCpu;
     const qint64 upsmonSpent = cpuMilliseconds(upsmon.pid()) - upsmonCpu;
 
-    figures.orvikAllPolled = allPolled.contains("orvik") ? allPolled.value("orvik") - start : -1;
-    figures.upsmonAllPolled = allPolled.contains("upsmon") ? allPolled.value("upsmon") - start : -1;
+    figures.orvikAllPolled = allPolledAt("orvik") >= 0 ? allPolledAt("orvik") - start : -1;
+    figures.upsmonAllPolled = allPolledAt("upsmon") >= 0 ? allPolledAt("upsmon") - start : -1;
+    figures.orvikConnections = int(connectionCounts[0]);
+    figures.upsmonConnections = int(connectionCounts[1]);
     figures.orvikNotified = int(orvikAlerts.values.size());
     figures.upsmonNotified = int(upsmonAlerts.values.size());
     figures.orvikAlertMedian = orvikAlerts.median();
@@ -508,11 +598,13 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
     orvik.coordinator->stopMonitoring();
     for (NUTServer* record : orvik.store->mainContext().fetch<NUTServer>()) {
         if (kind != QLatin1String("nokeyring")) {
-            orvik.keychain.deleteCredentials(record->idText()); // the next run starts on an empty keyring
+            orvik.keychain.deleteCredentials(record->keyringAccount()); // the next run starts on an empty keyring
         }
     }
-    server.closeWriteChannel();
-    server.waitForFinished(5000);
+    for (const auto& process : processes) {
+        process->closeWriteChannel();
+        process->waitForFinished(5000);
+    }
     return figures;
 }
 
@@ -520,7 +612,7 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring)
 // memory is not another's.
 QByteArray figuresLine(const ScaleFigures& f)
 {
-    return QStringLiteral("figures %1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13")
+    return QStringLiteral("figures %1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14 %15")
         .arg(f.orvikAllPolled)
         .arg(f.upsmonAllPolled)
         .arg(f.onBattery)
@@ -534,23 +626,28 @@ QByteArray figuresLine(const ScaleFigures& f)
         .arg(f.upsmonMicrosPerRequest)
         .arg(f.orvikKilobytesPerServer)
         .arg(f.upsmonKilobytesPerServer)
+        .arg(f.orvikConnections)
+        .arg(f.upsmonConnections)
         .toUtf8();
 }
 
 std::optional<ScaleFigures> parseFigures(const QByteArray& line)
 {
     const QList<QByteArray> v = line.trimmed().split(' ');
-    if (v.size() != 14 || v[0] != "figures") {
+    if (v.size() != 16 || v[0] != "figures") {
         return std::nullopt;
     }
-    return ScaleFigures{v[1].toLongLong(), v[2].toLongLong(), v[3].toInt(),    v[4].toInt(),    v[5].toInt(),
-                        v[6].toDouble(),   v[7].toDouble(),   v[8].toDouble(), v[9].toDouble(), v[10].toDouble(),
-                        v[11].toDouble(),  v[12].toDouble(),  v[13].toDouble()};
+    return ScaleFigures{v[1].toLongLong(), v[2].toLongLong(), v[3].toInt(),     v[4].toInt(),    v[5].toInt(),
+                        v[6].toDouble(),   v[7].toDouble(),   v[8].toDouble(),  v[9].toDouble(), v[10].toDouble(),
+                        v[11].toDouble(),  v[12].toDouble(),  v[13].toDouble(), v[14].toInt(),   v[15].toInt()};
 }
 
 // One run in this process (the internal `run` mode), its figures on standard output.
-int runOnce(int count, const QString& kind)
+int runOnce(int count, const QString& kind, int servers, bool watched)
 {
+    if (qEnvironmentVariableIsSet("ORVIK_BENCH_LOG")) { // the monitor's log on standard error
+        setLogSink([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    }
     LibsecretStore keyring;
     if (kind == QLatin1String("nokeyring")) {
         int keyringLines = 0;
@@ -565,7 +662,7 @@ int runOnce(int count, const QString& kind)
         std::fprintf(stderr, "no Secret Service on the session bus: run under tests/support/with-dbus-mocks\n");
         return 1;
     }
-    std::printf("%s\n", figuresLine(startup(count, kind, keyring)).constData());
+    std::printf("%s\n", figuresLine(startup(count, kind, keyring, servers, watched)).constData());
     return 0;
 }
 
@@ -582,30 +679,19 @@ void printRow(const char* what, const QList<ScaleFigures>& runs, double (*orvik)
     std::printf("\n");
 }
 
-// Start-up, alerts, CPU and memory on a fast, a slow and a TLS scripted server, with SIZES UPSes each.
-int scale(const QList<int>& sizes)
+// One run of `startup` in a process of its own; its figures, or none.
+std::optional<ScaleFigures> runInProcess(int count, const QString& kind, int servers, bool watched)
 {
-    QList<ScaleFigures> runs;
-    QStringList columns;
-    for (const int size : sizes) {
-        for (const QString& kind : {QStringLiteral("fast"), QStringLiteral("slow"), QStringLiteral("tls")}) {
-            std::fprintf(stderr, "%d UPSes on the %s server...\n", size, qPrintable(kind));
-            QProcess run;
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(), {"run", QString::number(size), kind});
-            run.waitForFinished(600000);
-            const std::optional<ScaleFigures> figures = parseFigures(run.readAllStandardOutput());
-            if (!figures) {
-                std::fprintf(stderr, "the run of %d UPSes gave no figures\n", size);
-                return 1;
-            }
-            runs << *figures;
-            columns << QStringLiteral("%1 UPSes, %2").arg(size).arg(kind);
-        }
-    }
-    std::printf("Both monitors started together on one scripted server (slow: every reply 1-5 ms late;\n"
-                "tls: STARTTLS on every connection, Orvik pinning the certificate, upsmon not verifying it);\n"
-                "cells are orvik / upsmon\n");
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(),
+              {"run", QString::number(count), kind, QString::number(servers), watched ? "watched" : "logs-in"});
+    run.waitForFinished(600000);
+    return parseFigures(run.readAllStandardOutput());
+}
+
+void printScaleTable(const QList<ScaleFigures>& runs, const QStringList& columns)
+{
     std::printf("  %-30s", "");
     for (const QString& column : columns) {
         std::printf("%22s", qPrintable(column));
@@ -630,8 +716,58 @@ int scale(const QList<int>& sizes)
     printRow(
         "memory per server (KB)", runs, [](const ScaleFigures& f) { return f.orvikKilobytesPerServer; },
         [](const ScaleFigures& f) { return f.upsmonKilobytesPerServer; }, "%.1f / %.1f");
+    printRow(
+        "connections", runs, [](const ScaleFigures& f) { return double(f.orvikConnections); },
+        [](const ScaleFigures& f) { return double(f.upsmonConnections); }, "%.0f / %.0f");
     std::printf("  (orvik: resident memory grown since before its servers were added, per server;\n"
                 "   upsmon: its whole resident memory, per server)\n");
+}
+
+// Start-up, alerts, CPU and memory on a fast, a slow and a TLS scripted server, with SIZES UPSes each.
+int scale(const QList<int>& sizes)
+{
+    QList<ScaleFigures> runs;
+    QStringList columns;
+    for (const int size : sizes) {
+        for (const QString& kind : {QStringLiteral("fast"), QStringLiteral("slow"), QStringLiteral("tls")}) {
+            std::fprintf(stderr, "%d UPSes on the %s server...\n", size, qPrintable(kind));
+            const std::optional<ScaleFigures> figures = runInProcess(size, kind, 1, false);
+            if (!figures) {
+                std::fprintf(stderr, "the run of %d UPSes gave no figures\n", size);
+                return 1;
+            }
+            runs << *figures;
+            columns << QStringLiteral("%1 UPSes, %2").arg(size).arg(kind);
+        }
+    }
+    std::printf("Both monitors started together on one scripted server (slow: every reply 1-5 ms late;\n"
+                "tls: STARTTLS on every connection, Orvik pinning the certificate, upsmon not verifying it);\n"
+                "cells are orvik / upsmon\n");
+    printScaleTable(runs, columns);
+    return 0;
+}
+
+// UPSES UPSes on SERVERS fast and slow scripted servers, Orvik's records only watching (one
+// connection per server), upsmon with a MONITOR line each (a connection each).
+int manyServers(int count, int servers)
+{
+    QList<ScaleFigures> runs;
+    QStringList columns;
+    for (const QString& kind : {QStringLiteral("fast"), QStringLiteral("slow")}) {
+        std::fprintf(stderr, "%d UPSes on %d %s servers...\n", count, servers, qPrintable(kind));
+        const std::optional<ScaleFigures> figures = runInProcess(count, kind, servers, true);
+        if (!figures) {
+            std::fprintf(stderr, "the run on %d servers gave no figures\n", servers);
+            return 1;
+        }
+        runs << *figures;
+        columns << QStringLiteral("%1 on %2, %3").arg(count).arg(servers).arg(kind);
+    }
+    std::printf("Both monitors started together on %d scripted servers of %d UPSes each (slow: every reply\n"
+                "1-5 ms late); Orvik's records watch their UPSes and share a connection per server, upsmon\n"
+                "has a MONITOR line (power value 1) per UPS; cells are orvik / upsmon\n",
+                servers, count / servers);
+    printScaleTable(runs, columns);
     return 0;
 }
 
@@ -773,7 +909,12 @@ int main(int argc, char* argv[])
         return keyringStartup(arguments.value(1, QStringLiteral("1000")).toInt());
     }
     if (mode == QLatin1String("run")) {
-        return runOnce(arguments.value(1).toInt(), arguments.value(2));
+        return runOnce(arguments.value(1).toInt(), arguments.value(2), std::max(1, arguments.value(3).toInt()),
+                       arguments.value(4) == QLatin1String("watched"));
+    }
+    if (mode == QLatin1String("servers")) {
+        return manyServers(arguments.value(1, QStringLiteral("1000")).toInt(),
+                           arguments.value(2, QStringLiteral("10")).toInt());
     }
     if (mode == QLatin1String("serve")) {
         return serve(arguments.value(1).toInt(), arguments.value(2));

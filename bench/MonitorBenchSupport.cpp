@@ -32,6 +32,17 @@ void BenchMonitor::addPoweringServer(const QString& name, const QString& host, q
     keychain.saveCredentials(user, password, server->idText());
 }
 
+void BenchMonitor::addWatchedServer(const QString& name, const QString& host, quint16 port, const QString& upsName,
+                                    const QString& account, const QString& user, const QString& password)
+{
+    auto* server = new NUTServer(name, host, port, upsName);
+    server->setCredentialsAccount(account);
+    store->mainContext().insert(server);
+    if (!keychain.retrieveCredentials(account)) {
+        keychain.saveCredentials(user, password, account);
+    }
+}
+
 void BenchMonitor::addOnBatteryRule(const QString& name)
 {
     ModelContext& context = store->mainContext();

@@ -72,6 +72,10 @@ struct BenchMonitor
     // as upsmon does with a power value of 1.
     void addPoweringServer(const QString& name, const QString& host, quint16 port, const QString& upsName,
                            const QString& user, const QString& password);
+    // A server whose UPS is only watched, with credentials kept in the keyring item `account`,
+    // which the records of one server share.
+    void addWatchedServer(const QString& name, const QString& host, quint16 port, const QString& upsName,
+                          const QString& account, const QString& user, const QString& password);
     // A rule of the first server: on battery, no hold time, notify with the title "Orvik: <name>".
     void addOnBatteryRule(const QString& name);
 

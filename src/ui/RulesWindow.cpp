@@ -76,6 +76,7 @@ void RulesWindow::rebuild()
         connect(rule, &Record::changed, this, &RulesWindow::scheduleRebuild, Qt::UniqueConnection);
     }
     if (servers.isEmpty()) {
+        shownRules_.clear();
         rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
                                          QStringLiteral("Add a server first before creating rules")));
         return;
@@ -84,18 +85,26 @@ void RulesWindow::rebuild()
         auto* add = new QPushButton(QStringLiteral("Add Rule..."));
         add->setObjectName(QStringLiteral("emptyAddRuleButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+        shownRules_.clear();
         rows_->showAlone(emptyStatePanel(QStringLiteral("list.bullet.clipboard"), QStringLiteral("No Rules"),
                                          QStringLiteral("Add a shutdown rule to automate actions based on UPS status"),
                                          add));
         return;
     }
-    QList<BatchedRows::RowFactory> rows;
+    // Only the rows that show something new are built again.
+    QList<BatchedRows::KeyedRow> rows;
+    QHash<QUuid, ShownRule> shown;
     const auto addSection = [&](const QString& title, const QList<ShutdownRule*>& sectionRules, bool testable) {
-        rows << [this, title] { return sectionHeader(title); };
+        rows << BatchedRows::KeyedRow{QStringLiteral("section ") + title, false,
+                                      [this, title] { return sectionHeader(title); }};
         for (ShutdownRule* rule : sectionRules) {
-            rows << [this, record = QPointer<ShutdownRule>(rule), testable]() -> QWidget* {
-                return record ? rowWidget(record, testable) : new QWidget;
-            };
+            const ShownRule look = shownRule(*rule, testable);
+            const auto before = shownRules_.constFind(rule->id());
+            rows << BatchedRows::KeyedRow{rule->idText(), before == shownRules_.cend() || *before != look,
+                                          [this, record = QPointer<ShutdownRule>(rule), testable]() -> QWidget* {
+                                              return record ? rowWidget(record, testable) : new QWidget;
+                                          }};
+            shown.insert(rule->id(), look);
         }
     };
     for (NUTServer* server : servers) {
@@ -113,7 +122,22 @@ void RulesWindow::rebuild()
     if (!unassigned.isEmpty()) {
         addSection(QStringLiteral("Unassigned Rules"), unassigned, false);
     }
-    rows_->fill(rows);
+    rows_->update(rows);
+    shownRules_ = shown;
+}
+
+RulesWindow::ShownRule RulesWindow::shownRule(const ShutdownRule& rule, bool testable) const
+{
+    const std::optional<QDateTime> last = rule.lastTriggeredAt();
+    const auto test = testResults_.constFind(rule.id());
+    return {rule.name(),
+            rule.isEnabled(),
+            ruleSummary(rule),
+            rule.minimumDuration(),
+            rule.showNotification(),
+            last ? RuleForms::relativeTimeText(*last, clock_.now()) : QString(),
+            test == testResults_.cend() ? std::nullopt : std::optional<TestResult>(*test),
+            testable};
 }
 
 QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)

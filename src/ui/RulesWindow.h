@@ -37,7 +37,22 @@ private:
         bool passed = false;
         QString text;
         int generation = 0;
+        bool operator==(const TestResult&) const = default;
     };
+    // All a rule's row shows: a row is built again only when this changes.
+    struct ShownRule
+    {
+        QString name;
+        bool enabled = true;
+        QString summary;
+        int holdSeconds = 0;
+        bool notifies = false;
+        QString lastRun;
+        std::optional<TestResult> test;
+        bool testable = false;
+        bool operator==(const ShownRule&) const = default;
+    };
+    ShownRule shownRule(const ShutdownRule& rule, bool testable) const;
     void scheduleRebuild();
     QWidget* rowWidget(ShutdownRule* rule, bool testable);
     QWidget* sectionHeader(const QString& title);
@@ -49,6 +64,7 @@ private:
     BatchedRows* rows_;
     QPointer<RuleEditor> editor_;
     QHash<QUuid, TestResult> testResults_;
+    QHash<QUuid, ShownRule> shownRules_; // what each row on screen shows
     int testGeneration_ = 0;
     CoalescedCall rebuilds_{this, [this] { rebuild(); }};
 };

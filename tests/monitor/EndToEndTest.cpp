@@ -187,6 +187,14 @@ void EndToEndTest::upsesOfOneServerShareOneConnection()
     QCOMPARE(fixture.coordinator->sessionCount(), 2);
     QTRY_COMPARE(connectionsTo(upsd.port()), 2);
     QCOMPARE(upsd.numLogins(), 1);
+    // A change of one UPS reaches its record alone.
+    QVERIFY(upsd.set("ups.status", "OB DISCHRG"));
+    const auto flags = [&](NUTServer* record) {
+        return fixture.coordinator->currentStatuses().value(record->id()).upsStatus.value_or("");
+    };
+    QTRY_COMPARE(flags(watched[0]), "OB DISCHRG");
+    QTRY_COMPARE(flags(powering), "OB DISCHRG");
+    QCOMPARE(flags(watched[1]), "OB DISCHRG"); // "backup" was on battery from the start
 
     // The shared connection drops: both of its UPSes are lost and come back on one new connection.
     const QDateTime dropped = QDateTime::currentDateTimeUtc();

@@ -2,7 +2,8 @@
 #include "HeartbeatTest.h"
 #include "HistoryTest.h"
 #include "PushClientTest.h"
+#include "ServerEndpointTest.h"
 #include "TestMain.h"
 #include "UPowerStatusTest.h"
 
-ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, UPowerStatusTest)
+ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest, UPowerStatusTest)
