@@ -16,6 +16,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -177,7 +178,8 @@ QWidget* ServersWindow::groupHeader(const ShownGroup& shown)
         auto* remove = new QPushButton(QStringLiteral("Remove All"));
         remove->setObjectName(QStringLiteral("groupRemoveButton"));
         remove->setToolTip(QStringLiteral("Delete the records of every UPS of %1").arg(group.title));
-        connect(remove, &QPushButton::clicked, this, [this, members = group.members] { removeGroup(members); });
+        connect(remove, &QPushButton::clicked, this,
+                [this, members = group.members, title = group.title] { askToRemoveGroup(members, title); });
         top->addWidget(toggle);
         top->addWidget(remove);
     }
@@ -214,6 +216,27 @@ void ServersWindow::setGroupEnabled(const QList<QUuid>& members, bool enabled)
             detach(commands_.setServerEnabled(server, enabled), QStringLiteral("Enabling or disabling a server"));
         }
     }
+}
+
+QMessageBox* ServersWindow::askToRemoveGroup(const QList<QUuid>& members, const QString& title)
+{
+    // Several records go at once, with their rules and history: asked first, and Cancel is
+    // what Return does.
+    auto* question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Remove All UPSes"),
+                                     QStringLiteral("Remove All UPSes of %1?").arg(title), QMessageBox::NoButton, this);
+    question->setInformativeText(QStringLiteral("The %1 records of %2 are deleted, with their shutdown rules and "
+                                                "their history. The server itself is not changed.")
+                                     .arg(members.size())
+                                     .arg(title));
+    question->setObjectName(QStringLiteral("removeGroupQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* cancel = question->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* remove = question->addButton(QStringLiteral("Remove All"), QMessageBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("confirmRemoveAllButton"));
+    question->setDefaultButton(cancel);
+    connect(remove, &QPushButton::clicked, this, [this, members] { removeGroup(members); });
+    question->open();
+    return question;
 }
 
 void ServersWindow::removeGroup(const QList<QUuid>& members)

@@ -18,6 +18,7 @@ class ModelContext;
 class MonitorCommands;
 class MonitorView;
 class NUTServer;
+class QMessageBox;
 class QVBoxLayout;
 
 // "NUT Servers": every configured server, and the UPS of this computer's UPower, with its live
@@ -39,6 +40,8 @@ public:
     // The group's actions: every record of one server enabled or disabled, or removed.
     void setGroupEnabled(const QList<QUuid>& members, bool enabled);
     void removeGroup(const QList<QUuid>& members);
+    // "Remove All" asks before it removes; the question is returned for whoever drives it.
+    QMessageBox* askToRemoveGroup(const QList<QUuid>& members, const QString& title);
     // A UPS the server of `source` serves and no record watches, added as a record of its own
     // that shares the server's address, TLS settings and keyring item.
     NUTServer* addFoundUps(const QUuid& source, const QString& upsName, const QString& description);

@@ -422,7 +422,19 @@ void ServersWindowTest::recordsOfOneServerAreAGroupThatOffersItsNewUps()
     QVERIFY(saveScreenshot(&window, "servers-window-group-disabled"));
 
     const QString account = demo->keyringAccount();
+    // Asked first: Cancel (the default) keeps everything.
     child<QPushButton>(&window, "groupRemoveButton")->click();
+    QTRY_VERIFY(window.findChild<QMessageBox*>("removeGroupQuestion"));
+    auto* question = window.findChild<QMessageBox*>("removeGroupQuestion");
+    QCOMPARE(question->text(), "Remove All UPSes of " + title + "?");
+    QVERIFY(saveScreenshot(question, "servers-window-remove-all-question"));
+    QCOMPARE(question->defaultButton()->text(), "Cancel");
+    question->defaultButton()->click();
+    QTRY_VERIFY(!window.findChild<QMessageBox*>("removeGroupQuestion"));
+    QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 2);
+    child<QPushButton>(&window, "groupRemoveButton")->click();
+    QTRY_VERIFY(window.findChild<QPushButton*>("confirmRemoveAllButton"));
+    child<QPushButton>(&window, "confirmRemoveAllButton")->click();
     QCOMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 0);
     QVERIFY(!fixture.keychain.retrieveCredentials(account));
     QTRY_VERIFY(window.findChild<QWidget*>("emptyAddServerButton"));
