@@ -18,7 +18,7 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
 {
     connect(&connections_, &ServerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&connections_, &ServerConnections::freshnessChanged, this, &MonitoringCoordinator::freshnessChanged);
-    connect(&connections_, &ServerConnections::serverUpsesChanged, this, &MonitoringCoordinator::serverUpsesChanged);
+    connect(&connections_.listings(), &ServerListings::changed, this, &MonitoringCoordinator::serverUpsesChanged);
     upower_.setSource(services.powerDevices);
     connect(&upower_, &UPowerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&upower_, &UPowerConnections::freshnessChanged, this, [this](const QUuid& id) {

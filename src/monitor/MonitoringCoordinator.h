@@ -77,7 +77,10 @@ public:
     int activeClientCount() const { return connections_.clientCount(); }
     // Connections to servers: the UPSes of one server and user share one.
     int sessionCount() const { return connections_.sessionCount(); }
-    UPSTable serverUpses(const QString& host, int port) const override { return connections_.serverUpses(host, port); }
+    UPSTable serverUpses(const QString& host, int port) const override
+    {
+        return connections_.listings().upses(host, port);
+    }
     std::unique_ptr<UpsControlsConnection> controlsConnection(const QUuid& serverId) override
     {
         return connections_.controlsConnection(serverId);

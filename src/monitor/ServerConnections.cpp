@@ -19,6 +19,7 @@ QString localTimeText(const QDateTime& time)
 ServerConnections::ServerConnections(ModelContext& context, KeychainManager& keychain, Clock& clock, QObject* parent)
     : QObject(parent), context_(context), keychain_(keychain), clock_(clock)
 {
+    connect(&tlsQuestions_, &TlsOfferQuestions::offered, this, &ServerConnections::freshnessChanged);
     keychain_.whenKeyringAppears(this, [this] {
         detach(pickUpCredentials(), QStringLiteral("Reading the credentials of the keyring that appeared"));
     });
@@ -70,10 +71,8 @@ void ServerConnections::close()
     lastFreshAt_.clear();
     lastFreshMonotonic_.clear();
     staleReasons_.clear();
-    tlsAskQueue_.clear();
-    tlsAsked_.clear();
+    tlsQuestions_.restart();
     listings_.clear();
-    listedAt_.clear();
     withoutKeyring_.clear();
 }
 
@@ -232,7 +231,7 @@ std::shared_ptr<NutSession> ServerConnections::sharedSession(const ServerEndpoin
 {
     const TlsPolicy& tls = endpoint.tls;
     const QChar separator(0x1f);
-    const QString key = QStringList{addressKey(endpoint.host, endpoint.port),
+    const QString key = QStringList{ServerEndpoints::addressKey(endpoint.host, endpoint.port),
                                     endpoint.username.value_or(QString()),
                                     endpoint.password.value_or(QString()),
                                     TlsModes::text(tls.mode),
@@ -286,61 +285,8 @@ void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
         onClientStatus(serverId, client);
     }
     Q_EMIT freshnessChanged(serverId); // its connection, and how it is protected
-    if (client->tlsPolicy().mode == TlsMode::Off && !tlsAsked_.contains(serverId)) {
-        tlsAsked_.insert(serverId);
-        tlsAskQueue_.append(serverId);
-        if (!tlsAsking_) {
-            detach(askWhetherTlsIsOffered(), QStringLiteral("Asking servers whether they offer TLS"));
-        }
-    }
-}
-
-QCoro::Task<void> ServerConnections::askWhetherTlsIsOffered()
-{
-    QPointer<ServerConnections> self(this);
-    tlsAsking_ = true;
-    co_await clock_.sleep(tlsAskDelay_, this);
-    // The records of one server get one answer: it is asked once.
-    QHash<QString, bool> offeredByAddress;
-    while (self && isOpen_ && !tlsAskQueue_.isEmpty()) {
-        const QUuid serverId = tlsAskQueue_.takeFirst();
-        const NUTServer* server = context_.server(serverId);
-        if (!server || !ServerEndpoints::isTcpPort(server->port())) {
-            continue;
-        }
-        const QString address = addressKey(server->host(), server->port());
-        if (const auto known = offeredByAddress.constFind(address); known != offeredByAddress.cend()) {
-            if (*known) {
-                tlsOffered_.insert(serverId);
-                Q_EMIT freshnessChanged(serverId);
-            }
-            continue;
-        }
-        // A connection of its own, with no credentials: STARTTLS and, when offered, a handshake
-        // whose certificate is only looked at.
-        NUTClient probe(server->host(), quint16(server->port()), QString(), std::nullopt, std::nullopt, timing_);
-        probe.setLogsConnectionStates(false);
-        TlsPolicy ask;
-        ask.mode = TlsMode::WhenOffered;
-        probe.setTlsPolicy(ask);
-        try {
-            co_await probe.connectWithTimeout();
-        } catch (const NUTClientError&) {
-            // An untrusted certificate still tells that TLS is offered; anything else says nothing.
-        }
-        if (!self) {
-            co_return;
-        }
-        const bool offered = probe.tlsOutcome() && probe.tlsOutcome()->trust != TlsOutcome::Trust::HandshakeFailed;
-        offeredByAddress.insert(address, offered);
-        if (offered) {
-            tlsOffered_.insert(serverId);
-            Q_EMIT freshnessChanged(serverId);
-        }
-        probe.disconnect();
-    }
-    if (self) {
-        tlsAsking_ = false;
+    if (client->tlsPolicy().mode == TlsMode::Off) {
+        tlsQuestions_.ask(serverId);
     }
 }
 
@@ -359,7 +305,7 @@ ConnectionSecurity ServerConnections::security(const QUuid& serverId) const
     case NUTClient::Encryption::Plain:
         break;
     }
-    return {tlsOffered_.contains(serverId) ? ConnectionSecurity::Kind::Available : ConnectionSecurity::Kind::Plain, {}};
+    return {tlsQuestions_.offers(serverId) ? ConnectionSecurity::Kind::Available : ConnectionSecurity::Kind::Plain, {}};
 }
 
 std::optional<QString> ServerConnections::problem(const QUuid& serverId) const
@@ -465,8 +411,7 @@ void ServerConnections::disconnectServer(const QUuid& serverId)
     lastFreshAt_.remove(serverId);
     lastFreshMonotonic_.remove(serverId);
     staleReasons_.remove(serverId);
-    tlsAsked_.remove(serverId); // its address or mode may have changed: asked again
-    tlsOffered_.remove(serverId);
+    tlsQuestions_.forget(serverId); // its address or mode may have changed: asked again
     release(clients_.take(serverId));
 }
 
@@ -568,57 +513,15 @@ std::unique_ptr<UpsControlsConnection> ServerConnections::controlsConnection(con
 
 // --- What the servers serve ----------------------------------------------------------------------
 
-QString ServerConnections::addressKey(const QString& host, int port)
-{
-    return host.toLower() + QLatin1Char(' ') + QString::number(port);
-}
-
 void ServerConnections::listServers()
 {
-    const std::chrono::milliseconds now = clock_.monotonic();
-    for (auto it = clients_.cbegin(); it != clients_.cend(); ++it) {
-        NUTClient* client = it.value();
-        if (!client || !client->isConnected()) {
-            continue;
-        }
-        const QString address = addressKey(client->host(), client->port());
-        const auto asked = listedAt_.constFind(address);
-        if (asked != listedAt_.cend() && now - *asked < listingPeriod) {
-            continue;
-        }
-        listedAt_.insert(address, now);
-        detach(listServer(address, client), QStringLiteral("Listing the UPSes of ") + client->host());
-    }
-}
-
-QCoro::Task<void> ServerConnections::listServer(QString address, QPointer<NUTClient> client)
-{
-    QPointer<ServerConnections> self(this);
-    UPSTable table;
-    try {
-        table = co_await client->listUPS();
-    } catch (const NUTClientError&) {
-        co_return; // asked again at the next period; the polls say what is wrong
-    }
-    if (!self || !isOpen_ || listings_.value(address) == table) {
-        co_return;
-    }
-    const UPSTable before = listings_.value(address);
-    if (listedAt_.contains(address) && !before.isEmpty()) {
-        for (auto it = table.cbegin(); it != table.cend(); ++it) {
-            if (!before.contains(it.key())) {
-                logLine(QStringLiteral("New UPS on %1: %2").arg(address.section(QLatin1Char(' '), 0, 0), it.key()));
-            }
-        }
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (!table.contains(it.key())) {
-                logLine(
-                    QStringLiteral("UPS %1 is no longer on %2").arg(it.key(), address.section(QLatin1Char(' '), 0, 0)));
-            }
+    QList<NUTClient*> connected;
+    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
+        if (client && client->isConnected()) {
+            connected.append(client);
         }
     }
-    listings_.insert(address, table);
-    Q_EMIT serverUpsesChanged();
+    listings_.listDue(connected);
 }
 
 // --- Freshness ----------------------------------------------------------------------------------

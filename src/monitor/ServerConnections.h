@@ -6,6 +6,8 @@
 #include "monitor/ConnectionSpell.h"
 #include "monitor/DataFreshness.h"
 #include "monitor/MonitorAccess.h"
+#include "monitor/ServerListings.h"
+#include "monitor/TlsOfferQuestions.h"
 #include "nut/NUTClient.h"
 #include "nut/UpsControlsConnection.h"
 #include "services/ServerEndpoint.h"
@@ -78,11 +80,10 @@ public:
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                              std::optional<QString> password, TlsPolicy tls = {},
                                              std::shared_ptr<ConnectionTestReport> report = {});
-    // How the server's connection is protected. Whether a server with TLS off offers it is asked
-    // once per session, on a connection of its own, `tlsAskDelay` after it connected: the start
-    // of monitoring, and the connections the server counts then, are not crowded by it.
-    static constexpr std::chrono::seconds tlsAskDelay{30};
-    void setTlsAskDelayForTesting(std::chrono::milliseconds delay) { tlsAskDelay_ = delay; }
+    // How the server's connection is protected (whether a server with TLS off offers it: see
+    // TlsOfferQuestions).
+    static constexpr std::chrono::seconds tlsAskDelay = TlsOfferQuestions::delay;
+    void setTlsAskDelayForTesting(std::chrono::milliseconds delay) { tlsQuestions_.setDelayForTesting(delay); }
     ConnectionSecurity security(const QUuid& serverId) const;
     // Why the attempts to connect fail, during an outage.
     std::optional<QString> problem(const QUuid& serverId) const;
@@ -101,12 +102,9 @@ public:
     void checkFreshness();
     void retryLostServers(const QList<NUTServer*>& enabledServers, std::chrono::milliseconds tickInterval);
     void summarizeFailures();
-    // Asks each connected server which UPSes it serves, when it has not been asked for
-    // `listingPeriod`: a UPS added to a server later is found, and one removed is known.
-    static constexpr std::chrono::minutes listingPeriod{10};
+    // Asks each connected server that is due which UPSes it serves (see ServerListings).
     void listServers();
-    UPSTable serverUpses(const QString& host, int port) const { return listings_.value(addressKey(host, port)); }
-    static QString addressKey(const QString& host, int port);
+    const ServerListings& listings() const { return listings_; }
     // A connection of its own for the UPS controls of a record, with its login; none for a
     // record with no server to reach.
     std::unique_ptr<UpsControlsConnection> controlsConnection(const QUuid& serverId) const;
@@ -117,8 +115,6 @@ Q_SIGNALS:
     // Live, stale or offline changed, or what the windows say of the connection (its security,
     // why it fails).
     void freshnessChanged(const QUuid& serverId);
-    // What a server said it serves changed (see serverUpses).
-    void serverUpsesChanged();
 
 private:
     struct Outage
@@ -144,8 +140,6 @@ private:
 
     QCoro::Task<void> connectQueued(std::shared_ptr<QList<QUuid>> queue);
     void adopt(const QUuid& serverId, NUTClient* client);
-    QCoro::Task<void> askWhetherTlsIsOffered();
-    QCoro::Task<void> listServer(QString address, QPointer<NUTClient> client);
     QCoro::Task<void> pickUpCredentials();
     void release(NUTClient* client);
     // The session a record's client joins: the one of its server and user, or a new one.
@@ -186,13 +180,6 @@ private:
     QHash<QUuid, QDateTime> lastFreshAt_;
     QHash<QUuid, std::chrono::milliseconds> lastFreshMonotonic_;
     QHash<QUuid, QString> staleReasons_;
-    // Servers with TLS off: asked once a session whether they offer it, one at a time.
-    QSet<QUuid> tlsAsked_;
-    QSet<QUuid> tlsOffered_;
-    QList<QUuid> tlsAskQueue_;
-    bool tlsAsking_ = false;
-    // The last LIST UPS of each server ("host port"), and when it was asked (monotonic).
-    QHash<QString, UPSTable> listings_;
-    QHash<QString, std::chrono::milliseconds> listedAt_;
-    std::chrono::milliseconds tlsAskDelay_ = tlsAskDelay;
+    TlsOfferQuestions tlsQuestions_{context_, clock_, timing_};
+    ServerListings listings_{clock_};
 };

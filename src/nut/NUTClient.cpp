@@ -67,11 +67,6 @@ QCoro::Task<void> NUTClient::connectWithTimeout()
 
 void NUTClient::useSession(std::shared_ptr<NutSession> session)
 {
-    attach(std::move(session));
-}
-
-void NUTClient::attach(std::shared_ptr<NutSession> session)
-{
     if (session_) {
         session_->disconnect(this);
         keptEncryption_ = session_->encryption();
@@ -93,7 +88,7 @@ QCoro::Task<void> NUTClient::openSession(bool logging, std::chrono::milliseconds
     if (!session_ || !session_->isUsable()) {
         NutSession::Timing sessionTiming;
         sessionTiming.exchangeTimeout = timing_.exchangeTimeout;
-        attach(NutSession::create(host_, port_, username_, password_, tlsPolicy_, sessionTiming));
+        useSession(NutSession::create(host_, port_, username_, password_, tlsPolicy_, sessionTiming));
     }
     const QPointer<NutSession> session = session_.get();
     try {
@@ -160,7 +155,7 @@ void NUTClient::leaveSession(const QString& reason)
         session_->drop(reason); // the client's own: it goes like any dropped connection
         return;
     }
-    attach(nullptr);
+    useSession(nullptr);
     onSessionState(TcpConnection::State::Failed, redactSecrets(reason, secrets()));
 }
 
@@ -176,7 +171,7 @@ void NUTClient::disconnect()
         if (session_.use_count() == 1) {
             session_->closeWithLogout();
         }
-        attach(nullptr);
+        useSession(nullptr);
     }
     setConnected(false);
     setCurrentStatus(std::nullopt);

@@ -55,7 +55,7 @@ public:
     bool isConnected() const { return isConnected_; }
     // Talks through `session` (shared with other clients of the same server and user) instead of
     // a session of its own. Set before connecting; a session that has failed is replaced by a
-    // session of the client's own at the next connect().
+    // session of the client's own at the next connect(). Null lets go of the session.
     void useSession(std::shared_ptr<NutSession> session);
     const NutSession* session() const { return session_.get(); }
     const std::optional<UPSStatus>& currentStatus() const { return currentStatus_; }
@@ -154,7 +154,6 @@ private:
     // Opens the session (a fresh one of the client's own when it has none or the last failed),
     // within `budget`; the connection's state changes are logged when `logging`.
     QCoro::Task<void> openSession(bool logging, std::chrono::milliseconds budget, QString failureText);
-    void attach(std::shared_ptr<NutSession> session);
     void onSessionState(TcpConnection::State state, const QString& error);
     // This UPS cannot be watched on the session (the server refuses to tell about it): the
     // client is lost with `reason`, and a session shared with other UPSes goes on for them.

@@ -16,6 +16,11 @@ bool isTcpPort(qint64 port)
     return port >= 1 && port <= 65535;
 }
 
+QString addressKey(const QString& host, int port)
+{
+    return host.toLower() + QLatin1Char(' ') + QString::number(port);
+}
+
 QString invalidPortText(qint64 port)
 {
     return QStringLiteral("Invalid port number: %1").arg(port);

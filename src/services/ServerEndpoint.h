@@ -27,6 +27,8 @@ struct ServerEndpoint
 namespace ServerEndpoints {
 // Whether `port` is a TCP port a server can listen on (1 to 65535).
 bool isTcpPort(qint64 port);
+// "host port", the host in lower case: one server, however its records spell it.
+QString addressKey(const QString& host, int port);
 // "Invalid port number: 0": what a record with such a port says instead of connecting.
 QString invalidPortText(qint64 port);
 // The endpoint of `server` with `credentials`; none when its port is no TCP port.
