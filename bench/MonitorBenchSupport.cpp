@@ -15,7 +15,10 @@ BenchMonitor::BenchMonitor(SecretStore* keyring, PowerDeviceSource* powerDevices
     store = std::make_unique<ModelContainerManager>(dataHome.path());
     coordinator = std::make_unique<MonitoringCoordinator>(
         store->mainContext(), nullptr,
-        MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, Clock::system(), powerDevices});
+        MonitoringCoordinator::Services{notifications, shutdownManager, keychain, Clock::system(), powerDevices});
+    responders = std::make_unique<MonitorResponders>(
+        *coordinator, *coordinator, store->mainContext(),
+        MonitorResponders::Services{notifications, shutdownManager, push, Clock::system()});
 }
 
 void BenchMonitor::addServer(const QString& name, const QString& host, quint16 port, const QString& upsName)

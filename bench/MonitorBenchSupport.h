@@ -5,6 +5,7 @@
 #include "model/KeychainManager.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorResponders.h"
 #include "rules/ShutdownManager.h"
 #include "services/TolvexPushManager.h"
 
@@ -89,6 +90,7 @@ struct BenchMonitor
     NoHttp http;
     TolvexPushManager push{http, QStringLiteral("http://127.0.0.1:9")};
     std::unique_ptr<MonitoringCoordinator> coordinator;
+    std::unique_ptr<MonitorResponders> responders;
 };
 
 // NUT's own monitor on the same servers, its notifications timed through NOTIFYCMD.

@@ -56,9 +56,11 @@ std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& c
     startHeartbeat(context);
     auto monitor = std::make_unique<MonitoringCoordinator>(
         context, nullptr,
-        MonitoringCoordinator::Services{notifications, shutdownManager, keychain, push, clock, &powerDevices});
+        MonitoringCoordinator::Services{notifications, shutdownManager, keychain, clock, &powerDevices});
+    responders = std::make_unique<MonitorResponders>(
+        *monitor, *monitor, context, MonitorResponders::Services{notifications, shutdownManager, push, clock});
     startHistory(context, *monitor);
-    auto* sleepGuard = new SleepGuard(sleep, *monitor, shutdownManager, context, monitor.get());
+    auto* sleepGuard = new SleepGuard(sleep, *monitor, *monitor, shutdownManager, context, monitor.get());
     QTimer::singleShot(0, monitor.get(), [monitor = monitor.get(), sleepGuard] {
         detach(monitor->startMonitoring(), QStringLiteral("Starting monitoring"));
         detach(sleepGuard->start(), QStringLiteral("Sleep delay"));

@@ -4,6 +4,7 @@
 #include "model/KeychainManager.h"
 #include "monitor/HistoryRecorder.h"
 #include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorResponders.h"
 #include "platform/DBusNotificationService.h"
 #include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
@@ -46,6 +47,8 @@ struct AppServices
     ShutdownManager shutdownManager;
     // History.sqlite beside the store, and what records into it; both absent when the file could
     // not be opened (monitoring goes on without them).
+    // What answers the monitor's events (notifications, critical power); made with the monitor.
+    std::unique_ptr<MonitorResponders> responders;
     std::unique_ptr<HistoryStore> history;
     std::unique_ptr<HistoryRecorder> recorder;
     QString historyPath;    // set before startMonitor; empty: no history

@@ -1,9 +1,10 @@
 #include "monitor/HistoryRecorder.h"
 
 #include "core/Log.h"
-#include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorPublisher.h"
 #include "nut/StatusWords.h"
 #include "rules/ShutdownManager.h"
+#include "services/HistoryText.h"
 
 #include <QCoroTimer>
 #include <QPointer>
@@ -58,28 +59,28 @@ bool isOnBattery(const UPSStatus& status)
 } // namespace
 
 HistoryRecorder::HistoryRecorder(HistoryStore& store, Clock& clock, ModelContext& context, QObject* parent)
-    : QObject(parent), store_(store), clock_(clock), context_(context)
+    : HistoryReader(parent), store_(store), clock_(clock), context_(context)
 {
     eventFlush_.setSingleShot(true);
     eventFlush_.setInterval(1000);
     connect(&eventFlush_, &QTimer::timeout, this, [this] { flush(); });
 }
 
-void HistoryRecorder::attach(MonitoringCoordinator& monitor, ShutdownManager& shutdowns)
+void HistoryRecorder::attach(MonitorPublisher& monitor, ShutdownManager& shutdowns)
 {
-    connect(&monitor, &MonitoringCoordinator::statusChanged, this,
+    connect(&monitor, &MonitorPublisher::statusChanged, this,
             [this](const QUuid& serverId, const std::optional<UPSStatus>&, const UPSStatus& current) {
                 record(serverId, current);
             });
-    connect(&monitor, &MonitoringCoordinator::powerEvents, this, &HistoryRecorder::recordPowerEvents);
-    connect(&monitor, &MonitoringCoordinator::connectionChanged, this,
-            [this, monitor = QPointer<MonitoringCoordinator>(&monitor)](const QUuid& serverId, bool connected) {
+    connect(&monitor, &MonitorPublisher::powerEvents, this, &HistoryRecorder::recordPowerEvents);
+    connect(&monitor, &MonitorPublisher::connectionChanged, this,
+            [this, monitor = QPointer<MonitorPublisher>(&monitor)](const QUuid& serverId, bool connected) {
                 const std::optional<QString> problem = monitor ? monitor->connectionProblem(serverId) : std::nullopt;
                 addEvent(connected ? HistoryEvent::Kind::connectionRestored : HistoryEvent::Kind::connectionLost,
                          serverId, connected ? QString() : problem.value_or(QString()));
             });
-    connect(&monitor, &MonitoringCoordinator::freshnessChanged, this,
-            [this, monitor = QPointer<MonitoringCoordinator>(&monitor)](const QUuid& serverId) {
+    connect(&monitor, &MonitorPublisher::freshnessChanged, this,
+            [this, monitor = QPointer<MonitorPublisher>(&monitor)](const QUuid& serverId) {
                 if (monitor && monitor->currentStatuses().contains(serverId)) {
                     const Freshness freshness = monitor->freshness(serverId);
                     recordFreshness(serverId, freshness.state, freshness.reason);

@@ -4,6 +4,7 @@
 #include "model/ModelContext.h"
 #include "monitor/DataFreshness.h"
 #include "monitor/MonitorEvents.h"
+#include "services/HistoryReader.h"
 #include "services/HistoryStore.h"
 
 #include <optional>
@@ -13,7 +14,7 @@
 #include <QSet>
 #include <QTimer>
 
-class MonitoringCoordinator;
+class MonitorPublisher;
 class ShutdownManager;
 struct ActionOutcome;
 
@@ -21,7 +22,7 @@ struct ActionOutcome;
 // connection events and rule outcomes become lines of the event log, and the statuses on battery
 // make up outages. Nothing is polled for it. Ended minutes and new lines are written together once
 // a minute (run()); a failed write keeps them for the next one and says why, once a minute.
-class HistoryRecorder : public QObject
+class HistoryRecorder : public HistoryReader
 {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ public:
 
     HistoryRecorder(HistoryStore& store, Clock& clock, ModelContext& context, QObject* parent = nullptr);
 
-    void attach(MonitoringCoordinator& monitor, ShutdownManager& shutdowns);
+    void attach(MonitorPublisher& monitor, ShutdownManager& shutdowns);
 
     // A poll of a server: into its minute, and into its outage when the UPS is on battery.
     void record(const QUuid& serverId, const UPSStatus& status);
@@ -56,11 +57,17 @@ public:
     std::optional<UPSStatus> lastPoll(const QUuid& serverId) const;
     // What is known of a server from `from` to `to`, in spans of `seconds`: the file and what is
     // not in it yet. A file that cannot be read gives what is in memory (and logs why).
-    QList<HistorySample> series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const;
-
-Q_SIGNALS:
-    // A flush wrote something: open charts read again.
-    void written();
+    QList<HistorySample> series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const override;
+    QDateTime now() const override { return clock_.now(); }
+    QList<HistoryEvent> events(const QUuid& serverId, const QDateTime& from, const QDateTime& to,
+                               int limit = -1) const override
+    {
+        return store_.events(serverId, from, to, limit);
+    }
+    QList<Outage> outages(const QUuid& serverId, const QDateTime& from, const QDateTime& to) const override
+    {
+        return store_.outages(serverId, from, to);
+    }
 
 private:
     void followOutage(const QUuid& serverId, const UPSStatus& status, const QDateTime& now);

@@ -105,6 +105,9 @@ public:
     virtual ~MonitorCommands() = default;
     virtual QCoro::Task<void> startMonitoring() = 0;
     virtual void stopMonitoring() = 0;
+    // The computer is shutting down: every server is logged out, as a NUT secondary does, so
+    // the primary need not wait for this one. Monitoring starts again if the power-off fails.
+    virtual void stopForShutdown() = 0;
     virtual QCoro::Task<void> refresh() = 0;
     virtual QCoro::Task<void> addServer(NUTServer* server) = 0;
     virtual QCoro::Task<void> reconnectServer(NUTServer* server) = 0;

@@ -11,10 +11,8 @@
 
 MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDisplay* menuBar, Services services,
                                              QObject* parent)
-    : MonitorView(parent), context_(context), menuBar_(menuBar), services_(services),
-      connections_(context, services.keychain, services.clock), upower_(context, services.clock),
-      delivery_(context, services.notifications, services.push, services.clock),
-      critical_(context, services.shutdownManager, services.notifications, services.clock)
+    : MonitorPublisher(parent), context_(context), menuBar_(menuBar), services_(services),
+      connections_(context, services.keychain, services.clock), upower_(context, services.clock)
 {
     connect(&connections_, &ServerConnections::statusPublished, this, &MonitoringCoordinator::onStatusPublished);
     connect(&connections_, &ServerConnections::freshnessChanged, this, &MonitoringCoordinator::freshnessChanged);
@@ -25,29 +23,10 @@ MonitoringCoordinator::MonitoringCoordinator(ModelContext& context, MenuBarDispl
         Q_EMIT freshnessChanged(id);
         updateMenuBar();
     });
-    // Event delivery is a subscriber like any other.
-    connect(this, &MonitoringCoordinator::powerEvents, &delivery_,
-            [this](const QUuid& id, const QList<MonitorEvent>& events, const UPSStatus& status) {
-                delivery_.deliver(id, events, status);
-            });
-    connect(this, &MonitoringCoordinator::statusChanged, &critical_,
-            [this](const QUuid& id, const std::optional<UPSStatus>&, const UPSStatus& status) {
-                critical_.statusRead(id, status, freshness(id).state);
-            });
-    connect(&critical_, &CriticalPower::shutdownOrdered, this, [this] {
-        logLine(QStringLiteral("Logging out of every server: the computer is shutting down"));
-        const bool wasMonitoring = isMonitoring_;
-        stop(true);
-        stoppedForShutdown_ = wasMonitoring;
-    });
     connect(&services_.shutdownManager, &ShutdownManager::actionTaken, this, [this](const ActionOutcome& outcome) {
         if (outcome.poweringOff && !outcome.suspending) {
             detach(watchPowerOff(services_.clock.now()), QStringLiteral("Power-off watch"));
         }
-    });
-    connect(this, &MonitoringCoordinator::connectionChanged, &delivery_, [this](const QUuid& id, bool connected) {
-        delivery_.deliver(id, {connected ? MonitorEvent::serverReconnected : MonitorEvent::serverDisconnected},
-                          std::nullopt);
     });
 }
 
@@ -56,7 +35,7 @@ MonitoringCoordinator::~MonitoringCoordinator() = default;
 void MonitoringCoordinator::setTickIntervalForTesting(std::chrono::milliseconds interval)
 {
     tickInterval_ = interval;
-    critical_.setPollInterval(interval);
+    Q_EMIT tickIntervalChanged(interval);
     NUTClient::Timing timing = connections_.timing();
     timing.pollInterval = std::min(timing.pollInterval, interval);
     connections_.setTiming(timing);
@@ -82,7 +61,7 @@ void MonitoringCoordinator::applyRefreshInterval(int seconds)
     logLine(QStringLiteral("Refresh interval: %1 seconds").arg(seconds));
     tickInterval_ = period;
     connections_.setPollInterval(period);
-    critical_.setPollInterval(period);
+    Q_EMIT tickIntervalChanged(period);
     if (monitoringTimer_) {
         monitoringTimer_->setInterval(period);
     }
@@ -161,6 +140,14 @@ void MonitoringCoordinator::stopMonitoring()
     stop(false);
 }
 
+void MonitoringCoordinator::stopForShutdown()
+{
+    logLine(QStringLiteral("Logging out of every server: the computer is shutting down"));
+    const bool wasMonitoring = isMonitoring_;
+    stop(true);
+    stoppedForShutdown_ = wasMonitoring;
+}
+
 void MonitoringCoordinator::stop(bool forShutdown)
 {
     if (!isMonitoring_) {
@@ -186,7 +173,7 @@ void MonitoringCoordinator::stop(bool forShutdown)
     QHash<QUuid, Freshness> offline;
     for (auto it = currentStatuses_.cbegin(); it != currentStatuses_.cend(); ++it) {
         if (!forShutdown) {
-            critical_.forget(it.key());
+            Q_EMIT serverReleased(it.key());
         }
         offline.insert(it.key(), Freshness{DataState::Offline, it->lastUpdated, QStringLiteral("monitoring stopped")});
     }
@@ -286,7 +273,7 @@ void MonitoringCoordinator::disconnectServer(const QUuid& serverId)
     const bool hadClient = connections_.client(serverId) != nullptr || upower_.serves(serverId);
     connections_.disconnectServer(serverId);
     upower_.forget(serverId);
-    critical_.forget(serverId);
+    Q_EMIT serverReleased(serverId);
     if (hadClient) {
         currentStatuses_.remove(serverId);
         Q_EMIT currentStatusesChanged();
@@ -321,11 +308,11 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     upower_.republish();
     connections_.checkFreshness();
     updateMenuBar();
-    // A UPS that stopped answering while on battery becomes critical once its grace has passed.
-    const QHash<QUuid, UPSStatus> statuses = currentStatuses_;
-    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
-        critical_.statusRead(it.key(), it.value(), freshness(it.key()).state);
+    Q_EMIT freshnessChecked();
+    if (!self) {
+        co_return;
     }
+    const QHash<QUuid, UPSStatus> statuses = currentStatuses_;
     // Conditions are decided on each new status; the tick only lets running hold times end.
     for (auto it = statuses.begin(); it != statuses.end(); ++it) {
         co_await evaluateRules(it.key(), it.value(), true);

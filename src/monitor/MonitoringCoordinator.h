@@ -4,16 +4,14 @@
 #include "core/NotificationService.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
-#include "monitor/CriticalPower.h"
-#include "monitor/EventDelivery.h"
 #include "monitor/MenuBarDisplay.h"
 #include "monitor/MonitorAccess.h"
 #include "monitor/MonitorEvents.h"
+#include "monitor/MonitorPublisher.h"
 #include "monitor/ServerConnections.h"
 #include "monitor/UPowerConnections.h"
 #include "nut/NUTClient.h"
 #include "rules/ShutdownManager.h"
-#include "services/TolvexPushManager.h"
 
 #include <chrono>
 #include <memory>
@@ -26,13 +24,13 @@
 #include <QTimer>
 #include <QUuid>
 
-// The running monitor. It publishes what it learns: every status a server's client reads
-// (`statusChanged`, with the one before), the power events decided from it (`powerEvents`), the
-// connection changes (`connectionChanged`) and freshness (`freshnessChanged`). The rules of a server
+// The running monitor. It publishes what it learns (MonitorPublisher): every status a server's
+// client reads, with the one before, the power events decided from it, the connection changes and
+// freshness; the services that act on them subscribe (see MonitorResponders). The rules of a server
 // are decided on each of its statuses at once; a tick every refresh interval (5 seconds unless the
 // settings say more) announces connection changes, notices stale data, tells the tray what to show,
 // runs the hold times of rules whose condition is met, and retries lost servers (ServerConnections).
-class MonitoringCoordinator : public MonitorView, public MonitorCommands
+class MonitoringCoordinator : public MonitorPublisher, public MonitorCommands
 {
     Q_OBJECT
 public:
@@ -41,7 +39,6 @@ public:
         NotificationService& notifications;
         ShutdownManager& shutdownManager;
         KeychainManager& keychain;
-        TolvexPushManager& push;
         Clock& clock;
         // UPower's devices, for the records of this computer's UPS; none: they stay offline.
         PowerDeviceSource* powerDevices = nullptr;
@@ -65,7 +62,7 @@ public:
     // The settings' refresh interval (at least 5 seconds; less is ignored) becomes the tick and the
     // clients' poll period, at once for a running monitor. startMonitoring reads it from the store.
     void applyRefreshInterval(int seconds);
-    std::chrono::milliseconds tickInterval() const { return tickInterval_; }
+    std::chrono::milliseconds tickInterval() const override { return tickInterval_; }
     // Tests only: asking the servers with TLS off whether they offer it, sooner.
     void setTlsAskDelayForTesting(std::chrono::milliseconds delay) { connections_.setTlsAskDelayForTesting(delay); }
     // The waits of the clients this monitor creates from now on.
@@ -121,6 +118,7 @@ public:
 
     QCoro::Task<void> startMonitoring() override;
     void stopMonitoring() override;
+    void stopForShutdown() override;
     QCoro::Task<void> refresh() override;
     QCoro::Task<void> runMonitoringTick();
 
@@ -151,16 +149,6 @@ public:
     // request as lost.
     static constexpr std::chrono::minutes powerOffGrace{2};
 
-Q_SIGNALS:
-    // Besides MonitorView's currentStatusesChanged, isMonitoringChanged and freshnessChanged:
-    // Every status a server's client read; `previous` is absent for its first.
-    void statusChanged(const QUuid& serverId, const std::optional<UPSStatus>& previous, const UPSStatus& current);
-    // The power events of a status change, in the order they are told.
-    void powerEvents(const QUuid& serverId, const QList<MonitorEvent>& events, const UPSStatus& current);
-    // A server's connection was lost, or is back and steady.
-    void connectionChanged(const QUuid& serverId, bool connected);
-    void tickFinished();
-
 private:
     void onStatusPublished(const QUuid& serverId, const UPSStatus& published);
     void stop(bool forShutdown);
@@ -182,8 +170,6 @@ private:
     Services services_;
     ServerConnections connections_;
     UPowerConnections upower_;
-    EventDelivery delivery_;
-    CriticalPower critical_;
     QHash<QUuid, UPSStatus> currentStatuses_;
     bool isMonitoring_ = false;
     bool stoppedForShutdown_ = false;

@@ -6,6 +6,7 @@
 #include "services/ServerEndpoint.h"
 #include "services/ServerTls.h"
 
+#include <algorithm>
 #include <QScopeGuard>
 
 namespace {
@@ -27,10 +28,10 @@ ServerConnections::ServerConnections(ModelContext& context, KeychainManager& key
 
 ServerConnections::~ServerConnections()
 {
-    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
-        if (client) {
-            QObject::disconnect(client, nullptr, this, nullptr);
-            client->disconnect();
+    for (const Server& server : std::as_const(servers_)) {
+        if (server.client) {
+            QObject::disconnect(server.client, nullptr, this, nullptr);
+            server.client->disconnect();
         }
     }
     // Clients still alive (as children, or waiting for deletion) must let go of the probe budget,
@@ -38,6 +39,43 @@ ServerConnections::~ServerConnections()
     for (NUTClient* client : findChildren<NUTClient*>(Qt::FindDirectChildrenOnly)) {
         client->setProbeBudget(nullptr);
     }
+}
+
+const ServerConnections::Server* ServerConnections::find(const QUuid& serverId) const
+{
+    const auto server = servers_.constFind(serverId);
+    return server == servers_.cend() ? nullptr : &*server;
+}
+
+void ServerConnections::forget(const QUuid& serverId)
+{
+    const auto server = servers_.find(serverId);
+    if (server == servers_.end()) {
+        return;
+    }
+    if (server->failures.count == 0 && !server->connecting) {
+        servers_.erase(server);
+    } else {
+        *server = Server{.failures = server->failures, .connecting = server->connecting};
+    }
+}
+
+void ServerConnections::forgetOutage(const QUuid& serverId)
+{
+    if (const auto known = servers_.find(serverId); known != servers_.end()) {
+        known->outage.reset();
+    }
+}
+
+NUTClient* ServerConnections::client(const QUuid& serverId) const
+{
+    const Server* server = find(serverId);
+    return server ? server->client.data() : nullptr;
+}
+
+int ServerConnections::clientCount() const
+{
+    return int(std::count_if(servers_.cbegin(), servers_.cend(), [](const Server& server) { return server.client; }));
 }
 
 QString ServerConnections::serverName(const QUuid& serverId) const
@@ -49,9 +87,9 @@ QString ServerConnections::serverName(const QUuid& serverId) const
 void ServerConnections::setPollInterval(std::chrono::milliseconds period)
 {
     timing_.pollInterval = period;
-    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
-        if (client) {
-            client->setPollInterval(period);
+    for (const Server& server : std::as_const(servers_)) {
+        if (server.client) {
+            server.client->setPollInterval(period);
         }
     }
 }
@@ -59,21 +97,15 @@ void ServerConnections::setPollInterval(std::chrono::milliseconds period)
 void ServerConnections::close()
 {
     isOpen_ = false;
-    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
-        release(client);
+    for (const Server& server : std::as_const(servers_)) {
+        release(server.client);
     }
-    clients_.clear();
+    for (const QUuid& id : servers_.keys()) {
+        forget(id);
+    }
     sessions_.clear();
-    outages_.clear();
-    startCredentials_.clear();
-    spells_.clear();
-    waitingToConnect_.clear();
-    lastFreshAt_.clear();
-    lastFreshMonotonic_.clear();
-    staleReasons_.clear();
     tlsQuestions_.restart();
     listings_.clear();
-    withoutKeyring_.clear();
 }
 
 // A client leaves without its end counting as a loss: the disconnection is ours.
@@ -95,7 +127,7 @@ QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
     QPointer<ServerConnections> self(this);
     auto queue = std::make_shared<QList<QUuid>>(serverIds);
     for (const QUuid& id : std::as_const(serverIds)) {
-        waitingToConnect_.insert(id);
+        entry(id).waitingToConnect = true;
     }
     // One search of the keyring for all of them, instead of a round trip per server.
     const int session = openings_;
@@ -105,13 +137,13 @@ QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
         co_return; // stopped (and maybe started again) while the keyring answered
     }
     for (const QUuid& id : std::as_const(serverIds)) {
-        const NUTServer* server = context_.server(id);
-        if (found && server) {
-            const auto credentials = found->constFind(server->keyringAccount());
-            startCredentials_.insert(id, credentials == found->cend() ? std::nullopt : std::optional(*credentials));
+        const NUTServer* record = context_.server(id);
+        if (found && record) {
+            const auto credentials = found->constFind(record->keyringAccount());
+            entry(id).startCredentials = credentials == found->cend() ? std::nullopt : std::optional(*credentials);
         }
         if (keychain_.keyringIsMissing()) {
-            withoutKeyring_.insert(id); // starts at once, and logs in once a keyring appears
+            entry(id).withoutKeyring = true; // starts at once, and logs in once a keyring appears
         }
     }
     std::vector<QCoro::Task<void>> workers;
@@ -132,12 +164,11 @@ QCoro::Task<void> ServerConnections::connectQueued(std::shared_ptr<QList<QUuid>>
     QPointer<ServerConnections> self(this);
     while (self && !queue->isEmpty()) {
         const QUuid id = queue->takeFirst();
-        waitingToConnect_.remove(id);
-        // Closed meanwhile: the rest of this start-up is dropped.
+        if (const auto known = servers_.find(id); known != servers_.end()) {
+            known->waitingToConnect = false;
+        }
+        // Closed meanwhile: the rest of this start-up was forgotten with everything else.
         if (!isOpen_) {
-            for (const QUuid& rest : std::as_const(*queue)) {
-                waitingToConnect_.remove(rest);
-            }
             queue->clear();
             co_return;
         }
@@ -149,25 +180,29 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
 {
     QPointer<ServerConnections> self(this);
     NUTServer* server = context_.server(serverId);
-    if (!server || server->isUPower() || connecting_.contains(serverId)) {
+    const Server* known = find(serverId);
+    if (!server || server->isUPower() || (known && known->connecting)) {
         co_return false; // a UPower record has no server to connect to (see UPowerConnections)
     }
-    connecting_.insert(serverId);
+    Server& state = entry(serverId);
+    state.connecting = true;
     const auto done = qScopeGuard([self, serverId] {
         if (self) {
-            self->connecting_.remove(serverId);
+            if (const auto known = self->servers_.find(serverId); known != self->servers_.end()) {
+                known->connecting = false;
+            }
         }
     });
-    const bool retrying = outages_.contains(serverId) && outages_.value(serverId).failed;
+    const bool retrying = state.outage && state.outage->failed;
     std::optional<KeychainManager::Credentials> credentials;
-    if (retrying && outages_.value(serverId).credentials) {
-        credentials = *outages_.value(serverId).credentials;
-    } else if (startCredentials_.contains(serverId)) {
-        credentials = startCredentials_.take(serverId);
+    if (retrying && state.outage->credentials) {
+        credentials = *state.outage->credentials;
+    } else if (state.startCredentials) {
+        credentials = *std::exchange(state.startCredentials, std::nullopt);
     } else {
         credentials = keychain_.retrieveCredentials(server->keyringAccount());
         if (keychain_.keyringIsMissing()) {
-            withoutKeyring_.insert(serverId);
+            state.withoutKeyring = true;
         }
     }
     const QString name = server->name();
@@ -179,7 +214,7 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     NUTClient* client = endpoint->makeClient(timing_).release();
     client->setParent(this);
     // The attempts after the first of an outage are quiet; their failures were said once.
-    client->setLogsConnectionStates(!retrying && failures_.value(serverId).incidents == 0);
+    client->setLogsConnectionStates(!retrying && state.failures.incidents == 0);
     client->setClock(clock_);
     client->setLogsIn(server->powersThisComputer());
     if (!server->powersThisComputer()) {
@@ -191,7 +226,7 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
         co_await client->connect();
     } catch (const NUTClientError& error) {
         if (self) {
-            Outage& outage = outages_[serverId];
+            Outage& outage = entry(serverId).openOutage();
             // Said once per outage, unless the server keeps failing (then it is counted, and said
             // once a summary period); the retries of the same outage stay quiet.
             const Failures& failures = countFailure(serverId, !outage.failed && !outage.afterLoss);
@@ -247,7 +282,7 @@ std::shared_ptr<NutSession> ServerConnections::sharedSession(const ServerEndpoin
     std::shared_ptr<NutSession> session =
         NutSession::create(endpoint.host, endpoint.port, endpoint.username, endpoint.password, tls, timing);
     sessions_.insert(key, session);
-    if (sessions_.size() > 2 * clients_.size() + 16) { // sessions that went with their clients
+    if (sessions_.size() > 2 * servers_.size() + 16) { // sessions that went with their clients
         sessions_.removeIf([](const auto& entry) { return entry.value().expired(); });
     }
     return session;
@@ -256,9 +291,9 @@ std::shared_ptr<NutSession> ServerConnections::sharedSession(const ServerEndpoin
 int ServerConnections::sessionCount() const
 {
     QSet<const NutSession*> sessions;
-    for (const QPointer<NUTClient>& client : clients_) {
-        if (client && client->session() && client->isConnected()) {
-            sessions.insert(client->session());
+    for (const Server& server : servers_) {
+        if (server.client && server.client->session() && server.client->isConnected()) {
+            sessions.insert(server.client->session());
         }
     }
     return int(sessions.size());
@@ -266,17 +301,19 @@ int ServerConnections::sessionCount() const
 
 void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
 {
-    release(clients_.value(serverId)); // the lost client: its teardown is not news, the recovery is
-    const auto outage = outages_.constFind(serverId);
-    if (outage != outages_.cend() && outage->failureSaid) {
+    Server& state = entry(serverId);
+    release(state.client); // the lost client: its teardown is not news, the recovery is
+    if (state.outage && state.outage->failureSaid) {
         logLine(QStringLiteral("✓ Reconnected to %1: monitoring resumed").arg(serverName(serverId)));
     }
-    outages_.remove(serverId);
-    spells_[serverId]; // from now on its connection changes are announced
+    state.outage.reset();
+    if (!state.spell) {
+        state.spell.emplace(); // from now on its connection changes are announced
+    }
     // A server that keeps failing stays quiet: its failures are counted.
-    client->setLogsConnectionStates(failures_.value(serverId).incidents == 0);
+    client->setLogsConnectionStates(state.failures.incidents == 0);
     client->setProbeBudget(&probeBudget_);
-    clients_.insert(serverId, client);
+    state.client = client;
     const QPointer<NUTClient> from(client);
     connect(client, &NUTClient::currentStatusChanged, this, [this, serverId, from] { onClientStatus(serverId, from); });
     connect(client, &NUTClient::isConnectedChanged, this,
@@ -292,7 +329,7 @@ void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
 
 ConnectionSecurity ServerConnections::security(const QUuid& serverId) const
 {
-    const NUTClient* client = clients_.value(serverId);
+    const NUTClient* client = this->client(serverId);
     if (!client || !client->isConnected()) {
         return {};
     }
@@ -310,29 +347,33 @@ ConnectionSecurity ServerConnections::security(const QUuid& serverId) const
 
 std::optional<QString> ServerConnections::problem(const QUuid& serverId) const
 {
-    const auto outage = outages_.constFind(serverId);
-    return outage != outages_.cend() && outage->failed ? outage->lastError : std::nullopt;
+    const Server* server = find(serverId);
+    return server && server->outage && server->outage->failed ? server->outage->lastError : std::nullopt;
 }
 
 void ServerConnections::onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client)
 {
-    if (!client || clients_.value(serverId) != client || !client->currentStatus()) {
+    if (!client || this->client(serverId) != client || !client->currentStatus()) {
         return;
     }
-    lastFreshAt_.insert(serverId, clock_.now());
-    lastFreshMonotonic_.insert(serverId, clock_.monotonic());
+    Server& state = entry(serverId);
+    state.lastFreshAt = clock_.now();
+    state.lastFreshMonotonic = clock_.monotonic();
     markFresh(serverId);
     Q_EMIT statusPublished(serverId, *client->currentStatus());
 }
 
 void ServerConnections::onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected)
 {
-    if (connected || !client || clients_.value(serverId) != client) {
+    if (connected || !client || this->client(serverId) != client) {
         return;
     }
-    ++spells_[serverId].lossesSinceTick;
+    Server& state = entry(serverId);
+    if (state.spell) {
+        ++state.spell->lossesSinceTick;
+    }
     countFailure(serverId, true);
-    Outage& outage = outages_[serverId];
+    Outage& outage = state.openOutage();
     outage.afterLoss = true;
     outage.since = clock_.monotonic();
 }
@@ -366,8 +407,12 @@ QCoro::Task<void> ServerConnections::pickUpCredentials()
             }
         }
     }
-    QList<QUuid> pending = withoutKeyring_.values();
-    withoutKeyring_.clear();
+    QList<QUuid> pending;
+    for (auto it = servers_.begin(); it != servers_.end(); ++it) {
+        if (std::exchange(it->withoutKeyring, false)) {
+            pending.append(it.key());
+        }
+    }
     // A server in the middle of an attempt has already taken its credentials: it is waited for.
     const std::chrono::milliseconds attemptWait{1000};
     for (int round = 0; !pending.isEmpty() && round < 30; ++round) {
@@ -378,18 +423,19 @@ QCoro::Task<void> ServerConnections::pickUpCredentials()
             if (credentials == found->cend()) {
                 continue; // none stored: nothing changes for it
             }
-            if (connecting_.contains(id)) {
+            Server& state = entry(id);
+            if (state.connecting) {
                 busy.append(id);
-            } else if (outages_.contains(id)) {
-                outages_[id].credentials = std::optional<KeychainManager::Credentials>(*credentials);
-            } else if (clients_.contains(id)) {
-                startCredentials_.insert(id, *credentials);
+            } else if (state.outage) {
+                state.outage->credentials = std::optional<KeychainManager::Credentials>(*credentials);
+            } else if (state.client) {
+                state.startCredentials = std::optional(*credentials);
                 co_await connectServer(id);
                 if (!self || !isOpen_ || openings_ != session) {
                     co_return;
                 }
             } else {
-                startCredentials_.insert(id, *credentials); // still queued at start
+                state.startCredentials = std::optional(*credentials); // still queued at start
             }
         }
         pending = busy;
@@ -404,20 +450,14 @@ QCoro::Task<void> ServerConnections::pickUpCredentials()
 
 void ServerConnections::disconnectServer(const QUuid& serverId)
 {
-    outages_.remove(serverId);
-    withoutKeyring_.remove(serverId);
-    startCredentials_.remove(serverId); // edited: read again
-    spells_.remove(serverId);
-    lastFreshAt_.remove(serverId);
-    lastFreshMonotonic_.remove(serverId);
-    staleReasons_.remove(serverId);
     tlsQuestions_.forget(serverId); // its address or mode may have changed: asked again
-    release(clients_.take(serverId));
+    release(client(serverId));
+    forget(serverId); // its credentials too: the record may have been edited
 }
 
 bool ServerConnections::isConnected(const QUuid& serverId) const
 {
-    const NUTClient* client = clients_.value(serverId);
+    const NUTClient* client = this->client(serverId);
     return client && client->isConnected();
 }
 
@@ -426,8 +466,11 @@ bool ServerConnections::isConnected(const QUuid& serverId) const
 QList<ServerConnections::ConnectionChange> ServerConnections::takeConnectionChanges()
 {
     QList<ConnectionChange> changes;
-    for (auto it = spells_.begin(); it != spells_.end(); ++it) {
-        if (const std::optional<bool> change = it->takeChange(isConnected(it.key()))) {
+    for (auto it = servers_.begin(); it != servers_.end(); ++it) {
+        if (!it->spell) {
+            continue;
+        }
+        if (const std::optional<bool> change = it->spell->takeChange(isConnected(it.key()))) {
             changes.append({it.key(), *change});
         }
     }
@@ -446,11 +489,12 @@ void ServerConnections::retryLostServers(const QList<NUTServer*>& enabledServers
         if (server->isUPower() || !ServerEndpoints::isTcpPort(server->port())) {
             continue; // no server to reach, or a configuration error: nothing to retry
         }
-        Outage& outage = outages_[id];
+        Server& state = entry(id);
+        Outage& outage = state.openOutage();
         if (!outage.since) {
             outage.since = now;
         }
-        if (connecting_.contains(id) || waitingToConnect_.contains(id)) {
+        if (state.connecting || state.waitingToConnect) {
             continue;
         }
         // Every tick during the first minute of an outage, then once a minute.
@@ -468,7 +512,7 @@ void ServerConnections::retryLostServers(const QList<NUTServer*>& enabledServers
 
 ServerConnections::Failures& ServerConnections::countFailure(const QUuid& serverId, bool incident)
 {
-    Failures& failures = failures_[serverId];
+    Failures& failures = entry(serverId).failures;
     if (failures.count == 0) {
         failures.periodStart = clock_.monotonic();
     }
@@ -482,17 +526,18 @@ ServerConnections::Failures& ServerConnections::countFailure(const QUuid& server
 void ServerConnections::summarizeFailures()
 {
     const std::chrono::milliseconds now = clock_.monotonic();
-    for (auto it = failures_.begin(); it != failures_.end();) {
-        if (now - it->periodStart < failureSummaryPeriod) {
-            ++it;
+    for (auto it = servers_.begin(); it != servers_.end(); ++it) {
+        Failures& failures = it->failures;
+        if (failures.count == 0 || now - failures.periodStart < failureSummaryPeriod) {
             continue;
         }
         // The first incident was said in full; when more followed, they are said here, as a count.
-        if (it->quiet()) {
-            logLine(
-                QStringLiteral("%1: %2 failed connections in the last hour").arg(serverName(it.key())).arg(it->count));
+        if (failures.quiet()) {
+            logLine(QStringLiteral("%1: %2 failed connections in the last hour")
+                        .arg(serverName(it.key()))
+                        .arg(failures.count));
         }
-        it = failures_.erase(it);
+        failures = {};
     }
 }
 
@@ -516,9 +561,9 @@ std::unique_ptr<UpsControlsConnection> ServerConnections::controlsConnection(con
 void ServerConnections::listServers()
 {
     QList<NUTClient*> connected;
-    for (const QPointer<NUTClient>& client : std::as_const(clients_)) {
-        if (client && client->isConnected()) {
-            connected.append(client);
+    for (const Server& server : std::as_const(servers_)) {
+        if (server.client && server.client->isConnected()) {
+            connected.append(server.client);
         }
     }
     listings_.listDue(connected);
@@ -528,16 +573,16 @@ void ServerConnections::listServers()
 
 Freshness ServerConnections::freshness(const QUuid& serverId) const
 {
-    const NUTClient* client = clients_.value(serverId);
-    const QDateTime since = lastFreshAt_.value(serverId);
+    const Server* server = find(serverId);
+    const NUTClient* client = server ? server->client.data() : nullptr;
+    const QDateTime since = server ? server->lastFreshAt : QDateTime();
     if (!client || !client->isConnected()) {
         const QString reason =
             client && client->errorMessage() ? *client->errorMessage() : QStringLiteral("Not connected to server");
         return {DataState::Offline, since, reason};
     }
-    const auto stale = staleReasons_.constFind(serverId);
-    if (stale != staleReasons_.cend()) {
-        return {DataState::Stale, since, *stale};
+    if (server->staleReason) {
+        return {DataState::Stale, since, *server->staleReason};
     }
     return {DataState::Live, {}, {}};
 }
@@ -548,8 +593,8 @@ void ServerConnections::checkFreshness()
 {
     const std::chrono::milliseconds now = clock_.monotonic();
     const std::chrono::milliseconds limit = 2 * timing_.pollInterval;
-    for (auto it = clients_.cbegin(); it != clients_.cend(); ++it) {
-        NUTClient* client = it.value();
+    for (auto it = servers_.cbegin(); it != servers_.cend(); ++it) {
+        NUTClient* client = it->client;
         // A connection that carried no reply for two poll periods (and an exchange's time-out) looks
         // open but is not (a router or firewall that forgot it): it is dropped, and the server is
         // retried like a lost one.
@@ -559,12 +604,10 @@ void ServerConnections::checkFreshness()
                 QStringLiteral("No reply from the server for %1 s").arg(client->millisecondsSinceLastReply() / 1000));
             continue;
         }
-        const auto fresh = lastFreshMonotonic_.constFind(it.key());
-        if (!client || !client->isConnected() || fresh == lastFreshMonotonic_.cend() ||
-            staleReasons_.contains(it.key())) {
+        if (!client || !client->isConnected() || !it->lastFreshMonotonic || it->staleReason) {
             continue;
         }
-        if (now - *fresh > limit) {
+        if (now - *it->lastFreshMonotonic > limit) {
             markStale(it.key(), client->lastUpdateError().value_or(QStringLiteral("No reply from the server")));
         }
     }
@@ -572,17 +615,20 @@ void ServerConnections::checkFreshness()
 
 void ServerConnections::markStale(const QUuid& serverId, const QString& reason)
 {
-    staleReasons_.insert(serverId, reason);
+    Server& state = entry(serverId);
+    state.staleReason = reason;
     logLine(QStringLiteral("Data from %1 is stale since %2: %3")
-                .arg(serverName(serverId), localTimeText(lastFreshAt_.value(serverId)), reason));
+                .arg(serverName(serverId), localTimeText(state.lastFreshAt), reason));
     Q_EMIT freshnessChanged(serverId);
 }
 
 void ServerConnections::markFresh(const QUuid& serverId)
 {
-    if (!staleReasons_.remove(serverId)) {
+    Server& state = entry(serverId);
+    if (!state.staleReason) {
         return;
     }
+    state.staleReason.reset();
     logLine(QStringLiteral("Data from %1 is fresh again").arg(serverName(serverId)));
     Q_EMIT freshnessChanged(serverId);
 }

@@ -73,9 +73,9 @@ public:
     QCoro::Task<bool> connectServer(QUuid serverId);
     // The user's doing (disabled, removed, edited): the client goes quietly, with its outage.
     void disconnectServer(const QUuid& serverId);
-    void forgetOutage(const QUuid& serverId) { outages_.remove(serverId); }
+    void forgetOutage(const QUuid& serverId);
 
-    NUTClient* client(const QUuid& serverId) const { return clients_.value(serverId); }
+    NUTClient* client(const QUuid& serverId) const;
     // Asks a server which UPS it serves, with a client of its own. Throws NUTClientError.
     static QCoro::Task<UPSTable> discoverUPS(QString host, qint64 port, std::optional<QString> username,
                                              std::optional<QString> password, TlsPolicy tls = {},
@@ -89,7 +89,7 @@ public:
     std::optional<QString> problem(const QUuid& serverId) const;
     // Connection attempts made so far, for every server.
     int attemptCount() const { return attemptCount_; }
-    int clientCount() const { return int(clients_.size()); }
+    int clientCount() const;
     // Sessions (connections to servers) the clients talk through.
     int sessionCount() const;
     bool isConnected(const QUuid& serverId) const;
@@ -160,26 +160,45 @@ private:
     int attemptCount_ = 0;
     NUTClient::Timing timing_;
     ProbeBudget probeBudget_;
-    QHash<QUuid, QPointer<NUTClient>> clients_;
+    // Everything known of each server, in one record: it goes when the user disables, removes or
+    // edits the server, and with everything else when the connections close, but for the
+    // failures counted in the current period.
+    struct Server
+    {
+        QPointer<NUTClient> client;
+        std::optional<Outage> outage;
+        std::optional<ConnectionSpell> spell; // from its first client on, its changes are announced
+        Failures failures;
+        // A connection attempt is under way, or it waits for one in a start-up: never two at once.
+        bool connecting = false;
+        bool waitingToConnect = false;
+        // What the start-up's one keyring search found (none: it has no item); used once.
+        std::optional<std::optional<KeychainManager::Credentials>> startCredentials;
+        bool withoutKeyring = false; // went without credentials because no keyring service ran
+        // When it last read a status (wall time for the user, monotonic for the limits), and why
+        // its data is stale.
+        QDateTime lastFreshAt;
+        std::optional<std::chrono::milliseconds> lastFreshMonotonic;
+        std::optional<QString> staleReason;
+
+        Outage& openOutage()
+        {
+            if (!outage) {
+                outage.emplace();
+            }
+            return *outage;
+        }
+    };
+    // The record of a server, made on first use.
+    Server& entry(const QUuid& serverId) { return servers_[serverId]; }
+    const Server* find(const QUuid& serverId) const;
+    // Forgets a server but for the failures of the current period.
+    void forget(const QUuid& serverId);
+
     // The shared sessions, by server, user and TLS settings; a session goes with its last client.
     QHash<QString, std::weak_ptr<NutSession>> sessions_;
-    QHash<QUuid, Outage> outages_;
-    QHash<QUuid, ConnectionSpell> spells_; // of the servers that have had a client
-    QHash<QUuid, Failures> failures_;
-    // Servers with a connection attempt under way or waiting for one: never two at once for one server.
-    QSet<QUuid> connecting_;
-    QSet<QUuid> waitingToConnect_;
-    // What the start-up's one keyring search found for each server still to connect (none: it has
-    // no item); each is used once.
-    QHash<QUuid, std::optional<KeychainManager::Credentials>> startCredentials_;
-    // Servers that went without credentials because no keyring service ran.
-    QSet<QUuid> withoutKeyring_;
+    QHash<QUuid, Server> servers_;
     bool pickingUp_ = false;
-    // When each server last read a status (wall time for the user, monotonic for the limits), and
-    // the servers whose data is stale.
-    QHash<QUuid, QDateTime> lastFreshAt_;
-    QHash<QUuid, std::chrono::milliseconds> lastFreshMonotonic_;
-    QHash<QUuid, QString> staleReasons_;
     TlsOfferQuestions tlsQuestions_{context_, clock_, timing_};
     ServerListings listings_{clock_};
 };

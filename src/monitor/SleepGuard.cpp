@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
 #include "model/ShutdownRule.h"
-#include "monitor/MonitoringCoordinator.h"
 
 #include <QTimer>
 
@@ -13,9 +12,10 @@ namespace {
 constexpr auto logoutGrace = std::chrono::milliseconds(300);
 } // namespace
 
-SleepGuard::SleepGuard(SleepNotifier& notifier, MonitoringCoordinator& monitor, ShutdownManager& shutdownManager,
-                       ModelContext& context, QObject* parent)
-    : QObject(parent), notifier_(notifier), monitor_(monitor), shutdownManager_(shutdownManager), context_(context)
+SleepGuard::SleepGuard(SleepNotifier& notifier, const MonitorView& monitor, MonitorCommands& commands,
+                       ShutdownManager& shutdownManager, ModelContext& context, QObject* parent)
+    : QObject(parent), notifier_(notifier), monitor_(monitor), commands_(commands), shutdownManager_(shutdownManager),
+      context_(context)
 {
     connect(&notifier_, &SleepNotifier::aboutToSleep, this, &SleepGuard::onAboutToSleep);
     connect(&notifier_, &SleepNotifier::woke, this, &SleepGuard::onWoke);
@@ -33,7 +33,7 @@ void SleepGuard::onAboutToSleep()
     shutdownManager_.cancelAllPendingShutdowns(
         QStringLiteral("this %1 is going to sleep").arg(PlatformTexts::computer()));
     resumeMonitoring_ = resumeMonitoring_ || monitor_.isMonitoring();
-    monitor_.stopMonitoring();
+    commands_.stopMonitoring();
     QTimer::singleShot(logoutGrace, this, [this] { notifier_.readyToSleep(); });
 }
 
@@ -49,5 +49,5 @@ void SleepGuard::onWoke()
     }
     resumeMonitoring_ = false;
     logLine(QStringLiteral("☀️ Woke up: reconnecting every server"));
-    detach(monitor_.startMonitoring(), QStringLiteral("Monitoring after wake"));
+    detach(commands_.startMonitoring(), QStringLiteral("Monitoring after wake"));
 }

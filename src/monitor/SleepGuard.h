@@ -2,12 +2,11 @@
 
 #include "core/SleepNotifier.h"
 #include "model/ModelContext.h"
+#include "monitor/MonitorAccess.h"
 #include "rules/ShutdownManager.h"
 
 #include <QCoroTask>
 #include <QObject>
-
-class MonitoringCoordinator;
 
 // The monitor around a sleep of the computer. Before it: pending delayed shutdowns are
 // cancelled, monitoring stops (every server is logged out, as the primary must not count a
@@ -18,8 +17,8 @@ class SleepGuard : public QObject
 {
     Q_OBJECT
 public:
-    SleepGuard(SleepNotifier& notifier, MonitoringCoordinator& monitor, ShutdownManager& shutdownManager,
-               ModelContext& context, QObject* parent = nullptr);
+    SleepGuard(SleepNotifier& notifier, const MonitorView& monitor, MonitorCommands& commands,
+               ShutdownManager& shutdownManager, ModelContext& context, QObject* parent = nullptr);
 
     // Asks to be waited for before the next sleep.
     QCoro::Task<void> start();
@@ -29,7 +28,8 @@ private:
     void onWoke();
 
     SleepNotifier& notifier_;
-    MonitoringCoordinator& monitor_;
+    const MonitorView& monitor_;
+    MonitorCommands& commands_;
     ShutdownManager& shutdownManager_;
     ModelContext& context_;
     bool resumeMonitoring_ = false;

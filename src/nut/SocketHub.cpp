@@ -1,7 +1,5 @@
 #include "nut/SocketHub.h"
 
-#include "nut/TcpConnection.h"
-
 #include <cerrno>
 #include <QCoreApplication>
 #include <QPointer>
@@ -46,7 +44,7 @@ SocketHub::~SocketHub()
     }
 }
 
-bool SocketHub::add(TcpConnection* connection, int fd, std::uint32_t events)
+bool SocketHub::add(SocketEventHandler* connection, int fd, std::uint32_t events)
 {
     if (epollFd_ < 0) {
         errno = EBADF;
@@ -64,7 +62,7 @@ bool SocketHub::add(TcpConnection* connection, int fd, std::uint32_t events)
     return true;
 }
 
-void SocketHub::modify(TcpConnection* connection, int fd, std::uint32_t events)
+void SocketHub::modify(SocketEventHandler* connection, int fd, std::uint32_t events)
 {
     const auto id = ids_.constFind(connection);
     if (id == ids_.constEnd()) {
@@ -76,7 +74,7 @@ void SocketHub::modify(TcpConnection* connection, int fd, std::uint32_t events)
     ::epoll_ctl(epollFd_, EPOLL_CTL_MOD, fd, &event);
 }
 
-void SocketHub::remove(TcpConnection* connection, int fd)
+void SocketHub::remove(SocketEventHandler* connection, int fd)
 {
     const auto id = ids_.find(connection);
     if (id == ids_.end()) {
@@ -99,7 +97,7 @@ void SocketHub::onReadable()
         count = ::epoll_wait(epollFd_, events, eventsPerPass, 0);
         for (int i = 0; i < count; ++i) {
             // Looked up for each event: handling one may close another.
-            if (TcpConnection* connection = connections_.value(events[i].data.u64)) {
+            if (SocketEventHandler* connection = connections_.value(events[i].data.u64)) {
                 connection->handleEvents(events[i].events);
             }
         }
@@ -110,7 +108,7 @@ void SocketHub::onReadable()
     }
 }
 
-void SocketHub::waitFor(TcpConnection* connection, std::coroutine_handle<> waiter, QDeadlineTimer deadline)
+void SocketHub::waitFor(SocketEventHandler* connection, std::coroutine_handle<> waiter, QDeadlineTimer deadline)
 {
     waiters_.insert(connection, Waiter{waiter, deadline});
     const qint64 remainingMs = deadline.remainingTime();
@@ -119,7 +117,7 @@ void SocketHub::waitFor(TcpConnection* connection, std::coroutine_handle<> waite
     }
 }
 
-void SocketHub::resumeWaiterOf(TcpConnection* connection)
+void SocketHub::resumeWaiterOf(SocketEventHandler* connection)
 {
     const auto waiter = waiters_.find(connection);
     if (waiter != waiters_.end()) {
@@ -129,7 +127,7 @@ void SocketHub::resumeWaiterOf(TcpConnection* connection)
     }
 }
 
-void SocketHub::forget(TcpConnection* connection)
+void SocketHub::forget(SocketEventHandler* connection)
 {
     resumeWaiterOf(connection);
 }

@@ -13,7 +13,17 @@
 #include <QTimer>
 
 class QSocketNotifier;
-class TcpConnection;
+
+// What the hub tells of a watched socket: the epoll event bits it saw (EPOLLIN, EPOLLOUT,
+// EPOLLERR, EPOLLHUP). A connection watched by the hub is one.
+class SocketEventHandler
+{
+public:
+    virtual void handleEvents(std::uint32_t events) = 0;
+
+protected:
+    ~SocketEventHandler() = default;
+};
 
 // Watches every NUT connection of the process through one epoll set, so the event loop polls one
 // descriptor however many servers are monitored, and reads them all into one scratch buffer.
@@ -36,16 +46,17 @@ public:
     char* scratch() { return scratch_; }
 
     // Registers `fd` for `events` (EPOLLIN, EPOLLOUT); false (errno set) when the kernel refuses.
-    bool add(TcpConnection* connection, int fd, std::uint32_t events);
-    void modify(TcpConnection* connection, int fd, std::uint32_t events);
-    void remove(TcpConnection* connection, int fd);
+    bool add(SocketEventHandler* connection, int fd, std::uint32_t events);
+    void modify(SocketEventHandler* connection, int fd, std::uint32_t events);
+    void remove(SocketEventHandler* connection, int fd);
 
-    // Resumes `waiter` once `connection` has news (resumeWaiterOf) or `deadline` passes.
-    void waitFor(TcpConnection* connection, std::coroutine_handle<> waiter, QDeadlineTimer deadline);
+    // Resumes `waiter` once `connection` has news (resumeWaiterOf) or `deadline` passes. A
+    // connection has one waiter at most.
+    void waitFor(SocketEventHandler* connection, std::coroutine_handle<> waiter, QDeadlineTimer deadline);
     // Hands the waiter of `connection` (if any) to the next round of resumptions.
-    void resumeWaiterOf(TcpConnection* connection);
+    void resumeWaiterOf(SocketEventHandler* connection);
     // The connection goes: its waiter is resumed later, and finds it gone.
-    void forget(TcpConnection* connection);
+    void forget(SocketEventHandler* connection);
 
 private:
     explicit SocketHub(QObject* parent);
@@ -64,9 +75,9 @@ private:
     int epollFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::uint64_t nextId_ = 1;
-    QHash<std::uint64_t, TcpConnection*> connections_;
-    QHash<TcpConnection*, std::uint64_t> ids_;
-    QHash<TcpConnection*, Waiter> waiters_;
+    QHash<std::uint64_t, SocketEventHandler*> connections_;
+    QHash<SocketEventHandler*, std::uint64_t> ids_;
+    QHash<SocketEventHandler*, Waiter> waiters_;
     QList<std::coroutine_handle<>> due_;
     bool dispatching_ = false;
     bool resumePosted_ = false;

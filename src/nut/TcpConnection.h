@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include "nut/SocketHub.h"
 #include "nut/TlsPolicy.h"
 #include "nut/TlsSession.h"
 
@@ -28,7 +29,7 @@ class QHostInfo;
 // connection keeps only the bytes not yet taken (the reply in flight), at most `readBufferBytes`.
 // A reader takes them with takeLine/takeAll and suspends with `co_await nextActivity(deadline)`
 // until something changes that it should look at.
-class TcpConnection : public QObject
+class TcpConnection : public QObject, private SocketEventHandler
 {
     Q_OBJECT
 public:
@@ -102,9 +103,7 @@ Q_SIGNALS:
     void stateChanged(TcpConnection::State state, const QString& errorText);
 
 private:
-    friend class SocketHub;
-    // What the hub saw on the socket (epoll's event bits).
-    void handleEvents(std::uint32_t events);
+    void handleEvents(std::uint32_t events) override;
 
     void setState(State state, const QString& errorText = {});
     void onLookedUp(const QHostInfo& info);

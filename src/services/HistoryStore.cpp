@@ -16,23 +16,22 @@ struct KindName
 {
     HistoryEvent::Kind kind;
     const char* key;
-    const char* title;
 };
 
 constexpr KindName kindNames[] = {
-    {HistoryEvent::Kind::onBattery, "onBattery", "On battery"},
-    {HistoryEvent::Kind::powerRestored, "powerRestored", "Power restored"},
-    {HistoryEvent::Kind::lowBattery, "lowBattery", "Low battery"},
-    {HistoryEvent::Kind::replaceBattery, "replaceBattery", "Replace battery"},
-    {HistoryEvent::Kind::overload, "overload", "Overload"},
-    {HistoryEvent::Kind::forcedShutdown, "forcedShutdown", "Forced shutdown"},
-    {HistoryEvent::Kind::connectionLost, "connectionLost", "Connection lost"},
-    {HistoryEvent::Kind::connectionRestored, "connectionRestored", "Connection restored"},
-    {HistoryEvent::Kind::dataStale, "dataStale", "Data stale"},
-    {HistoryEvent::Kind::dataFresh, "dataFresh", "Data fresh"},
-    {HistoryEvent::Kind::ruleTriggered, "ruleTriggered", "Rule triggered"},
-    {HistoryEvent::Kind::orvikStarted, "orvikStarted", "Orvik started"},
-    {HistoryEvent::Kind::orvikStopped, "orvikStopped", "Orvik stopped"},
+    {HistoryEvent::Kind::onBattery, "onBattery"},
+    {HistoryEvent::Kind::powerRestored, "powerRestored"},
+    {HistoryEvent::Kind::lowBattery, "lowBattery"},
+    {HistoryEvent::Kind::replaceBattery, "replaceBattery"},
+    {HistoryEvent::Kind::overload, "overload"},
+    {HistoryEvent::Kind::forcedShutdown, "forcedShutdown"},
+    {HistoryEvent::Kind::connectionLost, "connectionLost"},
+    {HistoryEvent::Kind::connectionRestored, "connectionRestored"},
+    {HistoryEvent::Kind::dataStale, "dataStale"},
+    {HistoryEvent::Kind::dataFresh, "dataFresh"},
+    {HistoryEvent::Kind::ruleTriggered, "ruleTriggered"},
+    {HistoryEvent::Kind::orvikStarted, "orvikStarted"},
+    {HistoryEvent::Kind::orvikStopped, "orvikStopped"},
 };
 
 const char* const schema[] = {
@@ -269,16 +268,6 @@ std::optional<HistoryEvent::Kind> eventKindFromKey(const QString& key)
     return std::nullopt;
 }
 
-QString eventKindTitle(HistoryEvent::Kind kind)
-{
-    for (const KindName& name : kindNames) {
-        if (name.kind == kind) {
-            return QString::fromLatin1(name.title);
-        }
-    }
-    return {};
-}
-
 QList<HistoryEvent::Kind> allEventKinds()
 {
     QList<HistoryEvent::Kind> kinds;
@@ -286,39 +275,6 @@ QList<HistoryEvent::Kind> allEventKinds()
         kinds << name.kind;
     }
     return kinds;
-}
-
-QString durationText(qint64 seconds)
-{
-    const qint64 days = seconds / 86400;
-    const qint64 hours = seconds % 86400 / 3600;
-    const qint64 minutes = seconds % 3600 / 60;
-    if (days > 0) {
-        return QStringLiteral("%1 d %2 h").arg(days).arg(hours);
-    }
-    if (hours > 0) {
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
-    }
-    if (minutes > 0) {
-        return seconds % 60 ? QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds % 60)
-                            : QStringLiteral("%1 min").arg(minutes);
-    }
-    return QStringLiteral("%1 s").arg(std::max<qint64>(0, seconds));
-}
-
-QString outageSummary(const Outage& outage)
-{
-    QString text = QStringLiteral("after %1 on battery").arg(durationText(outage.durationSeconds()));
-    if (outage.lowestCharge) {
-        text += QStringLiteral(", lowest charge %1 %").arg(*outage.lowestCharge, 0, 'f', 0);
-    }
-    if (outage.shortestRuntime) {
-        text += QStringLiteral(", shortest runtime %1").arg(durationText(*outage.shortestRuntime));
-    }
-    if (outage.computerShutDown) {
-        text += QStringLiteral(", this computer was shut down");
-    }
-    return text;
 }
 
 QString HistoryStore::pathBeside(const QString& storePath)

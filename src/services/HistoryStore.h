@@ -55,8 +55,6 @@ struct HistoryEvent
 // "onBattery", as stored and as the CSV says it; and back (nullopt for an unknown word).
 QString eventKindKey(HistoryEvent::Kind kind);
 std::optional<HistoryEvent::Kind> eventKindFromKey(const QString& key);
-// "On battery", for people.
-QString eventKindTitle(HistoryEvent::Kind kind);
 QList<HistoryEvent::Kind> allEventKinds();
 
 // A power outage of one UPS: from the first status on battery to the first back on line power.
@@ -76,11 +74,6 @@ struct Outage
     qint64 durationSeconds() const { return std::max<qint64>(0, start.secsTo(end.value_or(lastSeen))); }
     bool operator==(const Outage&) const = default;
 };
-
-// "1 h 5 min", "1 min 30 s", "45 s": a duration for people.
-QString durationText(qint64 seconds);
-// "after 1 min 30 s on battery, lowest charge 80 %, shortest runtime 12 min".
-QString outageSummary(const Outage& outage);
 
 // What one flush writes, in one transaction.
 struct HistoryBatch

@@ -21,6 +21,72 @@ QString statsText(const MetricStats& stats)
 
 } // namespace
 
+QString eventKindTitle(HistoryEvent::Kind kind)
+{
+    switch (kind) {
+    case HistoryEvent::Kind::onBattery:
+        return QStringLiteral("On battery");
+    case HistoryEvent::Kind::powerRestored:
+        return QStringLiteral("Power restored");
+    case HistoryEvent::Kind::lowBattery:
+        return QStringLiteral("Low battery");
+    case HistoryEvent::Kind::replaceBattery:
+        return QStringLiteral("Replace battery");
+    case HistoryEvent::Kind::overload:
+        return QStringLiteral("Overload");
+    case HistoryEvent::Kind::forcedShutdown:
+        return QStringLiteral("Forced shutdown");
+    case HistoryEvent::Kind::connectionLost:
+        return QStringLiteral("Connection lost");
+    case HistoryEvent::Kind::connectionRestored:
+        return QStringLiteral("Connection restored");
+    case HistoryEvent::Kind::dataStale:
+        return QStringLiteral("Data stale");
+    case HistoryEvent::Kind::dataFresh:
+        return QStringLiteral("Data fresh");
+    case HistoryEvent::Kind::ruleTriggered:
+        return QStringLiteral("Rule triggered");
+    case HistoryEvent::Kind::orvikStarted:
+        return QStringLiteral("Orvik started");
+    case HistoryEvent::Kind::orvikStopped:
+        return QStringLiteral("Orvik stopped");
+    }
+    return {};
+}
+
+QString durationText(qint64 seconds)
+{
+    const qint64 days = seconds / 86400;
+    const qint64 hours = seconds % 86400 / 3600;
+    const qint64 minutes = seconds % 3600 / 60;
+    if (days > 0) {
+        return QStringLiteral("%1 d %2 h").arg(days).arg(hours);
+    }
+    if (hours > 0) {
+        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
+    }
+    if (minutes > 0) {
+        return seconds % 60 ? QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds % 60)
+                            : QStringLiteral("%1 min").arg(minutes);
+    }
+    return QStringLiteral("%1 s").arg(std::max<qint64>(0, seconds));
+}
+
+QString outageSummary(const Outage& outage)
+{
+    QString text = QStringLiteral("after %1 on battery").arg(durationText(outage.durationSeconds()));
+    if (outage.lowestCharge) {
+        text += QStringLiteral(", lowest charge %1 %").arg(*outage.lowestCharge, 0, 'f', 0);
+    }
+    if (outage.shortestRuntime) {
+        text += QStringLiteral(", shortest runtime %1").arg(durationText(*outage.shortestRuntime));
+    }
+    if (outage.computerShutDown) {
+        text += QStringLiteral(", this computer was shut down");
+    }
+    return text;
+}
+
 std::optional<qint64> parseDurationText(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,9})\\s*([smhdwy]?)\\s*$"));

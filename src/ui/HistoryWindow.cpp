@@ -3,8 +3,9 @@
 #include "core/Clock.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
-#include "monitor/HistoryRecorder.h"
 #include "services/HistoryCsv.h"
+#include "services/HistoryReader.h"
+#include "services/HistoryText.h"
 #include "ui/Widgets.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ std::optional<QString> writeFile(const QString& path, const QString& text)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Clock& clock, HistoryRange initialRange,
+HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Clock& clock, HistoryRange initialRange,
                              const QUuid& initialServer, QWidget* parent)
     : QWidget(parent), context_(context), history_(history), clock_(clock)
 {
@@ -131,7 +132,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryRecorder& history, Cl
     }
     connect(eventServer_, &QComboBox::currentIndexChanged, this, [this] { reloadTimeline(); });
     connect(eventKind_, &QComboBox::currentIndexChanged, this, [this] { reloadTimeline(); });
-    connect(&history_, &HistoryRecorder::written, this, [this] { reloads_.request(); });
+    connect(&history_, &HistoryReader::written, this, [this] { reloads_.request(); });
     connect(&context_, &ModelContext::recordsChanged, this, [this] {
         fillServers();
         reloads_.request();
@@ -204,7 +205,7 @@ void HistoryWindow::reloadCharts()
         spans = history_.series(serverId, from, to + 1, spec.spanSeconds);
         try {
             const QDateTime now = clock_.now();
-            for (const Outage& outage : history_.store().outages(serverId, now.addSecs(-spec.seconds), now)) {
+            for (const Outage& outage : history_.outages(serverId, now.addSecs(-spec.seconds), now)) {
                 shades << ChartShade{outage.start.toSecsSinceEpoch(), outage.end ? outage.end->toSecsSinceEpoch() : to};
             }
         } catch (const HistoryError&) {
@@ -221,9 +222,8 @@ QList<HistoryEvent> HistoryWindow::shownEvents() const
     const QDateTime now = clock_.now();
     QList<HistoryEvent> events;
     try {
-        events =
-            history_.store().events(QUuid::fromString(eventServer_->currentData().toString()),
-                                    now.addSecs(-historyRangeSpec(range()).seconds), now.addSecs(60), timelineLimit);
+        events = history_.events(QUuid::fromString(eventServer_->currentData().toString()),
+                                 now.addSecs(-historyRangeSpec(range()).seconds), now.addSecs(60), timelineLimit);
     } catch (const HistoryError&) {
         return {};
     }

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 class Clock;
-class HistoryRecorder;
+class HistoryReader;
 class ModelContext;
 class QComboBox;
 class QTreeWidget;
@@ -22,7 +22,7 @@ class HistoryWindow : public QWidget
 {
     Q_OBJECT
 public:
-    HistoryWindow(ModelContext& context, HistoryRecorder& history, Clock& clock,
+    HistoryWindow(ModelContext& context, HistoryReader& history, Clock& clock,
                   HistoryRange initialRange = HistoryRange::day, const QUuid& initialServer = {},
                   QWidget* parent = nullptr);
 
@@ -51,7 +51,7 @@ private:
     QList<HistoryEvent> shownEvents() const;
 
     ModelContext& context_;
-    HistoryRecorder& history_;
+    HistoryReader& history_;
     Clock& clock_;
     QComboBox* server_;
     QComboBox* range_;

@@ -4,8 +4,8 @@
 #include "core/PlatformTexts.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
-#include "monitor/HistoryRecorder.h"
 #include "monitor/MonitorAccess.h"
+#include "services/HistoryReader.h"
 #include "ui/HistoryChart.h"
 #include "ui/PendingShutdownBanner.h"
 #include "ui/StatusCards.h"
@@ -235,7 +235,7 @@ QWidget* emptyState(bool anyServer, const std::function<void()>& openServers)
 } // namespace
 
 StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands,
-                           HistoryRecorder* history, QWidget* parent)
+                           HistoryReader* history, QWidget* parent)
     : QWidget(parent), context_(context), monitor_(monitor), commands_(commands), history_(history)
 {
     auto* layout = new QVBoxLayout(this);
@@ -275,7 +275,7 @@ StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorC
     connect(&monitor_, &MonitorView::isMonitoringChanged, this, &StatusWindow::updateMonitoringAction);
     connect(&context_, &ModelContext::recordsChanged, this, &StatusWindow::scheduleRebuild);
     if (history_) {
-        connect(history_, &HistoryRecorder::written, this, &StatusWindow::updateSparklines);
+        connect(history_, &HistoryReader::written, this, &StatusWindow::updateSparklines);
     }
     updateMonitoringAction();
     rebuild();
@@ -328,7 +328,7 @@ void StatusWindow::rebuild()
         std::optional<CardHistory> history;
         if (history_) {
             const QUuid id = server->id();
-            const qint64 now = history_->clock().now().toSecsSinceEpoch();
+            const qint64 now = history_->now().toSecsSinceEpoch();
             history = CardHistory{id, {}, now - 86400, now, [this, id] { Q_EMIT historyRequested(id); }};
         }
         rows << BatchedRows::KeyedRow{server->idText(), shown == shownCards_.cend() || *shown != card,
@@ -349,7 +349,7 @@ void StatusWindow::rebuild()
 
 QList<HistorySample> StatusWindow::recentSpans(const QUuid& serverId)
 {
-    const qint64 now = history_->clock().now().toSecsSinceEpoch();
+    const qint64 now = history_->now().toSecsSinceEpoch();
     const qint64 from = spanStart(now - 86400, sparkSpanSeconds);
     QMap<qint64, HistorySample>& spans = recentSpans_[serverId];
     // The last span known may have grown since: it is read again with what came after it.
@@ -365,7 +365,7 @@ QList<HistorySample> StatusWindow::recentSpans(const QUuid& serverId)
 
 void StatusWindow::updateSparklines()
 {
-    const qint64 now = history_->clock().now().toSecsSinceEpoch();
+    const qint64 now = history_->now().toSecsSinceEpoch();
     QHash<QUuid, QList<HistorySample>> read;
     for (Sparkline* sparkline : cards_->findChildren<Sparkline*>()) {
         const QUuid id = sparkline->property("serverId").toUuid();

@@ -9,7 +9,7 @@
 #include <QUuid>
 #include <QWidget>
 
-class HistoryRecorder;
+class HistoryReader;
 class ModelContext;
 class MonitorCommands;
 class MonitorView;
@@ -27,7 +27,7 @@ class StatusWindow : public QWidget
 public:
     // With `history`, each card shows the last 24 hours of charge and load and offers "History...".
     StatusWindow(ModelContext& context, MonitorView& monitor, MonitorCommands& commands,
-                 HistoryRecorder* history = nullptr, QWidget* parent = nullptr);
+                 HistoryReader* history = nullptr, QWidget* parent = nullptr);
 
     // Builds the cards again from what the monitor holds now (also done by itself on every change).
     void rebuild();
@@ -52,7 +52,7 @@ private:
     ModelContext& context_;
     MonitorView& monitor_;
     MonitorCommands& commands_;
-    HistoryRecorder* history_;
+    HistoryReader* history_;
     QHash<QUuid, QMap<qint64, HistorySample>> recentSpans_;
     QAction* refreshAction_;
     QAction* monitoringAction_;

@@ -15,10 +15,13 @@ MonitorFixture::MonitorFixture(int tickMs, std::chrono::milliseconds timePerTick
     setLogSink([this](const QString& line) { log << line; });
     store = std::make_unique<ModelContainerManager>(dataHome.path());
     const bool manual = timePerTick.count() >= 0;
+    Clock& clock = manual ? static_cast<Clock&>(manualClock) : Clock::system();
     coordinator = std::make_unique<MonitoringCoordinator>(
         store->mainContext(), &menuBar,
-        MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, push,
-                                        manual ? static_cast<Clock&>(manualClock) : Clock::system(), &powerDevices});
+        MonitoringCoordinator::Services{notificationService, shutdownManager, keychain, clock, &powerDevices});
+    responders = std::make_unique<MonitorResponders>(
+        *coordinator, *coordinator, store->mainContext(),
+        MonitorResponders::Services{notificationService, shutdownManager, push, clock});
     if (manual) {
         QObject::connect(coordinator.get(), &MonitoringCoordinator::tickFinished, &manualClock,
                          [this, timePerTick] { manualClock.advance(timePerTick); });
@@ -34,6 +37,7 @@ MonitorFixture::MonitorFixture(int tickMs, std::chrono::milliseconds timePerTick
 MonitorFixture::~MonitorFixture()
 {
     coordinator->stopMonitoring();
+    responders.reset();
     coordinator.reset();
     store.reset();
     setLogSink({});

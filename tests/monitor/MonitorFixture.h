@@ -4,6 +4,7 @@
 #include "LoopbackHttpServer.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
+#include "monitor/MonitorResponders.h"
 #include "platform/DBusNotificationService.h"
 #include "platform/LibsecretStore.h"
 #include "platform/LogindPowerControl.h"
@@ -71,6 +72,7 @@ struct MonitorFixture
     ClosedPort noLocalNut;
     ManualClock manualClock;
     std::unique_ptr<MonitoringCoordinator> coordinator;
+    std::unique_ptr<MonitorResponders> responders;
     QStringList log;
     qsizetype notifyBase = 0;
 };

@@ -408,7 +408,8 @@ void SecondaryTest::sleepLogsOutAndWakeStartsAfresh()
     rule->setMinimumDuration(60);
     fixture.store->mainContext().save();
     LogindSleepNotifier notifier;
-    SleepGuard guard(notifier, *fixture.coordinator, fixture.shutdownManager, fixture.store->mainContext());
+    SleepGuard guard(notifier, *fixture.coordinator, *fixture.coordinator, fixture.shutdownManager,
+                     fixture.store->mainContext());
     QVERIFY(awaitTask(guard.start()).value);
     QVERIFY(sleepInhibitors().contains("Orvik:sleep:delay"));
 

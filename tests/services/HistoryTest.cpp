@@ -2,6 +2,7 @@
 
 #include "services/HistoryCsv.h"
 #include "services/HistoryStore.h"
+#include "services/HistoryText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -41,6 +41,7 @@ public:
         setMonitoring(false);
         Q_EMIT currentStatusesChanged();
     }
+    void stopForShutdown() override { asked << QStringLiteral("stop for shutdown"); }
     QCoro::Task<void> refresh() override
     {
         asked << QStringLiteral("refresh");

@@ -4,6 +4,7 @@
 #include "monitor/HistoryRecorder.h"
 #include "Screenshots.h"
 #include "services/HistoryCsv.h"
+#include "services/HistoryText.h"
 #include "ui/HistoryChoice.h"
 #include "ui/HistoryWindow.h"
 #include "ui/StatusWindow.h"
