@@ -8,21 +8,6 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
-namespace {
-
-// Periodic work of many clients is woken together: every client's next update falls on the same
-// grid of the monotonic clock (multiples of its period), so the polls and probes due at one point
-// run in one pass of the event loop, their requests go out together and their replies come back
-// together, instead of a pass each.
-std::chrono::milliseconds untilNextGridPoint(std::chrono::milliseconds period)
-{
-    const auto now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
-    return period - now % period;
-}
-
-} // namespace
-
 NUTClient::NUTClient(QString host, quint16 port, QString upsName, std::optional<QString> username,
                      std::optional<QString> password, QObject* parent)
     : NUTClient(std::move(host), port, std::move(upsName), std::move(username), std::move(password), Timing(), parent)
@@ -67,6 +52,7 @@ QCoro::Task<void> NUTClient::connectWithTimeout()
 
 void NUTClient::useSession(std::shared_ptr<NutSession> session)
 {
+    leaveProbes();
     if (session_) {
         session_->disconnect(this);
         keptEncryption_ = session_->encryption();
@@ -75,6 +61,7 @@ void NUTClient::useSession(std::shared_ptr<NutSession> session)
     session_ = std::move(session);
     if (session_) {
         QObject::connect(session_.get(), &NutSession::connectionStateChanged, this, &NUTClient::onSessionState);
+        joinProbes();
     }
 }
 
@@ -219,8 +206,8 @@ QCoro::Task<void> NUTClient::updateStatus()
     }
 }
 
-// One timer per client drives both full polls and the probes between them: a thousand clients
-// then keep a thousand timers, not two thousand, and a firing decides which one is due.
+// A timer per client drives its full polls; the probes between them are the session's, for all
+// of its UPSes at once (SessionProbes).
 void NUTClient::startUpdates()
 {
     stopUpdates();
@@ -228,12 +215,9 @@ void NUTClient::startUpdates()
     updateTimer_->setSingleShot(true); // set again for the next grid point at each firing
     updateTimer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(updateTimer_, &QTimer::timeout, this, &NUTClient::onUpdateTimer);
-    if (probeBudget_ && !upsName_.isEmpty()) {
-        probeBudget_->join();
-        joinedBudget_ = true;
-    }
     sinceFullPoll_.start();
     scheduleUpdates();
+    joinProbes();
 }
 
 void NUTClient::setPollInterval(std::chrono::milliseconds interval)
@@ -242,21 +226,12 @@ void NUTClient::setPollInterval(std::chrono::milliseconds interval)
     scheduleUpdates();
 }
 
-std::chrono::milliseconds NUTClient::updatePeriod() const
-{
-    // A probe is only worth it when it comes sooner than the next full poll.
-    if (joinedBudget_ && probeBudget_->period() < timing_.pollInterval) {
-        return probeBudget_->period();
-    }
-    return timing_.pollInterval;
-}
-
 void NUTClient::scheduleUpdates()
 {
     if (!updateTimer_) {
         return;
     }
-    const std::chrono::milliseconds period = updatePeriod();
+    const std::chrono::milliseconds period = timing_.pollInterval;
     if (updateTimer_->isActive() && updatePeriodScheduled_ == period) {
         return;
     }
@@ -270,14 +245,9 @@ void NUTClient::onUpdateTimer()
         stopUpdates();
         return;
     }
-    scheduleUpdates(); // the next grid point, of a period that follows the clients sharing the budget
-    // Half a period of slack: the first grid point may come sooner than a whole period.
-    const qint64 dueMs = timing_.pollInterval.count() - updatePeriod().count() / 2;
-    if (sinceFullPoll_.elapsed() >= dueMs) {
-        detach(pollTick(), QStringLiteral("Poll of ") + upsName_);
-    } else {
-        detach(probeTick(), QStringLiteral("Probe of ") + upsName_);
-    }
+    updatePeriodScheduled_ = {};
+    scheduleUpdates(); // the next grid point
+    detach(pollTick(), QStringLiteral("Poll of ") + upsName_);
 }
 
 QCoro::Task<void> NUTClient::pollTick()
@@ -304,10 +274,7 @@ void NUTClient::stopUpdates()
         updateTimer_->deleteLater();
         updateTimer_ = nullptr;
     }
-    if (joinedBudget_) {
-        probeBudget_->leave();
-        joinedBudget_ = false;
-    }
+    leaveProbes();
 }
 
 // --- Probes -------------------------------------------------------------------------------------
@@ -317,16 +284,50 @@ void NUTClient::setProbeBudget(ProbeBudget* budget)
     if (budget == probeBudget_) {
         return;
     }
-    if (joinedBudget_) {
-        probeBudget_->leave();
-        joinedBudget_ = false;
-    }
+    leaveProbes();
     probeBudget_ = budget;
-    if (updateTimer_ && probeBudget_ && !upsName_.isEmpty()) {
-        probeBudget_->join();
-        joinedBudget_ = true;
+    joinProbes();
+}
+
+void NUTClient::joinProbes()
+{
+    if (updateTimer_ && probeBudget_ && session_ && !upsName_.isEmpty() && !probedOn_) {
+        probedOn_ = session_.get();
+        probedOn_->probes().join(this, probeBudget_);
     }
-    scheduleUpdates();
+}
+
+void NUTClient::leaveProbes()
+{
+    if (probedOn_) {
+        probedOn_->probes().leave(this);
+        probedOn_ = nullptr;
+    }
+}
+
+bool NUTClient::wantsProbe(std::chrono::milliseconds period) const
+{
+    return isConnected_ && exchangesInFlight_ == 0 && !updateInFlight_ && currentStatus_ &&
+           sinceFullPoll_.elapsed() + period.count() / 2 < timing_.pollInterval.count();
+}
+
+void NUTClient::probeAnswered(const QString& reply)
+{
+    if (!isConnected_ || updateInFlight_ || !currentStatus_) {
+        return;
+    }
+    std::optional<QString> status;
+    try {
+        status = NutProtocol::getVarValue(reply, upsName_, QStringLiteral("ups.status"));
+    } catch (const NUTClientError& error) {
+        dropConnection(error.localizedDescription()); // an answer about something else
+        return;
+    }
+    // An ERR line (stale data, no driver) or upsd's WAIT says nothing new; the next full poll will tell.
+    if (!status || *status == QLatin1String("WAIT") || currentStatus_->upsStatus == *status) {
+        return;
+    }
+    detach(pollTick(), QStringLiteral("Poll of ") + upsName_);
 }
 
 QCoro::Task<void> NUTClient::probeTick()
@@ -336,27 +337,16 @@ QCoro::Task<void> NUTClient::probeTick()
     if (!isConnected_ || exchangesInFlight_ > 0 || updateInFlight_ || !currentStatus_) {
         co_return;
     }
+    QString reply;
     try {
         const QString command =
             NutProtocol::commandLine(QStringLiteral("GET VAR"), {upsName_, QStringLiteral("ups.status")});
-        const QString reply = co_await sendCommand(command);
-        if (!self || updateInFlight_ || !currentStatus_) {
-            co_return;
-        }
-        std::optional<QString> status;
-        try {
-            status = NutProtocol::getVarValue(reply, upsName_, QStringLiteral("ups.status"));
-        } catch (const NUTClientError& error) {
-            dropConnection(error.localizedDescription()); // an answer about something else
-            co_return;
-        }
-        // An ERR line (stale data, no driver) or upsd's WAIT says nothing new; the next full poll will tell.
-        if (!status || *status == QLatin1String("WAIT") || currentStatus_->upsStatus == *status) {
-            co_return;
-        }
-        co_await updateStatus();
+        reply = co_await sendCommand(command);
     } catch (...) {
-        // Like a failed poll: nothing changes.
+        co_return; // like a failed poll: nothing changes
+    }
+    if (self) {
+        probeAnswered(reply);
     }
 }
 

@@ -30,7 +30,7 @@
 // With a probe budget, the client also asks for ups.status alone between two full polls and polls
 // at once when it changed, so a power failure is seen within a second (a quarter of one with few
 // servers).
-class NUTClient : public QObject
+class NUTClient : public QObject, private ProbeTarget
 {
     Q_OBJECT
 public:
@@ -98,8 +98,9 @@ public:
     void setClock(const Clock& clock) { clock_ = &clock; }
     // A new period for full polls; a running poll timer takes it at once.
     void setPollInterval(std::chrono::milliseconds interval);
-    // Probes ups.status between full polls, within `budget` (shared with the other clients of a
-    // monitor, which outlives them). Without a budget there are no probes.
+    // Probes ups.status between full polls, with the other UPSes of its session and within
+    // `budget` (shared with the other clients of a monitor, which outlives them). Without a
+    // budget there are no probes.
     void setProbeBudget(ProbeBudget* budget);
     bool isPolling() const { return updateTimer_ != nullptr; }
     // Why the last update failed; cleared by a successful one.
@@ -123,7 +124,8 @@ public:
     QCoro::Task<void> updateStatus();
     void startUpdates();
     QCoro::Task<void> pollTick();
-    // One quick look at ups.status; a full poll follows at once when it differs from the status.
+    // One quick look at ups.status on its own; a full poll follows at once when it differs from
+    // the status.
     QCoro::Task<void> probeTick();
 
     QCoro::Task<UPSTable> listUPS();
@@ -165,8 +167,13 @@ private:
     // What no text built from a server's words may show: the password.
     QStringList secrets() const;
     void stopUpdates();
-    std::chrono::milliseconds updatePeriod() const;
     void scheduleUpdates();
+    // Probed with the session's other UPSes while polling, when there is a budget.
+    void joinProbes();
+    void leaveProbes();
+    QString probedUps() const override { return upsName_; }
+    bool wantsProbe(std::chrono::milliseconds period) const override;
+    void probeAnswered(const QString& reply) override;
     void onUpdateTimer();
     void setConnected(bool connected);
     void setCurrentStatus(std::optional<UPSStatus> status);
@@ -187,7 +194,7 @@ private:
     QTimer* updateTimer_ = nullptr;
     std::chrono::milliseconds updatePeriodScheduled_{0};
     ProbeBudget* probeBudget_ = nullptr;
-    bool joinedBudget_ = false;
+    NutSession* probedOn_ = nullptr; // the session whose probes this client joined
     const Clock* clock_ = &Clock::system();
     QElapsedTimer sinceFullPoll_;
     std::optional<QString> lastUpdateError_;

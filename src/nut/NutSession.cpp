@@ -387,13 +387,29 @@ void NutSession::wakeEveryTurn()
 
 QCoro::Task<QString> NutSession::exchange(QString command, ReplyKind kind)
 {
+    QStringList commands{std::move(command)};
+    const QStringList replies = co_await converse(std::move(commands), kind);
+    co_return replies.value(0);
+}
+
+QCoro::Task<QStringList> NutSession::exchangeLines(QStringList commands)
+{
+    return converse(std::move(commands), ReplyKind::SingleLine);
+}
+
+QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind kind)
+{
     QPointer<NutSession> self(this);
     const QPointer<TcpConnection> connection = connection_;
     if (!connection) {
         throw NUTClientError::notConnected();
     }
-    NutProtocol::checkCommandText(command);
-    const QByteArray line = command.toUtf8() + '\n';
+    Q_ASSERT(!commands.isEmpty() && (kind == ReplyKind::SingleLine || commands.size() == 1));
+    QByteArray line;
+    for (const QString& command : std::as_const(commands)) {
+        NutProtocol::checkCommandText(command);
+        line += command.toUtf8() + '\n';
+    }
     const QDeadlineTimer deadline(timing_.exchangeTimeout);
 
     auto failure = [&]() -> NUTClientError {
@@ -468,10 +484,13 @@ QCoro::Task<QString> NutSession::exchange(QString command, ReplyKind kind)
     auto tooLong = [&](const QString& what) { return brokenConversation(NUTClientError::invalidResponse(what)); };
 
     if (kind == ReplyKind::SingleLine) {
+        QStringList replies;
         for (;;) {
             const QByteArray reply = connection->takeLine();
             if (!reply.isEmpty()) {
-                turn.replyRead();
+                if (replies.size() + 1 == commands.size()) {
+                    turn.replyRead();
+                }
                 if (reply.size() > maxReplyLineBytes + 1) {
                     throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
                 }
@@ -480,7 +499,11 @@ QCoro::Task<QString> NutSession::exchange(QString command, ReplyKind kind)
                 if (!text) {
                     throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
                 }
-                co_return *text;
+                replies << *text;
+                if (replies.size() == commands.size()) {
+                    co_return replies;
+                }
+                continue;
             }
             // No line feed in all that is buffered: it is one line, still growing.
             if (connection->bytesAvailable() > maxReplyLineBytes) {
@@ -521,11 +544,11 @@ QCoro::Task<QString> NutSession::exchange(QString command, ReplyKind kind)
                 // Decoded once, as a whole, so a character split between two reads stays intact.
                 const QString reply = QString::fromUtf8(bytes);
                 try {
-                    NutProtocol::checkListReply(reply, command);
+                    NutProtocol::checkListReply(reply, commands.first());
                 } catch (const NUTClientError& error) {
                     throw brokenConversation(error);
                 }
-                co_return reply;
+                co_return QStringList{reply};
             }
             case ListReplyReader::Progress::LineTooLong:
                 throw tooLong(tooLongText("Reply line", maxReplyLineBytes));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nut/NUTClientError.h"
+#include "nut/SessionProbes.h"
 #include "nut/TcpConnection.h"
 #include "nut/TlsPolicy.h"
 
@@ -84,6 +85,11 @@ public:
     QCoro::Task<void> authenticate(QString username, QString password);
     // One command line and its reply: one line, or the lines until END LIST (or an ERR line).
     QCoro::Task<QString> exchange(QString command, ReplyKind kind);
+    // Several one-line commands sent together, and their replies (one line each) read in one
+    // turn: one write and one wake-up for all of them.
+    QCoro::Task<QStringList> exchangeLines(QStringList commands);
+    // The probes of the UPSes that talk through this session, sent together.
+    SessionProbes& probes() { return probes_; }
 
     // Ends the connection because it cannot be trusted any more (what the server sent, or its
     // silence); reported as a failure with `reason`.
@@ -106,6 +112,7 @@ private:
     enum class Phase { Fresh, Opening, Open, OpeningFailed };
     class Turn;
 
+    QCoro::Task<QStringList> converse(QStringList commands, ReplyKind kind);
     QCoro::Task<void> openConnection(std::chrono::milliseconds budget, QString failureText);
     QCoro::Task<void> negotiateTls();
     NUTClientError refuseTls(const QString& reason);
@@ -134,4 +141,5 @@ private:
     std::uint64_t servingTicket_ = 0;
     int pending_ = 0;
     QHash<std::uint64_t, QPointer<WakeRelay>> turnWaiters_;
+    SessionProbes probes_{*this};
 };

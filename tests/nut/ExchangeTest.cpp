@@ -336,24 +336,77 @@ void ExchangeTest::probeBetweenPollsFetchesAChangedStatusAtOnce()
     QCOMPARE(budget.members(), 0);
 }
 
+// The UPSes of one connection are probed together, one round for all of them, and only the one
+// that changed is polled again.
+void ExchangeTest::probesOfOneSessionAreOneRound()
+{
+    QHash<QByteArray, QByteArray> statuses{{"ups1", "OL"}, {"ups2", "OL"}, {"ups3", "OL"}};
+    QHash<QByteArray, int> fullPolls;
+    server->respond([&](QTcpSocket* peer, const QByteArray& line) {
+        const QByteArray ups = line.split(' ').value(2);
+        if (line.startsWith("GET VAR")) {
+            peer->write("VAR " + ups + " ups.status \"" + statuses.value(ups) + "\"\n");
+        } else if (line.startsWith("LIST VAR")) {
+            ++fullPolls[ups];
+            peer->write(ScriptedNutServer::listVarReply(ups, {{"ups.status", statuses.value(ups)}}));
+        }
+    });
+    NUTClient::Timing timing;
+    timing.pollInterval = std::chrono::hours(1); // full polls only when a probe asks for one
+    ProbeBudget budget(100, std::chrono::milliseconds(50));
+    const std::shared_ptr<NutSession> session =
+        NutSession::create("127.0.0.1", server->port(), std::nullopt, std::nullopt, {}, {});
+    std::vector<std::unique_ptr<NUTClient>> clients;
+    for (const char* ups : {"ups1", "ups2", "ups3"}) {
+        clients.push_back(
+            std::make_unique<NUTClient>("127.0.0.1", server->port(), ups, std::nullopt, std::nullopt, timing));
+        clients.back()->setProbeBudget(&budget);
+        clients.back()->useSession(session);
+        QVERIFY(awaitTask(clients.back()->connect()).value);
+    }
+    QCOMPARE(budget.members(), 3);
+    QCOMPARE(budget.rounds(), 1);
+    QTRY_VERIFY(server->received().count("GET VAR ups3 ups.status") >= 2);
+    // A round's probes go out one after another, in one write.
+    const QList<QByteArray> received = server->received();
+    const qsizetype first = received.indexOf("GET VAR ups1 ups.status");
+    QCOMPARE(received.mid(first, 3),
+             (QList<QByteArray>{"GET VAR ups1 ups.status", "GET VAR ups2 ups.status", "GET VAR ups3 ups.status"}));
+
+    statuses["ups2"] = "OB DISCHRG";
+    QTRY_COMPARE_WITH_TIMEOUT(clients[1]->currentStatus()->upsStatus, std::optional<QString>("OB DISCHRG"), 1000);
+    QCOMPARE(fullPolls, (QHash<QByteArray, int>{{"ups1", 1}, {"ups2", 2}, {"ups3", 1}}));
+    for (const auto& client : clients) {
+        client->disconnect();
+    }
+    QCOMPARE(budget.members(), 0);
+    QCOMPARE(budget.rounds(), 0);
+}
+
 void ExchangeTest::probeBudgetSpreadsProbesOverManyClients_data()
 {
-    QTest::addColumn<int>("clients");
+    QTest::addColumn<int>("upses");
+    QTest::addColumn<int>("connections");
     QTest::addColumn<int>("periodMs");
-    QTest::newRow("one") << 1 << 250;
-    QTest::newRow("twenty-five") << 25 << 250;
-    QTest::newRow("fifty") << 50 << 500;
-    QTest::newRow("a hundred") << 100 << 1000;
-    QTest::newRow("a thousand") << 1000 << 10000;
+    QTest::newRow("one") << 1 << 1 << 250;
+    QTest::newRow("twenty-five servers") << 25 << 25 << 250;
+    QTest::newRow("fifty servers") << 50 << 50 << 500;
+    QTest::newRow("250 UPSes on one server") << 250 << 1 << 250;
+    QTest::newRow("1000 UPSes on ten servers") << 1000 << 10 << 1000;
+    QTest::newRow("1000 servers") << 1000 << 1000 << 10000;
 }
 
 void ExchangeTest::probeBudgetSpreadsProbesOverManyClients()
 {
-    QFETCH(int, clients);
+    QFETCH(int, upses);
+    QFETCH(int, connections);
     QFETCH(int, periodMs);
     ProbeBudget budget;
-    for (int i = 0; i < clients; ++i) {
+    for (int i = 0; i < upses; ++i) {
         budget.join();
+    }
+    for (int i = 0; i < connections; ++i) {
+        budget.joinRound();
     }
     QCOMPARE(budget.period(), std::chrono::milliseconds(periodMs));
 }

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void staleAndMissingDriverFailTheUpdate_data();
     void staleAndMissingDriverFailTheUpdate();
     void probeBetweenPollsFetchesAChangedStatusAtOnce();
+    void probesOfOneSessionAreOneRound();
     void probeBudgetSpreadsProbesOverManyClients_data();
     void probeBudgetSpreadsProbesOverManyClients();
     void serverErrorFailsTheUpdateInWords_data();

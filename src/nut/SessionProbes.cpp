@@ -1,0 +1,105 @@
+#include "nut/SessionProbes.h"
+
+#include "core/Detach.h"
+#include "nut/NutProtocol.h"
+#include "nut/NutSession.h"
+
+#include <QPointer>
+#include <QStringList>
+
+SessionProbes::SessionProbes(NutSession& session) : session_(session)
+{
+    timer_.setSingleShot(true); // set again for the next grid point at each firing
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &SessionProbes::onTimer);
+}
+
+void SessionProbes::join(ProbeTarget* target, ProbeBudget* budget)
+{
+    if (!budget || targets_.contains(target)) {
+        return;
+    }
+    if (!budget_) {
+        budget_ = budget;
+    }
+    if (targets_.isEmpty()) {
+        budget_->joinRound();
+    }
+    budget_->join();
+    targets_.append(target);
+    schedule();
+}
+
+void SessionProbes::leave(ProbeTarget* target)
+{
+    if (!targets_.removeOne(target)) {
+        return;
+    }
+    budget_->leave();
+    if (targets_.isEmpty()) {
+        budget_->leaveRound();
+        budget_ = nullptr;
+        timer_.stop();
+    }
+}
+
+void SessionProbes::schedule()
+{
+    if (!budget_) {
+        return;
+    }
+    const std::chrono::milliseconds period = budget_->period();
+    if (timer_.isActive() && scheduledPeriod_ == period) {
+        return;
+    }
+    scheduledPeriod_ = period;
+    timer_.start(untilNextGridPoint(period));
+}
+
+void SessionProbes::onTimer()
+{
+    scheduledPeriod_ = {};
+    schedule(); // the next grid point, of a period that follows the UPSes sharing the budget
+    detach(probeRound(), QStringLiteral("Probes of ") + session_.hostPortText());
+}
+
+QCoro::Task<void> SessionProbes::probeRound()
+{
+    QPointer<SessionProbes> self(this);
+    // A round never waits behind the last one: the next comes soon enough.
+    if (roundInFlight_ || !budget_ || !session_.isUsable()) {
+        co_return;
+    }
+    const std::chrono::milliseconds period = budget_->period();
+    QList<ProbeTarget*> asked;
+    QStringList upses;
+    QStringList commands;
+    for (ProbeTarget* target : std::as_const(targets_)) {
+        if (target->wantsProbe(period)) {
+            asked << target;
+            upses << target->probedUps();
+            commands << NutProtocol::commandLine(QStringLiteral("GET VAR"),
+                                                 {upses.last(), QStringLiteral("ups.status")});
+        }
+    }
+    if (asked.isEmpty()) {
+        co_return;
+    }
+    roundInFlight_ = true;
+    QStringList replies;
+    try {
+        replies = co_await session_.exchangeLines(commands);
+    } catch (const NUTClientError&) {
+        // The session failed and tells its clients; a round that timed out dropped it.
+    }
+    if (!self) {
+        co_return;
+    }
+    roundInFlight_ = false;
+    for (qsizetype i = 0; i < replies.size(); ++i) {
+        // A target that left meanwhile is not told, nor one that came in its place.
+        if (targets_.contains(asked[i]) && asked[i]->probedUps() == upses[i]) {
+            asked[i]->probeAnswered(replies[i]);
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "nut/ProbeBudget.h"
+
+#include <chrono>
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class NutSession;
+
+// A UPS whose status is looked at between its full polls: a monitoring client.
+class ProbeTarget
+{
+public:
+    virtual QString probedUps() const = 0;
+    // Whether a probe now is of use: connected and idle, with a status to compare, and no full
+    // poll due within half of `period`.
+    virtual bool wantsProbe(std::chrono::milliseconds period) const = 0;
+    // The server's reply to GET VAR <ups> ups.status.
+    virtual void probeAnswered(const QString& reply) = 0;
+
+protected:
+    ~ProbeTarget() = default;
+};
+
+// The probes of one session's UPSes, sent together: at each point of the budget's grid one
+// write carries a GET VAR ups.status for every UPS that wants one, and the replies are read in
+// one turn of the session. The session is one round of the budget, each UPS one probe.
+class SessionProbes : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SessionProbes(NutSession& session);
+    // The targets must have left; the budget is not touched (it may be gone).
+    ~SessionProbes() override = default;
+
+    // `target` is probed within `budget` (the first target's budget is the session's) until it leaves.
+    void join(ProbeTarget* target, ProbeBudget* budget);
+    void leave(ProbeTarget* target);
+    qsizetype targetCount() const { return targets_.size(); }
+
+private:
+    void schedule();
+    void onTimer();
+    QCoro::Task<void> probeRound();
+
+    NutSession& session_;
+    ProbeBudget* budget_ = nullptr;
+    QList<ProbeTarget*> targets_;
+    QTimer timer_;
+    std::chrono::milliseconds scheduledPeriod_{0};
+    bool roundInFlight_ = false;
+};
