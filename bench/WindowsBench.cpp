@@ -1,7 +1,8 @@
 // How fast the windows open and follow the monitor with a large setup: 100 servers on the demo
 // upsd (one real upsd, 100 clients), 300 rules, 100 live statuses. Each figure is the median of
 // five runs, from creating the window to its first complete layout (target: each <= 50 ms),
-// and from a change to the rows that show it (target: all rows in <= 100 ms).
+// and from a change to the rows that show it (target: all rows in <= 100 ms). Closing a window
+// is not counted.
 //   orvik-windows-bench            (offscreen; needs upsd and dummy-ups, as the tests do)
 #include "core/Clock.h"
 #include "model/ShutdownRule.h"
@@ -32,17 +33,25 @@ void settle(QWidget& window)
     window.repaint();
 }
 
-double medianMs(const std::function<void()>& work)
+// The median of five runs of `run`, which returns the milliseconds it measured.
+double medianOf(const std::function<double()>& run)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        times.push_back(run());
     }
     std::sort(times.begin(), times.end());
     return times[runs / 2];
+}
+
+double medianMs(const std::function<void()>& work)
+{
+    return medianOf([&] {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return double(timer.nsecsElapsed()) / 1e6;
+    });
 }
 
 // Until `rows` rows of objectName `rowName` are in, a batch per turn of the loop, and laid out.
@@ -66,18 +75,20 @@ template <typename Window, typename... Arguments>
 Timing openWindow(const char* rowName, int rows, Arguments&... arguments)
 {
     Timing timing;
-    timing.firstScreen = medianMs([&] {
-        Window window(arguments...);
-        window.resize(700, 600);
-        window.show();
-        settle(window);
-    });
-    timing.complete = medianMs([&] {
-        Window window(arguments...);
-        window.resize(700, 600);
-        window.show();
-        allRowsIn(window, rowName, rows);
-    });
+    // Until the window shows its rows: closing it afterwards is not part of opening it.
+    const auto opened = [&](const std::function<void(QWidget&)>& until) {
+        return medianOf([&] {
+            QElapsedTimer timer;
+            timer.start();
+            Window window(arguments...);
+            window.resize(700, 600);
+            window.show();
+            until(window);
+            return double(timer.nsecsElapsed()) / 1e6;
+        });
+    };
+    timing.firstScreen = opened([](QWidget& window) { settle(window); });
+    timing.complete = opened([&](QWidget& window) { allRowsIn(window, rowName, rows); });
     return timing;
 }
 

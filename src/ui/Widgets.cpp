@@ -2,6 +2,7 @@
 
 #include "ui/SymbolIcons.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -339,6 +342,26 @@ void BatchedRows::addBatch(int generation)
     const bool firstBatch = shown_.isEmpty();
     QElapsedTimer slice;
     slice.start();
+    // Rows added to a shown list are each laid out at once, and again when the list makes room
+    // for them; added to a hidden one, they are laid out once, as the list shows them all. Hidden
+    // and shown again within this turn, the list is never painted without them.
+    QWidget* list = layout_->parentWidget();
+    const bool listShown = list && list->isVisible();
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && (!list || !list->isAncestorOf(focused))) {
+        focused = nullptr;
+    }
+    if (listShown) {
+        list->hide();
+    }
+    const auto showAgain = qScopeGuard([&] {
+        if (listShown) {
+            list->show();
+            if (focused) {
+                focused->setFocus();
+            }
+        }
+    });
     for (int built = 0; !pending_.isEmpty(); ++built) {
         if (built >= batchSize_ && (firstBatch || slice.elapsed() >= laterBatchMs)) {
             break;
