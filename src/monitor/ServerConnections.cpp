@@ -2,7 +2,6 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
-#include "nut/UserRights.h"
 #include "services/ServerEndpoint.h"
 #include "services/ServerTls.h"
 
@@ -56,7 +55,10 @@ void ServerConnections::forget(const QUuid& serverId)
     if (server->failures.count == 0 && !server->connecting) {
         servers_.erase(server);
     } else {
-        *server = Server{.failures = server->failures, .connecting = server->connecting};
+        Server kept;
+        kept.failures = server->failures;
+        kept.connecting = server->connecting;
+        *server = std::move(kept);
     }
 }
 
@@ -378,76 +380,6 @@ void ServerConnections::onClientConnection(const QUuid& serverId, const QPointer
     outage.since = clock_.monotonic();
 }
 
-// A keyring appeared: the servers that went without one get their credentials. A connected one is
-// connected again with them (the new connection replaces the old once it is up); one that is
-// lost or still waiting uses them at its next attempt.
-QCoro::Task<void> ServerConnections::pickUpCredentials()
-{
-    QPointer<ServerConnections> self(this);
-    if (pickingUp_) {
-        co_return;
-    }
-    pickingUp_ = true;
-    const auto done = qScopeGuard([self] {
-        if (self) {
-            self->pickingUp_ = false;
-        }
-    });
-    const int session = openings_;
-    std::optional<QHash<QString, KeychainManager::Credentials>> found;
-    while (!found) {
-        found = co_await keychain_.retrieveAllCredentials();
-        if (!self || !isOpen_ || openings_ != session || keychain_.keyringIsMissing()) {
-            co_return; // gone again: its next appearance starts over
-        }
-        if (!found) { // locked: asked again until it is opened
-            co_await clock_.sleep(lockedKeyringRetry, this);
-            if (!self || !isOpen_ || openings_ != session) {
-                co_return;
-            }
-        }
-    }
-    QList<QUuid> pending;
-    for (auto it = servers_.begin(); it != servers_.end(); ++it) {
-        if (std::exchange(it->withoutKeyring, false)) {
-            pending.append(it.key());
-        }
-    }
-    // A server in the middle of an attempt has already taken its credentials: it is waited for.
-    const std::chrono::milliseconds attemptWait{1000};
-    for (int round = 0; !pending.isEmpty() && round < 30; ++round) {
-        QList<QUuid> busy;
-        for (const QUuid& id : std::as_const(pending)) {
-            const NUTServer* server = context_.server(id);
-            const auto credentials = server ? found->constFind(server->keyringAccount()) : found->cend();
-            if (credentials == found->cend()) {
-                continue; // none stored: nothing changes for it
-            }
-            Server& state = entry(id);
-            if (state.connecting) {
-                busy.append(id);
-            } else if (state.outage) {
-                state.outage->credentials = std::optional<KeychainManager::Credentials>(*credentials);
-            } else if (state.client) {
-                state.startCredentials = std::optional(*credentials);
-                co_await connectServer(id);
-                if (!self || !isOpen_ || openings_ != session) {
-                    co_return;
-                }
-            } else {
-                state.startCredentials = std::optional(*credentials); // still queued at start
-            }
-        }
-        pending = busy;
-        if (!pending.isEmpty()) {
-            co_await clock_.sleep(attemptWait, this);
-            if (!self || !isOpen_ || openings_ != session) {
-                co_return;
-            }
-        }
-    }
-}
-
 void ServerConnections::disconnectServer(const QUuid& serverId)
 {
     tlsQuestions_.forget(serverId); // its address or mode may have changed: asked again
@@ -541,21 +473,6 @@ void ServerConnections::summarizeFailures()
     }
 }
 
-std::unique_ptr<UpsControlsConnection> ServerConnections::controlsConnection(const QUuid& serverId) const
-{
-    const NUTServer* server = context_.server(serverId);
-    if (!server || server->isUPower()) {
-        return nullptr;
-    }
-    const std::optional<ServerEndpoint> endpoint =
-        ServerEndpoints::of(*server, keychain_.retrieveCredentials(server->keyringAccount()));
-    if (!endpoint) {
-        return nullptr;
-    }
-    return std::make_unique<UpsControlsConnection>(endpoint->host, endpoint->port, endpoint->upsName,
-                                                   endpoint->username, endpoint->password, endpoint->tls, clock_);
-}
-
 // --- What the servers serve ----------------------------------------------------------------------
 
 void ServerConnections::listServers()
@@ -631,38 +548,4 @@ void ServerConnections::markFresh(const QUuid& serverId)
     state.staleReason.reset();
     logLine(QStringLiteral("Data from %1 is fresh again").arg(serverName(serverId)));
     Q_EMIT freshnessChanged(serverId);
-}
-
-QCoro::Task<UPSTable> ServerConnections::discoverUPS(QString host, qint64 port, std::optional<QString> username,
-                                                     std::optional<QString> password, TlsPolicy tls,
-                                                     std::shared_ptr<ConnectionTestReport> report)
-{
-    if (!ServerEndpoints::isTcpPort(port)) {
-        throw NUTClientError::connectionFailed(ServerEndpoints::invalidPortText(port));
-    }
-    NUTClient client(host, quint16(port), QString(), username, password);
-    client.setTlsPolicy(std::move(tls));
-    const auto tellTls = [&] {
-        if (report) {
-            report->encrypted = client.encryption() == NUTClient::Encryption::Encrypted;
-            report->notOffered = client.encryption() == NUTClient::Encryption::NotOffered;
-            report->outcome = client.tlsOutcome();
-        }
-    };
-    try {
-        co_await client.connectWithTimeout();
-        tellTls();
-        const UPSTable table = co_await client.listUPS();
-        // The user's rights are the same for every UPS of the server: one is asked about.
-        if (report && !table.isEmpty()) {
-            const QString ups = table.firstKey(); // named: see the g++ 12 note in NUTClient::authenticate
-            report->rights = co_await checkUserRights(client, ups);
-        }
-        client.disconnect();
-        co_return table;
-    } catch (const NUTClientError&) {
-        tellTls();
-        client.disconnect();
-        throw;
-    }
 }
