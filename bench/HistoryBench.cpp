@@ -265,6 +265,7 @@ int main(int argc, char* argv[])
     // a flush a minute (one transaction for all of them), and the hourly roll-up.
     const double before = cpuSeconds();
     const int minutes = 60;
+    qint64 flushNs = 0;
     for (int minute = 0; minute < minutes; ++minute) {
         for (int poll = 0; poll < 60 / pollSeconds; ++poll) {
             const qint64 t = clock.now().toSecsSinceEpoch();
@@ -273,11 +274,15 @@ int main(int argc, char* argv[])
             }
             clock.advance(std::chrono::seconds(pollSeconds));
         }
+        QElapsedTimer flushing;
+        flushing.start();
         recorder.flush();
+        flushNs += flushing.nsecsElapsed();
     }
     history.rollUpAndPrune(clock.now());
     const double cpu = cpuSeconds() - before;
     std::printf("Recorder following %d servers polled every %d s, one simulated hour:\n", serverCount, pollSeconds);
     std::printf("  %.3f s of CPU: %.4f %% of a core   (target < 0.05 %%)\n", cpu, cpu / (minutes * 60.0) * 100);
+    std::printf("  a flush (a minute of every server, one transaction): %.1f ms\n", double(flushNs) / 1e6 / minutes);
     return 0;
 }

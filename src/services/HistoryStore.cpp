@@ -159,53 +159,101 @@ HistorySample sampleFrom(const QSqlQuery& query, bool withStatus = true)
     return sample;
 }
 
-void writeSample(const QSqlDatabase& database, const HistorySample& sample)
+// A span as the values of sampleColumns, in order.
+QVariantList sampleValues(const HistorySample& sample)
 {
-    HistorySample combined = sample;
-    Query existing(
-        database,
-        QStringLiteral("SELECT %1 FROM Sample WHERE serverId = ? AND seconds = ? AND start = ?").arg(sampleColumns));
-    QSqlQuery& found = existing.bind(idText(sample.serverId)).bind(sample.seconds).bind(sample.start).run();
-    if (found.next()) {
-        combined = sampleFrom(found);
-        combined.combine(sample);
-    }
-    Query insert(
-        database,
-        QStringLiteral("INSERT OR REPLACE INTO Sample(%1) VALUES (%2)").arg(sampleColumns, samplePlaceholders));
-    insert.bind(idText(combined.serverId)).bind(combined.seconds).bind(combined.start);
-    for (const MetricStats& stats : combined.metrics) {
+    QVariantList values{idText(sample.serverId), sample.seconds, sample.start};
+    for (const MetricStats& stats : sample.metrics) {
         const bool empty = stats.isEmpty();
-        insert.bind(empty ? QVariant() : stats.min).bind(empty ? QVariant() : stats.mean());
-        insert.bind(empty ? QVariant() : stats.max).bind(stats.count);
+        values << (empty ? QVariant() : stats.min) << (empty ? QVariant() : stats.mean())
+               << (empty ? QVariant() : stats.max) << stats.count;
     }
-    insert.bind(combined.worstStatus.isEmpty() ? QVariant() : combined.worstStatus).bind(combined.severity).run();
+    values << (sample.worstStatus.isEmpty() ? QVariant() : sample.worstStatus) << sample.severity;
+    return values;
 }
 
-void writeEvent(const QSqlDatabase& database, const HistoryEvent& event)
+// The statements that write spans, events and outages, each prepared once for a whole batch
+// (and only when the batch has rows for it) instead of once per row.
+class BatchWriter
 {
-    Query(database, QStringLiteral("INSERT INTO Event(at, kind, serverId, serverName, detail) VALUES (?, ?, ?, ?, ?)"))
-        .bind(secondsOf(event.at))
-        .bind(eventKindKey(event.kind))
-        .bind(idValue(event.serverId))
-        .bind(event.serverName.isEmpty() ? QVariant() : event.serverName)
-        .bind(event.detail.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(event.detail))
-        .run();
-}
+public:
+    explicit BatchWriter(const QSqlDatabase& database) : database_(database) {}
 
-void writeOutage(const QSqlDatabase& database, const Outage& outage)
-{
-    Query(database, QStringLiteral("INSERT OR REPLACE INTO Outage(serverId, start, end, lastSeen, lowestCharge, "
-                                   "shortestRuntime, computerShutDown) VALUES (?, ?, ?, ?, ?, ?, ?)"))
-        .bind(idText(outage.serverId))
-        .bind(secondsOf(outage.start))
-        .bind(outage.end ? QVariant(secondsOf(*outage.end)) : QVariant())
-        .bind(secondsOf(outage.lastSeen))
-        .bind(optionalValue(outage.lowestCharge))
-        .bind(optionalValue(outage.shortestRuntime))
-        .bind(outage.computerShutDown ? 1 : 0)
-        .run();
-}
+    // A span already stored is combined with, not replaced. Most spans are new (a minute that just
+    // ended): those are inserted at once, and only the others are read back first.
+    void writeSample(const HistorySample& sample)
+    {
+        const QVariantList values = sampleValues(sample);
+        if (run(insertNewSample_,
+                QStringLiteral("INSERT OR IGNORE INTO Sample(%1) VALUES (%2)").arg(sampleColumns, samplePlaceholders),
+                values)
+                .numRowsAffected() > 0) {
+            return;
+        }
+        HistorySample combined = sample;
+        QSqlQuery& found = run(
+            findSample_,
+            QStringLiteral("SELECT %1 FROM Sample WHERE serverId = ? AND seconds = ? AND start = ?").arg(sampleColumns),
+            {values[0], values[1], values[2]});
+        if (found.next()) {
+            combined = sampleFrom(found);
+            combined.combine(sample);
+        }
+        found.finish();
+        run(replaceSample_,
+            QStringLiteral("INSERT OR REPLACE INTO Sample(%1) VALUES (%2)").arg(sampleColumns, samplePlaceholders),
+            sampleValues(combined));
+    }
+
+    void writeEvent(const HistoryEvent& event)
+    {
+        run(insertEvent_,
+            QStringLiteral("INSERT INTO Event(at, kind, serverId, serverName, detail) VALUES (?, ?, ?, ?, ?)"),
+            {secondsOf(event.at), eventKindKey(event.kind), idValue(event.serverId),
+             event.serverName.isEmpty() ? QVariant() : event.serverName,
+             event.detail.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(event.detail)});
+    }
+
+    void writeOutage(const Outage& outage)
+    {
+        run(insertOutage_,
+            QStringLiteral("INSERT OR REPLACE INTO Outage(serverId, start, end, lastSeen, lowestCharge, "
+                           "shortestRuntime, computerShutDown) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {idText(outage.serverId), secondsOf(outage.start),
+             outage.end ? QVariant(secondsOf(*outage.end)) : QVariant(), secondsOf(outage.lastSeen),
+             optionalValue(outage.lowestCharge), optionalValue(outage.shortestRuntime),
+             outage.computerShutDown ? 1 : 0});
+    }
+
+private:
+    // Runs `statement` (prepared from `text` on first use) with `values` in order.
+    QSqlQuery& run(std::optional<QSqlQuery>& statement, const QString& text, const QVariantList& values)
+    {
+        if (!statement) {
+            statement.emplace(database_);
+            statement->setForwardOnly(true);
+            if (!statement->prepare(text)) {
+                const HistoryError error = historyError(statement->lastError());
+                statement.reset();
+                throw error;
+            }
+        }
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            statement->bindValue(int(i), values[i]);
+        }
+        if (!statement->exec()) {
+            throw historyError(statement->lastError());
+        }
+        return *statement;
+    }
+
+    QSqlDatabase database_;
+    std::optional<QSqlQuery> insertNewSample_;
+    std::optional<QSqlQuery> findSample_;
+    std::optional<QSqlQuery> replaceSample_;
+    std::optional<QSqlQuery> insertEvent_;
+    std::optional<QSqlQuery> insertOutage_;
+};
 
 Outage outageFrom(const QSqlQuery& query)
 {
@@ -355,14 +403,15 @@ void HistoryStore::write(const HistoryBatch& batch)
     ensureSchema();
     const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
     inTransaction(database, [&] {
+        BatchWriter writer(database);
         for (const HistorySample& sample : batch.samples) {
-            writeSample(database, sample);
+            writer.writeSample(sample);
         }
         for (const HistoryEvent& event : batch.events) {
-            writeEvent(database, event);
+            writer.writeEvent(event);
         }
         for (const Outage& outage : batch.outages) {
-            writeOutage(database, outage);
+            writer.writeOutage(outage);
         }
     });
 }
@@ -526,6 +575,7 @@ void HistoryStore::rollUpAndPrune(const QUuid& serverId, const QDateTime& now)
     }
     const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
     inTransaction(database, [&] {
+        BatchWriter writer(database);
         for (const int seconds : std::as_const(spanLengths)) {
             if (seconds >= 3600) {
                 continue;
@@ -539,7 +589,7 @@ void HistoryStore::rollUpAndPrune(const QUuid& serverId, const QDateTime& now)
                 minutes << sampleFrom(rows);
             }
             for (const HistorySample& hour : foldIntoSpans(minutes, 3600)) {
-                writeSample(database, hour);
+                writer.writeSample(hour);
             }
             Query(database, QStringLiteral("DELETE FROM Sample WHERE serverId = ? AND seconds = ? AND start < ?"))
                 .bind(server)
