@@ -6,6 +6,7 @@
 #include "services/ServerTls.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <QScopeGuard>
 
 namespace {
@@ -159,6 +160,12 @@ QCoro::Task<void> ServerConnections::connectAll(QList<QUuid> serverIds)
             co_return;
         }
     }
+    // The start-up's burst is over: what it grew beyond need goes back (the hashes' spare room,
+    // the heap's free pages, kept by malloc after a thousand connections' buffers).
+    servers_.squeeze();
+    sessions_.removeIf([](const auto& entry) { return entry.value().expired(); });
+    sessions_.squeeze();
+    ::malloc_trim(0);
 }
 
 QCoro::Task<void> ServerConnections::connectQueued(std::shared_ptr<QList<QUuid>> queue)

@@ -172,6 +172,7 @@ private:
     void joinProbes();
     void leaveProbes();
     QString probedUps() const override { return upsName_; }
+    bool isUrgent() const override { return logsIn_; }
     bool wantsProbe(std::chrono::milliseconds period) const override;
     void probeAnswered(const QString& reply) override;
     void onUpdateTimer();

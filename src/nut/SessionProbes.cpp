@@ -4,6 +4,7 @@
 #include "nut/NutProtocol.h"
 #include "nut/NutSession.h"
 
+#include <algorithm>
 #include <QPointer>
 #include <QStringList>
 
@@ -43,12 +44,22 @@ void SessionProbes::leave(ProbeTarget* target)
     }
 }
 
+std::chrono::milliseconds SessionProbes::period() const
+{
+    if (!budget_) {
+        return {};
+    }
+    const bool urgent =
+        std::any_of(targets_.cbegin(), targets_.cend(), [](const ProbeTarget* target) { return target->isUrgent(); });
+    return urgent ? budget_->period() : std::max(watchedPeriod, budget_->period());
+}
+
 void SessionProbes::schedule()
 {
     if (!budget_) {
         return;
     }
-    const std::chrono::milliseconds period = budget_->period();
+    const std::chrono::milliseconds period = this->period();
     if (timer_.isActive() && scheduledPeriod_ == period) {
         return;
     }
@@ -70,7 +81,7 @@ QCoro::Task<void> SessionProbes::probeRound()
     if (roundInFlight_ || !budget_ || !session_.isUsable()) {
         co_return;
     }
-    const std::chrono::milliseconds period = budget_->period();
+    const std::chrono::milliseconds period = this->period();
     QList<ProbeTarget*> asked;
     QStringList upses;
     QStringList commands;

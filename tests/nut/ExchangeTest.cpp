@@ -323,6 +323,7 @@ void ExchangeTest::probeBetweenPollsFetchesAChangedStatusAtOnce()
     NUTClient client("127.0.0.1", server->port(), "ups1", std::nullopt, std::nullopt, timing);
     ProbeBudget budget(100, std::chrono::milliseconds(50));
     client.setProbeBudget(&budget);
+    client.setLogsIn(true); // it powers this computer: probed as often as the budget allows
     QVERIFY(awaitTask(client.connect()).value);
     QCOMPARE(budget.members(), 1);
     QTest::qWait(300);
@@ -337,7 +338,8 @@ void ExchangeTest::probeBetweenPollsFetchesAChangedStatusAtOnce()
 }
 
 // The UPSes of one connection are probed together, one round for all of them, and only the one
-// that changed is polled again.
+// that changed is polled again; a round comes as often as the budget allows while one of them
+// powers this computer, once a second otherwise.
 void ExchangeTest::probesOfOneSessionAreOneRound()
 {
     QHash<QByteArray, QByteArray> statuses{{"ups1", "OL"}, {"ups2", "OL"}, {"ups3", "OL"}};
@@ -361,11 +363,13 @@ void ExchangeTest::probesOfOneSessionAreOneRound()
         clients.push_back(
             std::make_unique<NUTClient>("127.0.0.1", server->port(), ups, std::nullopt, std::nullopt, timing));
         clients.back()->setProbeBudget(&budget);
+        clients.back()->setLogsIn(clients.size() == 2); // ups2 powers this computer
         clients.back()->useSession(session);
         QVERIFY(awaitTask(clients.back()->connect()).value);
     }
     QCOMPARE(budget.members(), 3);
     QCOMPARE(budget.rounds(), 1);
+    QCOMPARE(session->probes().period(), std::chrono::milliseconds(50));
     QTRY_VERIFY(server->received().count("GET VAR ups3 ups.status") >= 2);
     // A round's probes go out one after another, in one write.
     const QList<QByteArray> received = server->received();
@@ -376,6 +380,9 @@ void ExchangeTest::probesOfOneSessionAreOneRound()
     statuses["ups2"] = "OB DISCHRG";
     QTRY_COMPARE_WITH_TIMEOUT(clients[1]->currentStatus()->upsStatus, std::optional<QString>("OB DISCHRG"), 1000);
     QCOMPARE(fullPolls, (QHash<QByteArray, int>{{"ups1", 1}, {"ups2", 2}, {"ups3", 1}}));
+    // UPSes only watched are probed once a second.
+    clients[1]->disconnect();
+    QCOMPARE(session->probes().period(), SessionProbes::watchedPeriod);
     for (const auto& client : clients) {
         client->disconnect();
     }
