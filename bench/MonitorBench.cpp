@@ -403,7 +403,11 @@ int serve(int count, const QString& kind)
             const QByteArray line = pending.left(end);
             pending.remove(0, end + 1);
             if (line.startsWith("battery ")) {
-                server.putOnBattery(line.mid(8).trimmed());
+                const QByteArray ups = line.mid(8).trimmed();
+                server.putOnBattery(ups);
+                // The moment the UPS is on battery for whoever asks, as the alerts count from it.
+                std::printf("switched %s %lld\n", ups.constData(), QDateTime::currentMSecsSinceEpoch());
+                std::fflush(stdout);
             } else if (line == "requests") {
                 std::printf("%s\n", server.takeRequestCounts().constData());
                 std::fflush(stdout);
@@ -460,6 +464,8 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring, int s
     QList<qint64> connectionCounts{0, 0};
     int countsAnswered = 0;
     QByteArray fingerprint;
+    // When the first UPS went on battery, as its server says: no alert can come before it.
+    qint64 switchedAt = std::numeric_limits<qint64>::max();
     for (int s = 0; s < servers; ++s) {
         auto server = std::make_unique<QProcess>();
         server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -477,6 +483,8 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring, int s
                 const QList<QByteArray> words = process->readLine().trimmed().split(' ');
                 if (words.value(0) == "all-polled") {
                     allPolledOn[s].insert(QString::fromUtf8(words.value(1)), words.value(2).toLongLong());
+                } else if (words.value(0) == "switched") {
+                    switchedAt = std::min(switchedAt, words.value(2).toLongLong());
                 } else if (words.value(0) == "requests") {
                     requestCounts[0] += words.value(2).toLongLong();
                     requestCounts[1] += words.value(4).toLongLong();
@@ -542,11 +550,9 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring, int s
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     orvik.coordinator->startMonitoring();
     Upsmon upsmon(monitors, tls);
-    // Alerts count from the moment the UPSes are switched, read when it happens: a coarse timer
-    // may fire early, and an alert must never count from before its cause.
-    qint64 batteryAt = std::numeric_limits<qint64>::max();
+    // Alerts count from the moment the servers say the UPSes are switched (switchedAt), not from
+    // when the switch was asked for: a timer may fire early, and the request takes its time.
     QTimer::singleShot(3000, Qt::PreciseTimer, [&] {
-        batteryAt = QDateTime::currentMSecsSinceEpoch();
         // Spread over the servers: the first five get one each.
         for (int i = 0; i < figures.onBattery; ++i) {
             processes[i % servers]->write("battery ups" + QByteArray::number(perServer / 2 + i / servers) + "\n");
@@ -564,8 +570,8 @@ ScaleFigures startup(int count, const QString& kind, SecretStore& keyring, int s
                    countOf(upsmon.notifications(), "ONBATT") >= figures.onBattery;
         },
         30000);
-    const Figures orvikAlerts = alertsAfter(orvik.notifications.posted, powerFailure, batteryAt);
-    const Figures upsmonAlerts = alertsAfter(upsmon.notifications(), "ONBATT", batteryAt);
+    const Figures orvikAlerts = alertsAfter(orvik.notifications.posted, powerFailure, switchedAt);
+    const Figures upsmonAlerts = alertsAfter(upsmon.notifications(), "ONBATT", switchedAt);
 
     waitMs(10000); // settle
     askCounts();

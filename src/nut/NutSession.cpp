@@ -568,7 +568,11 @@ QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind ki
         if (deadline.hasExpired()) {
             throw timedOut();
         }
-        connection->requestQuickAck();
+        // Part of the reply is in and the rest may be held back for our ACK (see
+        // requestQuickAck): the ACK goes now. Before the first bytes there is nothing to hurry.
+        if (!reader.reply().isEmpty()) {
+            connection->requestQuickAck();
+        }
         co_await connection->nextActivity(deadline);
         checkStillThere();
     }

@@ -70,9 +70,10 @@ public:
     // Whether reading can go on at all (not failed by an error, not cancelled).
     bool hasReadError() const;
 
-    // Asks the kernel to acknowledge the next segments at once instead of delaying the ACK.
-    // upsd writes a LIST reply line by line; with delayed ACKs its Nagle algorithm holds the
-    // rest of the reply back for about 40 ms. The flag does not stick, so set it before each read.
+    // Asks the kernel to acknowledge at once, the segments already in included, instead of
+    // delaying the ACK. upsd writes a LIST reply line by line; with delayed ACKs its Nagle
+    // algorithm holds the rest of the reply back for about 40 ms. The flag does not stick: it is
+    // set each time part of a reply is in and the rest is awaited.
     void requestQuickAck();
 
     // Turns the open connection into TLS (after upsd's "OK STARTTLS", with nothing unread or
