@@ -206,15 +206,12 @@ QCoro::Task<void> NUTClient::updateStatus()
     }
 }
 
-// A timer per client drives its full polls; the probes between them are the session's, for all
-// of its UPSes at once (SessionProbes).
+// The process's grid ticker drives the full polls of every client (no timer of its own); the
+// probes between them are the session's, for all of its UPSes at once (SessionProbes).
 void NUTClient::startUpdates()
 {
     stopUpdates();
-    updateTimer_ = new QTimer(this);
-    updateTimer_->setSingleShot(true); // set again for the next grid point at each firing
-    updateTimer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(updateTimer_, &QTimer::timeout, this, &NUTClient::onUpdateTimer);
+    polling_ = true;
     sinceFullPoll_.start();
     scheduleUpdates();
     joinProbes();
@@ -228,25 +225,34 @@ void NUTClient::setPollInterval(std::chrono::milliseconds interval)
 
 void NUTClient::scheduleUpdates()
 {
-    if (!updateTimer_) {
+    if (!polling_) {
         return;
     }
     const std::chrono::milliseconds period = timing_.pollInterval;
-    if (updateTimer_->isActive() && updatePeriodScheduled_ == period) {
+    if (pollSubscription_ != 0 && pollPeriodSubscribed_ == period) {
         return;
     }
-    updatePeriodScheduled_ = period;
-    updateTimer_->start(untilNextGridPoint(period));
+    cancelPollSubscription();
+    pollPeriodSubscribed_ = period;
+    pollSubscription_ = GridTicker::instance().subscribe(period, [this] { onPollDue(); });
 }
 
-void NUTClient::onUpdateTimer()
+void NUTClient::cancelPollSubscription()
+{
+    if (pollSubscription_ != 0) {
+        if (GridTicker* ticker = GridTicker::existing()) {
+            ticker->cancel(pollSubscription_);
+        }
+        pollSubscription_ = 0;
+    }
+}
+
+void NUTClient::onPollDue()
 {
     if (!isConnected_) {
         stopUpdates();
         return;
     }
-    updatePeriodScheduled_ = {};
-    scheduleUpdates(); // the next grid point
     detach(pollTick(), QStringLiteral("Poll of ") + upsName_);
 }
 
@@ -269,11 +275,8 @@ QCoro::Task<void> NUTClient::pollTick()
 
 void NUTClient::stopUpdates()
 {
-    if (updateTimer_) {
-        updateTimer_->stop();
-        updateTimer_->deleteLater();
-        updateTimer_ = nullptr;
-    }
+    polling_ = false;
+    cancelPollSubscription();
     leaveProbes();
 }
 
@@ -291,7 +294,7 @@ void NUTClient::setProbeBudget(ProbeBudget* budget)
 
 void NUTClient::joinProbes()
 {
-    if (updateTimer_ && probeBudget_ && session_ && !upsName_.isEmpty() && !probedOn_) {
+    if (polling_ && probeBudget_ && session_ && !upsName_.isEmpty() && !probedOn_) {
         probedOn_ = session_.get();
         probedOn_->probes().join(this, probeBudget_);
     }

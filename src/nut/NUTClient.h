@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "nut/GridTicker.h"
 #include "nut/NUTClientError.h"
 #include "nut/NutProtocol.h"
 #include "nut/NutSession.h"
@@ -102,7 +103,7 @@ public:
     // `budget` (shared with the other clients of a monitor, which outlives them). Without a
     // budget there are no probes.
     void setProbeBudget(ProbeBudget* budget);
-    bool isPolling() const { return updateTimer_ != nullptr; }
+    bool isPolling() const { return polling_; }
     // Why the last update failed; cleared by a successful one.
     const std::optional<QString>& lastUpdateError() const { return lastUpdateError_; }
     // Milliseconds since the server last completed a reply on the current connection (or since it
@@ -167,7 +168,10 @@ private:
     // What no text built from a server's words may show: the password.
     QStringList secrets() const;
     void stopUpdates();
+    // Polls on the grid of the poll interval, from now on or with a new interval.
     void scheduleUpdates();
+    void cancelPollSubscription();
+    void onPollDue();
     // Probed with the session's other UPSes while polling, when there is a budget.
     void joinProbes();
     void leaveProbes();
@@ -175,7 +179,6 @@ private:
     bool isUrgent() const override { return logsIn_; }
     bool wantsProbe(std::chrono::milliseconds period) const override;
     void probeAnswered(const QString& reply) override;
-    void onUpdateTimer();
     void setConnected(bool connected);
     void setCurrentStatus(std::optional<UPSStatus> status);
     void setErrorMessage(std::optional<QString> message);
@@ -192,8 +195,9 @@ private:
     QString upsName_;
     std::optional<QString> username_;
     std::optional<QString> password_;
-    QTimer* updateTimer_ = nullptr;
-    std::chrono::milliseconds updatePeriodScheduled_{0};
+    bool polling_ = false;
+    GridTicker::Subscription pollSubscription_ = 0;
+    std::chrono::milliseconds pollPeriodSubscribed_{0};
     ProbeBudget* probeBudget_ = nullptr;
     NutSession* probedOn_ = nullptr; // the session whose probes this client joined
     const Clock* clock_ = &Clock::system();

@@ -8,11 +8,21 @@
 #include <QPointer>
 #include <QStringList>
 
-SessionProbes::SessionProbes(NutSession& session) : session_(session)
+SessionProbes::SessionProbes(NutSession& session) : session_(session) {}
+
+SessionProbes::~SessionProbes()
 {
-    timer_.setSingleShot(true); // set again for the next grid point at each firing
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &SessionProbes::onTimer);
+    unsubscribe();
+}
+
+void SessionProbes::unsubscribe()
+{
+    if (subscription_ != 0) {
+        if (GridTicker* ticker = GridTicker::existing()) {
+            ticker->cancel(subscription_);
+        }
+        subscription_ = 0;
+    }
 }
 
 void SessionProbes::join(ProbeTarget* target, ProbeBudget* budget)
@@ -40,7 +50,7 @@ void SessionProbes::leave(ProbeTarget* target)
     if (targets_.isEmpty()) {
         budget_->leaveRound();
         budget_ = nullptr;
-        timer_.stop();
+        unsubscribe();
     }
 }
 
@@ -60,17 +70,17 @@ void SessionProbes::schedule()
         return;
     }
     const std::chrono::milliseconds period = this->period();
-    if (timer_.isActive() && scheduledPeriod_ == period) {
+    if (subscription_ != 0 && scheduledPeriod_ == period) {
         return;
     }
+    unsubscribe();
     scheduledPeriod_ = period;
-    timer_.start(untilNextGridPoint(period));
+    subscription_ = GridTicker::instance().subscribe(period, [this] { onDue(); });
 }
 
-void SessionProbes::onTimer()
+void SessionProbes::onDue()
 {
-    scheduledPeriod_ = {};
-    schedule(); // the next grid point, of a period that follows the UPSes sharing the budget
+    schedule(); // a period that follows the UPSes sharing the budget
     detach(probeRound(), QStringLiteral("Probes of ") + session_.hostPortText());
 }
 

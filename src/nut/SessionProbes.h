@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nut/GridTicker.h"
 #include "nut/ProbeBudget.h"
 
 #include <chrono>
@@ -7,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class NutSession;
 
@@ -43,7 +43,7 @@ public:
 
     explicit SessionProbes(NutSession& session);
     // The targets must have left; the budget is not touched (it may be gone).
-    ~SessionProbes() override = default;
+    ~SessionProbes() override;
 
     // `target` is probed within `budget` (the first target's budget is the session's) until it leaves.
     void join(ProbeTarget* target, ProbeBudget* budget);
@@ -54,14 +54,16 @@ public:
     std::chrono::milliseconds period() const;
 
 private:
+    // Rounds on the grid of the period, from now on or with a new period.
     void schedule();
-    void onTimer();
+    void unsubscribe();
+    void onDue();
     QCoro::Task<void> probeRound();
 
     NutSession& session_;
     ProbeBudget* budget_ = nullptr;
     QList<ProbeTarget*> targets_;
-    QTimer timer_;
+    GridTicker::Subscription subscription_ = 0;
     std::chrono::milliseconds scheduledPeriod_{0};
     bool roundInFlight_ = false;
 };

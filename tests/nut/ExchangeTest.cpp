@@ -3,6 +3,7 @@
 #include "AsyncTest.h"
 #include "ClosedPort.h"
 #include "core/Log.h"
+#include "nut/GridTicker.h"
 #include "nut/NUTClient.h"
 #include "ScriptedNutServer.h"
 
@@ -388,6 +389,36 @@ void ExchangeTest::probesOfOneSessionAreOneRound()
     }
     QCOMPARE(budget.members(), 0);
     QCOMPARE(budget.rounds(), 0);
+}
+
+// One timer per period wakes its subscribers in the order they came; one may cancel another
+// while they run, and one that subscribes meanwhile waits for the next grid point.
+void ExchangeTest::gridTickerWakesSubscribersInTurn()
+{
+    GridTicker& ticker = GridTicker::instance();
+    const std::chrono::milliseconds period(50);
+    QStringList woken;
+    GridTicker::Subscription second = 0;
+    GridTicker::Subscription late = 0;
+    const GridTicker::Subscription first = ticker.subscribe(period, [&] {
+        woken << "first";
+        if (second != 0) {
+            ticker.cancel(std::exchange(second, 0));
+        }
+        if (late == 0) {
+            late = ticker.subscribe(period, [&] { woken << "late"; });
+        }
+    });
+    second = ticker.subscribe(period, [&] { woken << "second"; });
+    const GridTicker::Subscription third = ticker.subscribe(period, [&] { woken << "third"; });
+    QTRY_VERIFY(woken.size() >= 5);
+    QCOMPARE(woken.mid(0, 5), (QStringList{"first", "third", "first", "third", "late"}));
+    for (const GridTicker::Subscription subscription : {first, third, late}) {
+        ticker.cancel(subscription);
+    }
+    woken.clear();
+    QTest::qWait(3 * int(period.count()));
+    QVERIFY(woken.isEmpty());
 }
 
 void ExchangeTest::probeBudgetSpreadsProbesOverManyClients_data()

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void staleAndMissingDriverFailTheUpdate();
     void probeBetweenPollsFetchesAChangedStatusAtOnce();
     void probesOfOneSessionAreOneRound();
+    void gridTickerWakesSubscribersInTurn();
     void probeBudgetSpreadsProbesOverManyClients_data();
     void probeBudgetSpreadsProbesOverManyClients();
     void serverErrorFailsTheUpdateInWords_data();
