@@ -24,11 +24,6 @@ GridTicker& GridTicker::instance()
     return *theTicker;
 }
 
-GridTicker* GridTicker::existing()
-{
-    return theTicker.data();
-}
-
 GridTicker::GridTicker(QObject* parent) : QObject(parent) {}
 
 GridTicker::~GridTicker() = default;
@@ -65,6 +60,14 @@ void GridTicker::cancel(Subscription subscription)
 }
 
 // Never while subscribers run: one of them may be in this grid's own timer signal.
+void GridTicker::release(Subscription& subscription)
+{
+    if (subscription != 0 && theTicker) {
+        theTicker->cancel(subscription);
+    }
+    subscription = 0;
+}
+
 void GridTicker::dropIfUnused(qint64 periodMs)
 {
     const auto grid = grids_.find(periodMs);

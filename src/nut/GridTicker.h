@@ -22,13 +22,13 @@ public:
 
     // The process's ticker, made on first use and owned by the application.
     static GridTicker& instance();
-    // The ticker if it still exists: clients that outlive the application's objects ask this.
-    static GridTicker* existing();
     ~GridTicker() override;
 
     // `wake` runs at every grid point of `period` until the subscription is cancelled.
     Subscription subscribe(std::chrono::milliseconds period, std::function<void()> wake);
     void cancel(Subscription subscription);
+    // Cancels `subscription` if it is one (not 0) and the ticker still exists, and sets it to 0.
+    static void release(Subscription& subscription);
 
 private:
     struct Grid;

@@ -232,19 +232,9 @@ void NUTClient::scheduleUpdates()
     if (pollSubscription_ != 0 && pollPeriodSubscribed_ == period) {
         return;
     }
-    cancelPollSubscription();
+    GridTicker::release(pollSubscription_);
     pollPeriodSubscribed_ = period;
     pollSubscription_ = GridTicker::instance().subscribe(period, [this] { onPollDue(); });
-}
-
-void NUTClient::cancelPollSubscription()
-{
-    if (pollSubscription_ != 0) {
-        if (GridTicker* ticker = GridTicker::existing()) {
-            ticker->cancel(pollSubscription_);
-        }
-        pollSubscription_ = 0;
-    }
 }
 
 void NUTClient::onPollDue()
@@ -276,7 +266,7 @@ QCoro::Task<void> NUTClient::pollTick()
 void NUTClient::stopUpdates()
 {
     polling_ = false;
-    cancelPollSubscription();
+    GridTicker::release(pollSubscription_);
     leaveProbes();
 }
 

@@ -170,7 +170,6 @@ private:
     void stopUpdates();
     // Polls on the grid of the poll interval, from now on or with a new interval.
     void scheduleUpdates();
-    void cancelPollSubscription();
     void onPollDue();
     // Probed with the session's other UPSes while polling, when there is a budget.
     void joinProbes();

@@ -12,17 +12,7 @@ SessionProbes::SessionProbes(NutSession& session) : session_(session) {}
 
 SessionProbes::~SessionProbes()
 {
-    unsubscribe();
-}
-
-void SessionProbes::unsubscribe()
-{
-    if (subscription_ != 0) {
-        if (GridTicker* ticker = GridTicker::existing()) {
-            ticker->cancel(subscription_);
-        }
-        subscription_ = 0;
-    }
+    GridTicker::release(subscription_);
 }
 
 void SessionProbes::join(ProbeTarget* target, ProbeBudget* budget)
@@ -50,7 +40,7 @@ void SessionProbes::leave(ProbeTarget* target)
     if (targets_.isEmpty()) {
         budget_->leaveRound();
         budget_ = nullptr;
-        unsubscribe();
+        GridTicker::release(subscription_);
     }
 }
 
@@ -73,7 +63,7 @@ void SessionProbes::schedule()
     if (subscription_ != 0 && scheduledPeriod_ == period) {
         return;
     }
-    unsubscribe();
+    GridTicker::release(subscription_);
     scheduledPeriod_ = period;
     subscription_ = GridTicker::instance().subscribe(period, [this] { onDue(); });
 }

@@ -56,7 +56,6 @@ public:
 private:
     // Rounds on the grid of the period, from now on or with a new period.
     void schedule();
-    void unsubscribe();
     void onDue();
     QCoro::Task<void> probeRound();
 
