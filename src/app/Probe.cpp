@@ -4,6 +4,7 @@
 #include "nut/NUTClient.h"
 #include "nut/UpsControls.h"
 #include "platform/UPowerBus.h"
+#include "services/ServerEndpoint.h"
 #include "services/UPowerStatus.h"
 
 #include <algorithm>
@@ -227,7 +228,7 @@ std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QS
     if (!portText.isEmpty()) {
         bool ok = false;
         const int port = portText.toInt(&ok);
-        if (!ok || port < 1 || port > 65535) {
+        if (!ok || !ServerEndpoints::isTcpPort(port)) {
             error = QStringLiteral("the port must be a number from 1 to 65535");
             return std::nullopt;
         }
