@@ -60,14 +60,6 @@ void GridTicker::cancel(Subscription subscription)
 }
 
 // Never while subscribers run: one of them may be in this grid's own timer signal.
-void GridTicker::release(Subscription& subscription)
-{
-    if (subscription != 0 && theTicker) {
-        theTicker->cancel(subscription);
-    }
-    subscription = 0;
-}
-
 void GridTicker::dropIfUnused(qint64 periodMs)
 {
     const auto grid = grids_.find(periodMs);
@@ -94,4 +86,22 @@ void GridTicker::fire(qint64 periodMs)
         it = grid.subscribers.upper_bound(current);
     }
     --firing_;
+}
+
+void GridTicks::follow(std::chrono::milliseconds period, std::function<void()> wake)
+{
+    if (subscription_ != 0 && period_ == period) {
+        return;
+    }
+    stop();
+    period_ = period;
+    subscription_ = GridTicker::instance().subscribe(period, std::move(wake));
+}
+
+void GridTicks::stop()
+{
+    if (subscription_ != 0 && theTicker) {
+        theTicker->cancel(subscription_);
+    }
+    subscription_ = 0;
 }

@@ -27,8 +27,6 @@ public:
     // `wake` runs at every grid point of `period` until the subscription is cancelled.
     Subscription subscribe(std::chrono::milliseconds period, std::function<void()> wake);
     void cancel(Subscription subscription);
-    // Cancels `subscription` if it is one (not 0) and the ticker still exists, and sets it to 0.
-    static void release(Subscription& subscription);
 
 private:
     struct Grid;
@@ -40,4 +38,23 @@ private:
     QHash<Subscription, qint64> periods_;
     Subscription next_ = 1;
     int firing_ = 0; // grids are not dropped while their subscribers run
+};
+
+// One subscriber's place on the ticker, given up when it goes (or the ticker went first).
+class GridTicks
+{
+public:
+    GridTicks() = default;
+    ~GridTicks() { stop(); }
+    GridTicks(const GridTicks&) = delete;
+    GridTicks& operator=(const GridTicks&) = delete;
+
+    // `wake` runs on the grid of `period` from now on; following the same period again changes
+    // nothing (the wake of the first call stays).
+    void follow(std::chrono::milliseconds period, std::function<void()> wake);
+    void stop();
+
+private:
+    GridTicker::Subscription subscription_ = 0;
+    std::chrono::milliseconds period_{0};
 };

@@ -228,13 +228,7 @@ void NUTClient::scheduleUpdates()
     if (!polling_) {
         return;
     }
-    const std::chrono::milliseconds period = timing_.pollInterval;
-    if (pollSubscription_ != 0 && pollPeriodSubscribed_ == period) {
-        return;
-    }
-    GridTicker::release(pollSubscription_);
-    pollPeriodSubscribed_ = period;
-    pollSubscription_ = GridTicker::instance().subscribe(period, [this] { onPollDue(); });
+    pollTicks_.follow(timing_.pollInterval, [this] { onPollDue(); });
 }
 
 void NUTClient::onPollDue()
@@ -266,7 +260,7 @@ QCoro::Task<void> NUTClient::pollTick()
 void NUTClient::stopUpdates()
 {
     polling_ = false;
-    GridTicker::release(pollSubscription_);
+    pollTicks_.stop();
     leaveProbes();
 }
 

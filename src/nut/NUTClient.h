@@ -195,8 +195,7 @@ private:
     std::optional<QString> username_;
     std::optional<QString> password_;
     bool polling_ = false;
-    GridTicker::Subscription pollSubscription_ = 0;
-    std::chrono::milliseconds pollPeriodSubscribed_{0};
+    GridTicks pollTicks_;
     ProbeBudget* probeBudget_ = nullptr;
     NutSession* probedOn_ = nullptr; // the session whose probes this client joined
     const Clock* clock_ = &Clock::system();

@@ -10,11 +10,6 @@
 
 SessionProbes::SessionProbes(NutSession& session) : session_(session) {}
 
-SessionProbes::~SessionProbes()
-{
-    GridTicker::release(subscription_);
-}
-
 void SessionProbes::join(ProbeTarget* target, ProbeBudget* budget)
 {
     if (!budget || targets_.contains(target)) {
@@ -40,7 +35,7 @@ void SessionProbes::leave(ProbeTarget* target)
     if (targets_.isEmpty()) {
         budget_->leaveRound();
         budget_ = nullptr;
-        GridTicker::release(subscription_);
+        rounds_.stop();
     }
 }
 
@@ -59,13 +54,7 @@ void SessionProbes::schedule()
     if (!budget_) {
         return;
     }
-    const std::chrono::milliseconds period = this->period();
-    if (subscription_ != 0 && scheduledPeriod_ == period) {
-        return;
-    }
-    GridTicker::release(subscription_);
-    scheduledPeriod_ = period;
-    subscription_ = GridTicker::instance().subscribe(period, [this] { onDue(); });
+    rounds_.follow(period(), [this] { onDue(); });
 }
 
 void SessionProbes::onDue()

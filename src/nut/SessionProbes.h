@@ -43,7 +43,7 @@ public:
 
     explicit SessionProbes(NutSession& session);
     // The targets must have left; the budget is not touched (it may be gone).
-    ~SessionProbes() override;
+    ~SessionProbes() override = default;
 
     // `target` is probed within `budget` (the first target's budget is the session's) until it leaves.
     void join(ProbeTarget* target, ProbeBudget* budget);
@@ -62,7 +62,6 @@ private:
     NutSession& session_;
     ProbeBudget* budget_ = nullptr;
     QList<ProbeTarget*> targets_;
-    GridTicker::Subscription subscription_ = 0;
-    std::chrono::milliseconds scheduledPeriod_{0};
+    GridTicks rounds_;
     bool roundInFlight_ = false;
 };
