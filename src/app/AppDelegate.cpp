@@ -83,7 +83,8 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
       }),
       debugLog_(std::make_unique<DebugLogManager>(context_, services_.keychain, services_.http, services_.clock,
                                                   BuildInfo::reportEndpoint())),
-      launchAtLogin_(QStringLiteral(ORVIK_APP_ID), QCoreApplication::applicationFilePath()),
+      launchAtLogin_(QStringLiteral(ORVIK_APP_ID),
+                     options_.program.isEmpty() ? QCoreApplication::applicationFilePath() : options_.program),
       windowPlaces_(options_.windowPlacesFile)
 {
     services_.shutdownManager.setTestDialog(&shutdownTestPrompt_);

@@ -47,6 +47,8 @@ public:
         QString windowPlacesFile = {};
         // Orvik's own data folder (store, history, window places), for "Forget All Orvik Data...".
         QString dataFolder = {};
+        // What a login item starts; empty: this program.
+        QString program = {};
     };
 
     AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent = nullptr);

@@ -7,8 +7,6 @@
 #include "model/ModelContext.h"
 #include "monitor/SleepGuard.h"
 
-#include <QTimer>
-
 AppServices::AppServices(std::function<void()> beep)
     : clock(Clock::system()), keychain(secrets), push(http, TolvexPushManager::defaultBaseURL()),
       heartbeat(http, clock), shutdownManager(notifications, power, clock, std::move(beep))
@@ -61,9 +59,8 @@ std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& c
         *monitor, *monitor, context, MonitorResponders::Services{notifications, shutdownManager, push, clock});
     startHistory(context, *monitor);
     auto* sleepGuard = new SleepGuard(sleep, *monitor, *monitor, shutdownManager, context, monitor.get());
-    QTimer::singleShot(0, monitor.get(), [monitor = monitor.get(), sleepGuard] {
-        detach(monitor->startMonitoring(), QStringLiteral("Starting monitoring"));
-        detach(sleepGuard->start(), QStringLiteral("Sleep delay"));
-    });
+    // Started at once: the servers are asked before the tray item and the windows are built.
+    detach(monitor->startMonitoring(), QStringLiteral("Starting monitoring"));
+    detach(sleepGuard->start(), QStringLiteral("Sleep delay"));
     return monitor;
 }

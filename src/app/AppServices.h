@@ -59,9 +59,9 @@ struct AppServices
     void startHeartbeat(ModelContext& context);
 
     // The monitor as both the tray and the headless program run it: the credentials moved into
-    // the keyring, the heartbeat as the settings say, and monitoring started once the event loop
-    // runs (the tray is up, or the signal handlers are set, while the servers connect), and
-    // paused around every sleep of the computer.
+    // the keyring, the heartbeat as the settings say, and monitoring started at once (the first
+    // requests go out before the tray or the windows are built), and paused around every sleep
+    // of the computer.
     std::unique_ptr<MonitoringCoordinator> startMonitor(ModelContext& context);
 
 private:

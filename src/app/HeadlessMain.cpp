@@ -13,25 +13,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-void finishPendingWork()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool anotherInstanceRuns(SingleInstance& instance)
-{
-    const SingleInstance::Claim claim = instance.claim();
-    if (claim == SingleInstance::Claim::AlreadyRunning) {
-        QTextStream(stdout) << "Orvik is already running" << Qt::endl;
-        return true;
-    }
-    if (claim == SingleInstance::Claim::NoSessionBus) {
-        logLine(instance.claimMessage());
-    }
-    return false;
-}
-
 // The monitor without a tray: the store, the credential migration, and the monitor with its
 // events, rules and pushes, until SIGINT or SIGTERM.
 int runHeadless(int argc, char* argv[])

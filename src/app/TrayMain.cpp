@@ -11,8 +11,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+
+namespace {
+
+// orvik, which started this program and gave its own path as this one's name: what a login item
+// should start. Run directly, this program itself.
+QString launcher()
+{
+    const QString name = QCoreApplication::arguments().value(0);
+    return QFileInfo(name).isAbsolute() ? name : QCoreApplication::applicationFilePath();
+}
+
+} // namespace
 
 int runTrayApplication(int argc, char* argv[])
 {
@@ -41,7 +54,7 @@ int runTrayApplication(int argc, char* argv[])
                QStringLiteral("Notification permission request"));
         AppDelegate delegate(context, services,
                              {BuildInfo::website(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-                              dataFolder.filePath(QStringLiteral("Windows.ini")), dataFolder.path()});
+                              dataFolder.filePath(QStringLiteral("Windows.ini")), dataFolder.path(), launcher()});
         QObject::connect(&instance, &SingleInstance::showStatusRequested, &delegate,
                          [&delegate] { delegate.handleOpenWindow(QStringLiteral("status")); });
         handleTerminationSignals([&delegate](int) { delegate.terminate(); });

@@ -92,22 +92,12 @@ void MonitoringCoordinator::setMonitoring(bool monitoring)
 
 QCoro::Task<void> MonitoringCoordinator::startMonitoring()
 {
-    QPointer<MonitoringCoordinator> self(this);
-    if (isMonitoring_) {
-        co_return;
-    }
-    const NotificationPermission permission = co_await services_.notifications.requestPermission();
-    if (!self) {
-        co_return;
-    }
-    if (permission.error) {
-        logLine(QStringLiteral("Error requesting notification permissions: ") + *permission.error);
-    }
-    // A second start that passed the first check while we waited stops here.
     if (isMonitoring_) {
         co_return;
     }
     setMonitoring(true);
+    // Asked beside the connections: a slow or hung notification service delays no server.
+    detach(askNotificationPermission(), QStringLiteral("Notification permission request"));
     if (const AppSettings* settings = context_.settingsRecord()) {
         applyRefreshInterval(settings->refreshInterval());
     }
@@ -133,6 +123,14 @@ QCoro::Task<void> MonitoringCoordinator::startMonitoring()
         upower_.watch(id);
     }
     co_await connections_.connectAll(ids);
+}
+
+QCoro::Task<void> MonitoringCoordinator::askNotificationPermission()
+{
+    const NotificationPermission permission = co_await services_.notifications.requestPermission();
+    if (permission.error) {
+        logLine(QStringLiteral("Error requesting notification permissions: ") + *permission.error);
+    }
 }
 
 void MonitoringCoordinator::stopMonitoring()

@@ -154,6 +154,7 @@ private:
     void stop(bool forShutdown);
     void disconnectServer(const QUuid& serverId);
     void startMonitoringTimer();
+    QCoro::Task<void> askNotificationPermission();
     // Starts watching a record: a NUT server is connected, a UPower device followed.
     QCoro::Task<void> connectRecord(QUuid serverId);
     QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status, bool onlyRunningHolds);

@@ -66,6 +66,17 @@ struct Orvik
     QByteArray output;
 };
 
+// Whether the process has Qt's graphical libraries loaded.
+bool mapsGraphicalLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("libQt6Gui") || mapped.contains("libQt6Widgets") || mapped.contains("libQt6Svg");
+}
+
 int goodbyes(const UpsdFixture& upsd)
 {
     QFile log(upsd.directory() + "/upsd.log");
@@ -207,15 +218,17 @@ void StartupTest::endsOnSignalsWithLogout_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("signal");
-    QTest::newRow("tray, SIGTERM") << QStringList{} << int(SIGTERM);
-    QTest::newRow("tray, SIGINT") << QStringList{} << int(SIGINT);
-    QTest::newRow("headless, SIGTERM") << QStringList{"--headless"} << int(SIGTERM);
+    QTest::addColumn<bool>("graphical");
+    QTest::newRow("tray, SIGTERM") << QStringList{} << int(SIGTERM) << true;
+    QTest::newRow("tray, SIGINT") << QStringList{} << int(SIGINT) << true;
+    QTest::newRow("headless, SIGTERM") << QStringList{"--headless"} << int(SIGTERM) << false;
 }
 
 void StartupTest::endsOnSignalsWithLogout()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, signal);
+    QFETCH(bool, graphical);
     qputenv("ORVIK_DEMO_UPSD_FLAGS", "-DD");
     UpsdFixture upsd;
     qunsetenv("ORVIK_DEMO_UPSD_FLAGS");
@@ -227,6 +240,9 @@ void StartupTest::endsOnSignalsWithLogout()
     QVERIFY(orvik.waitForOutput("Connected to NUT server"));
     // The UPS powers this computer: the server counts it while it runs.
     QTRY_COMPARE(upsd.numLogins(), 1);
+    // orvik became the tray or the monitor without windows in the same process; the latter never
+    // loads the graphical libraries.
+    QCOMPARE(mapsGraphicalLibraries(orvik.process.processId()), graphical);
     const int before = goodbyes(upsd);
     ::kill(pid_t(orvik.process.processId()), signal);
     QVERIFY(orvik.finished());

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-// Orvik: the tray application, with --headless the monitor alone, with --report the diagnostic report.
+// orvik-headless: what orvik does when given arguments, without loading the graphical libraries:
+// with --headless the monitor alone, with --report the diagnostic report, with --history what the
+// history holds, and the usage.
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
@@ -86,11 +88,7 @@ int main(int argc, char* argv[])
     if (parser.isSet(headless)) {
         return runHeadless(argc, argv);
     }
-    const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    if (!hasDisplay) {
-        err << "orvik: no display to show the tray on; run \"orvik --headless\" for the monitor alone" << Qt::endl;
-        return 1;
-    }
-    return runTrayApplication(argc, argv);
+    // Only run directly: orvik itself starts the tray when it is given no argument.
+    err << "orvik-headless: the tray runs from orvik; here --headless, --report or --history" << Qt::endl << usage;
+    return 2;
 }
