@@ -233,6 +233,11 @@ public:
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* peer = server_.nextPendingConnection()) {
                 connect(peer, &QTcpSocket::readyRead, this, [this, peer] { serve(peer); });
+                connect(peer, &QTcpSocket::disconnected, this, [this, peer] {
+                    if (!peer->property("who").isValid()) {
+                        ++opened_["orvik"]; // never said a user name: Orvik's, asking whether TLS is offered
+                    }
+                });
                 connect(peer, &QTcpSocket::disconnected, peer, &QObject::deleteLater);
             }
         });
@@ -260,8 +265,11 @@ public:
         const QByteArray counts = "requests orvik " + QByteArray::number(requests_.value("orvik")) + " upsmon " +
                                   QByteArray::number(requests_.value("upsmon")) + " connections orvik " +
                                   QByteArray::number(connections.value("orvik")) + " upsmon " +
-                                  QByteArray::number(connections.value("upsmon"));
+                                  QByteArray::number(connections.value("upsmon")) + " opened orvik " +
+                                  QByteArray::number(opened_.value("orvik")) + " upsmon " +
+                                  QByteArray::number(opened_.value("upsmon"));
         requests_.clear();
+        opened_.clear();
         return counts;
     }
 
@@ -349,6 +357,9 @@ private:
                     reply(peer, "ERR VAR-NOT-SUPPORTED\n");
                 }
             } else if (verb == "USERNAME") {
+                if (!peer->property("who").isValid()) {
+                    ++opened_[words.value(1)];
+                }
                 peer->setProperty("who", words.value(1));
                 reply(peer, "OK\n");
             } else if (verb == "LOGIN" || verb == "PASSWORD") {
@@ -380,6 +391,7 @@ private:
     QSet<QByteArray> onBattery_;
     QHash<QByteArray, QSet<QByteArray>> polled_;
     QHash<QByteArray, qint64> requests_;
+    QHash<QByteArray, qint64> opened_; // connections opened since the last count, by monitor
 };
 
 int serve(int count, const QString& kind)
