@@ -1,0 +1,4 @@
+#include "SetupTest.h"
+#include "TestMain.h"
+
+ORVIK_TEST_MAIN(SetupTest)
