@@ -1,9 +1,11 @@
 #include "DebugLogTest.h"
 #include "HeartbeatTest.h"
 #include "HistoryTest.h"
+#include "NutSetupRequestTest.h"
 #include "PushClientTest.h"
 #include "ServerEndpointTest.h"
 #include "TestMain.h"
 #include "UPowerStatusTest.h"
 
-ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest, UPowerStatusTest)
+ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest, UPowerStatusTest,
+                NutSetupRequestTest)

@@ -1,0 +1,134 @@
+#include "services/NutSetupRequest.h"
+
+#include <chrono>
+#include <QCoroProcess>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace NutSetupRequest {
+
+QString suggestedName(const UsbUps& ups)
+{
+    QString name = (ups.product.isEmpty() ? ups.manufacturer : ups.product).toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9_-]+")), QStringLiteral("-"));
+    name = name.left(32);
+    while (name.startsWith(QLatin1Char('-'))) {
+        name.remove(0, 1);
+    }
+    while (name.endsWith(QLatin1Char('-'))) {
+        name.chop(1);
+    }
+    return name.isEmpty() ? QStringLiteral("ups") : name;
+}
+
+QByteArray plan(const UsbUps& ups, const Choices& choices)
+{
+    static const QRegularExpression writableSerial(QStringLiteral("^[A-Za-z0-9 ._:/+-]{0,64}$"));
+    const bool serialFits = writableSerial.match(ups.serial).hasMatch() && ups.serial.trimmed() == ups.serial;
+    const QJsonObject object{{"vendorId", ups.vendorId},
+                             {"productId", ups.productId},
+                             {"serial", serialFits ? ups.serial : QString()},
+                             {"upsName", choices.upsName},
+                             {"share", choices.share},
+                             {"orvikControls", choices.orvikControls},
+                             {"restartAfterOutage", choices.restartAfterOutage}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Outcome outcomeOf(int exitCode, const QByteArray& output)
+{
+    Outcome outcome;
+    // pkexec's own answers: the dialog dismissed, or no authorisation.
+    if (exitCode == 126) {
+        outcome.message = QStringLiteral("The set-up was cancelled: the administrator's password was not given.");
+        return outcome;
+    }
+    if (exitCode == 127) {
+        outcome.message = QStringLiteral("The set-up is not allowed: this user is not authorised to change NUT's "
+                                         "configuration (or the helper is not installed).");
+        return outcome;
+    }
+    const QJsonObject result = QJsonDocument::fromJson(output.trimmed()).object();
+    if (result.isEmpty()) {
+        outcome.message = QStringLiteral("The set-up helper ended (exit %1) without saying what it did.").arg(exitCode);
+        return outcome;
+    }
+    outcome.upsName = result.value("upsName").toString();
+    outcome.steps = result.value("steps").toArray();
+    if (exitCode == 2 || result.contains("refused")) {
+        outcome.message = QStringLiteral("The set-up refused the request: ") + result.value("refused").toString();
+        return outcome;
+    }
+    outcome.ok = exitCode == 0 && result.value("ok").toBool();
+    if (outcome.ok) {
+        outcome.orvikPassword = result.value("orvikPassword").toString();
+        outcome.message = QStringLiteral("NUT now serves %1 on this computer.").arg(outcome.upsName);
+        return outcome;
+    }
+    for (const QJsonValue& step : std::as_const(outcome.steps)) {
+        if (!step["ok"].toBool() && step["step"].toString() != QLatin1String("restore")) {
+            outcome.message = QStringLiteral("The set-up failed at \"%1\": %2")
+                                  .arg(step["step"].toString(), step["detail"].toString());
+            break;
+        }
+    }
+    if (outcome.message.isEmpty()) {
+        outcome.message = QStringLiteral("The set-up failed.");
+    }
+    outcome.message += QStringLiteral(" NUT's files are as they were before.");
+    return outcome;
+}
+
+namespace {
+
+Outcome failure(const QString& message)
+{
+    Outcome outcome;
+    outcome.message = message;
+    return outcome;
+}
+
+} // namespace
+
+QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
+                         std::function<void(const QString&)> progress)
+{
+    QProcess process;
+    QByteArray pending;
+    QObject::connect(&process, &QProcess::readyReadStandardError, [&process, &pending, &progress] {
+        // The helper's progress: apt's lines and the steps, one per line.
+        pending += process.readAllStandardError();
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(std::min<qsizetype>(end, 1024))).trimmed();
+            pending.remove(0, end + 1);
+            if (progress && !line.isEmpty()) {
+                progress(line);
+            }
+        }
+        if (pending.size() > 4096) {
+            pending.clear(); // a line without end is nobody's progress
+        }
+    });
+    const QStringList arguments{helper};
+    const bool started = co_await qCoro(process).start(pkexec, arguments);
+    if (!started) {
+        co_return failure(QStringLiteral("pkexec could not be started: install the pkexec package."));
+    }
+    process.write(planText);
+    process.closeWriteChannel();
+    // apt may install NUT first; the helper bounds each of its steps.
+    const std::chrono::milliseconds limit = std::chrono::minutes(30);
+    const bool finished = co_await qCoro(process).waitForFinished(limit);
+    if (!finished) {
+        process.kill();
+        co_return failure(QStringLiteral("The set-up helper did not finish within 30 minutes."));
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        co_return failure(QStringLiteral("The set-up helper crashed."));
+    }
+    co_return outcomeOf(process.exitCode(), process.readAllStandardOutput().left(64 * 1024));
+}
+
+} // namespace NutSetupRequest

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/UsbUpsDetection.h"
+
+#include <functional>
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QString>
+
+// Orvik's side of serving this computer's USB UPS with NUT: the plan for the root helper
+// (orvik-nut-setup), run through pkexec, and its answer in words.
+namespace NutSetupRequest {
+
+struct Choices
+{
+    QString upsName;
+    bool share = false;
+    bool orvikControls = false;
+    bool restartAfterOutage = false;
+};
+
+struct Outcome
+{
+    bool ok = false;
+    QString message; // for the user: what was done, or what went wrong
+    QString upsName;
+    QString orvikPassword; // for the keyring, never anywhere else
+    QJsonArray steps;      // each step as the helper said it
+};
+
+// A UPS name NUT accepts, from the device's product name ("Eaton 5E" -> "eaton-5e").
+QString suggestedName(const UsbUps& ups);
+// The plan's JSON. A serial the helper would refuse is left out: the UPS is then found by its ids.
+QByteArray plan(const UsbUps& ups, const Choices& choices);
+// The helper's exit code and output, in words.
+Outcome outcomeOf(int exitCode, const QByteArray& output);
+
+// Runs `helper` through `pkexec` with the plan; progress lines as they come.
+QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
+                         std::function<void(const QString&)> progress = {});
+
+} // namespace NutSetupRequest

@@ -1,0 +1,147 @@
+#include "NutSetupRequestTest.h"
+
+#include "AsyncTest.h"
+#include "services/NutSetupRequest.h"
+#include "services/UsbUpsDetection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content, bool executable = false)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    if (executable) {
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+void plugIn(const QTemporaryDir& sysfs, const QString& device, const QByteArray& vendor, const QByteArray& product,
+            const QByteArray& serial, const QByteArray& productName)
+{
+    const QString dir = sysfs.filePath("bus/usb/devices/" + device + "/");
+    writeFile(dir + "idVendor", vendor + "\n");
+    writeFile(dir + "idProduct", product + "\n");
+    writeFile(dir + "serial", serial + "\n");
+    writeFile(dir + "manufacturer", "EATON\n");
+    writeFile(dir + "product", productName + "\n");
+}
+
+} // namespace
+
+void NutSetupRequestTest::findsUsbUpsesNutServes()
+{
+    QTemporaryDir sysfs;
+    plugIn(sysfs, "1-2", "051d", "0002", "AS1234", "Eaton 5E");
+    plugIn(sysfs, "1-3", "046d", "c52b", "", "Unifying Receiver"); // a keyboard's receiver
+    const QString rules = sysfs.filePath("62-nut-usbups.rules");
+    writeFile(rules, "# APC\n#  Back-UPS  - usbhid-ups\nATTR{idVendor}==\"051D\", ATTR{idProduct}==\"0002\", "
+                     "MODE=\"664\", GROUP=\"nut\"\n");
+    const QList<UsbUps> found = UsbUpsDetection::detect(sysfs.path(), rules);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].device, QStringLiteral("1-2"));
+    QCOMPARE(found[0].serial, QStringLiteral("AS1234"));
+    QCOMPARE(found[0].driverHint, QStringLiteral("usbhid-ups"));
+    QCOMPARE(found[0].description(), QStringLiteral("EATON Eaton 5E (051d:0002, serial AS1234)"));
+    // Without NUT's rules nothing is claimed; with the installed ones, a common UPS is known.
+    QVERIFY(UsbUpsDetection::detect(sysfs.path(), sysfs.filePath("none")).isEmpty());
+    QFile installed(UsbUpsDetection::nutRulesFile);
+    QVERIFY2(installed.open(QIODevice::ReadOnly), "NUT's udev rules (nut-server) are not installed");
+    QCOMPARE(UsbUpsDetection::nutUsbIds(installed.readAll()).value("051d:0002"), QStringLiteral("usbhid-ups"));
+}
+
+void NutSetupRequestTest::planAndNames_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("plannedSerial");
+    QTest::newRow("plain") << "Eaton 5E"
+                           << "AS1234"
+                           << "eaton-5e"
+                           << "AS1234";
+    QTest::newRow("odd characters") << "  Back-UPS ES 700 (FW:871.O2)"
+                                    << "3B1#\"x"
+                                    << "back-ups-es-700-fw-871-o2"
+                                    << "";
+    QTest::newRow("no product") << ""
+                                << ""
+                                << "eaton"
+                                << "";
+}
+
+void NutSetupRequestTest::planAndNames()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, serial);
+    QFETCH(QString, name);
+    QFETCH(QString, plannedSerial);
+    UsbUps ups{"1-2", "051d", "0002", serial, "Eaton", product, "usbhid-ups"};
+    QCOMPARE(NutSetupRequest::suggestedName(ups), name);
+    const QJsonObject plan = QJsonDocument::fromJson(NutSetupRequest::plan(ups, {name, false, true, false})).object();
+    QCOMPARE(plan.value("serial").toString(), plannedSerial);
+    QCOMPARE(plan.value("upsName").toString(), name);
+    QCOMPARE(plan.value("orvikControls").toBool(), true);
+    QCOMPARE(plan.size(), 7);
+}
+
+void NutSetupRequestTest::answersInWords_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("set up") << QByteArray(R"({"ok":true,"upsName":"eaton","orvikPassword":"pw123","steps":[]})") << 0
+                            << true << "NUT now serves eaton on this computer.";
+    QTest::newRow("dismissed") << QByteArray() << 126 << false << "the administrator's password was not given";
+    QTest::newRow("not authorised") << QByteArray() << 127 << false << "not authorised";
+    QTest::newRow("a step failed")
+        << QByteArray(R"({"ok":false,"upsName":"eaton","steps":[{"step":"device","ok":true,"detail":""},)"
+                      R"({"step":"restart","ok":false,"detail":"unit not found"},{"step":"restore","ok":true}]})")
+        << 1 << false << "failed at \"restart\": unit not found NUT's files are as they were before.";
+    QTest::newRow("refused") << QByteArray(R"({"ok":false,"refused":"The UPS name must be 1 to 32"})") << 2 << false
+                             << "refused the request: The UPS name must be 1 to 32";
+    QTest::newRow("no answer") << QByteArray("Segmentation fault") << 139 << false << "without saying what it did";
+}
+
+void NutSetupRequestTest::answersInWords()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(int, exitCode);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    // A stand-in for pkexec: it takes the plan, answers as pkexec or the helper would, and says
+    // one line of progress.
+    QTemporaryDir dir;
+    QFile answer(dir.filePath("answer"));
+    QVERIFY(answer.open(QIODevice::WriteOnly));
+    answer.write(output);
+    answer.close();
+    const QString pkexec = dir.filePath("pkexec");
+    writeFile(pkexec,
+              "#!/bin/sh\ncat > '" + dir.filePath("plan").toUtf8() + "'\necho \"$1\" >&2\ncat '" +
+                  answer.fileName().toUtf8() + "'\nexit " + QByteArray::number(exitCode) + "\n",
+              true);
+    QStringList progress;
+    const QByteArray plan = R"({"upsName":"eaton"})";
+    const auto outcome = awaitTask(NutSetupRequest::run(pkexec, "/usr/libexec/orvik/orvik-nut-setup", plan,
+                                                        [&progress](const QString& line) { progress << line; }),
+                                   20000);
+    QVERIFY(outcome.finished);
+    QCOMPARE(outcome.value->ok, ok);
+    QVERIFY2(outcome.value->message.contains(message), qPrintable(outcome.value->message));
+    QCOMPARE(outcome.value->orvikPassword, ok ? QStringLiteral("pw123") : QString());
+    QCOMPARE(progress, QStringList{"/usr/libexec/orvik/orvik-nut-setup"});
+    QFile sent(dir.filePath("plan"));
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    QCOMPARE(sent.readAll(), plan);
+}

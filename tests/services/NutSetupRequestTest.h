@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+// Finding this computer's USB UPS without root, and Orvik's side of the NUT set-up: the plan it
+// sends and pkexec's and the helper's answers in words.
+class NutSetupRequestTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void findsUsbUpsesNutServes();
+    void planAndNames_data();
+    void planAndNames();
+    void answersInWords_data();
+    void answersInWords();
+};
