@@ -10,7 +10,9 @@
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "services/DebugLogManager.h"
+#include "services/NutSetupRequest.h"
 #include "services/ServerTls.h"
+#include "services/UsbUpsDetection.h"
 #include "ui/HistoryWindow.h"
 #include "ui/PlaceholderView.h"
 #include "ui/RulesWindow.h"
@@ -74,6 +76,13 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
               connect(servers, &ServersWindow::controlsRequested, this, [this](const QUuid& serverId) {
                   handleOpenWindow(QStringLiteral("controls:") + Record::uuidText(serverId));
               });
+              // The root helper, through pkexec and its own polkit action.
+              servers->setNutSetup({[] { return UsbUpsDetection::detect(); },
+                                    [](QByteArray plan, std::function<void(const QString&)> progress) {
+                                        return NutSetupRequest::run(QStringLiteral("/usr/bin/pkexec"),
+                                                                    QStringLiteral(ORVIK_NUT_SETUP_PATH),
+                                                                    std::move(plan), std::move(progress));
+                                    }});
               return servers;
           }
           if (spec.identifier == QLatin1String("settings")) {

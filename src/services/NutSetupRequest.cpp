@@ -1,5 +1,7 @@
 #include "services/NutSetupRequest.h"
 
+#include "setup/SetupPlan.h"
+
 #include <chrono>
 #include <QCoroProcess>
 #include <QJsonDocument>
@@ -8,6 +10,11 @@
 #include <QRegularExpression>
 
 namespace NutSetupRequest {
+
+bool isUpsName(const QString& name)
+{
+    return isSetupName(name);
+}
 
 QString suggestedName(const UsbUps& ups)
 {
@@ -25,8 +32,7 @@ QString suggestedName(const UsbUps& ups)
 
 QByteArray plan(const UsbUps& ups, const Choices& choices)
 {
-    static const QRegularExpression writableSerial(QStringLiteral("^[A-Za-z0-9 ._:/+-]{0,64}$"));
-    const bool serialFits = writableSerial.match(ups.serial).hasMatch() && ups.serial.trimmed() == ups.serial;
+    const bool serialFits = isWritableSerial(ups.serial);
     const QJsonObject object{{"vendorId", ups.vendorId},
                              {"productId", ups.productId},
                              {"serial", serialFits ? ups.serial : QString()},

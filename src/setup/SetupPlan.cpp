@@ -19,6 +19,11 @@ bool isSetupName(const QString& name)
     return matches(name, QStringLiteral("[a-z0-9_-]{1,32}"));
 }
 
+bool isWritableSerial(const QString& serial)
+{
+    return matches(serial, QStringLiteral("[A-Za-z0-9 ._:/+-]{0,64}")) && serial.trimmed() == serial;
+}
+
 std::variant<SetupPlan, QString> SetupPlan::parse(const QByteArray& json)
 {
     if (json.size() > maxPlanBytes) {
@@ -57,9 +62,7 @@ std::variant<SetupPlan, QString> SetupPlan::parse(const QByteArray& json)
         !matches(plan.productId, QStringLiteral("[0-9a-f]{4}"))) {
         return QStringLiteral("The device's vendor and product ids must be four hexadecimal digits each");
     }
-    // Serial numbers are printed labels: letters, digits and a few separators, never a quote,
-    // a backslash, a line break or a comment sign.
-    if (!matches(plan.serial, QStringLiteral("[A-Za-z0-9 ._:/+-]{0,64}")) || plan.serial.trimmed() != plan.serial) {
+    if (!isWritableSerial(plan.serial)) {
         return QStringLiteral("The device's serial number has characters the set-up does not write");
     }
     if (!isSetupName(plan.upsName)) {

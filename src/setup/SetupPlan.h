@@ -25,3 +25,6 @@ struct SetupPlan
 
 // Names the helper writes into configuration files: [a-z0-9_-], 1 to 32 characters.
 bool isSetupName(const QString& name);
+// Serial numbers it writes: printed labels (letters, digits, a few separators), never a quote, a
+// backslash, a line break or a comment sign, at most 64 characters.
+bool isWritableSerial(const QString& serial);

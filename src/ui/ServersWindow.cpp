@@ -55,12 +55,43 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
     addLocal->setObjectName(QStringLiteral("addLocalUpsButton"));
     connect(addLocal, &QPushButton::clicked, this, [this] { openLocalUpsDialog(nullptr); });
     page.header->insertWidget(page.header->indexOf(page.addButton), addLocal);
+    nutSetupButton_ = new QPushButton(QStringLiteral("Set Up NUT for This UPS..."));
+    nutSetupButton_->setObjectName(QStringLiteral("setUpNutButton"));
+    nutSetupButton_->hide(); // until a USB UPS is found
+    connect(nutSetupButton_, &QPushButton::clicked, this, [this] { openNutSetup(); });
+    page.header->insertWidget(page.header->indexOf(addLocal), nutSetupButton_);
 
     connect(&context_, &ModelContext::recordsChanged, this, &ServersWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::currentStatusesChanged, this, &ServersWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::freshnessChanged, this, &ServersWindow::scheduleRebuild);
     connect(&monitor_, &MonitorView::serverUpsesChanged, this, &ServersWindow::scheduleRebuild);
     rebuild();
+}
+
+void ServersWindow::setNutSetup(NutSetupHooks hooks)
+{
+    nutSetup_ = std::move(hooks);
+    nutSetupButton_->setVisible(nutSetup_.detect && !nutSetup_.detect().isEmpty());
+    shownRows_.clear();
+    rebuild();
+}
+
+NutSetupDialog* ServersWindow::openNutSetup()
+{
+    const QList<UsbUps> upses = nutSetup_.detect ? nutSetup_.detect() : QList<UsbUps>();
+    nutSetupButton_->setVisible(!upses.isEmpty());
+    if (upses.isEmpty() || !nutSetup_.run) {
+        return nullptr;
+    }
+    if (nutSetupDialog_) {
+        nutSetupDialog_->raise();
+        return nutSetupDialog_;
+    }
+    nutSetupDialog_ = new NutSetupDialog(upses, nutSetup_.run, context_, commands_, keychain_, clock_, this);
+    nutSetupDialog_->setObjectName(QStringLiteral("nutSetupDialog"));
+    nutSetupDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    nutSetupDialog_->open();
+    return nutSetupDialog_;
 }
 
 void ServersWindow::scheduleRebuild()
@@ -83,6 +114,12 @@ void ServersWindow::rebuild()
         auto* add = new QPushButton(QStringLiteral("Add Server..."));
         add->setObjectName(QStringLiteral("emptyAddServerButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+        if (nutSetup_.detect && !nutSetup_.detect().isEmpty()) {
+            auto* setUpNut = new QPushButton(QStringLiteral("Set Up NUT for This UPS..."));
+            setUpNut->setObjectName(QStringLiteral("emptySetUpNutButton"));
+            connect(setUpNut, &QPushButton::clicked, this, [this] { openNutSetup(); });
+            row->addWidget(setUpNut);
+        }
         row->addWidget(addLocal);
         row->addWidget(add);
         rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),

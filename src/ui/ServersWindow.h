@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/LocalUpsDialog.h"
+#include "ui/NutSetupDialog.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServerForms.h"
 #include "ui/ServerGroups.h"
@@ -19,6 +20,7 @@ class MonitorCommands;
 class MonitorView;
 class NUTServer;
 class QMessageBox;
+class QPushButton;
 class QVBoxLayout;
 
 // "NUT Servers": every configured server, and the UPS of this computer's UPower, with its live
@@ -36,6 +38,10 @@ public:
     // "Add This Computer's UPS...": UPower's UPS devices, or the record of one to edit.
     LocalUpsDialog* openLocalUpsDialog(NUTServer* record);
     LocalUpsDialog* localUpsDialog() const { return localDialog_; }
+    // "Set Up NUT for This UPS...", offered while a USB UPS NUT can serve is plugged in.
+    void setNutSetup(NutSetupHooks hooks);
+    NutSetupDialog* openNutSetup();
+    NutSetupDialog* nutSetupDialog() const { return nutSetupDialog_; }
     void deleteServer(NUTServer* server);
     // The group's actions: every record of one server enabled or disabled, or removed.
     void setGroupEnabled(const QList<QUuid>& members, bool enabled);
@@ -76,6 +82,9 @@ private:
     MonitorCommands& commands_;
     KeychainManager& keychain_;
     BatchedRows* rows_;
+    NutSetupHooks nutSetup_;
+    QPushButton* nutSetupButton_;
+    QPointer<NutSetupDialog> nutSetupDialog_;
     QHash<QUuid, ShownRow> shownRows_;       // what each row on screen shows
     QHash<QString, ShownGroup> shownGroups_; // what each group's header shows, by title
     QPointer<ServerEditor> editor_;

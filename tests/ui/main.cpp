@@ -1,4 +1,5 @@
 #include "HistoryWindowTest.h"
+#include "NutSetupDialogTest.h"
 #include "RuleFormsTest.h"
 #include "RulesWindowTest.h"
 #include "ServerFormsTest.h"
@@ -14,4 +15,4 @@
 
 ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, HistoryWindowTest, ServerFormsTest, ServersWindowTest,
                         RuleFormsTest, RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest,
-                        UpsControlsWindowTest)
+                        UpsControlsWindowTest, NutSetupDialogTest)

@@ -1,0 +1,155 @@
+#include "ui/NutSetupDialog.h"
+
+#include "core/Clock.h"
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContext.h"
+#include "model/NUTServer.h"
+#include "monitor/MonitorAccess.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks::Runner run, ModelContext& context,
+                               MonitorCommands& commands, KeychainManager& keychain, Clock& clock, QWidget* parent)
+    : QDialog(parent), upses_(std::move(upses)), run_(std::move(run)), context_(context), commands_(commands),
+      keychain_(keychain), clock_(clock)
+{
+    setWindowTitle(QStringLiteral("Set Up NUT for This UPS"));
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(QStringLiteral(
+        "NUT will serve this UPS on this computer: its commands and settings, the other computers it powers, and a "
+        "clean power-off at the end of an outage. NUT's files are backed up first and put back if anything fails. "
+        "You will be asked for an administrator's password once."));
+    intro->setWordWrap(true);
+    intro->setObjectName(QStringLiteral("nutSetupIntro"));
+    layout->addWidget(intro);
+
+    auto* form = new QFormLayout;
+    device_ = new QComboBox;
+    device_->setObjectName(QStringLiteral("nutSetupDevice"));
+    for (const UsbUps& ups : std::as_const(upses_)) {
+        device_->addItem(ups.description());
+    }
+    form->addRow(QStringLiteral("UPS:"), device_);
+    name_ = new QLineEdit;
+    name_->setObjectName(QStringLiteral("nutSetupName"));
+    name_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-z0-9_-]{1,32}")), name_));
+    form->addRow(QStringLiteral("Name in NUT:"), name_);
+    layout->addLayout(form);
+    share_ = new QCheckBox(QStringLiteral("Let other computers on the network read this UPS"));
+    share_->setObjectName(QStringLiteral("nutSetupShare"));
+    controls_ = new QCheckBox(QStringLiteral("Let Orvik change the UPS's settings and run its commands"));
+    controls_->setObjectName(QStringLiteral("nutSetupControls"));
+    controls_->setChecked(true);
+    restart_ = new QCheckBox(
+        QStringLiteral("Start again when the power returns (the UPS switches its output off after a shutdown)"));
+    restart_->setObjectName(QStringLiteral("nutSetupRestart"));
+    for (QCheckBox* box : {share_, controls_, restart_}) {
+        layout->addWidget(box);
+    }
+    progress_ = new QPlainTextEdit;
+    progress_->setObjectName(QStringLiteral("nutSetupProgress"));
+    progress_->setReadOnly(true);
+    progress_->setMaximumBlockCount(500);
+    progress_->hide();
+    layout->addWidget(progress_);
+    result_ = new QLabel;
+    result_->setObjectName(QStringLiteral("nutSetupResult"));
+    result_->setWordWrap(true);
+    result_->hide();
+    layout->addWidget(result_);
+
+    auto* buttons = new QDialogButtonBox;
+    closeButton_ = buttons->addButton(QDialogButtonBox::Cancel);
+    closeButton_->setObjectName(QStringLiteral("nutSetupCancel"));
+    setUpButton_ = buttons->addButton(QStringLiteral("Set Up"), QDialogButtonBox::AcceptRole);
+    setUpButton_->setObjectName(QStringLiteral("nutSetupButton"));
+    setUpButton_->setDefault(true);
+    layout->addWidget(buttons);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(setUpButton_, &QPushButton::clicked, this, [this] { detach(setUp(), QStringLiteral("NUT set-up")); });
+    const auto proposeName = [this](int index) { name_->setText(NutSetupRequest::suggestedName(upses_.value(index))); };
+    connect(device_, &QComboBox::currentIndexChanged, this, proposeName);
+    connect(name_, &QLineEdit::textChanged, this,
+            [this](const QString& name) { setUpButton_->setEnabled(NutSetupRequest::isUpsName(name)); });
+    proposeName(0);
+}
+
+void NutSetupDialog::setBusy(bool busy)
+{
+    for (QWidget* field : std::initializer_list<QWidget*>{device_, name_, share_, controls_, restart_, setUpButton_}) {
+        field->setEnabled(!busy);
+    }
+    closeButton_->setEnabled(!busy); // the helper runs to its end: it restores what it started
+}
+
+QCoro::Task<void> NutSetupDialog::setUp()
+{
+    QPointer<NutSetupDialog> self(this);
+    const UsbUps ups = upses_.value(device_->currentIndex());
+    const NutSetupRequest::Choices choices{name_->text(), share_->isChecked(), controls_->isChecked(),
+                                           restart_->isChecked()};
+    const QByteArray plan = NutSetupRequest::plan(ups, choices);
+    progress_->clear();
+    progress_->show();
+    adjustSize();
+    result_->hide();
+    setBusy(true);
+    logLine(QStringLiteral("Setting up NUT for ") + ups.description());
+    const std::function<void(const QString&)> progress = [self](const QString& line) {
+        if (self) {
+            self->progress_->appendPlainText(line);
+        }
+    };
+    const NutSetupRequest::Outcome outcome = co_await run_(plan, progress);
+    if (!self) {
+        co_return;
+    }
+    setBusy(false);
+    logLine(QStringLiteral("NUT set-up: ") + outcome.message);
+    if (outcome.ok) {
+        addRecord(ups, outcome);
+        if (!self) {
+            co_return;
+        }
+        result_->setText(
+            QStringLiteral("✓ Served by NUT on this computer. Orvik watches %1 on localhost as the orvik user.")
+                .arg(outcome.upsName));
+        setUpButton_->hide();
+        closeButton_->setText(QStringLiteral("Done"));
+    } else {
+        result_->setText(QStringLiteral("⚠️ ") + outcome.message);
+    }
+    result_->show();
+    adjustSize(); // room for the progress and the result, the words above unclipped
+}
+
+void NutSetupDialog::addRecord(const UsbUps& ups, const NutSetupRequest::Outcome& outcome)
+{
+    const QString label = ups.product.isEmpty() ? QStringLiteral("UPS") : ups.product;
+    auto* server = new NUTServer(QStringLiteral("%1 (NUT on this computer)").arg(label), QStringLiteral("localhost"),
+                                 3493, outcome.upsName);
+    server->setPowersThisComputer(true);
+    server->setCreatedAt(clock_.now());
+    server->setModifiedAt(clock_.now());
+    try {
+        server->storeCredentials(QStringLiteral("orvik"), outcome.orvikPassword, keychain_);
+    } catch (const KeychainError& error) {
+        delete server;
+        result_->setText(QStringLiteral("NUT serves the UPS, but its password could not be kept in the keyring: ") +
+                         error.localizedDescription());
+        return;
+    }
+    detach(commands_.addServer(server), QStringLiteral("Adding a server"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "services/NutSetupRequest.h"
+#include "services/UsbUpsDetection.h"
+
+#include <functional>
+#include <QCoro/QCoroTask>
+#include <QDialog>
+#include <QList>
+
+class Clock;
+class KeychainManager;
+class ModelContext;
+class MonitorCommands;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// What the servers window needs to offer NUT for a USB UPS of this computer: the UPSes plugged in,
+// and how the set-up helper runs (pkexec in the application, a stand-in in the tests).
+struct NutSetupHooks
+{
+    using Runner = std::function<QCoro::Task<NutSetupRequest::Outcome>(QByteArray plan,
+                                                                       std::function<void(const QString&)> progress)>;
+    std::function<QList<UsbUps>()> detect;
+    Runner run;
+};
+
+// "Set Up NUT for This UPS": the USB UPS, the name NUT serves it under and three choices; one
+// administrator's password (pkexec's) later, NUT serves it and Orvik watches it on localhost,
+// logged in as the orvik user whose password goes to the keyring only.
+class NutSetupDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    NutSetupDialog(QList<UsbUps> upses, NutSetupHooks::Runner run, ModelContext& context, MonitorCommands& commands,
+                   KeychainManager& keychain, Clock& clock, QWidget* parent = nullptr);
+
+    // "Set Up": runs the helper, then adds the record; awaited by the tests.
+    QCoro::Task<void> setUp();
+
+private:
+    void addRecord(const UsbUps& ups, const NutSetupRequest::Outcome& outcome);
+    void setBusy(bool busy);
+
+    QList<UsbUps> upses_;
+    NutSetupHooks::Runner run_;
+    ModelContext& context_;
+    MonitorCommands& commands_;
+    KeychainManager& keychain_;
+    Clock& clock_;
+    QComboBox* device_;
+    QLineEdit* name_;
+    QCheckBox* share_;
+    QCheckBox* controls_;
+    QCheckBox* restart_;
+    QPlainTextEdit* progress_;
+    QLabel* result_;
+    QPushButton* setUpButton_;
+    QPushButton* closeButton_;
+};
