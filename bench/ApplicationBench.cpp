@@ -38,26 +38,6 @@
 
 namespace {
 
-void waitMs(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-template <typename Done>
-bool waitUntil(Done done, int limitMs)
-{
-    const qint64 end = QDateTime::currentMSecsSinceEpoch() + limitMs;
-    while (!done()) {
-        if (QDateTime::currentMSecsSinceEpoch() > end) {
-            return false;
-        }
-        waitMs(20);
-    }
-    return true;
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());

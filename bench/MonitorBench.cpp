@@ -52,27 +52,6 @@
 
 namespace {
 
-void waitMs(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until `done` holds or `limitMs` passes; false on time-out.
-template <typename Done>
-bool waitUntil(Done done, int limitMs)
-{
-    const qint64 end = QDateTime::currentMSecsSinceEpoch() + limitMs;
-    while (!done()) {
-        if (QDateTime::currentMSecsSinceEpoch() > end) {
-            return false;
-        }
-        waitMs(10);
-    }
-    return true;
-}
-
 struct Figures
 {
     QList<double> values;

@@ -4,7 +4,9 @@
 #include "model/ShutdownRule.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -127,6 +129,13 @@ QList<QPair<qint64, QString>> Upsmon::notifications() const
         }
     }
     return events;
+}
+
+void waitMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 qint64 residentKilobytes(qint64 pid)

@@ -116,6 +116,22 @@ private:
     QProcess process_;
 };
 
+// Runs the event loop for `ms`.
+void waitMs(int ms);
+// Runs the event loop until `done` holds or `limitMs` passes; false on time-out.
+template <typename Done>
+bool waitUntil(Done done, int limitMs)
+{
+    const qint64 end = QDateTime::currentMSecsSinceEpoch() + limitMs;
+    while (!done()) {
+        if (QDateTime::currentMSecsSinceEpoch() > end) {
+            return false;
+        }
+        waitMs(10);
+    }
+    return true;
+}
+
 // Resident memory in kB and CPU time in ms of a process (0: this one).
 qint64 residentKilobytes(qint64 pid = 0);
 qint64 cpuMilliseconds(qint64 pid = 0);

@@ -92,16 +92,6 @@ Timing openWindow(const char* rowName, int rows, Arguments&... arguments)
     return timing;
 }
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return done();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
