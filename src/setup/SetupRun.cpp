@@ -157,6 +157,18 @@ QJsonObject SetupRun::run()
             restore();
         }
     }
+    // A backup is kept for what changed, to undo it; a run that changed nothing, or whose
+    // changes were all put back, leaves none behind.
+    const bool restoreFailed = !steps_.isEmpty() && steps_.last().name == QLatin1String("restore") && !steps_.last().ok;
+    if (!backupFolder_.isEmpty() && !(ok && changedFiles_) && !restoreFailed) {
+        QDir(backupFolder_).removeRecursively();
+        backupFolder_.clear();
+    }
+    return result(ok);
+}
+
+QJsonObject SetupRun::result(bool ok) const
+{
     QJsonArray steps;
     for (const Step& step : std::as_const(steps_)) {
         steps.append(QJsonObject{{"step", step.name}, {"ok", step.ok}, {"detail", step.detail}});
@@ -165,11 +177,38 @@ QJsonObject SetupRun::run()
     if (!backupFolder_.isEmpty()) {
         result.insert("backup", backupFolder_);
     }
-    if (ok) {
+    if (ok && !orvikPassword_.isEmpty()) {
         result.insert("orvikUser", NutConfigEdits::orvikUser);
         result.insert("orvikPassword", orvikPassword_);
     }
     return result;
+}
+
+QJsonObject SetupRun::undo(const SetupEnvironment& environment)
+{
+    SetupRun run(SetupPlan{}, environment);
+    const QDir backups(QDir(environment.root).filePath(QStringLiteral("var/backups/orvik-nut-setup")));
+    const QStringList folders = backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    if (folders.isEmpty()) {
+        run.step(QStringLiteral("backup"), false, QStringLiteral("there is no set-up to undo"));
+        return run.result(false);
+    }
+    run.backupFolder_ = backups.filePath(folders.last()); // the latest: named by their time
+    run.step(QStringLiteral("backup"), true, run.backupFolder_);
+    const QStringList absent =
+        QString::fromUtf8(readFile(QDir(run.backupFolder_).filePath(QStringLiteral("absent"))).value_or(QByteArray()))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& file : configFiles()) {
+        run.before_.insert(file,
+                           absent.contains(file) ? std::nullopt : readFile(QDir(run.backupFolder_).filePath(file)));
+    }
+    run.restartedUnits_ = true;
+    run.restore();
+    const bool ok = run.steps_.last().ok;
+    if (ok) {
+        QDir(run.backupFolder_).removeRecursively();
+    }
+    return run.result(ok);
 }
 
 bool SetupRun::findDevice()
@@ -231,15 +270,23 @@ bool SetupRun::backUp()
     if (!QDir().mkpath(backupFolder_) || ::chmod(QFile::encodeName(backupFolder_).constData(), S_IRWXU) != 0) {
         return step(QStringLiteral("backup"), false, QStringLiteral("cannot make %1").arg(backupFolder_));
     }
+    QByteArray absent;
     for (const QString& file : configFiles()) {
         const std::optional<QByteArray> content = readFile(configPath(file));
         before_.insert(file, content);
+        absent += content ? QByteArray() : file.toUtf8() + '\n';
         if (content) {
             const QString problem = writeAtomically(QDir(backupFolder_).filePath(file), *content, S_IRUSR | S_IWUSR);
             if (!problem.isEmpty()) {
                 return step(QStringLiteral("backup"), false, problem);
             }
         }
+    }
+    // The files that were not there, so that undoing the set-up removes them again.
+    const QString problem =
+        writeAtomically(QDir(backupFolder_).filePath(QStringLiteral("absent")), absent, S_IRUSR | S_IWUSR);
+    if (!problem.isEmpty()) {
+        return step(QStringLiteral("backup"), false, problem);
     }
     return step(QStringLiteral("backup"), true, backupFolder_);
 }

@@ -40,6 +40,9 @@ public:
     SetupRun(SetupPlan plan, SetupEnvironment environment);
     // Runs every step; the result as the helper prints it.
     QJsonObject run();
+    // Puts NUT's files back as they were before the last set-up that changed them (its backup,
+    // which then goes), and restarts NUT's units on them.
+    static QJsonObject undo(const SetupEnvironment& environment);
 
     // The files the set-up may change, relative to the root.
     static QStringList configFiles();
@@ -54,6 +57,7 @@ private:
     bool restartUnits();
     bool waitForStatus();
     void restore();
+    QJsonObject result(bool ok) const;
 
     bool step(const QString& name, bool ok, const QString& detail);
     // A program of the fixed list with its arguments, no shell; its exit code (-1: it did not run)

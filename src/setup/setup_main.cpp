@@ -1,6 +1,7 @@
 // orvik-nut-setup: serves this computer's USB UPS with NUT. Run as root through pkexec by Orvik;
 // reads one plan (JSON) on standard input and prints one result (JSON) on standard output, with
 // progress lines for the user on standard error. Runs no shell, only a fixed list of programs.
+// With --undo it reads no plan and puts NUT's files back as they were before the last set-up.
 //
 // Exit codes: 0 set up, 1 a step failed (every file as it was before), 2 the plan or the
 // arguments were refused (nothing done).
@@ -29,12 +30,17 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     SetupEnvironment environment;
+    bool undo = false;
     // Options for the tests, which point the set-up at a tree of their own. Never taken from a
     // caller that pkexec made root.
     const bool throughPkexec = ::geteuid() == 0 && qEnvironmentVariableIsSet("PKEXEC_UID");
     const QStringList arguments = app.arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments[i];
+        if (option == QLatin1String("--undo")) {
+            undo = true;
+            continue;
+        }
         const QString value = arguments.value(i + 1);
         const bool testOption = option == "--root" || option == "--sysfs" || option == "--port" ||
                                 option == "--status-timeout" || option == "--fail-at";
@@ -57,6 +63,13 @@ int main(int argc, char* argv[])
         } else {
             environment.failAt = value;
         }
+    }
+    if (undo) {
+        // No plan: the latest backup says what was there before.
+        const QJsonObject result = SetupRun::undo(environment);
+        std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
+        std::fputs("\n", stdout);
+        return result.value("ok").toBool() ? 0 : 1;
     }
     QFile input;
     input.open(stdin, QIODevice::ReadOnly);

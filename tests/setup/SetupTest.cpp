@@ -203,11 +203,12 @@ void SetupTest::editsKeepEverythingElse()
     QCOMPARE(scannedDriver(scanned, eaton), std::nullopt);
 }
 
-void SetupTest::setsUpOnceAndThenChangesNothing()
+void SetupTest::setUpRepeatedThenUndone()
 {
     UpsdFixture upsd;
     QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
     Computer computer;
+    const QHash<QString, QByteArray> before = computer.files();
     const QJsonObject result = computer.setUp(plan(upsd.upsName()), upsd.port());
     QVERIFY2(result.value("ok").toBool(), QJsonDocument(result).toJson());
     QCOMPARE(stepsOf(result),
@@ -244,6 +245,13 @@ void SetupTest::setsUpOnceAndThenChangesNothing()
     QVERIFY(again.value("ok").toBool());
     QCOMPARE(again.value("orvikPassword").toString(), password);
     QCOMPARE(computer.files(), files);
+
+    // Undone: every file as before the set-up (upsd.conf, which it made, gone again); once only.
+    const QJsonObject undone = computer.setUp({}, upsd.port(), {"--undo"});
+    QVERIFY2(undone.value("ok").toBool(), QJsonDocument(undone).toJson());
+    QCOMPARE(computer.files(), before);
+    QVERIFY(!computer.setUp({}, upsd.port(), {"--undo"}).value("ok").toBool());
+    QCOMPARE(computer.exitCode, 1);
 }
 
 void SetupTest::failedStepLeavesEveryFileAsItWas_data()
@@ -274,8 +282,10 @@ void SetupTest::failedStepLeavesEveryFileAsItWas()
     QVERIFY2(steps.contains(failedStep + " FAILED"), qPrintable(steps.join(", ")));
     QCOMPARE(steps.last(), QStringLiteral("restore"));
     QCOMPARE(computer.files(), before);
-    // What was there before is kept in the backup too.
-    QCOMPARE(readAll(result.value("backup").toString() + "/upsd.users"), otherUsers);
+    // Nothing changed in the end: no backup is left to undo.
+    QVERIFY(!result.contains("backup"));
+    QVERIFY(!QFileInfo::exists(computer.root("var/backups/orvik-nut-setup")) ||
+            QDir(computer.root("var/backups/orvik-nut-setup")).isEmpty());
 }
 
 void SetupTest::refusedPlanWritesNothing()
