@@ -137,19 +137,40 @@ QCoro::Task<void> NutSetupDialog::setUp()
 
 void NutSetupDialog::addRecord(const UsbUps& ups, const NutSetupRequest::Outcome& outcome)
 {
+    // The UPS's UPower record, if it has one, becomes the NUT server's, with its rules and history;
+    // NUT's driver takes the device from UPower anyway.
+    NUTServer* upowerRecord = nullptr;
+    for (NUTServer* record : context_.fetch<NUTServer>()) {
+        if (!ups.serial.isEmpty() && record->isUPower() && record->upowerDevice() == ups.serial) {
+            upowerRecord = record;
+        }
+    }
     const QString label = ups.product.isEmpty() ? QStringLiteral("UPS") : ups.product;
-    auto* server = new NUTServer(QStringLiteral("%1 (NUT on this computer)").arg(label), QStringLiteral("localhost"),
-                                 3493, outcome.upsName);
-    server->setPowersThisComputer(true);
-    server->setCreatedAt(clock_.now());
-    server->setModifiedAt(clock_.now());
+    NUTServer* server = upowerRecord ? upowerRecord
+                                     : new NUTServer(QStringLiteral("%1 (NUT on this computer)").arg(label),
+                                                     QStringLiteral("localhost"), 3493, outcome.upsName);
     try {
         server->storeCredentials(QStringLiteral("orvik"), outcome.orvikPassword, keychain_);
     } catch (const KeychainError& error) {
-        delete server;
+        if (!upowerRecord) {
+            delete server;
+        }
         result_->setText(QStringLiteral("NUT serves the UPS, but its password could not be kept in the keyring: ") +
                          error.localizedDescription());
         return;
     }
+    server->setPowersThisComputer(true);
+    server->setModifiedAt(clock_.now());
+    if (upowerRecord) {
+        logLine(QStringLiteral("%1: switched from UPower to NUT on this computer").arg(server->name()));
+        server->setKind(NUTServer::nutKind);
+        server->setHost(QStringLiteral("localhost"));
+        server->setPort(3493);
+        server->setUpsName(outcome.upsName);
+        context_.saveLoggingFailure(clock_.now());
+        detach(commands_.reconnectServer(server), QStringLiteral("Reconnecting a server"));
+        return;
+    }
+    server->setCreatedAt(clock_.now());
     detach(commands_.addServer(server), QStringLiteral("Adding a server"));
 }

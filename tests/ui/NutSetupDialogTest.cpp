@@ -94,3 +94,32 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
     QCOMPARE(credentials->username, "orvik");
     QCOMPARE(credentials->password, "Kp3vX9mQ2wR7tY4uZ8nB6cD5");
 }
+
+// The UPS was watched through UPower: that record (its rules and history) now reads it from NUT.
+void NutSetupDialogTest::upowerRecordOfTheUpsMovesToNut()
+{
+    MonitorFixture fixture;
+    NUTServer* record = NUTServer::forUPowerDevice("Desk UPS", "ups_hiddev0", "AS1234");
+    fixture.store->mainContext().insert(record);
+    fixture.store->mainContext().save();
+    const QUuid id = record->id();
+    ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
+                         Clock::system());
+    const UsbUps eaton{"1-2", "051d", "0002", "AS1234", "EATON", "Eaton 5E", "usbhid-ups"};
+    const NutSetupRequest::Outcome done =
+        NutSetupRequest::outcomeOf(0, R"({"ok":true,"upsName":"eaton-5e","orvikPassword":"Kp3vX9mQ2wR7tY4uZ8nB6cD5"})");
+    window.setNutSetup(
+        {[&] { return QList<UsbUps>{eaton}; },
+         [&](QByteArray, std::function<void(const QString&)> progress) { return answer(done, std::move(progress)); }});
+    NutSetupDialog* dialog = window.openNutSetup();
+    QVERIFY(dialog);
+    QVERIFY(awaitTask(dialog->setUp()).finished);
+    const QList<NUTServer*> records = fixture.store->mainContext().fetch<NUTServer>();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first()->id(), id);
+    QVERIFY(!records.first()->isUPower());
+    QCOMPARE(records.first()->host(), "localhost");
+    QCOMPARE(records.first()->upsName(), "eaton-5e");
+    QCOMPARE(fixture.keychain.retrieveCredentials(records.first()->keyringAccount())->password,
+             "Kp3vX9mQ2wR7tY4uZ8nB6cD5");
+}

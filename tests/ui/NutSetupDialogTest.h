@@ -10,4 +10,5 @@ class NutSetupDialogTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void setsUpAndWatchesTheUps();
+    void upowerRecordOfTheUpsMovesToNut();
 };
