@@ -10,6 +10,7 @@
 #include "model/ModelContext.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "services/DebugLogManager.h"
+#include "services/LocalNutDiagnosis.h"
 #include "services/NutSetupRequest.h"
 #include "services/ServerTls.h"
 #include "services/UsbUpsDetection.h"
@@ -82,7 +83,8 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
                                         return NutSetupRequest::run(QStringLiteral("/usr/bin/pkexec"),
                                                                     QStringLiteral(ORVIK_NUT_SETUP_PATH),
                                                                     std::move(plan), std::move(progress));
-                                    }});
+                                    },
+                                    &LocalNutDiagnosis::describe});
               return servers;
           }
           if (spec.identifier == QLatin1String("settings")) {

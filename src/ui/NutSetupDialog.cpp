@@ -20,9 +20,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks::Runner run, ModelContext& context,
+NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelContext& context,
                                MonitorCommands& commands, KeychainManager& keychain, Clock& clock, QWidget* parent)
-    : QDialog(parent), upses_(std::move(upses)), run_(std::move(run)), context_(context), commands_(commands),
+    : QDialog(parent), upses_(std::move(upses)), hooks_(std::move(hooks)), context_(context), commands_(commands),
       keychain_(keychain), clock_(clock)
 {
     setWindowTitle(QStringLiteral("Set Up NUT for This UPS"));
@@ -47,6 +47,11 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks::Runner run, M
     name_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-z0-9_-]{1,32}")), name_));
     form->addRow(QStringLiteral("Name in NUT:"), name_);
     layout->addLayout(form);
+    state_ = new QLabel;
+    state_->setObjectName(QStringLiteral("nutSetupState"));
+    state_->setWordWrap(true);
+    state_->hide();
+    layout->addWidget(state_);
     share_ = new QCheckBox(QStringLiteral("Let other computers on the network read this UPS"));
     share_->setObjectName(QStringLiteral("nutSetupShare"));
     controls_ = new QCheckBox(QStringLiteral("Let Orvik change the UPS's settings and run its commands"));
@@ -80,10 +85,30 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks::Runner run, M
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(setUpButton_, &QPushButton::clicked, this, [this] { detach(setUp(), QStringLiteral("NUT set-up")); });
     const auto proposeName = [this](int index) { name_->setText(NutSetupRequest::suggestedName(upses_.value(index))); };
-    connect(device_, &QComboBox::currentIndexChanged, this, proposeName);
+    connect(device_, &QComboBox::currentIndexChanged, this, [this, proposeName](int index) {
+        proposeName(index);
+        detach(diagnose(), QStringLiteral("NUT diagnosis"));
+    });
     connect(name_, &QLineEdit::textChanged, this,
             [this](const QString& name) { setUpButton_->setEnabled(NutSetupRequest::isUpsName(name)); });
     proposeName(0);
+    detach(diagnose(), QStringLiteral("NUT diagnosis"));
+}
+
+QCoro::Task<void> NutSetupDialog::diagnose()
+{
+    if (!hooks_.diagnose) {
+        co_return;
+    }
+    QPointer<NutSetupDialog> self(this);
+    const UsbUps ups = upses_.value(device_->currentIndex());
+    const QString name = name_->text();
+    const QString words = co_await hooks_.diagnose(ups, name);
+    if (self) {
+        state_->setText(QStringLiteral("On this computer: ") + words);
+        state_->show();
+        adjustSize();
+    }
 }
 
 void NutSetupDialog::setBusy(bool busy)
@@ -112,13 +137,14 @@ QCoro::Task<void> NutSetupDialog::setUp()
             self->progress_->appendPlainText(line);
         }
     };
-    const NutSetupRequest::Outcome outcome = co_await run_(plan, progress);
+    const NutSetupRequest::Outcome outcome = co_await hooks_.run(plan, progress);
     if (!self) {
         co_return;
     }
     setBusy(false);
     logLine(QStringLiteral("NUT set-up: ") + outcome.message);
     if (outcome.ok) {
+        state_->hide();
         addRecord(ups, outcome);
         if (!self) {
             co_return;

@@ -27,6 +27,8 @@ struct NutSetupHooks
                                                                        std::function<void(const QString&)> progress)>;
     std::function<QList<UsbUps>()> detect;
     Runner run;
+    // What NUT on this computer says of the UPS now, in words (none: not asked).
+    std::function<QCoro::Task<QString>(UsbUps ups, QString upsName)> diagnose;
 };
 
 // "Set Up NUT for This UPS": the USB UPS, the name NUT serves it under and three choices; one
@@ -36,18 +38,20 @@ class NutSetupDialog : public QDialog
 {
     Q_OBJECT
 public:
-    NutSetupDialog(QList<UsbUps> upses, NutSetupHooks::Runner run, ModelContext& context, MonitorCommands& commands,
+    NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelContext& context, MonitorCommands& commands,
                    KeychainManager& keychain, Clock& clock, QWidget* parent = nullptr);
 
     // "Set Up": runs the helper, then adds the record; awaited by the tests.
     QCoro::Task<void> setUp();
+    // What NUT on this computer says of the chosen UPS, shown above the choices.
+    QCoro::Task<void> diagnose();
 
 private:
     void addRecord(const UsbUps& ups, const NutSetupRequest::Outcome& outcome);
     void setBusy(bool busy);
 
     QList<UsbUps> upses_;
-    NutSetupHooks::Runner run_;
+    NutSetupHooks hooks_;
     ModelContext& context_;
     MonitorCommands& commands_;
     KeychainManager& keychain_;
@@ -57,6 +61,7 @@ private:
     QCheckBox* share_;
     QCheckBox* controls_;
     QCheckBox* restart_;
+    QLabel* state_;
     QPlainTextEdit* progress_;
     QLabel* result_;
     QPushButton* setUpButton_;

@@ -87,7 +87,7 @@ NutSetupDialog* ServersWindow::openNutSetup()
         nutSetupDialog_->raise();
         return nutSetupDialog_;
     }
-    nutSetupDialog_ = new NutSetupDialog(upses, nutSetup_.run, context_, commands_, keychain_, clock_, this);
+    nutSetupDialog_ = new NutSetupDialog(upses, nutSetup_, context_, commands_, keychain_, clock_, this);
     nutSetupDialog_->setObjectName(QStringLiteral("nutSetupDialog"));
     nutSetupDialog_->setAttribute(Qt::WA_DeleteOnClose);
     nutSetupDialog_->open();

@@ -1,13 +1,18 @@
 #include "NutSetupRequestTest.h"
 
 #include "AsyncTest.h"
+#include "ClosedPort.h"
+#include "services/LocalNutDiagnosis.h"
 #include "services/NutSetupRequest.h"
 #include "services/UsbUpsDetection.h"
+#include "TestPaths.h"
+#include "UpsdFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,4 +149,34 @@ void NutSetupRequestTest::answersInWords()
     QFile sent(dir.filePath("plan"));
     QVERIFY(sent.open(QIODevice::ReadOnly));
     QCOMPARE(sent.readAll(), plan);
+}
+
+void NutSetupRequestTest::diagnosesNutOnThisComputer()
+{
+    using LocalNutDiagnosis::State;
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    const auto stateOf = [&](quint16 port, const QString& ups) {
+        const auto finding = awaitTask(LocalNutDiagnosis::ask(upsd.host(), port, ups), 15000);
+        return finding.value ? finding.value->state : State::otherAnswer;
+    };
+    QCOMPARE(stateOf(upsd.port(), upsd.upsName()), State::serving);
+    QCOMPARE(stateOf(upsd.port(), "other"), State::unknownUps);
+    const ClosedPort closed;
+    QCOMPARE(stateOf(closed.port(), upsd.upsName()), State::noServer);
+    QCOMPARE(QProcess::execute(sourcePath("tools/demo-nut-server"), {"stop-driver", upsd.directory()}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf(upsd.port(), upsd.upsName()), State::driverNotConnected, 10000);
+    QVERIFY(LocalNutDiagnosis::findingFor(QByteArray("ERR DATA-STALE"), "eaton").words.contains("stale"));
+
+    // The device node's group: NUT's rule gives it to nut; one still in another group is said.
+    QTemporaryDir tree;
+    UsbUps ups{"1-2", "051d", "0002", "", "", "", ""};
+    QVERIFY(!LocalNutDiagnosis::devicePermissionProblem(ups, tree.path(), tree.path())); // no such device
+    writeFile(tree.filePath("bus/usb/devices/1-2/busnum"), "1\n");
+    writeFile(tree.filePath("bus/usb/devices/1-2/devnum"), "7\n");
+    writeFile(tree.filePath("bus/usb/001/007"), "");
+    const std::optional<QString> problem = LocalNutDiagnosis::devicePermissionProblem(ups, tree.path(), tree.path());
+    QVERIFY(problem);
+    QVERIFY2(problem->contains("/bus/usb/001/007 belongs to the group") && problem->contains("not nut"),
+             qPrintable(*problem));
 }

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// Finding this computer's USB UPS without root, and Orvik's side of the NUT set-up: the plan it
-// sends and pkexec's and the helper's answers in words.
+// Finding this computer's USB UPS without root, what NUT on this computer says of it, and Orvik's
+// side of the NUT set-up: the plan it sends and pkexec's and the helper's answers in words.
 class NutSetupRequestTest : public QObject
 {
     Q_OBJECT
@@ -13,4 +13,5 @@ private Q_SLOTS:
     void planAndNames();
     void answersInWords_data();
     void answersInWords();
+    void diagnosesNutOnThisComputer();
 };

@@ -27,6 +27,12 @@ QCoro::Task<NutSetupRequest::Outcome> answer(NutSetupRequest::Outcome outcome,
     co_return outcome;
 }
 
+// What the diagnosis would find on a computer where NUT runs without the UPS.
+QCoro::Task<QString> said(QString upsName)
+{
+    co_return QStringLiteral("NUT runs on this computer but does not serve %1. Setting it up fixes this.").arg(upsName);
+}
+
 } // namespace
 
 void NutSetupDialogTest::initTestCase()
@@ -50,7 +56,8 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
                         [&](QByteArray plan, std::function<void(const QString&)> progress) {
                             plans << plan;
                             return answer(next, std::move(progress));
-                        }});
+                        },
+                        [](UsbUps, QString name) { return said(name); }});
     // The first start offers it beside the other ways to add a UPS.
     QTRY_VERIFY(child<QPushButton>(&window, "emptySetUpNutButton")->isVisible());
     QVERIFY(child<QPushButton>(&window, "setUpNutButton")->isVisibleTo(&window));
@@ -60,6 +67,8 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
     NutSetupDialog* dialog = window.nutSetupDialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(child<QLineEdit>(dialog, "nutSetupName")->text(), "eaton-5e");
+    QCOMPARE(child<QLabel>(dialog, "nutSetupState")->text(),
+             "On this computer: NUT runs on this computer but does not serve eaton-5e. Setting it up fixes this.");
     child<QCheckBox>(dialog, "nutSetupRestart")->setChecked(true);
     QVERIFY(saveScreenshot(dialog, "nut-setup-dialog"));
 
@@ -110,7 +119,8 @@ void NutSetupDialogTest::upowerRecordOfTheUpsMovesToNut()
         NutSetupRequest::outcomeOf(0, R"({"ok":true,"upsName":"eaton-5e","orvikPassword":"Kp3vX9mQ2wR7tY4uZ8nB6cD5"})");
     window.setNutSetup(
         {[&] { return QList<UsbUps>{eaton}; },
-         [&](QByteArray, std::function<void(const QString&)> progress) { return answer(done, std::move(progress)); }});
+         [&](QByteArray, std::function<void(const QString&)> progress) { return answer(done, std::move(progress)); },
+         {}}); // nothing diagnosed
     NutSetupDialog* dialog = window.openNutSetup();
     QVERIFY(dialog);
     QVERIFY(awaitTask(dialog->setUp()).finished);
