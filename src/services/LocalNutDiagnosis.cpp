@@ -4,7 +4,6 @@
 #include <grp.h>
 #include <QCoroAbstractSocket>
 #include <QCoroIODevice>
-#include <QDir>
 #include <QFile>
 #include <QTcpSocket>
 #include <sys/stat.h>
@@ -67,22 +66,15 @@ QCoro::Task<Finding> ask(QString host, quint16 port, QString upsName)
     co_return findingFor(answered, upsName);
 }
 
-std::optional<QString> devicePermissionProblem(const UsbUps& ups, const QString& sysfs, const QString& devRoot)
+std::optional<QString> devicePermissionProblem(const UsbUps& ups, const QString& devRoot)
 {
-    const QDir device(QDir(sysfs).filePath(QStringLiteral("bus/usb/devices/") + ups.device));
-    const auto number = [&](const char* name) {
-        QFile file(device.filePath(QLatin1String(name)));
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.read(16)).trimmed().toInt() : 0;
-    };
-    const int bus = number("busnum");
-    const int node = number("devnum");
-    if (bus <= 0 || node <= 0) {
+    if (ups.bus <= 0 || ups.address <= 0) {
         return std::nullopt;
     }
     const QString path = QStringLiteral("%1/bus/usb/%2/%3")
                              .arg(devRoot)
-                             .arg(bus, 3, 10, QLatin1Char('0'))
-                             .arg(node, 3, 10, QLatin1Char('0'));
+                             .arg(ups.bus, 3, 10, QLatin1Char('0'))
+                             .arg(ups.address, 3, 10, QLatin1Char('0'));
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         return std::nullopt;

@@ -32,8 +32,7 @@ QCoro::Task<Finding> ask(QString host, quint16 port, QString upsName);
 Finding findingFor(const std::optional<QByteArray>& reply, const QString& upsName);
 // Why NUT's driver cannot open the device: its node under devRoot (normally /dev) is not in the
 // nut group, so NUT's udev rule has not run for it. None when it is, or when there is no node.
-std::optional<QString> devicePermissionProblem(const UsbUps& ups, const QString& sysfs = QStringLiteral("/sys"),
-                                               const QString& devRoot = QStringLiteral("/dev"));
+std::optional<QString> devicePermissionProblem(const UsbUps& ups, const QString& devRoot = QStringLiteral("/dev"));
 
 // All of it for a UPS of this computer about to be set up as `upsName`, in a sentence or two.
 QCoro::Task<QString> describe(UsbUps ups, QString upsName);

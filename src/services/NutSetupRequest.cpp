@@ -16,6 +16,11 @@ bool isUpsName(const QString& name)
     return isSetupName(name);
 }
 
+QString upsNamePattern()
+{
+    return setupNamePattern;
+}
+
 QString suggestedName(const UsbUps& ups)
 {
     QString name = (ups.product.isEmpty() ? ups.manufacturer : ups.product).toLower();

@@ -28,8 +28,9 @@ struct Outcome
     QJsonArray steps;      // each step as the helper said it
 };
 
-// A name the set-up writes for the UPS: [a-z0-9_-], 1 to 32 characters.
+// A name the set-up writes for the UPS, and its pattern: [a-z0-9_-], 1 to 32 characters.
 bool isUpsName(const QString& name);
+QString upsNamePattern();
 // A UPS name NUT accepts, from the device's product name ("Eaton 5E" -> "eaton-5e").
 QString suggestedName(const UsbUps& ups);
 // The plan's JSON. A serial the helper would refuse is left out: the UPS is then found by its ids.

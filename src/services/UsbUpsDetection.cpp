@@ -73,6 +73,8 @@ QList<UsbUps> detect(const QString& sysfs, const QString& rulesFile)
         ups.manufacturer = attribute(device, "manufacturer");
         ups.product = attribute(device, "product");
         ups.driverHint = *driver;
+        ups.bus = attribute(device, "busnum").toInt();
+        ups.address = attribute(device, "devnum").toInt();
         found.append(ups);
     }
     return found;

@@ -17,6 +17,8 @@ struct UsbUps
     QString manufacturer;
     QString product;
     QString driverHint; // the driver the rules file's comment names; empty when it names none
+    int bus = 0;        // where its node is: /dev/bus/usb/BUS/ADDRESS (0: unknown)
+    int address = 0;
 
     // "Eaton 5E (051d:0002, serial AS1234)"
     QString description() const;

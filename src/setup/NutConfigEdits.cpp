@@ -226,8 +226,7 @@ std::optional<QString> scannedDriver(const QByteArray& scannerOutput, const Setu
     std::optional<QString> found;
     const auto close = [&] {
         if (!found && vendor.compare(plan.vendorId, Qt::CaseInsensitive) == 0 &&
-            product.compare(plan.productId, Qt::CaseInsensitive) == 0 &&
-            QRegularExpression(QStringLiteral("^[a-z0-9_-]{1,32}$")).match(driver).hasMatch()) {
+            product.compare(plan.productId, Qt::CaseInsensitive) == 0 && isSetupName(driver)) {
             found = driver;
         }
         driver.clear();

@@ -16,7 +16,7 @@ bool matches(const QString& value, const QString& pattern)
 
 bool isSetupName(const QString& name)
 {
-    return matches(name, QStringLiteral("[a-z0-9_-]{1,32}"));
+    return matches(name, setupNamePattern);
 }
 
 bool isWritableSerial(const QString& serial)

@@ -23,7 +23,9 @@ struct SetupPlan
     static constexpr qsizetype maxPlanBytes = 4096;
 };
 
-// Names the helper writes into configuration files: [a-z0-9_-], 1 to 32 characters.
+// Names the helper writes into configuration files (UPS and driver names): [a-z0-9_-], 1 to 32
+// characters.
+inline const QString setupNamePattern = QStringLiteral("[a-z0-9_-]{1,32}");
 bool isSetupName(const QString& name);
 // Serial numbers it writes: printed labels (letters, digits, a few separators), never a quote, a
 // backslash, a line break or a comment sign, at most 64 characters.

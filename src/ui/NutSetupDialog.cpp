@@ -20,6 +20,20 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace {
+
+// A line of words shown once there is something to say.
+QLabel* hiddenNote(const QString& objectName)
+{
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
 NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelContext& context,
                                MonitorCommands& commands, KeychainManager& keychain, Clock& clock, QWidget* parent)
     : QDialog(parent), upses_(std::move(upses)), hooks_(std::move(hooks)), context_(context), commands_(commands),
@@ -44,13 +58,10 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     form->addRow(QStringLiteral("UPS:"), device_);
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("nutSetupName"));
-    name_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-z0-9_-]{1,32}")), name_));
+    name_->setValidator(new QRegularExpressionValidator(QRegularExpression(NutSetupRequest::upsNamePattern()), name_));
     form->addRow(QStringLiteral("Name in NUT:"), name_);
     layout->addLayout(form);
-    state_ = new QLabel;
-    state_->setObjectName(QStringLiteral("nutSetupState"));
-    state_->setWordWrap(true);
-    state_->hide();
+    state_ = hiddenNote(QStringLiteral("nutSetupState"));
     layout->addWidget(state_);
     share_ = new QCheckBox(QStringLiteral("Let other computers on the network read this UPS"));
     share_->setObjectName(QStringLiteral("nutSetupShare"));
@@ -69,10 +80,7 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     progress_->setMaximumBlockCount(500);
     progress_->hide();
     layout->addWidget(progress_);
-    result_ = new QLabel;
-    result_->setObjectName(QStringLiteral("nutSetupResult"));
-    result_->setWordWrap(true);
-    result_->hide();
+    result_ = hiddenNote(QStringLiteral("nutSetupResult"));
     layout->addWidget(result_);
 
     auto* buttons = new QDialogButtonBox;

@@ -39,6 +39,8 @@ void plugIn(const QTemporaryDir& sysfs, const QString& device, const QByteArray&
     writeFile(dir + "serial", serial + "\n");
     writeFile(dir + "manufacturer", "EATON\n");
     writeFile(dir + "product", productName + "\n");
+    writeFile(dir + "busnum", "1\n");
+    writeFile(dir + "devnum", "7\n");
 }
 
 } // namespace
@@ -56,6 +58,8 @@ void NutSetupRequestTest::findsUsbUpsesNutServes()
     QCOMPARE(found[0].device, QStringLiteral("1-2"));
     QCOMPARE(found[0].serial, QStringLiteral("AS1234"));
     QCOMPARE(found[0].driverHint, QStringLiteral("usbhid-ups"));
+    QCOMPARE(found[0].bus, 1);
+    QCOMPARE(found[0].address, 7);
     QCOMPARE(found[0].description(), QStringLiteral("EATON Eaton 5E (051d:0002, serial AS1234)"));
     // Without NUT's rules nothing is claimed; with the installed ones, a common UPS is known.
     QVERIFY(UsbUpsDetection::detect(sysfs.path(), sysfs.filePath("none")).isEmpty());
@@ -171,11 +175,11 @@ void NutSetupRequestTest::diagnosesNutOnThisComputer()
     // The device node's group: NUT's rule gives it to nut; one still in another group is said.
     QTemporaryDir tree;
     UsbUps ups{"1-2", "051d", "0002", "", "", "", ""};
-    QVERIFY(!LocalNutDiagnosis::devicePermissionProblem(ups, tree.path(), tree.path())); // no such device
-    writeFile(tree.filePath("bus/usb/devices/1-2/busnum"), "1\n");
-    writeFile(tree.filePath("bus/usb/devices/1-2/devnum"), "7\n");
+    QVERIFY(!LocalNutDiagnosis::devicePermissionProblem(ups, tree.path())); // where it is, unknown
+    ups.bus = 1;
+    ups.address = 7;
     writeFile(tree.filePath("bus/usb/001/007"), "");
-    const std::optional<QString> problem = LocalNutDiagnosis::devicePermissionProblem(ups, tree.path(), tree.path());
+    const std::optional<QString> problem = LocalNutDiagnosis::devicePermissionProblem(ups, tree.path());
     QVERIFY(problem);
     QVERIFY2(problem->contains("/bus/usb/001/007 belongs to the group") && problem->contains("not nut"),
              qPrintable(*problem));
