@@ -12,6 +12,7 @@
 #include "services/DebugLogManager.h"
 #include "services/LocalNutDiagnosis.h"
 #include "services/NutSetupRequest.h"
+#include "services/RestartSupport.h"
 #include "services/ServerTls.h"
 #include "services/UsbUpsDetection.h"
 #include "ui/HistoryWindow.h"
@@ -78,13 +79,16 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
                   handleOpenWindow(QStringLiteral("controls:") + Record::uuidText(serverId));
               });
               // The root helper, through pkexec and its own polkit action.
-              servers->setNutSetup({[] { return UsbUpsDetection::detect(); },
-                                    [](QByteArray plan, std::function<void(const QString&)> progress) {
-                                        return NutSetupRequest::run(QStringLiteral("/usr/bin/pkexec"),
-                                                                    QStringLiteral(ORVIK_NUT_SETUP_PATH),
-                                                                    std::move(plan), std::move(progress));
-                                    },
-                                    &LocalNutDiagnosis::describe});
+              const QString pkexec = QStringLiteral("/usr/bin/pkexec");
+              const QString helper = QStringLiteral(ORVIK_NUT_SETUP_PATH);
+              servers->setNutSetup(
+                  {[] { return UsbUpsDetection::detect(); },
+                   [pkexec, helper](QByteArray plan, std::function<void(const QString&)> progress) {
+                       return NutSetupRequest::run(pkexec, helper, std::move(plan), std::move(progress));
+                   },
+                   &LocalNutDiagnosis::describe, &RestartSupport::describe,
+                   [] { return NutSetupRequest::hasSetUpToUndo(); },
+                   [pkexec, helper] { return NutSetupRequest::undo(pkexec, helper); }});
               return servers;
           }
           if (spec.identifier == QLatin1String("settings")) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <QCoroProcess>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -48,17 +49,20 @@ QByteArray plan(const UsbUps& ups, const Choices& choices)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-Outcome outcomeOf(int exitCode, const QByteArray& output)
+Outcome outcomeOf(int exitCode, const QByteArray& output, Request request)
 {
+    const bool undo = request == Request::undo;
+    const QString what = undo ? QStringLiteral("Removing the NUT set-up") : QStringLiteral("The set-up");
     Outcome outcome;
     // pkexec's own answers: the dialog dismissed, or no authorisation.
     if (exitCode == 126) {
-        outcome.message = QStringLiteral("The set-up was cancelled: the administrator's password was not given.");
+        outcome.message = QStringLiteral("%1 was cancelled: the administrator's password was not given.").arg(what);
         return outcome;
     }
     if (exitCode == 127) {
-        outcome.message = QStringLiteral("The set-up is not allowed: this user is not authorised to change NUT's "
-                                         "configuration (or the helper is not installed).");
+        outcome.message = QStringLiteral("%1 is not allowed: this user is not authorised to change NUT's "
+                                         "configuration (or the helper is not installed).")
+                              .arg(what);
         return outcome;
     }
     const QJsonObject result = QJsonDocument::fromJson(output.trimmed()).object();
@@ -73,23 +77,35 @@ Outcome outcomeOf(int exitCode, const QByteArray& output)
         return outcome;
     }
     outcome.ok = exitCode == 0 && result.value("ok").toBool();
+    if (outcome.ok && undo) {
+        outcome.message = QStringLiteral("NUT's files are as they were before Orvik's last set-up, and NUT's services "
+                                         "run again only where they ran before.");
+        return outcome;
+    }
     if (outcome.ok) {
         outcome.orvikPassword = result.value("orvikPassword").toString();
         outcome.message = QStringLiteral("NUT now serves %1 on this computer.").arg(outcome.upsName);
         return outcome;
     }
     for (const QJsonValue& step : std::as_const(outcome.steps)) {
-        if (!step["ok"].toBool() && step["step"].toString() != QLatin1String("restore")) {
-            outcome.message = QStringLiteral("The set-up failed at \"%1\": %2")
-                                  .arg(step["step"].toString(), step["detail"].toString());
+        if (!step["ok"].toBool() && (undo || step["step"].toString() != QLatin1String("restore"))) {
+            outcome.message =
+                QStringLiteral("%1 failed at \"%2\": %3").arg(what, step["step"].toString(), step["detail"].toString());
             break;
         }
     }
     if (outcome.message.isEmpty()) {
-        outcome.message = QStringLiteral("The set-up failed.");
+        outcome.message = QStringLiteral("%1 failed.").arg(what);
     }
-    outcome.message += QStringLiteral(" NUT's files are as they were before.");
+    if (!undo) {
+        outcome.message += QStringLiteral(" NUT's files are as they were before.");
+    }
     return outcome;
+}
+
+bool hasSetUpToUndo(const QString& backups)
+{
+    return !QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
 }
 
 namespace {
@@ -101,10 +117,8 @@ Outcome failure(const QString& message)
     return outcome;
 }
 
-} // namespace
-
-QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
-                         std::function<void(const QString&)> progress)
+QCoro::Task<Outcome> runHelper(QString pkexec, QStringList arguments, QByteArray input,
+                               std::function<void(const QString&)> progress, Request request)
 {
     QProcess process;
     QByteArray pending;
@@ -122,12 +136,11 @@ QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
             pending.clear(); // a line without end is nobody's progress
         }
     });
-    const QStringList arguments{helper};
     const bool started = co_await qCoro(process).start(pkexec, arguments);
     if (!started) {
         co_return failure(QStringLiteral("pkexec could not be started: install the pkexec package."));
     }
-    process.write(planText);
+    process.write(input);
     process.closeWriteChannel();
     // apt may install NUT first; the helper bounds each of its steps.
     const std::chrono::milliseconds limit = std::chrono::minutes(30);
@@ -139,7 +152,22 @@ QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
     if (process.exitStatus() != QProcess::NormalExit) {
         co_return failure(QStringLiteral("The set-up helper crashed."));
     }
-    co_return outcomeOf(process.exitCode(), process.readAllStandardOutput().left(64 * 1024));
+    co_return outcomeOf(process.exitCode(), process.readAllStandardOutput().left(64 * 1024), request);
+}
+
+} // namespace
+
+QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
+                         std::function<void(const QString&)> progress)
+{
+    return runHelper(std::move(pkexec), {std::move(helper)}, std::move(planText), std::move(progress),
+                     Request::setUp);
+}
+
+QCoro::Task<Outcome> undo(QString pkexec, QString helper, std::function<void(const QString&)> progress)
+{
+    return runHelper(std::move(pkexec), {std::move(helper), QStringLiteral("--undo")}, {}, std::move(progress),
+                     Request::undo);
 }
 
 } // namespace NutSetupRequest

@@ -35,11 +35,20 @@ QString upsNamePattern();
 QString suggestedName(const UsbUps& ups);
 // The plan's JSON. A serial the helper would refuse is left out: the UPS is then found by its ids.
 QByteArray plan(const UsbUps& ups, const Choices& choices);
+enum class Request { setUp, undo };
 // The helper's exit code and output, in words.
-Outcome outcomeOf(int exitCode, const QByteArray& output);
+Outcome outcomeOf(int exitCode, const QByteArray& output, Request request = Request::setUp);
+
+// Where the helper keeps its backups: a folder of each set-up that changed something, which
+// anyone may list (the backups themselves are root's).
+inline const QString backupsFolder = QStringLiteral("/var/backups/orvik-nut-setup");
+// Whether a set-up by Orvik is there to undo.
+bool hasSetUpToUndo(const QString& backups = backupsFolder);
 
 // Runs `helper` through `pkexec` with the plan; progress lines as they come.
 QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
                          std::function<void(const QString&)> progress = {});
+// Runs `helper --undo` through `pkexec`: NUT's files and units back as before the last set-up.
+QCoro::Task<Outcome> undo(QString pkexec, QString helper, std::function<void(const QString&)> progress = {});
 
 } // namespace NutSetupRequest

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -88,6 +89,12 @@ QStringList SetupRun::configFiles()
 {
     return {QStringLiteral("ups.conf"), QStringLiteral("nut.conf"), QStringLiteral("upsd.conf"),
             QStringLiteral("upsd.users"), QStringLiteral("upsmon.conf")};
+}
+
+QStringList SetupRun::units()
+{
+    return {QStringLiteral("nut-driver.target"), QStringLiteral("nut-server.service"),
+            QStringLiteral("nut-monitor.service")};
 }
 
 QString SetupRun::configPath(const QString& file) const
@@ -202,6 +209,15 @@ QJsonObject SetupRun::undo(const SetupEnvironment& environment)
         run.before_.insert(file,
                            absent.contains(file) ? std::nullopt : readFile(QDir(run.backupFolder_).filePath(file)));
     }
+    const QStringList unitStates =
+        QString::fromUtf8(readFile(QDir(run.backupFolder_).filePath(QStringLiteral("units"))).value_or(QByteArray()))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : unitStates) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() == 3 && units().contains(words[0])) { // only units of the fixed list
+            run.unitsBefore_.insert(words[0], {words[1] == QLatin1String("active"), words[2] == QLatin1String("enabled")});
+        }
+    }
     run.restartedUnits_ = true;
     run.restore();
     const bool ok = run.steps_.last().ok;
@@ -266,8 +282,11 @@ bool SetupRun::backUp()
     backupFolder_ = QDir(environment_.root)
                         .filePath(QStringLiteral("var/backups/orvik-nut-setup/") +
                                   QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    // Root's alone: the copies hold upsd's passwords.
-    if (!QDir().mkpath(backupFolder_) || ::chmod(QFile::encodeName(backupFolder_).constData(), S_IRWXU) != 0) {
+    // Root's alone: the copies hold upsd's passwords. The folder of the backups may be listed by
+    // anyone, so that Orvik can tell that there is a set-up to undo.
+    const QByteArray backups = QFile::encodeName(QFileInfo(backupFolder_).path());
+    if (!QDir().mkpath(backupFolder_) || ::chmod(backups.constData(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) != 0 ||
+        ::chmod(QFile::encodeName(backupFolder_).constData(), S_IRWXU) != 0) {
         return step(QStringLiteral("backup"), false, QStringLiteral("cannot make %1").arg(backupFolder_));
     }
     QByteArray absent;
@@ -282,11 +301,19 @@ bool SetupRun::backUp()
             }
         }
     }
-    // The files that were not there, so that undoing the set-up removes them again.
-    const QString problem =
-        writeAtomically(QDir(backupFolder_).filePath(QStringLiteral("absent")), absent, S_IRUSR | S_IWUSR);
-    if (!problem.isEmpty()) {
-        return step(QStringLiteral("backup"), false, problem);
+    // The files that were not there, so that undoing the set-up removes them again; and the units
+    // that did not run or were not enabled, so that undoing it stops or disables them again.
+    readUnitStates();
+    QByteArray unitStates;
+    for (const QString& unit : units()) {
+        const auto [active, enabled] = unitsBefore_.value(unit);
+        unitStates += unit.toUtf8() + (active ? " active" : " inactive") + (enabled ? " enabled\n" : " disabled\n");
+    }
+    for (const auto& [name, content] : {std::pair{QStringLiteral("absent"), absent}, {QStringLiteral("units"), unitStates}}) {
+        const QString problem = writeAtomically(QDir(backupFolder_).filePath(name), content, S_IRUSR | S_IWUSR);
+        if (!problem.isEmpty()) {
+            return step(QStringLiteral("backup"), false, problem);
+        }
     }
     return step(QStringLiteral("backup"), true, backupFolder_);
 }
@@ -392,11 +419,53 @@ void SetupRun::restore()
             problems << QStringLiteral("cannot remove %1").arg(configPath(file));
         }
     }
-    if (restartedUnits_) { // back to what ran before
-        runCommand(QStringLiteral("systemctl"),
-                   {"try-restart", "nut-driver-enumerator.service", "nut-server.service", "nut-monitor.service"});
+    if (restartedUnits_) {
+        restoreUnits();
     }
     steps_.append(
         {QStringLiteral("restore"), problems.isEmpty(),
          problems.isEmpty() ? QStringLiteral("every file is as it was") : problems.join(QStringLiteral("; "))});
+}
+
+void SetupRun::readUnitStates()
+{
+    // One word per unit, in order: "active"/"inactive"..., "enabled"/"disabled"/"static"...
+    const auto states = [this](const char* question) {
+        QByteArray output;
+        runCommand(QStringLiteral("systemctl"), QStringList{QLatin1String(question)} + units(), &output, 30);
+        return QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const QStringList active = states("is-active");
+    const QStringList enabled = states("is-enabled");
+    for (qsizetype i = 0; i < units().size(); ++i) {
+        unitsBefore_.insert(units()[i], {active.value(i).trimmed() == QLatin1String("active"),
+                                         enabled.value(i).trimmed() == QLatin1String("enabled")});
+    }
+}
+
+void SetupRun::restoreUnits()
+{
+    // The drivers' units follow ups.conf as it is again; then each unit goes back to how it was:
+    // one the set-up started is stopped, one it enabled disabled, one that ran restarts on the
+    // files as they were.
+    runCommand(QStringLiteral("systemctl"), {"try-restart", "nut-driver-enumerator.service"});
+    QStringList stop;
+    QStringList disable;
+    QStringList restart;
+    for (const QString& unit : units()) {
+        const auto before = unitsBefore_.constFind(unit);
+        if (before == unitsBefore_.cend() || before->first) {
+            restart << unit;
+        } else {
+            stop << unit;
+        }
+        if (before != unitsBefore_.cend() && !before->second) {
+            disable << unit;
+        }
+    }
+    for (const auto& [verb, list] : {std::pair{"stop", stop}, {"disable", disable}, {"try-restart", restart}}) {
+        if (!list.isEmpty()) {
+            runCommand(QStringLiteral("systemctl"), QStringList{QLatin1String(verb)} + list);
+        }
+    }
 }

@@ -46,6 +46,8 @@ public:
 
     // The files the set-up may change, relative to the root.
     static QStringList configFiles();
+    // The units it starts and enables.
+    static QStringList units();
 
 private:
     bool findDevice();
@@ -56,7 +58,10 @@ private:
     bool triggerUdev();
     bool restartUnits();
     bool waitForStatus();
+    // Which of NUT's units ran and were enabled before the set-up, as systemctl says.
+    void readUnitStates();
     void restore();
+    void restoreUnits();
     QJsonObject result(bool ok) const;
 
     bool step(const QString& name, bool ok, const QString& detail);
@@ -73,6 +78,8 @@ private:
     QHash<QString, std::optional<QByteArray>> before_;
     QString backupFolder_;
     QString orvikPassword_;
+    // unit -> {was active, was enabled}; empty: not known (a backup from before it was kept).
+    QHash<QString, std::pair<bool, bool>> unitsBefore_;
     bool changedFiles_ = false;
     bool restartedUnits_ = false;
 };

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,7 +36,8 @@ QLabel* hiddenNote(const QString& objectName)
 } // namespace
 
 NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelContext& context,
-                               MonitorCommands& commands, KeychainManager& keychain, Clock& clock, QWidget* parent)
+                               MonitorCommands& commands, KeychainManager& keychain, Clock& clock,
+                               const QString& chosen, QWidget* parent)
     : QDialog(parent), upses_(std::move(upses)), hooks_(std::move(hooks)), context_(context), commands_(commands),
       keychain_(keychain), clock_(clock)
 {
@@ -71,6 +73,9 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     restart_ = new QCheckBox(
         QStringLiteral("Start again when the power returns (the UPS switches its output off after a shutdown)"));
     restart_->setObjectName(QStringLiteral("nutSetupRestart"));
+    restart_->setToolTip(QStringLiteral("At the end of a shutdown on battery, NUT tells the UPS to switch its output "
+                                        "off; when the power returns the UPS switches it on again, and the computer "
+                                        "starts if its firmware's \"Restore on AC power loss\" says \"Power On\"."));
     for (QCheckBox* box : {share_, controls_, restart_}) {
         layout->addWidget(box);
     }
@@ -82,6 +87,8 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     layout->addWidget(progress_);
     result_ = hiddenNote(QStringLiteral("nutSetupResult"));
     layout->addWidget(result_);
+    restartSupport_ = hiddenNote(QStringLiteral("nutSetupRestartSupport"));
+    layout->addWidget(restartSupport_);
 
     auto* buttons = new QDialogButtonBox;
     closeButton_ = buttons->addButton(QDialogButtonBox::Cancel);
@@ -99,7 +106,17 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     });
     connect(name_, &QLineEdit::textChanged, this,
             [this](const QString& name) { setUpButton_->setEnabled(NutSetupRequest::isUpsName(name)); });
-    proposeName(0);
+    int first = 0;
+    for (qsizetype i = 0; i < upses_.size(); ++i) {
+        if (!chosen.isEmpty() && upses_[i].serial == chosen) {
+            first = int(i);
+        }
+    }
+    {
+        const QSignalBlocker quiet(device_); // one diagnosis, below
+        device_->setCurrentIndex(first);
+    }
+    proposeName(first);
     detach(diagnose(), QStringLiteral("NUT diagnosis"));
 }
 
@@ -138,6 +155,7 @@ QCoro::Task<void> NutSetupDialog::setUp()
     progress_->show();
     adjustSize();
     result_->hide();
+    restartSupport_->hide();
     setBusy(true);
     logLine(QStringLiteral("Setting up NUT for ") + ups.description());
     const std::function<void(const QString&)> progress = [self](const QString& line) {
@@ -162,6 +180,15 @@ QCoro::Task<void> NutSetupDialog::setUp()
                 .arg(outcome.upsName));
         setUpButton_->hide();
         closeButton_->setText(QStringLiteral("Done"));
+        if (choices.restartAfterOutage && hooks_.restartSupport) {
+            // What the UPS itself can do about it, now that NUT serves it.
+            const QString words = co_await hooks_.restartSupport(outcome.upsName);
+            if (!self) {
+                co_return;
+            }
+            restartSupport_->setText(words);
+            restartSupport_->show();
+        }
     } else {
         result_->setText(QStringLiteral("⚠️ ") + outcome.message);
     }

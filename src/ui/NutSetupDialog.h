@@ -29,6 +29,12 @@ struct NutSetupHooks
     Runner run;
     // What NUT on this computer says of the UPS now, in words (none: not asked).
     std::function<QCoro::Task<QString>(UsbUps ups, QString upsName)> diagnose;
+    // Whether the UPS NUT now serves can switch its output off and on again, in words (none: not
+    // asked).
+    std::function<QCoro::Task<QString>(QString upsName)> restartSupport;
+    // Whether there is a set-up to undo, and undoing it (the helper's --undo through pkexec).
+    std::function<bool()> undoable;
+    std::function<QCoro::Task<NutSetupRequest::Outcome>()> undo;
 };
 
 // "Set Up NUT for This UPS": the USB UPS, the name NUT serves it under and three choices; one
@@ -38,8 +44,9 @@ class NutSetupDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // `chosen`: the UPS shown first (its serial), else the first found.
     NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelContext& context, MonitorCommands& commands,
-                   KeychainManager& keychain, Clock& clock, QWidget* parent = nullptr);
+                   KeychainManager& keychain, Clock& clock, const QString& chosen = {}, QWidget* parent = nullptr);
 
     // "Set Up": runs the helper, then adds the record; awaited by the tests.
     QCoro::Task<void> setUp();
@@ -64,6 +71,7 @@ private:
     QLabel* state_;
     QPlainTextEdit* progress_;
     QLabel* result_;
+    QLabel* restartSupport_;
     QPushButton* setUpButton_;
     QPushButton* closeButton_;
 };

@@ -68,32 +68,6 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
     rebuild();
 }
 
-void ServersWindow::setNutSetup(NutSetupHooks hooks)
-{
-    nutSetup_ = std::move(hooks);
-    nutSetupButton_->setVisible(nutSetup_.detect && !nutSetup_.detect().isEmpty());
-    shownRows_.clear();
-    rebuild();
-}
-
-NutSetupDialog* ServersWindow::openNutSetup()
-{
-    const QList<UsbUps> upses = nutSetup_.detect ? nutSetup_.detect() : QList<UsbUps>();
-    nutSetupButton_->setVisible(!upses.isEmpty());
-    if (upses.isEmpty() || !nutSetup_.run) {
-        return nullptr;
-    }
-    if (nutSetupDialog_) {
-        nutSetupDialog_->raise();
-        return nutSetupDialog_;
-    }
-    nutSetupDialog_ = new NutSetupDialog(upses, nutSetup_, context_, commands_, keychain_, clock_, this);
-    nutSetupDialog_->setObjectName(QStringLiteral("nutSetupDialog"));
-    nutSetupDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    nutSetupDialog_->open();
-    return nutSetupDialog_;
-}
-
 void ServersWindow::scheduleRebuild()
 {
     rebuilds_.request();
@@ -134,6 +108,7 @@ void ServersWindow::rebuild()
     }
     // Only the rows that show something new are built again.
     const QHash<QUuid, UPSStatus>& statuses = monitor_.currentStatuses();
+    const NutSetupOffers offers = nutSetupOffers(servers);
     QList<ServerGroups::Member> members;
     for (const NUTServer* server : servers) {
         members.append(
@@ -168,11 +143,11 @@ void ServersWindow::rebuild()
                                   monitor_.connectionSecurity(id), monitor_.connectionProblem(id), server->isUPower(),
                                   nutTwinName(monitor_.localNutTwin(id))},
                                  status, monitor_.freshness(id)),
-                group.hasHeader()};
+                group.hasHeader(), offers.setUp.contains(id), offers.undo.contains(id)};
             const auto before = shownRows_.constFind(id);
             rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,
                                           [this, record = QPointer<NUTServer>(server), look]() -> QWidget* {
-                                              return record ? rowWidget(record, look.row, look.grouped) : new QWidget;
+                                              return record ? rowWidget(record, look) : new QWidget;
                                           }};
             shown.insert(id, look);
             // Edits of a record (name, enabled) show at once.
@@ -314,8 +289,10 @@ NUTServer* ServersWindow::addFoundUps(const QUuid& source, const QString& upsNam
     return server;
 }
 
-QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row, bool grouped)
+QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
 {
+    const ServerForms::Row& row = look.row;
+    const bool grouped = look.grouped;
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("serverRow"));
     frame->setAccessibleName(server->name());
@@ -396,6 +373,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ServerForms::Row& row
         });
         text->addWidget(switchButton, 0, Qt::AlignLeft);
     }
+    addNutSetupButtons(text, server, look);
     if (row.hasDetails) {
         auto* details = new QHBoxLayout;
         const QColor secondary = palette().color(QPalette::PlaceholderText);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 #include <QWidget>
 
@@ -38,10 +39,19 @@ public:
     // "Add This Computer's UPS...": UPower's UPS devices, or the record of one to edit.
     LocalUpsDialog* openLocalUpsDialog(NUTServer* record);
     LocalUpsDialog* localUpsDialog() const { return localDialog_; }
-    // "Set Up NUT for This UPS...", offered while a USB UPS NUT can serve is plugged in.
+    // "Set Up NUT for This UPS...", offered while a USB UPS NUT can serve is plugged in (and on
+    // the row of its UPower record); "Remove This NUT Set-Up..." on a record of this computer's
+    // NUT server while Orvik's set-up can be undone.
     void setNutSetup(NutSetupHooks hooks);
-    NutSetupDialog* openNutSetup();
+    // `serial`: the UPS to show first.
+    NutSetupDialog* openNutSetup(const QString& serial = {});
     NutSetupDialog* nutSetupDialog() const { return nutSetupDialog_; }
+    const NutSetupHooks& nutSetupHooks() const { return nutSetup_; }
+    // Asks before undoing the set-up (and, when the user keeps the box checked, removing the
+    // record); the question is returned for whoever drives it.
+    QMessageBox* askToRemoveNutSetup(NUTServer* server);
+    // Undoes it; the record goes too when `removeRecord`. The answer is shown, and returned.
+    QCoro::Task<NutSetupRequest::Outcome> removeNutSetup(QPointer<NUTServer> server, bool removeRecord);
     void deleteServer(NUTServer* server);
     // The group's actions: every record of one server enabled or disabled, or removed.
     void setGroupEnabled(const QList<QUuid>& members, bool enabled);
@@ -65,9 +75,19 @@ private:
         QString name;
         ServerForms::Row row;
         bool grouped = false;
+        bool offersNutSetup = false;   // a UPower record of a USB UPS NUT can serve
+        bool offersUndoSetup = false;  // a record of this computer's NUT server, set up by Orvik
         bool operator==(const ShownRow&) const = default;
     };
-    QWidget* rowWidget(NUTServer* server, const ServerForms::Row& row, bool grouped);
+    QWidget* rowWidget(NUTServer* server, const ShownRow& look);
+    // The records whose rows offer to set NUT up, and to undo it.
+    struct NutSetupOffers
+    {
+        QSet<QUuid> setUp;
+        QSet<QUuid> undo;
+    };
+    NutSetupOffers nutSetupOffers(const QList<NUTServer*>& servers) const;
+    void addNutSetupButtons(QVBoxLayout* text, NUTServer* server, const ShownRow& look);
     struct ShownGroup
     {
         ServerGroups::Group group;

@@ -4,6 +4,7 @@
 #include "ClosedPort.h"
 #include "services/LocalNutDiagnosis.h"
 #include "services/NutSetupRequest.h"
+#include "services/RestartSupport.h"
 #include "services/UsbUpsDetection.h"
 #include "TestPaths.h"
 #include "UpsdFixture.h"
@@ -109,17 +110,25 @@ void NutSetupRequestTest::answersInWords_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("undo");
     QTest::newRow("set up") << QByteArray(R"({"ok":true,"upsName":"eaton","orvikPassword":"pw123","steps":[]})") << 0
-                            << true << "NUT now serves eaton on this computer.";
-    QTest::newRow("dismissed") << QByteArray() << 126 << false << "the administrator's password was not given";
-    QTest::newRow("not authorised") << QByteArray() << 127 << false << "not authorised";
+                            << true << "NUT now serves eaton on this computer." << false;
+    QTest::newRow("dismissed") << QByteArray() << 126 << false << "the administrator's password was not given" << false;
+    QTest::newRow("not authorised") << QByteArray() << 127 << false << "not authorised" << false;
     QTest::newRow("a step failed")
         << QByteArray(R"({"ok":false,"upsName":"eaton","steps":[{"step":"device","ok":true,"detail":""},)"
                       R"({"step":"restart","ok":false,"detail":"unit not found"},{"step":"restore","ok":true}]})")
-        << 1 << false << "failed at \"restart\": unit not found NUT's files are as they were before.";
+        << 1 << false << "failed at \"restart\": unit not found NUT's files are as they were before." << false;
     QTest::newRow("refused") << QByteArray(R"({"ok":false,"refused":"The UPS name must be 1 to 32"})") << 2 << false
-                             << "refused the request: The UPS name must be 1 to 32";
-    QTest::newRow("no answer") << QByteArray("Segmentation fault") << 139 << false << "without saying what it did";
+                             << "refused the request: The UPS name must be 1 to 32" << false;
+    QTest::newRow("no answer") << QByteArray("Segmentation fault") << 139 << false << "without saying what it did" << false;
+    // Undoing it: the helper's --undo.
+    QTest::newRow("undone") << QByteArray(R"({"ok":true,"steps":[{"step":"backup","ok":true},{"step":"restore","ok":true}]})")
+                            << 0 << true << "NUT's files are as they were before Orvik's last set-up" << true;
+    QTest::newRow("nothing to undo")
+        << QByteArray(R"({"ok":false,"steps":[{"step":"backup","ok":false,"detail":"there is no set-up to undo"}]})")
+        << 1 << false << "Removing the NUT set-up failed at \"backup\": there is no set-up to undo" << true;
+    QTest::newRow("undo dismissed") << QByteArray() << 126 << false << "Removing the NUT set-up was cancelled" << true;
 }
 
 void NutSetupRequestTest::answersInWords()
@@ -128,6 +137,7 @@ void NutSetupRequestTest::answersInWords()
     QFETCH(int, exitCode);
     QFETCH(bool, ok);
     QFETCH(QString, message);
+    QFETCH(bool, undo);
     // A stand-in for pkexec: it takes the plan, answers as pkexec or the helper would, and says
     // one line of progress.
     QTemporaryDir dir;
@@ -141,14 +151,15 @@ void NutSetupRequestTest::answersInWords()
                   answer.fileName().toUtf8() + "'\nexit " + QByteArray::number(exitCode) + "\n",
               true);
     QStringList progress;
-    const QByteArray plan = R"({"upsName":"eaton"})";
-    const auto outcome = awaitTask(NutSetupRequest::run(pkexec, "/usr/libexec/orvik/orvik-nut-setup", plan,
-                                                        [&progress](const QString& line) { progress << line; }),
-                                   20000);
+    const QByteArray plan = undo ? QByteArray() : QByteArray(R"({"upsName":"eaton"})");
+    const QString helper = QStringLiteral("/usr/libexec/orvik/orvik-nut-setup");
+    const auto said = [&progress](const QString& line) { progress << line; };
+    const auto outcome = awaitTask(
+        undo ? NutSetupRequest::undo(pkexec, helper, said) : NutSetupRequest::run(pkexec, helper, plan, said), 20000);
     QVERIFY(outcome.finished);
     QCOMPARE(outcome.value->ok, ok);
     QVERIFY2(outcome.value->message.contains(message), qPrintable(outcome.value->message));
-    QCOMPARE(outcome.value->orvikPassword, ok ? QStringLiteral("pw123") : QString());
+    QCOMPARE(outcome.value->orvikPassword, ok && !undo ? QStringLiteral("pw123") : QString());
     QCOMPARE(progress, QStringList{"/usr/libexec/orvik/orvik-nut-setup"});
     QFile sent(dir.filePath("plan"));
     QVERIFY(sent.open(QIODevice::ReadOnly));
@@ -183,4 +194,45 @@ void NutSetupRequestTest::diagnosesNutOnThisComputer()
     QVERIFY(problem);
     QVERIFY2(problem->contains("/bus/usb/001/007 belongs to the group") && problem->contains("not nut"),
              qPrintable(*problem));
+}
+
+void NutSetupRequestTest::restartSupport_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<int>("ability");
+    QTest::addColumn<QString>("words");
+    using RestartSupport::Ability;
+    QTest::newRow("off and on again") << QStringList{"beeper.toggle", "shutdown.return", "load.off.delay"}
+                                      << int(Ability::offAndOn) << "off 20 s after the shutdown, on at the earliest 30 s";
+    QTest::newRow("off only") << QStringList{"load.off.delay", "load.on.delay"} << int(Ability::offOnly)
+                              << "reports no command to switch it on again";
+    QTest::newRow("neither") << QStringList{"shutdown.stayoff", "test.battery.start.quick"} << int(Ability::none)
+                             << "no command to switch its output off";
+}
+
+void NutSetupRequestTest::restartSupport()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(int, ability);
+    QFETCH(QString, words);
+    const RestartSupport::Verdict verdict =
+        RestartSupport::judge(commands, {{"ups.delay.shutdown", "20"}, {"ups.delay.start", "30"}});
+    QCOMPARE(int(verdict.ability), ability);
+    QVERIFY2(verdict.words.contains(words), qPrintable(verdict.words));
+    QVERIFY(verdict.words.contains("\"Restore on AC power loss\""));
+}
+
+void NutSetupRequestTest::asksNutWhatTheUpsSupports()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    // dummy-ups lists no command to switch its output off.
+    const auto verdict = awaitTask(RestartSupport::ask(upsd.host(), upsd.port(), upsd.upsName()), 10000);
+    QCOMPARE(int(verdict.value->ability), int(RestartSupport::Ability::none));
+    const auto unknown = awaitTask(RestartSupport::ask(upsd.host(), upsd.port(), "other"), 10000);
+    QCOMPARE(int(unknown.value->ability), int(RestartSupport::Ability::notAsked));
+    QVERIFY2(unknown.value->words.contains("ERR UNKNOWN-UPS"), qPrintable(unknown.value->words));
+    const ClosedPort closed;
+    const auto none = awaitTask(RestartSupport::ask(upsd.host(), closed.port(), upsd.upsName()), 10000);
+    QCOMPARE(int(none.value->ability), int(RestartSupport::Ability::notAsked));
 }

@@ -73,6 +73,10 @@ struct Computer
         for (const QString program : {"systemctl", "udevadm", "nut-scanner", "apt-get"}) {
             QByteArray script =
                 "#!/bin/sh\necho \"" + program.toUtf8() + " $*\" >> '" + dir.filePath("calls").toUtf8() + "'\n";
+            if (program == QLatin1String("systemctl")) { // NUT neither runs nor is enabled yet
+                script += "case \"$1\" in is-active) printf 'inactive\\n%.0s' 1 2 3; exit 3;; "
+                          "is-enabled) printf 'disabled\\n%.0s' 1 2 3; exit 1;; esac\n";
+            }
             if (program == QLatin1String("nut-scanner")) {
                 script += "printf '[nutdev1]\\n\\tdriver = \"blazer_usb\"\\n\\tport = \"auto\"\\n\\tvendorid = "
                           "\"051D\"\\n\\tproductid = \"0002\"\\n'\n";
@@ -250,6 +254,12 @@ void SetupTest::setUpRepeatedThenUndone()
     const QJsonObject undone = computer.setUp({}, upsd.port(), {"--undo"});
     QVERIFY2(undone.value("ok").toBool(), QJsonDocument(undone).toJson());
     QCOMPARE(computer.files(), before);
+    // NUT's units, which neither ran nor were enabled before, are stopped and disabled again.
+    const QByteArray calls = readAll(computer.dir.filePath("calls"));
+    const QByteArray units = "nut-driver.target nut-server.service nut-monitor.service\n";
+    QVERIFY2(calls.endsWith("systemctl try-restart nut-driver-enumerator.service\nsystemctl stop " + units +
+                            "systemctl disable " + units),
+             calls.constData());
     QVERIFY(!computer.setUp({}, upsd.port(), {"--undo"}).value("ok").toBool());
     QCOMPARE(computer.exitCode, 1);
 }

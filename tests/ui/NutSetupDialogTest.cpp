@@ -5,6 +5,7 @@
 #include "MonitorFixture.h"
 #include "Screenshots.h"
 #include "ui/NutSetupDialog.h"
+#include "services/RestartSupport.h"
 #include "ui/ServersWindow.h"
 #include "WidgetLookup.h"
 
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,6 +33,17 @@ QCoro::Task<NutSetupRequest::Outcome> answer(NutSetupRequest::Outcome outcome,
 QCoro::Task<QString> said(QString upsName)
 {
     co_return QStringLiteral("NUT runs on this computer but does not serve %1. Setting it up fixes this.").arg(upsName);
+}
+
+// What NUT would say of a UPS that can switch its output off and on again.
+QCoro::Task<QString> restarts(QString)
+{
+    co_return RestartSupport::judge({"shutdown.return", "beeper.toggle"}, {{"ups.delay.start", "30"}}).words;
+}
+
+QCoro::Task<NutSetupRequest::Outcome> undone(NutSetupRequest::Outcome outcome)
+{
+    co_return outcome;
 }
 
 } // namespace
@@ -52,12 +65,21 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
     const UsbUps eaton{"1-2", "051d", "0002", "AS1234", "EATON", "Eaton 5E", "usbhid-ups"};
     QList<QByteArray> plans;
     NutSetupRequest::Outcome next = NutSetupRequest::outcomeOf(126, {}); // the password dialog dismissed
+    bool undoable = false;
+    int undos = 0;
     window.setNutSetup({[&] { return QList<UsbUps>{eaton}; },
                         [&](QByteArray plan, std::function<void(const QString&)> progress) {
                             plans << plan;
                             return answer(next, std::move(progress));
                         },
-                        [](UsbUps, QString name) { return said(name); }});
+                        [](UsbUps, QString name) { return said(name); }, &restarts,
+                        [&] { return undoable; },
+                        [&] {
+                            ++undos;
+                            return undone(NutSetupRequest::outcomeOf(
+                                0, R"({"ok":true,"steps":[{"step":"restore","ok":true}]})",
+                                NutSetupRequest::Request::undo));
+                        }});
     // The first start offers it beside the other ways to add a UPS.
     QTRY_VERIFY(child<QPushButton>(&window, "emptySetUpNutButton")->isVisible());
     QVERIFY(child<QPushButton>(&window, "setUpNutButton")->isVisibleTo(&window));
@@ -89,6 +111,11 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
     QVERIFY(awaitTask(dialog->setUp()).finished);
     QVERIFY(child<QLabel>(dialog, "nutSetupResult")->text().startsWith("✓ Served by NUT on this computer."));
     QCOMPARE(child<QPlainTextEdit>(dialog, "nutSetupProgress")->toPlainText(), "Setting up NUT...");
+    // Asked to start again after an outage: what the UPS can do, and what the firmware must say.
+    const QString restartWords = child<QLabel>(dialog, "nutSetupRestartSupport")->text();
+    QVERIFY2(restartWords.contains("on again when the power returns (on at the earliest 30 s") &&
+                 restartWords.contains("Restore on AC power loss"),
+             qPrintable(restartWords));
     QVERIFY(saveScreenshot(dialog, "nut-setup-done"));
     // Watched on localhost as the orvik user, whose password is in the keyring and nowhere else.
     QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
@@ -102,6 +129,28 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
     QVERIFY(credentials);
     QCOMPARE(credentials->username, "orvik");
     QCOMPARE(credentials->password, "Kp3vX9mQ2wR7tY4uZ8nB6cD5");
+
+    // Undone from the record's row: asked first (Cancel the default), then the files go back and
+    // the record goes with them.
+    dialog->close();
+    undoable = true;
+    window.setNutSetup(window.nutSetupHooks());
+    QPushButton* undo = nullptr;
+    QTRY_VERIFY((undo = window.findChild<QPushButton*>("removeNutSetupButton")));
+    QVERIFY(saveScreenshot(&window, "servers-window-nut-setup-to-remove"));
+    undo->click();
+    auto* question = window.findChild<QMessageBox*>("removeNutSetupQuestion");
+    QVERIFY(question && question->isVisible());
+    QCOMPARE(question->defaultButton()->text(), "Cancel");
+    QVERIFY(child<QCheckBox>(question, "removeNutSetupRecord")->isChecked());
+    QVERIFY(saveScreenshot(question, "servers-window-remove-nut-setup-question"));
+    child<QPushButton>(question, "confirmRemoveNutSetupButton")->click();
+    QTRY_VERIFY(window.findChild<QMessageBox*>("removeNutSetupAnswer"));
+    QCOMPARE(undos, 1);
+    auto* answer = window.findChild<QMessageBox*>("removeNutSetupAnswer");
+    QVERIFY(answer->informativeText().startsWith("NUT's files are as they were before Orvik's last set-up"));
+    QVERIFY(saveScreenshot(answer, "servers-window-nut-setup-removed"));
+    QTRY_VERIFY(fixture.store->mainContext().fetch<NUTServer>().isEmpty());
 }
 
 // The UPS was watched through UPower: that record (its rules and history) now reads it from NUT.
@@ -114,15 +163,24 @@ void NutSetupDialogTest::upowerRecordOfTheUpsMovesToNut()
     const QUuid id = record->id();
     ServersWindow window(fixture.store->mainContext(), *fixture.coordinator, *fixture.coordinator, fixture.keychain,
                          Clock::system());
+    window.resize(700, 420);
+    window.show();
+    const UsbUps other{"1-1", "0764", "0501", "CPS9", "CPS", "CP1500", "usbhid-ups"};
     const UsbUps eaton{"1-2", "051d", "0002", "AS1234", "EATON", "Eaton 5E", "usbhid-ups"};
     const NutSetupRequest::Outcome done =
         NutSetupRequest::outcomeOf(0, R"({"ok":true,"upsName":"eaton-5e","orvikPassword":"Kp3vX9mQ2wR7tY4uZ8nB6cD5"})");
     window.setNutSetup(
-        {[&] { return QList<UsbUps>{eaton}; },
+        {[&] { return QList<UsbUps>{other, eaton}; },
          [&](QByteArray, std::function<void(const QString&)> progress) { return answer(done, std::move(progress)); },
-         {}}); // nothing diagnosed
-    NutSetupDialog* dialog = window.openNutSetup();
+         {}, {}, {}, {}}); // nothing diagnosed, nothing to undo
+    // The UPower record's row offers it for its own UPS, which the dialog then shows first.
+    QPushButton* offer = nullptr;
+    QTRY_VERIFY((offer = window.findChild<QPushButton*>("rowSetUpNutButton")));
+    QVERIFY(saveScreenshot(&window, "servers-window-upower-record-offers-nut"));
+    offer->click();
+    NutSetupDialog* dialog = window.nutSetupDialog();
     QVERIFY(dialog);
+    QCOMPARE(child<QLineEdit>(dialog, "nutSetupName")->text(), "eaton-5e");
     QVERIFY(awaitTask(dialog->setUp()).finished);
     const QList<NUTServer*> records = fixture.store->mainContext().fetch<NUTServer>();
     QCOMPARE(records.size(), 1);

@@ -1,0 +1,158 @@
+// The servers window's part in serving this computer's USB UPS with NUT: offering the set-up,
+// and undoing it.
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "model/ModelContext.h"
+#include "model/NUTServer.h"
+#include "monitor/MonitorAccess.h"
+#include "ui/ServersWindow.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isThisComputer(const QString& host)
+{
+    return host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+}
+
+} // namespace
+
+void ServersWindow::setNutSetup(NutSetupHooks hooks)
+{
+    nutSetup_ = std::move(hooks);
+    nutSetupButton_->setVisible(nutSetup_.detect && !nutSetup_.detect().isEmpty());
+    shownRows_.clear();
+    rebuild();
+}
+
+NutSetupDialog* ServersWindow::openNutSetup(const QString& serial)
+{
+    const QList<UsbUps> upses = nutSetup_.detect ? nutSetup_.detect() : QList<UsbUps>();
+    nutSetupButton_->setVisible(!upses.isEmpty());
+    if (upses.isEmpty() || !nutSetup_.run) {
+        return nullptr;
+    }
+    if (nutSetupDialog_) {
+        nutSetupDialog_->raise();
+        return nutSetupDialog_;
+    }
+    nutSetupDialog_ = new NutSetupDialog(upses, nutSetup_, context_, commands_, keychain_, clock_, serial, this);
+    nutSetupDialog_->setObjectName(QStringLiteral("nutSetupDialog"));
+    nutSetupDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    nutSetupDialog_->open();
+    return nutSetupDialog_;
+}
+
+ServersWindow::NutSetupOffers ServersWindow::nutSetupOffers(const QList<NUTServer*>& servers) const
+{
+    NutSetupOffers offers;
+    QSet<QString> pluggedSerials;
+    bool anyUPower = false;
+    for (const NUTServer* server : servers) {
+        anyUPower = anyUPower || server->isUPower();
+    }
+    if (anyUPower && nutSetup_.detect && nutSetup_.run) { // sysfs is read only when a row may use it
+        for (const UsbUps& ups : nutSetup_.detect()) {
+            if (!ups.serial.isEmpty()) {
+                pluggedSerials.insert(ups.serial);
+            }
+        }
+    }
+    const bool undoable = nutSetup_.undo && nutSetup_.undoable && nutSetup_.undoable();
+    for (const NUTServer* server : servers) {
+        // A UPower record keeps the UPS's serial; one that NUT serves already offers "Switch to".
+        if (server->isUPower() && pluggedSerials.contains(server->upowerDevice().value_or(QString())) &&
+            !monitor_.localNutTwin(server->id())) {
+            offers.setUp.insert(server->id());
+        }
+        if (undoable && !server->isUPower() && isThisComputer(server->host())) {
+            offers.undo.insert(server->id());
+        }
+    }
+    return offers;
+}
+
+void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, const ShownRow& look)
+{
+    QPointer<NUTServer> record(server);
+    if (look.offersNutSetup) {
+        auto* setUp = new QPushButton(QStringLiteral("Set Up NUT for This UPS..."));
+        setUp->setObjectName(QStringLiteral("rowSetUpNutButton"));
+        setUp->setToolTip(QStringLiteral("Serve this UPS with NUT on this computer: its commands and settings, the "
+                                         "other computers it powers; its rules and history stay"));
+        connect(setUp, &QPushButton::clicked, this, [this, record] {
+            if (record) {
+                openNutSetup(record->upowerDevice().value_or(QString()));
+            }
+        });
+        text->addWidget(setUp, 0, Qt::AlignLeft);
+    }
+    if (look.offersUndoSetup) {
+        auto* undo = new QPushButton(QStringLiteral("Remove This NUT Set-Up..."));
+        undo->setObjectName(QStringLiteral("removeNutSetupButton"));
+        undo->setToolTip(QStringLiteral("Put NUT's files back as they were before Orvik set NUT up, and stop what it "
+                                        "started"));
+        connect(undo, &QPushButton::clicked, this, [this, record] {
+            if (record) {
+                askToRemoveNutSetup(record);
+            }
+        });
+        text->addWidget(undo, 0, Qt::AlignLeft);
+    }
+}
+
+QMessageBox* ServersWindow::askToRemoveNutSetup(NUTServer* server)
+{
+    // It changes the computer's configuration as root: asked first, and Cancel is what Return does.
+    auto* question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Remove NUT Set-Up"),
+                                     QStringLiteral("Remove Orvik's NUT set-up from this computer?"),
+                                     QMessageBox::NoButton, this);
+    question->setInformativeText(
+        QStringLiteral("NUT's files go back to what they were before Orvik's last set-up, and the NUT services it "
+                       "started are stopped. You will be asked for an administrator's password."));
+    question->setObjectName(QStringLiteral("removeNutSetupQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    auto* alsoRecord = new QCheckBox(QStringLiteral("Also stop watching \"%1\" (its rules and history go)").arg(server->name()));
+    alsoRecord->setObjectName(QStringLiteral("removeNutSetupRecord"));
+    alsoRecord->setChecked(true);
+    question->setCheckBox(alsoRecord);
+    QPushButton* cancel = question->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* remove = question->addButton(QStringLiteral("Remove Set-Up"), QMessageBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("confirmRemoveNutSetupButton"));
+    question->setDefaultButton(cancel);
+    connect(remove, &QPushButton::clicked, this, [this, record = QPointer<NUTServer>(server), alsoRecord] {
+        detach(removeNutSetup(record, alsoRecord->isChecked()), QStringLiteral("Removing the NUT set-up"));
+    });
+    question->open();
+    return question;
+}
+
+QCoro::Task<NutSetupRequest::Outcome> ServersWindow::removeNutSetup(QPointer<NUTServer> server, bool removeRecord)
+{
+    QPointer<ServersWindow> self(this);
+    logLine(QStringLiteral("Removing the NUT set-up of this computer"));
+    const NutSetupRequest::Outcome outcome = co_await nutSetup_.undo();
+    logLine(QStringLiteral("NUT set-up removal: ") + outcome.message);
+    if (!self) {
+        co_return outcome;
+    }
+    if (outcome.ok && removeRecord && server) {
+        deleteServer(server);
+    }
+    auto* answer = new QMessageBox(outcome.ok ? QMessageBox::Information : QMessageBox::Warning,
+                                   QStringLiteral("Remove NUT Set-Up"),
+                                   outcome.ok ? QStringLiteral("Orvik's NUT set-up is removed.")
+                                              : QStringLiteral("Orvik's NUT set-up was not removed."),
+                                   QMessageBox::Ok, this);
+    answer->setInformativeText(outcome.message);
+    answer->setObjectName(QStringLiteral("removeNutSetupAnswer"));
+    answer->setAttribute(Qt::WA_DeleteOnClose);
+    answer->open();
+    shownRows_.clear(); // whether a set-up is left to undo has changed
+    scheduleRebuild();
+    co_return outcome;
+}
