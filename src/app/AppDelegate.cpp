@@ -88,7 +88,10 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
                    },
                    &LocalNutDiagnosis::describe, &RestartSupport::describe,
                    [] { return NutSetupRequest::hasSetUpToUndo(); },
-                   [pkexec, helper] { return NutSetupRequest::undo(pkexec, helper); }});
+                   [pkexec, helper] { return NutSetupRequest::undo(pkexec, helper); },
+                   [pkexec, helper](QString upsName) {
+                       return NutSetupRequest::repair(pkexec, helper, std::move(upsName));
+                   }});
               return servers;
           }
           if (spec.identifier == QLatin1String("settings")) {

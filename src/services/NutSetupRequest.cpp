@@ -52,7 +52,10 @@ QByteArray plan(const UsbUps& ups, const Choices& choices)
 Outcome outcomeOf(int exitCode, const QByteArray& output, Request request)
 {
     const bool undo = request == Request::undo;
-    const QString what = undo ? QStringLiteral("Removing the NUT set-up") : QStringLiteral("The set-up");
+    const bool repair = request == Request::repair;
+    const QString what = undo     ? QStringLiteral("Removing the NUT set-up")
+                         : repair ? QStringLiteral("Restarting NUT's driver")
+                                  : QStringLiteral("The set-up");
     Outcome outcome;
     // pkexec's own answers: the dialog dismissed, or no authorisation.
     if (exitCode == 126) {
@@ -77,6 +80,11 @@ Outcome outcomeOf(int exitCode, const QByteArray& output, Request request)
         return outcome;
     }
     outcome.ok = exitCode == 0 && result.value("ok").toBool();
+    if (outcome.ok && repair) {
+        outcome.message = QStringLiteral("NUT's driver of %1 was restarted, and upsd answers with its status again.")
+                              .arg(outcome.upsName);
+        return outcome;
+    }
     if (outcome.ok && undo) {
         outcome.message = QStringLiteral("NUT's files are as they were before Orvik's last set-up, and NUT's services "
                                          "run again only where they ran before.");
@@ -88,7 +96,7 @@ Outcome outcomeOf(int exitCode, const QByteArray& output, Request request)
         return outcome;
     }
     for (const QJsonValue& step : std::as_const(outcome.steps)) {
-        if (!step["ok"].toBool() && (undo || step["step"].toString() != QLatin1String("restore"))) {
+        if (!step["ok"].toBool() && (request != Request::setUp || step["step"].toString() != QLatin1String("restore"))) {
             outcome.message =
                 QStringLiteral("%1 failed at \"%2\": %3").arg(what, step["step"].toString(), step["detail"].toString());
             break;
@@ -97,7 +105,7 @@ Outcome outcomeOf(int exitCode, const QByteArray& output, Request request)
     if (outcome.message.isEmpty()) {
         outcome.message = QStringLiteral("%1 failed.").arg(what);
     }
-    if (!undo) {
+    if (request == Request::setUp) {
         outcome.message += QStringLiteral(" NUT's files are as they were before.");
     }
     return outcome;
@@ -168,6 +176,13 @@ QCoro::Task<Outcome> undo(QString pkexec, QString helper, std::function<void(con
 {
     return runHelper(std::move(pkexec), {std::move(helper), QStringLiteral("--undo")}, {}, std::move(progress),
                      Request::undo);
+}
+
+QCoro::Task<Outcome> repair(QString pkexec, QString helper, QString upsName,
+                            std::function<void(const QString&)> progress)
+{
+    return runHelper(std::move(pkexec), {std::move(helper), QStringLiteral("--repair"), std::move(upsName)}, {},
+                     std::move(progress), Request::repair);
 }
 
 } // namespace NutSetupRequest

@@ -35,7 +35,7 @@ QString upsNamePattern();
 QString suggestedName(const UsbUps& ups);
 // The plan's JSON. A serial the helper would refuse is left out: the UPS is then found by its ids.
 QByteArray plan(const UsbUps& ups, const Choices& choices);
-enum class Request { setUp, undo };
+enum class Request { setUp, undo, repair };
 // The helper's exit code and output, in words.
 Outcome outcomeOf(int exitCode, const QByteArray& output, Request request = Request::setUp);
 
@@ -50,5 +50,8 @@ QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
                          std::function<void(const QString&)> progress = {});
 // Runs `helper --undo` through `pkexec`: NUT's files and units back as before the last set-up.
 QCoro::Task<Outcome> undo(QString pkexec, QString helper, std::function<void(const QString&)> progress = {});
+// Runs `helper --repair upsName` through `pkexec`: udev, the UPS's driver and upsd again.
+QCoro::Task<Outcome> repair(QString pkexec, QString helper, QString upsName,
+                            std::function<void(const QString&)> progress = {});
 
 } // namespace NutSetupRequest

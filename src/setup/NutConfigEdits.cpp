@@ -193,27 +193,42 @@ QByteArray withMonitor(const QByteArray& text, const QString& upsName, const QSt
     return result;
 }
 
-std::optional<QString> passwordOf(const QByteArray& upsdUsers, const QString& user)
+std::optional<QByteArray> sectionValue(const QByteArray& text, const QString& section, const QByteArray& key)
 {
     bool inSection = false;
-    for (const QByteArray& line : linesOf(upsdUsers)) {
+    for (const QByteArray& line : linesOf(text)) {
         if (const std::optional<QByteArray> header = sectionName(line)) {
-            inSection = *header == user.toUtf8();
+            inSection = *header == section.toUtf8();
             continue;
         }
         const QByteArray trimmed = line.trimmed();
-        if (inSection && directiveOf(trimmed) == "password") {
+        if (inSection && directiveOf(trimmed) == key) {
             QByteArray value = trimmed.mid(trimmed.indexOf('=') + 1).trimmed();
             if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
                 value = value.mid(1, value.size() - 2);
             }
-            const QString password = QString::fromUtf8(value);
-            // Only a password the set-up could have written is taken over.
-            if (QRegularExpression(QStringLiteral("^[A-Za-z0-9]{16,64}$")).match(password).hasMatch()) {
-                return password;
-            }
-            return std::nullopt;
+            return value;
         }
+    }
+    return std::nullopt;
+}
+
+bool hasSection(const QByteArray& text, const QString& section)
+{
+    for (const QByteArray& line : linesOf(text)) {
+        if (sectionName(line) == section.toUtf8()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QString> passwordOf(const QByteArray& upsdUsers, const QString& user)
+{
+    const QString password = QString::fromUtf8(sectionValue(upsdUsers, user, "password").value_or(QByteArray()));
+    // Only a password the set-up could have written is taken over.
+    if (QRegularExpression(QStringLiteral("^[A-Za-z0-9]{16,64}$")).match(password).hasMatch()) {
+        return password;
     }
     return std::nullopt;
 }

@@ -29,6 +29,10 @@ QByteArray withUsers(const QByteArray& text, const QString& primaryPassword, con
 QByteArray withMonitor(const QByteArray& text, const QString& upsName, const QString& primaryPassword,
                        bool restartAfterOutage);
 
+// The value of `key` in the section `section` ("[name]" up to the next one), its quotes dropped.
+std::optional<QByteArray> sectionValue(const QByteArray& text, const QString& section, const QByteArray& key);
+bool hasSection(const QByteArray& text, const QString& section);
+
 // The password a user of upsd.users already has, so that running the set-up again keeps it.
 std::optional<QString> passwordOf(const QByteArray& upsdUsers, const QString& user);
 

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QThread>
@@ -224,6 +225,30 @@ QJsonObject SetupRun::undo(const SetupEnvironment& environment)
     if (ok) {
         QDir(run.backupFolder_).removeRecursively();
     }
+    return run.result(ok);
+}
+
+QJsonObject SetupRun::repair(const SetupEnvironment& environment, const QString& upsName)
+{
+    SetupPlan plan;
+    plan.upsName = upsName;
+    SetupRun run(plan, environment);
+    const QByteArray upsConf = readFile(run.configPath(QStringLiteral("ups.conf"))).value_or(QByteArray());
+    if (!NutConfigEdits::hasSection(upsConf, upsName)) {
+        run.step(QStringLiteral("ups"), false, QStringLiteral("NUT on this computer has no UPS %1").arg(upsName));
+        return run.result(false);
+    }
+    // The ids as ups.conf has them ("051D" or "051d"), written back only when they are ids.
+    const auto id = [&](const char* key) {
+        const QString value =
+            QString::fromUtf8(NutConfigEdits::sectionValue(upsConf, upsName, key).value_or(QByteArray())).toLower();
+        return QRegularExpression(QStringLiteral("^[0-9a-f]{4}$")).match(value).hasMatch() ? value : QString();
+    };
+    run.plan_.vendorId = id("vendorid");
+    run.plan_.productId = id("productid");
+    run.step(QStringLiteral("ups"), true, QStringLiteral("ups.conf serves %1").arg(upsName));
+    const bool udev = run.plan_.vendorId.isEmpty() || run.plan_.productId.isEmpty() || run.triggerUdev();
+    const bool ok = udev && run.restartUnits() && run.waitForStatus();
     return run.result(ok);
 }
 

@@ -43,6 +43,10 @@ public:
     // Puts NUT's files back as they were before the last set-up that changed them (its backup,
     // which then goes), and restarts NUT's units on them.
     static QJsonObject undo(const SetupEnvironment& environment);
+    // The fix for a driver that cannot claim the device, stopped or reads stale data: udev hands
+    // the UPS of ups.conf's section `upsName` to NUT again, the driver and upsd restart, and upsd
+    // must answer its status. No file is changed.
+    static QJsonObject repair(const SetupEnvironment& environment, const QString& upsName);
 
     // The files the set-up may change, relative to the root.
     static QStringList configFiles();

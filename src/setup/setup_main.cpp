@@ -1,7 +1,9 @@
 // orvik-nut-setup: serves this computer's USB UPS with NUT. Run as root through pkexec by Orvik;
 // reads one plan (JSON) on standard input and prints one result (JSON) on standard output, with
 // progress lines for the user on standard error. Runs no shell, only a fixed list of programs.
-// With --undo it reads no plan and puts NUT's files back as they were before the last set-up.
+// With --undo it reads no plan and puts NUT's files back as they were before the last set-up; with
+// --repair NAME it reads none either, and hands the UPS NAME to its driver again (udev, the driver
+// and upsd restarted) without changing a file.
 //
 // Exit codes: 0 set up, 1 a step failed (every file as it was before), 2 the plan or the
 // arguments were refused (nothing done).
@@ -16,12 +18,23 @@
 
 namespace {
 
-int refuse(const QString& why)
+void print(const QJsonObject& result)
 {
-    const QJsonObject result{{"ok", false}, {"refused", why}};
     std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputs("\n", stdout);
+}
+
+int refuse(const QString& why)
+{
+    print({{"ok", false}, {"refused", why}});
     return 2;
+}
+
+// The result printed, and the exit code that goes with it.
+int answer(const QJsonObject& result)
+{
+    print(result);
+    return result.value("ok").toBool() ? 0 : 1;
 }
 
 } // namespace
@@ -31,6 +44,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     SetupEnvironment environment;
     bool undo = false;
+    QString repair; // the UPS whose driver to restart
     // Options for the tests, which point the set-up at a tree of their own. Never taken from a
     // caller that pkexec made root.
     const bool throughPkexec = ::geteuid() == 0 && qEnvironmentVariableIsSet("PKEXEC_UID");
@@ -42,6 +56,14 @@ int main(int argc, char* argv[])
             continue;
         }
         const QString value = arguments.value(i + 1);
+        if (option == QLatin1String("--repair")) {
+            if (!isSetupName(value)) {
+                return refuse(QStringLiteral("The UPS name must be 1 to 32 of a-z, 0-9, _ and -"));
+            }
+            repair = value;
+            ++i;
+            continue;
+        }
         const bool testOption = option == "--root" || option == "--sysfs" || option == "--port" ||
                                 option == "--status-timeout" || option == "--fail-at";
         if (!testOption || value.isEmpty()) {
@@ -64,12 +86,16 @@ int main(int argc, char* argv[])
             environment.failAt = value;
         }
     }
+    environment.progress = [](const QString& line) {
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fflush(stderr);
+    };
+    if (!repair.isEmpty()) {
+        return answer(SetupRun::repair(environment, repair));
+    }
     if (undo) {
         // No plan: the latest backup says what was there before.
-        const QJsonObject result = SetupRun::undo(environment);
-        std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
-        std::fputs("\n", stdout);
-        return result.value("ok").toBool() ? 0 : 1;
+        return answer(SetupRun::undo(environment));
     }
     QFile input;
     input.open(stdin, QIODevice::ReadOnly);
@@ -78,13 +104,6 @@ int main(int argc, char* argv[])
     if (const QString* why = std::get_if<QString>(&plan)) {
         return refuse(*why);
     }
-    environment.progress = [](const QString& line) {
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-        std::fflush(stderr);
-    };
     SetupRun run(std::get<SetupPlan>(plan), environment);
-    const QJsonObject result = run.run();
-    std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputs("\n", stdout);
-    return result.value("ok").toBool() ? 0 : 1;
+    return answer(run.run());
 }

@@ -35,6 +35,8 @@ struct NutSetupHooks
     // Whether there is a set-up to undo, and undoing it (the helper's --undo through pkexec).
     std::function<bool()> undoable;
     std::function<QCoro::Task<NutSetupRequest::Outcome>()> undo;
+    // Restarting the driver of a UPS of this computer's NUT server whose data is not live.
+    std::function<QCoro::Task<NutSetupRequest::Outcome>(QString upsName)> repair;
 };
 
 // "Set Up NUT for This UPS": the USB UPS, the name NUT serves it under and three choices; one

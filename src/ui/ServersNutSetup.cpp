@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,6 +18,18 @@ namespace {
 bool isThisComputer(const QString& host)
 {
     return host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+}
+
+// The helper's answer, in a box of its own that does not block the window.
+void showAnswer(QWidget* parent, const QString& objectName, const QString& title, const QString& headline,
+                const NutSetupRequest::Outcome& outcome)
+{
+    auto* answer = new QMessageBox(outcome.ok ? QMessageBox::Information : QMessageBox::Warning, title, headline,
+                                   QMessageBox::Ok, parent);
+    answer->setInformativeText(outcome.message);
+    answer->setObjectName(objectName);
+    answer->setAttribute(Qt::WA_DeleteOnClose);
+    answer->open();
 }
 
 } // namespace
@@ -69,8 +82,16 @@ ServersWindow::NutSetupOffers ServersWindow::nutSetupOffers(const QList<NUTServe
             !monitor_.localNutTwin(server->id())) {
             offers.setUp.insert(server->id());
         }
-        if (undoable && !server->isUPower() && isThisComputer(server->host())) {
+        if (server->isUPower() || !isThisComputer(server->host())) {
+            continue;
+        }
+        if (undoable) {
             offers.undo.insert(server->id());
+        }
+        // Stale data, or a driver upsd cannot reach: the usual fix is the driver started again.
+        if (nutSetup_.repair && server->isEnabled() &&
+            (monitor_.freshness(server->id()).state != DataState::Live || monitor_.connectionProblem(server->id()))) {
+            offers.repair.insert(server->id());
         }
     }
     return offers;
@@ -78,7 +99,12 @@ ServersWindow::NutSetupOffers ServersWindow::nutSetupOffers(const QList<NUTServe
 
 void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, const ShownRow& look)
 {
+    if (!look.offersNutSetup && !look.offersRepair && !look.offersUndoSetup) {
+        return;
+    }
     QPointer<NUTServer> record(server);
+    auto* buttons = new QHBoxLayout; // side by side, under the row's words
+    text->addLayout(buttons);
     if (look.offersNutSetup) {
         auto* setUp = new QPushButton(QStringLiteral("Set Up NUT for This UPS..."));
         setUp->setObjectName(QStringLiteral("rowSetUpNutButton"));
@@ -89,7 +115,17 @@ void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, con
                 openNutSetup(record->upowerDevice().value_or(QString()));
             }
         });
-        text->addWidget(setUp, 0, Qt::AlignLeft);
+        buttons->addWidget(setUp);
+    }
+    if (look.offersRepair) {
+        auto* repair = new QPushButton(QStringLiteral("Restart NUT's Driver..."));
+        repair->setObjectName(QStringLiteral("repairNutButton"));
+        repair->setToolTip(QStringLiteral("Hand the UPS to NUT's driver again and restart the driver and upsd (the fix "
+                                          "for stale data and a driver that cannot open the UPS)"));
+        connect(repair, &QPushButton::clicked, this, [this, record] {
+            detach(repairNut(record), QStringLiteral("Restarting NUT's driver"));
+        });
+        buttons->addWidget(repair);
     }
     if (look.offersUndoSetup) {
         auto* undo = new QPushButton(QStringLiteral("Remove This NUT Set-Up..."));
@@ -101,8 +137,9 @@ void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, con
                 askToRemoveNutSetup(record);
             }
         });
-        text->addWidget(undo, 0, Qt::AlignLeft);
+        buttons->addWidget(undo);
     }
+    buttons->addStretch();
 }
 
 QMessageBox* ServersWindow::askToRemoveNutSetup(NUTServer* server)
@@ -143,16 +180,34 @@ QCoro::Task<NutSetupRequest::Outcome> ServersWindow::removeNutSetup(QPointer<NUT
     if (outcome.ok && removeRecord && server) {
         deleteServer(server);
     }
-    auto* answer = new QMessageBox(outcome.ok ? QMessageBox::Information : QMessageBox::Warning,
-                                   QStringLiteral("Remove NUT Set-Up"),
-                                   outcome.ok ? QStringLiteral("Orvik's NUT set-up is removed.")
-                                              : QStringLiteral("Orvik's NUT set-up was not removed."),
-                                   QMessageBox::Ok, this);
-    answer->setInformativeText(outcome.message);
-    answer->setObjectName(QStringLiteral("removeNutSetupAnswer"));
-    answer->setAttribute(Qt::WA_DeleteOnClose);
-    answer->open();
+    showAnswer(this, QStringLiteral("removeNutSetupAnswer"), QStringLiteral("Remove NUT Set-Up"),
+               outcome.ok ? QStringLiteral("Orvik's NUT set-up is removed.")
+                          : QStringLiteral("Orvik's NUT set-up was not removed."),
+               outcome);
     shownRows_.clear(); // whether a set-up is left to undo has changed
     scheduleRebuild();
+    co_return outcome;
+}
+
+QCoro::Task<NutSetupRequest::Outcome> ServersWindow::repairNut(QPointer<NUTServer> server)
+{
+    if (!server || !nutSetup_.repair) {
+        co_return NutSetupRequest::Outcome{};
+    }
+    QPointer<ServersWindow> self(this);
+    const QString upsName = server->upsName();
+    logLine(QStringLiteral("Restarting NUT's driver of %1 on this computer").arg(upsName));
+    const NutSetupRequest::Outcome outcome = co_await nutSetup_.repair(upsName);
+    logLine(QStringLiteral("NUT driver restart: ") + outcome.message);
+    if (!self) {
+        co_return outcome;
+    }
+    if (outcome.ok && server) {
+        detach(commands_.reconnectServer(server), QStringLiteral("Reconnecting a server"));
+    }
+    showAnswer(this, QStringLiteral("repairNutAnswer"), QStringLiteral("Restart NUT's Driver"),
+               outcome.ok ? QStringLiteral("NUT serves %1 again.").arg(upsName)
+                          : QStringLiteral("NUT's driver of %1 did not come back.").arg(upsName),
+               outcome);
     co_return outcome;
 }

@@ -52,6 +52,8 @@ public:
     QMessageBox* askToRemoveNutSetup(NUTServer* server);
     // Undoes it; the record goes too when `removeRecord`. The answer is shown, and returned.
     QCoro::Task<NutSetupRequest::Outcome> removeNutSetup(QPointer<NUTServer> server, bool removeRecord);
+    // Restarts the driver of the record's UPS on this computer's NUT server; the answer is shown.
+    QCoro::Task<NutSetupRequest::Outcome> repairNut(QPointer<NUTServer> server);
     void deleteServer(NUTServer* server);
     // The group's actions: every record of one server enabled or disabled, or removed.
     void setGroupEnabled(const QList<QUuid>& members, bool enabled);
@@ -77,6 +79,7 @@ private:
         bool grouped = false;
         bool offersNutSetup = false;   // a UPower record of a USB UPS NUT can serve
         bool offersUndoSetup = false;  // a record of this computer's NUT server, set up by Orvik
+        bool offersRepair = false;     // one whose data is not live: its driver restarted
         bool operator==(const ShownRow&) const = default;
     };
     QWidget* rowWidget(NUTServer* server, const ShownRow& look);
@@ -85,6 +88,7 @@ private:
     {
         QSet<QUuid> setUp;
         QSet<QUuid> undo;
+        QSet<QUuid> repair;
     };
     NutSetupOffers nutSetupOffers(const QList<NUTServer*>& servers) const;
     void addNutSetupButtons(QVBoxLayout* text, NUTServer* server, const ShownRow& look);

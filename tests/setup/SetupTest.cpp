@@ -250,6 +250,18 @@ void SetupTest::setUpRepeatedThenUndone()
     QCOMPARE(again.value("orvikPassword").toString(), password);
     QCOMPARE(computer.files(), files);
 
+    // Its driver handed the device again, with no file changed; only a UPS of ups.conf.
+    const QJsonObject repaired = computer.setUp({}, upsd.port(), {"--repair", upsd.upsName()});
+    QVERIFY2(repaired.value("ok").toBool(), QJsonDocument(repaired).toJson());
+    QCOMPARE(stepsOf(repaired), (QStringList{"ups", "udev", "restart", "status"}));
+    QCOMPARE(computer.files(), files);
+    QVERIFY(readAll(computer.dir.filePath("calls"))
+                .contains("systemctl restart nut-driver-enumerator.service nut-driver@" + upsd.upsName().toUtf8()));
+    QCOMPARE(stepsOf(computer.setUp({}, upsd.port(), {"--repair", "garage2"})), QStringList{"ups FAILED"});
+    QCOMPARE(computer.exitCode, 1);
+    computer.setUp({}, upsd.port(), {"--repair", "../ups"});
+    QCOMPARE(computer.exitCode, 2);
+
     // Undone: every file as before the set-up (upsd.conf, which it made, gone again); once only.
     const QJsonObject undone = computer.setUp({}, upsd.port(), {"--undo"});
     QVERIFY2(undone.value("ok").toBool(), QJsonDocument(undone).toJson());

@@ -67,6 +67,7 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
     NutSetupRequest::Outcome next = NutSetupRequest::outcomeOf(126, {}); // the password dialog dismissed
     bool undoable = false;
     int undos = 0;
+    QStringList repaired;
     window.setNutSetup({[&] { return QList<UsbUps>{eaton}; },
                         [&](QByteArray plan, std::function<void(const QString&)> progress) {
                             plans << plan;
@@ -79,6 +80,12 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
                             return undone(NutSetupRequest::outcomeOf(
                                 0, R"({"ok":true,"steps":[{"step":"restore","ok":true}]})",
                                 NutSetupRequest::Request::undo));
+                        },
+                        [&](QString upsName) {
+                            repaired << upsName;
+                            return undone(NutSetupRequest::outcomeOf(
+                                0, R"({"ok":true,"upsName":"eaton-5e","steps":[{"step":"status","ok":true}]})",
+                                NutSetupRequest::Request::repair));
                         }});
     // The first start offers it beside the other ways to add a UPS.
     QTRY_VERIFY(child<QPushButton>(&window, "emptySetUpNutButton")->isVisible());
@@ -130,9 +137,19 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
     QCOMPARE(credentials->username, "orvik");
     QCOMPARE(credentials->password, "Kp3vX9mQ2wR7tY4uZ8nB6cD5");
 
+    // Nothing answers on this computer's port: the row offers to start NUT's driver again.
+    dialog->close();
+    QPushButton* repair = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((repair = window.findChild<QPushButton*>("repairNutButton")), 15000);
+    QVERIFY(saveScreenshot(&window, "servers-window-nut-driver-to-restart"));
+    repair->click();
+    QTRY_VERIFY(window.findChild<QMessageBox*>("repairNutAnswer"));
+    QCOMPARE(repaired, QStringList{"eaton-5e"});
+    QVERIFY(window.findChild<QMessageBox*>("repairNutAnswer")->informativeText().contains("was restarted"));
+    window.findChild<QMessageBox*>("repairNutAnswer")->close();
+
     // Undone from the record's row: asked first (Cancel the default), then the files go back and
     // the record goes with them.
-    dialog->close();
     undoable = true;
     window.setNutSetup(window.nutSetupHooks());
     QPushButton* undo = nullptr;
@@ -172,7 +189,7 @@ void NutSetupDialogTest::upowerRecordOfTheUpsMovesToNut()
     window.setNutSetup(
         {[&] { return QList<UsbUps>{other, eaton}; },
          [&](QByteArray, std::function<void(const QString&)> progress) { return answer(done, std::move(progress)); },
-         {}, {}, {}, {}}); // nothing diagnosed, nothing to undo
+         {}, {}, {}, {}, {}}); // nothing diagnosed, undone or restarted
     // The UPower record's row offers it for its own UPS, which the dialog then shows first.
     QPushButton* offer = nullptr;
     QTRY_VERIFY((offer = window.findChild<QPushButton*>("rowSetUpNutButton")));
