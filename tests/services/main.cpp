@@ -2,10 +2,11 @@
 #include "HeartbeatTest.h"
 #include "HistoryTest.h"
 #include "NutSetupRequestTest.h"
+#include "PkexecTest.h"
 #include "PushClientTest.h"
 #include "ServerEndpointTest.h"
 #include "TestMain.h"
 #include "UPowerStatusTest.h"
 
 ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest, UPowerStatusTest,
-                NutSetupRequestTest)
+                NutSetupRequestTest, PkexecTest)
