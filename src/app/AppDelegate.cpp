@@ -81,17 +81,17 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
               // The root helper, through pkexec and its own polkit action.
               const QString pkexec = QStringLiteral("/usr/bin/pkexec");
               const QString helper = QStringLiteral(ORVIK_NUT_SETUP_PATH);
-              servers->setNutSetup(
-                  {[] { return UsbUpsDetection::detect(); },
-                   [pkexec, helper](QByteArray plan, std::function<void(const QString&)> progress) {
-                       return NutSetupRequest::run(pkexec, helper, std::move(plan), std::move(progress));
-                   },
-                   &LocalNutDiagnosis::describe, &RestartSupport::describe,
-                   [] { return NutSetupRequest::hasSetUpToUndo(); },
-                   [pkexec, helper] { return NutSetupRequest::undo(pkexec, helper); },
-                   [pkexec, helper](QString upsName) {
-                       return NutSetupRequest::repair(pkexec, helper, std::move(upsName));
-                   }});
+              servers->setNutSetup({[] { return UsbUpsDetection::detect(); },
+                                    [pkexec, helper](QByteArray plan, std::function<void(const QString&)> progress) {
+                                        return NutSetupRequest::run(pkexec, helper, std::move(plan),
+                                                                    std::move(progress));
+                                    },
+                                    &LocalNutDiagnosis::describe, &RestartSupport::describe,
+                                    [] { return NutSetupRequest::hasSetUpToUndo(); },
+                                    [pkexec, helper] { return NutSetupRequest::undo(pkexec, helper); },
+                                    [pkexec, helper](QString upsName) {
+                                        return NutSetupRequest::repair(pkexec, helper, std::move(upsName));
+                                    }});
               return servers;
           }
           if (spec.identifier == QLatin1String("settings")) {

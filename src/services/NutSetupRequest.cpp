@@ -96,7 +96,8 @@ Outcome outcomeOf(int exitCode, const QByteArray& output, Request request)
         return outcome;
     }
     for (const QJsonValue& step : std::as_const(outcome.steps)) {
-        if (!step["ok"].toBool() && (request != Request::setUp || step["step"].toString() != QLatin1String("restore"))) {
+        if (!step["ok"].toBool() &&
+            (request != Request::setUp || step["step"].toString() != QLatin1String("restore"))) {
             outcome.message =
                 QStringLiteral("%1 failed at \"%2\": %3").arg(what, step["step"].toString(), step["detail"].toString());
             break;
@@ -168,8 +169,7 @@ QCoro::Task<Outcome> runHelper(QString pkexec, QStringList arguments, QByteArray
 QCoro::Task<Outcome> run(QString pkexec, QString helper, QByteArray planText,
                          std::function<void(const QString&)> progress)
 {
-    return runHelper(std::move(pkexec), {std::move(helper)}, std::move(planText), std::move(progress),
-                     Request::setUp);
+    return runHelper(std::move(pkexec), {std::move(helper)}, std::move(planText), std::move(progress), Request::setUp);
 }
 
 QCoro::Task<Outcome> undo(QString pkexec, QString helper, std::function<void(const QString&)> progress)

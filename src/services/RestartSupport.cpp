@@ -40,17 +40,19 @@ Verdict judge(const QStringList& commands, const QHash<QString, QString>& variab
                     firmwareHint};
     }
     if (commands.contains(QLatin1String("load.off.delay"))) {
-        return {Ability::offOnly,
-                QStringLiteral("⚠️ The UPS switches its output off at the end of a shutdown (load.off.delay)%1, but "
-                               "reports no command to switch it on again when the power returns (shutdown.return): "
-                               "whether it does so by itself is in its manual.")
-                        .arg(delays(variables)) +
-                    firmwareHint};
+        return {
+            Ability::offOnly,
+            QStringLiteral("⚠️ The UPS switches its output off at the end of a shutdown (load.off.delay)%1, but "
+                           "reports no command to switch it on again when the power returns (shutdown.return): "
+                           "whether it does so by itself is in its manual.")
+                    .arg(delays(variables)) +
+                firmwareHint};
     }
     return {Ability::none,
-            QStringLiteral("⚠️ The UPS reports no command to switch its output off (shutdown.return or load.off.delay): "
-                           "after a shutdown it keeps its output on until its battery is empty, and this computer "
-                           "starts again only if the power returns after that.") +
+            QStringLiteral(
+                "⚠️ The UPS reports no command to switch its output off (shutdown.return or load.off.delay): "
+                "after a shutdown it keeps its output on until its battery is empty, and this computer "
+                "starts again only if the power returns after that.") +
                 firmwareHint};
 }
 
@@ -58,8 +60,8 @@ QCoro::Task<Verdict> ask(QString host, quint16 port, QString upsName)
 {
     QTcpSocket socket;
     const std::chrono::milliseconds limit(3000);
-    const bool connected = co_await qCoro(socket).connectToHost(host, port, QIODevice::ReadWrite,
-                                                                QAbstractSocket::AnyIPProtocol, limit);
+    const bool connected =
+        co_await qCoro(socket).connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol, limit);
     if (!connected) {
         co_return Verdict{Ability::notAsked, QStringLiteral("Orvik could not ask NUT on this computer what the UPS "
                                                             "supports: no server answers.")};

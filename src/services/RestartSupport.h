@@ -11,10 +11,10 @@
 namespace RestartSupport {
 
 enum class Ability {
-    offAndOn,  // shutdown.return: off now, on again when the power returns
-    offOnly,   // load.off.delay alone: off, and on again only if the UPS does so by itself
-    none,      // no command to switch the output off
-    notAsked,  // NUT did not answer
+    offAndOn, // shutdown.return: off now, on again when the power returns
+    offOnly,  // load.off.delay alone: off, and on again only if the UPS does so by itself
+    none,     // no command to switch the output off
+    notAsked, // NUT did not answer
 };
 
 struct Verdict

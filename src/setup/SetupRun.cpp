@@ -216,7 +216,8 @@ QJsonObject SetupRun::undo(const SetupEnvironment& environment)
     for (const QString& line : unitStates) {
         const QStringList words = line.split(QLatin1Char(' '));
         if (words.size() == 3 && units().contains(words[0])) { // only units of the fixed list
-            run.unitsBefore_.insert(words[0], {words[1] == QLatin1String("active"), words[2] == QLatin1String("enabled")});
+            run.unitsBefore_.insert(words[0],
+                                    {words[1] == QLatin1String("active"), words[2] == QLatin1String("enabled")});
         }
     }
     run.restartedUnits_ = true;
@@ -310,7 +311,8 @@ bool SetupRun::backUp()
     // Root's alone: the copies hold upsd's passwords. The folder of the backups may be listed by
     // anyone, so that Orvik can tell that there is a set-up to undo.
     const QByteArray backups = QFile::encodeName(QFileInfo(backupFolder_).path());
-    if (!QDir().mkpath(backupFolder_) || ::chmod(backups.constData(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) != 0 ||
+    if (!QDir().mkpath(backupFolder_) ||
+        ::chmod(backups.constData(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) != 0 ||
         ::chmod(QFile::encodeName(backupFolder_).constData(), S_IRWXU) != 0) {
         return step(QStringLiteral("backup"), false, QStringLiteral("cannot make %1").arg(backupFolder_));
     }
@@ -334,7 +336,8 @@ bool SetupRun::backUp()
         const auto [active, enabled] = unitsBefore_.value(unit);
         unitStates += unit.toUtf8() + (active ? " active" : " inactive") + (enabled ? " enabled\n" : " disabled\n");
     }
-    for (const auto& [name, content] : {std::pair{QStringLiteral("absent"), absent}, {QStringLiteral("units"), unitStates}}) {
+    for (const auto& [name, content] :
+         {std::pair{QStringLiteral("absent"), absent}, {QStringLiteral("units"), unitStates}}) {
         const QString problem = writeAtomically(QDir(backupFolder_).filePath(name), content, S_IRUSR | S_IWUSR);
         if (!problem.isEmpty()) {
             return step(QStringLiteral("backup"), false, problem);

@@ -8,9 +8,9 @@
 #include "ui/ServersWindow.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,9 +122,8 @@ void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, con
         repair->setObjectName(QStringLiteral("repairNutButton"));
         repair->setToolTip(QStringLiteral("Hand the UPS to NUT's driver again and restart the driver and upsd (the fix "
                                           "for stale data and a driver that cannot open the UPS)"));
-        connect(repair, &QPushButton::clicked, this, [this, record] {
-            detach(repairNut(record), QStringLiteral("Restarting NUT's driver"));
-        });
+        connect(repair, &QPushButton::clicked, this,
+                [this, record] { detach(repairNut(record), QStringLiteral("Restarting NUT's driver")); });
         buttons->addWidget(repair);
     }
     if (look.offersUndoSetup) {
@@ -145,15 +144,16 @@ void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, con
 QMessageBox* ServersWindow::askToRemoveNutSetup(NUTServer* server)
 {
     // It changes the computer's configuration as root: asked first, and Cancel is what Return does.
-    auto* question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Remove NUT Set-Up"),
-                                     QStringLiteral("Remove Orvik's NUT set-up from this computer?"),
-                                     QMessageBox::NoButton, this);
+    auto* question =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Remove NUT Set-Up"),
+                        QStringLiteral("Remove Orvik's NUT set-up from this computer?"), QMessageBox::NoButton, this);
     question->setInformativeText(
         QStringLiteral("NUT's files go back to what they were before Orvik's last set-up, and the NUT services it "
                        "started are stopped. You will be asked for an administrator's password."));
     question->setObjectName(QStringLiteral("removeNutSetupQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
-    auto* alsoRecord = new QCheckBox(QStringLiteral("Also stop watching \"%1\" (its rules and history go)").arg(server->name()));
+    auto* alsoRecord =
+        new QCheckBox(QStringLiteral("Also stop watching \"%1\" (its rules and history go)").arg(server->name()));
     alsoRecord->setObjectName(QStringLiteral("removeNutSetupRecord"));
     alsoRecord->setChecked(true);
     question->setCheckBox(alsoRecord);

@@ -143,7 +143,9 @@ void ServersWindow::rebuild()
                                   monitor_.connectionSecurity(id), monitor_.connectionProblem(id), server->isUPower(),
                                   nutTwinName(monitor_.localNutTwin(id))},
                                  status, monitor_.freshness(id)),
-                group.hasHeader(), offers.setUp.contains(id), offers.undo.contains(id),
+                group.hasHeader(),
+                offers.setUp.contains(id),
+                offers.undo.contains(id),
                 offers.repair.contains(id)};
             const auto before = shownRows_.constFind(id);
             rows << BatchedRows::KeyedRow{server->idText(), before == shownRows_.cend() || *before != look,

@@ -77,9 +77,9 @@ private:
         QString name;
         ServerForms::Row row;
         bool grouped = false;
-        bool offersNutSetup = false;   // a UPower record of a USB UPS NUT can serve
-        bool offersUndoSetup = false;  // a record of this computer's NUT server, set up by Orvik
-        bool offersRepair = false;     // one whose data is not live: its driver restarted
+        bool offersNutSetup = false;  // a UPower record of a USB UPS NUT can serve
+        bool offersUndoSetup = false; // a record of this computer's NUT server, set up by Orvik
+        bool offersRepair = false;    // one whose data is not live: its driver restarted
         bool operator==(const ShownRow&) const = default;
     };
     QWidget* rowWidget(NUTServer* server, const ShownRow& look);

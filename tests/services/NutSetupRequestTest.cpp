@@ -114,28 +114,36 @@ void NutSetupRequestTest::answersInWords_data()
     QTest::addColumn<int>("request");
     QTest::newRow("set up") << QByteArray(R"({"ok":true,"upsName":"eaton","orvikPassword":"pw123","steps":[]})") << 0
                             << true << "NUT now serves eaton on this computer." << int(Request::setUp);
-    QTest::newRow("dismissed") << QByteArray() << 126 << false << "the administrator's password was not given" << int(Request::setUp);
+    QTest::newRow("dismissed") << QByteArray() << 126 << false << "the administrator's password was not given"
+                               << int(Request::setUp);
     QTest::newRow("not authorised") << QByteArray() << 127 << false << "not authorised" << int(Request::setUp);
     QTest::newRow("a step failed")
         << QByteArray(R"({"ok":false,"upsName":"eaton","steps":[{"step":"device","ok":true,"detail":""},)"
                       R"({"step":"restart","ok":false,"detail":"unit not found"},{"step":"restore","ok":true}]})")
-        << 1 << false << "failed at \"restart\": unit not found NUT's files are as they were before." << int(Request::setUp);
+        << 1 << false << "failed at \"restart\": unit not found NUT's files are as they were before."
+        << int(Request::setUp);
     QTest::newRow("refused") << QByteArray(R"({"ok":false,"refused":"The UPS name must be 1 to 32"})") << 2 << false
                              << "refused the request: The UPS name must be 1 to 32" << int(Request::setUp);
-    QTest::newRow("no answer") << QByteArray("Segmentation fault") << 139 << false << "without saying what it did" << int(Request::setUp);
+    QTest::newRow("no answer") << QByteArray("Segmentation fault") << 139 << false << "without saying what it did"
+                               << int(Request::setUp);
     // Undoing it: the helper's --undo.
-    QTest::newRow("undone") << QByteArray(R"({"ok":true,"steps":[{"step":"backup","ok":true},{"step":"restore","ok":true}]})")
-                            << 0 << true << "NUT's files are as they were before Orvik's last set-up" << int(Request::undo);
+    QTest::newRow("undone") << QByteArray(
+                                   R"({"ok":true,"steps":[{"step":"backup","ok":true},{"step":"restore","ok":true}]})")
+                            << 0 << true << "NUT's files are as they were before Orvik's last set-up"
+                            << int(Request::undo);
     QTest::newRow("nothing to undo")
         << QByteArray(R"({"ok":false,"steps":[{"step":"backup","ok":false,"detail":"there is no set-up to undo"}]})")
-        << 1 << false << "Removing the NUT set-up failed at \"backup\": there is no set-up to undo" << int(Request::undo);
+        << 1 << false << "Removing the NUT set-up failed at \"backup\": there is no set-up to undo"
+        << int(Request::undo);
     QTest::newRow("driver restarted")
         << QByteArray(R"({"ok":true,"upsName":"eaton","steps":[{"step":"ups","ok":true},{"step":"status","ok":true}]})")
         << 0 << true << "NUT's driver of eaton was restarted" << int(Request::repair);
     QTest::newRow("driver still stale")
-        << QByteArray(R"({"ok":false,"upsName":"eaton","steps":[{"step":"status","ok":false,"detail":"ERR DATA-STALE"}]})")
+        << QByteArray(
+               R"({"ok":false,"upsName":"eaton","steps":[{"step":"status","ok":false,"detail":"ERR DATA-STALE"}]})")
         << 1 << false << "Restarting NUT's driver failed at \"status\": ERR DATA-STALE" << int(Request::repair);
-    QTest::newRow("undo dismissed") << QByteArray() << 126 << false << "Removing the NUT set-up was cancelled" << int(Request::undo);
+    QTest::newRow("undo dismissed") << QByteArray() << 126 << false << "Removing the NUT set-up was cancelled"
+                                    << int(Request::undo);
 }
 
 void NutSetupRequestTest::answersInWords()
@@ -163,10 +171,11 @@ void NutSetupRequestTest::answersInWords()
     const QByteArray plan = setUp ? QByteArray(R"({"upsName":"eaton"})") : QByteArray();
     const QString helper = QStringLiteral("/usr/libexec/orvik/orvik-nut-setup");
     const auto said = [&progress](const QString& line) { progress << line; };
-    const auto outcome = awaitTask(request == int(Request::undo)     ? NutSetupRequest::undo(pkexec, helper, said)
-                                   : request == int(Request::repair) ? NutSetupRequest::repair(pkexec, helper, "eaton", said)
-                                                                     : NutSetupRequest::run(pkexec, helper, plan, said),
-                                   20000);
+    const auto outcome =
+        awaitTask(request == int(Request::undo)     ? NutSetupRequest::undo(pkexec, helper, said)
+                  : request == int(Request::repair) ? NutSetupRequest::repair(pkexec, helper, "eaton", said)
+                                                    : NutSetupRequest::run(pkexec, helper, plan, said),
+                  20000);
     QVERIFY(outcome.finished);
     QCOMPARE(outcome.value->ok, ok);
     QVERIFY2(outcome.value->message.contains(message), qPrintable(outcome.value->message));
@@ -214,7 +223,8 @@ void NutSetupRequestTest::restartSupport_data()
     QTest::addColumn<QString>("words");
     using RestartSupport::Ability;
     QTest::newRow("off and on again") << QStringList{"beeper.toggle", "shutdown.return", "load.off.delay"}
-                                      << int(Ability::offAndOn) << "off 20 s after the shutdown, on at the earliest 30 s";
+                                      << int(Ability::offAndOn)
+                                      << "off 20 s after the shutdown, on at the earliest 30 s";
     QTest::newRow("off only") << QStringList{"load.off.delay", "load.on.delay"} << int(Ability::offOnly)
                               << "reports no command to switch it on again";
     QTest::newRow("neither") << QStringList{"shutdown.stayoff", "test.battery.start.quick"} << int(Ability::none)

@@ -44,9 +44,9 @@ PolicyAction policyAction()
 // A call of the mock's own interface on the private system bus; its error, if any.
 QString mock(const QString& method, const QVariantList& arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.PolicyKit1"), QStringLiteral("/org/freedesktop/PolicyKit1/Authority"),
-        QStringLiteral("org.freedesktop.DBus.Mock"), method);
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.PolicyKit1"),
+                                                       QStringLiteral("/org/freedesktop/PolicyKit1/Authority"),
+                                                       QStringLiteral("org.freedesktop.DBus.Mock"), method);
     call.setArguments(arguments);
     const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, 10000);
     return reply.type() == QDBusMessage::ErrorMessage ? reply.errorMessage() : QString();
@@ -55,9 +55,9 @@ QString mock(const QString& method, const QVariantList& arguments)
 // polkitd's CheckAuthorization answering as the mock's code says.
 QString answerCheck(const QString& code)
 {
-    return mock(QStringLiteral("AddMethod"), {QStringLiteral("org.freedesktop.PolicyKit1.Authority"),
-                                              QStringLiteral("CheckAuthorization"), QStringLiteral("(sa{sv})sa{ss}us"),
-                                              QStringLiteral("(bba{ss})"), code});
+    return mock(QStringLiteral("AddMethod"),
+                {QStringLiteral("org.freedesktop.PolicyKit1.Authority"), QStringLiteral("CheckAuthorization"),
+                 QStringLiteral("(sa{sv})sa{ss}us"), QStringLiteral("(bba{ss})"), code});
 }
 
 QString outcomeMessage(const QByteArray& plan)
@@ -82,9 +82,9 @@ void PkexecTest::pkexecAnswersInWords()
     const QString actions = QStringLiteral("ret = [('%1', 'd', 'm', 'Orvik', '', '', 2, 2, 3, "
                                            "{'org.freedesktop.policykit.exec.path': '%2'})]")
                                 .arg(action.id, helper);
-    QCOMPARE(mock(QStringLiteral("AddMethod"), {QStringLiteral("org.freedesktop.PolicyKit1.Authority"),
-                                                QStringLiteral("EnumerateActions"), QStringLiteral("s"),
-                                                QStringLiteral("a(ssssssuuua{ss})"), actions}),
+    QCOMPARE(mock(QStringLiteral("AddMethod"),
+                  {QStringLiteral("org.freedesktop.PolicyKit1.Authority"), QStringLiteral("EnumerateActions"),
+                   QStringLiteral("s"), QStringLiteral("a(ssssssuuua{ss})"), actions}),
              QString());
     // A UPS that is not plugged in: the helper, as root, reads sysfs and stops before any file.
     const QByteArray absent =

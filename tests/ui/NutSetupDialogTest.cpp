@@ -4,8 +4,8 @@
 #include "model/NUTServer.h"
 #include "MonitorFixture.h"
 #include "Screenshots.h"
-#include "ui/NutSetupDialog.h"
 #include "services/RestartSupport.h"
+#include "ui/NutSetupDialog.h"
 #include "ui/ServersWindow.h"
 #include "WidgetLookup.h"
 
@@ -73,13 +73,12 @@ void NutSetupDialogTest::setsUpAndWatchesTheUps()
                             plans << plan;
                             return answer(next, std::move(progress));
                         },
-                        [](UsbUps, QString name) { return said(name); }, &restarts,
-                        [&] { return undoable; },
+                        [](UsbUps, QString name) { return said(name); }, &restarts, [&] { return undoable; },
                         [&] {
                             ++undos;
-                            return undone(NutSetupRequest::outcomeOf(
-                                0, R"({"ok":true,"steps":[{"step":"restore","ok":true}]})",
-                                NutSetupRequest::Request::undo));
+                            return undone(
+                                NutSetupRequest::outcomeOf(0, R"({"ok":true,"steps":[{"step":"restore","ok":true}]})",
+                                                           NutSetupRequest::Request::undo));
                         },
                         [&](QString upsName) {
                             repaired << upsName;
@@ -187,9 +186,15 @@ void NutSetupDialogTest::upowerRecordOfTheUpsMovesToNut()
     const NutSetupRequest::Outcome done =
         NutSetupRequest::outcomeOf(0, R"({"ok":true,"upsName":"eaton-5e","orvikPassword":"Kp3vX9mQ2wR7tY4uZ8nB6cD5"})");
     window.setNutSetup(
-        {[&] { return QList<UsbUps>{other, eaton}; },
+        {[&] {
+             return QList<UsbUps>{other, eaton};
+         },
          [&](QByteArray, std::function<void(const QString&)> progress) { return answer(done, std::move(progress)); },
-         {}, {}, {}, {}, {}}); // nothing diagnosed, undone or restarted
+         {},
+         {},
+         {},
+         {},
+         {}}); // nothing diagnosed, undone or restarted
     // The UPower record's row offers it for its own UPS, which the dialog then shows first.
     QPushButton* offer = nullptr;
     QTRY_VERIFY((offer = window.findChild<QPushButton*>("rowSetUpNutButton")));
