@@ -238,10 +238,11 @@ void SetupTest::setUpRepeatedThenUndone()
     QTcpSocket client;
     client.connectToHost(upsd.host(), upsd.port());
     QVERIFY(client.waitForConnected(5000));
-    client.write("USERNAME orvik\nPASSWORD " + password.toUtf8() + "\nLOGIN " + upsd.upsName().toUtf8() + "\n");
+    const QByteArray ups = upsd.upsName().toUtf8();
+    client.write("USERNAME orvik\nPASSWORD " + password.toUtf8() + "\nLOGIN " + ups + "\nGET NUMLOGINS " + ups + "\n");
     QByteArray replies;
-    QTRY_VERIFY_WITH_TIMEOUT((replies += client.readAll()).count('\n') >= 3, 5000);
-    QCOMPARE(replies, QByteArray("OK\nOK\nOK\n"));
+    QTRY_VERIFY_WITH_TIMEOUT((replies += client.readAll()).count('\n') >= 4, 5000);
+    QCOMPARE(replies, QByteArray("OK\nOK\nOK\nNUMLOGINS " + ups + " 1\n")); // this computer counted
     QVERIFY(readAll(computer.dir.filePath("calls")).contains("systemctl restart nut-driver-enumerator.service"));
 
     // Again: the same plan finds every file as planned and keeps the passwords.
