@@ -107,7 +107,6 @@ void HistoryRecorder::record(const QUuid& serverId, const UPSStatus& status)
         current = currentMinutes_.insert(serverId, sample);
     }
     current->add(status);
-    lastPolls_.insert(serverId, status);
     followOutage(serverId, status, now);
 }
 
@@ -339,12 +338,6 @@ QList<HistorySample> HistoryRecorder::unsavedSamples(const QUuid& serverId) cons
         samples << *current;
     }
     return samples;
-}
-
-std::optional<UPSStatus> HistoryRecorder::lastPoll(const QUuid& serverId) const
-{
-    const auto found = lastPolls_.constFind(serverId);
-    return found == lastPolls_.constEnd() ? std::nullopt : std::optional<UPSStatus>(*found);
 }
 
 QList<HistorySample> HistoryRecorder::series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const

@@ -54,7 +54,6 @@ public:
     Clock& clock() const { return clock_; }
     // What is not in the file yet: the current minute and any unwritten ones of a server.
     QList<HistorySample> unsavedSamples(const QUuid& serverId) const;
-    std::optional<UPSStatus> lastPoll(const QUuid& serverId) const;
     // What is known of a server from `from` to `to`, in spans of `seconds`: the file and what is
     // not in it yet. A file that cannot be read gives what is in memory (and logs why).
     QList<HistorySample> series(const QUuid& serverId, qint64 from, qint64 to, int seconds) const override;
@@ -80,7 +79,6 @@ private:
     Clock& clock_;
     ModelContext& context_;
     QHash<QUuid, HistorySample> currentMinutes_;
-    QHash<QUuid, UPSStatus> lastPolls_;
     QList<HistorySample> pendingSamples_;
     QList<HistoryEvent> pendingEvents_;
     QHash<QPair<QUuid, qint64>, Outage> pendingOutages_;

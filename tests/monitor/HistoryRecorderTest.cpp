@@ -28,15 +28,16 @@ UPSStatus reading(double charge)
     return status;
 }
 
-// The status the recorder last saw of `serverId` says `flag`, with `charge` when given.
-bool waitForPoll(const HistoryRecorder& recorder, const QUuid& serverId, const QString& flag,
+// The monitor's status of `serverId` says `flag`, with `charge` when given: the recorder, which
+// follows the monitor's signals, was handed it in the same turn.
+bool waitForPoll(const MonitorView& monitor, const QUuid& serverId, const QString& flag,
                  std::optional<double> charge = std::nullopt)
 {
     return QTest::qWaitFor(
         [&] {
-            const std::optional<UPSStatus> poll = recorder.lastPoll(serverId);
-            return poll && poll->upsStatus && poll->upsStatus->split(' ').contains(flag) &&
-                   (!charge || poll->batteryCharge == charge);
+            const auto poll = monitor.currentStatuses().constFind(serverId);
+            return poll != monitor.currentStatuses().cend() && poll->upsStatus &&
+                   poll->upsStatus->split(' ').contains(flag) && (!charge || poll->batteryCharge == charge);
         },
         statusTimeoutMs);
 }
@@ -84,16 +85,16 @@ void HistoryRecorderTest::outageFromRealUpsdSurvivesRestarts()
     };
 
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
-    QVERIFY(waitForPoll(*recorder, id, "OL"));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OL"));
     QVERIFY(upsd.set("ups.status", "OB DISCHRG", "battery.charge", "80"));
-    QVERIFY(waitForPoll(*recorder, id, "OB", 80));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OB", 80));
     const QDateTime wentOnBattery = fixture.manualClock.now();
     fixture.manualClock.advance(30s);
     QVERIFY(upsd.set("battery.charge", "62", "battery.runtime", "700"));
-    QVERIFY(waitForPoll(*recorder, id, "OB", 62));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OB", 62));
     fixture.manualClock.advance(60s);
     QVERIFY(upsd.set("ups.status", "OL CHRG", "battery.charge", "63"));
-    QVERIFY(waitForPoll(*recorder, id, "OL"));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OL"));
     QVERIFY(recorder->flush(true));
 
     const QDateTime end = start.addDays(1);
@@ -123,20 +124,20 @@ void HistoryRecorderTest::outageFromRealUpsdSurvivesRestarts()
         upsd.set("ups.status", "OL");
         QTest::qWait(2500);
     }));
-    QVERIFY(waitForPoll(*recorder, id, "OL"));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OL"));
     QVERIFY(recorder->flush(true));
     QCOMPARE(history->outages(id, start, end), first);
 
     // Stopped during an outage and started while it lasts: still the same outage.
     fixture.manualClock.advance(10min);
     QVERIFY(upsd.set("ups.status", "OB DISCHRG", "battery.charge", "70"));
-    QVERIFY(waitForPoll(*recorder, id, "OB", 70));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OB", 70));
     const QDateTime secondStart = fixture.manualClock.now();
     QVERIFY(restart([&] { fixture.manualClock.advance(2min); }));
-    QVERIFY(waitForPoll(*recorder, id, "OB"));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OB"));
     fixture.manualClock.advance(1min);
     QVERIFY(upsd.set("ups.status", "OL"));
-    QVERIFY(waitForPoll(*recorder, id, "OL"));
+    QVERIFY(waitForPoll(*fixture.coordinator, id, "OL"));
     QVERIFY(recorder->flush(true));
     const QList<Outage> both = history->outages(id, start, end);
     QCOMPARE(both.size(), 2);
