@@ -46,14 +46,14 @@ double cpuSeconds()
 UPSStatus pollOf(int server, qint64 time)
 {
     UPSStatus status;
-    status.name = QStringLiteral("ups");
-    status.batteryCharge = 100 - (time / 5 + server) % 3;
-    status.batteryRuntime = 2400 + (time / 5 + server) % 60;
-    status.upsLoad = 20 + 10 * std::sin(double(time % 86400) / 86400 * 6.283) + server % 5;
-    status.inputVoltage = 228 + (time / 5) % 5;
-    status.outputVoltage = 230;
-    status.upsStatus = QStringLiteral("OL");
-    status.lastUpdated = QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
+    status.setName(QStringLiteral("ups"));
+    status.setBatteryCharge(100 - (time / 5 + server) % 3);
+    status.setBatteryRuntime(2400 + (time / 5 + server) % 60);
+    status.setUpsLoad(20 + 10 * std::sin(double(time % 86400) / 86400 * 6.283) + server % 5);
+    status.setInputVoltage(228 + (time / 5) % 5);
+    status.setOutputVoltage(230);
+    status.setUpsStatus(QStringLiteral("OL"));
+    status.setLastUpdated(QDateTime::fromSecsSinceEpoch(time, Qt::UTC));
     return status;
 }
 

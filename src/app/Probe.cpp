@@ -372,12 +372,12 @@ QCoro::Task<int> watchUPowerDevice(QDBusConnection bus, QString path, QString ke
         const UPowerReading reading = UPowerReading::fromProperties(device->properties);
         UPSStatus status = upowerStatus(reading, key, QDateTime::currentDateTimeUtc());
         // A line for each change of what the device reports, not for each signal.
-        const QDateTime readAt = status.lastUpdated;
-        status.lastUpdated = {};
+        const QDateTime readAt = status.lastUpdated();
+        status.setLastUpdated({});
         const QByteArray now = status.toJson();
         if (now != last) {
             last = now;
-            status.lastUpdated = readAt;
+            status.setLastUpdated(readAt);
             out << QString::fromUtf8(status.toJson()) << Qt::endl;
         }
     }
@@ -418,11 +418,11 @@ QCoro::Task<int> runUPower(ProbeOptions options, QTextStream& out, QTextStream& 
             continue;
         }
         QString charge = QStringLiteral("-");
-        if (status.batteryCharge) {
-            charge = QString::number(*status.batteryCharge, 'f', 0) + QStringLiteral(" %");
+        if (status.batteryCharge()) {
+            charge = QString::number(*status.batteryCharge(), 'f', 0) + QStringLiteral(" %");
         }
         out << terminalText(reading.deviceKey()) << '\t' << terminalText(reading.makerAndModel()) << '\t' << charge
-            << '\t' << status.upsStatus.value_or(QStringLiteral("-")) << Qt::endl;
+            << '\t' << status.upsStatus().value_or(QStringLiteral("-")) << Qt::endl;
     }
     if (!options.upowerDevice.isEmpty()) {
         err << "orvik-probe: UPower has no UPS device " << terminalText(options.upowerDevice) << Qt::endl;

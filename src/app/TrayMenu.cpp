@@ -15,7 +15,7 @@ namespace {
 
 bool has(const UPSStatus& status, const char* flag)
 {
-    return hasStatusFlag(status.upsStatus, QLatin1String(flag));
+    return hasStatusFlag(status.upsStatus(), QLatin1String(flag));
 }
 
 QString runtimeText(qint64 seconds)
@@ -41,18 +41,18 @@ Item warningItem(const QString& title)
 QString statusRowTitle(const QString& name, const UPSStatus& status, const Freshness& freshness)
 {
     QStringList lines{name};
-    QString battery =
-        QStringLiteral("Battery: ") +
-        (status.batteryCharge ? wholeNumberText(*status.batteryCharge, QStringLiteral("%")) : QStringLiteral("N/A"));
-    if (status.batteryRuntime) {
-        battery += QStringLiteral(" (") + runtimeText(*status.batteryRuntime) + QLatin1Char(')');
+    QString battery = QStringLiteral("Battery: ") + (status.batteryCharge()
+                                                         ? wholeNumberText(*status.batteryCharge(), QStringLiteral("%"))
+                                                         : QStringLiteral("N/A"));
+    if (status.batteryRuntime()) {
+        battery += QStringLiteral(" (") + runtimeText(*status.batteryRuntime()) + QLatin1Char(')');
     }
     lines << battery;
-    if (status.upsStatus) {
-        lines << QStringLiteral("Status: ") + statusDescription(*status.upsStatus);
+    if (status.upsStatus()) {
+        lines << QStringLiteral("Status: ") + statusDescription(*status.upsStatus());
     }
-    if (status.upsLoad) {
-        lines << QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad, QStringLiteral("%"));
+    if (status.upsLoad()) {
+        lines << QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad(), QStringLiteral("%"));
     }
     if (freshness.state != DataState::Live) {
         lines << updatedLine(status);
@@ -81,44 +81,44 @@ QString statusPrefix(const UPSStatus& status)
 QList<Item> powerLines(const UPSStatus& status)
 {
     QList<Item> items;
-    if (status.inputVoltage) {
-        QString text = QStringLiteral("Input: ") + decimalText(*status.inputVoltage, 1, QStringLiteral("V"));
-        if (status.inputFrequency) {
-            text += QStringLiteral(" @ ") + decimalText(*status.inputFrequency, 1, QStringLiteral("Hz"));
+    if (status.inputVoltage()) {
+        QString text = QStringLiteral("Input: ") + decimalText(*status.inputVoltage(), 1, QStringLiteral("V"));
+        if (status.inputFrequency()) {
+            text += QStringLiteral(" @ ") + decimalText(*status.inputFrequency(), 1, QStringLiteral("Hz"));
         }
         items << disabledText(text);
     }
-    if (status.outputVoltage) {
-        QString text = QStringLiteral("Output: ") + decimalText(*status.outputVoltage, 1, QStringLiteral("V"));
-        if (status.outputCurrent) {
-            text += QStringLiteral(" @ ") + decimalText(*status.outputCurrent, 2, QStringLiteral("A"));
+    if (status.outputVoltage()) {
+        QString text = QStringLiteral("Output: ") + decimalText(*status.outputVoltage(), 1, QStringLiteral("V"));
+        if (status.outputCurrent()) {
+            text += QStringLiteral(" @ ") + decimalText(*status.outputCurrent(), 2, QStringLiteral("A"));
         }
-        if (status.outputFrequency) {
-            text +=
-                QStringLiteral(" (") + decimalText(*status.outputFrequency, 1, QStringLiteral("Hz")) + QLatin1Char(')');
-        }
-        items << disabledText(text);
-    }
-    if (status.upsLoad) {
-        QString text = QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad, QStringLiteral("%"));
-        if (status.upsRealPower) {
-            text += QStringLiteral(" - ") + wholeNumberText(*status.upsRealPower, QStringLiteral("W"));
-        } else if (status.upsPower) {
-            text += QStringLiteral(" - ") + wholeNumberText(*status.upsPower, QStringLiteral("VA"));
-        }
-        if (status.upsPowerNominal) {
-            text += QStringLiteral(" of ") + wholeNumberText(*status.upsPowerNominal, QStringLiteral("W"));
+        if (status.outputFrequency()) {
+            text += QStringLiteral(" (") + decimalText(*status.outputFrequency(), 1, QStringLiteral("Hz")) +
+                    QLatin1Char(')');
         }
         items << disabledText(text);
     }
-    if (status.upsTemperature) {
+    if (status.upsLoad()) {
+        QString text = QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad(), QStringLiteral("%"));
+        if (status.upsRealPower()) {
+            text += QStringLiteral(" - ") + wholeNumberText(*status.upsRealPower(), QStringLiteral("W"));
+        } else if (status.upsPower()) {
+            text += QStringLiteral(" - ") + wholeNumberText(*status.upsPower(), QStringLiteral("VA"));
+        }
+        if (status.upsPowerNominal()) {
+            text += QStringLiteral(" of ") + wholeNumberText(*status.upsPowerNominal(), QStringLiteral("W"));
+        }
+        items << disabledText(text);
+    }
+    if (status.upsTemperature()) {
         items << disabledText(QStringLiteral("Temperature: ") +
-                              decimalText(*status.upsTemperature, 1, QStringLiteral("°C")));
+                              decimalText(*status.upsTemperature(), 1, QStringLiteral("°C")));
     }
     // The battery's own temperature only when it says something the UPS's does not.
-    if (status.batteryTemperature && status.batteryTemperature != status.upsTemperature) {
+    if (status.batteryTemperature() && status.batteryTemperature() != status.upsTemperature()) {
         items << disabledText(QStringLiteral("Battery Temp: ") +
-                              decimalText(*status.batteryTemperature, 1, QStringLiteral("°C")));
+                              decimalText(*status.batteryTemperature(), 1, QStringLiteral("°C")));
     }
     return items;
 }
@@ -139,7 +139,7 @@ bool sameItems(const QList<Item>& a, const QList<Item>& b)
 
 QString statusSymbolName(const UPSStatus& status)
 {
-    if (!status.upsStatus) {
+    if (!status.upsStatus()) {
         return QStringLiteral("questionmark.circle");
     }
     // First match wins: an ordered shutdown, a battery to replace or an overload matters more
@@ -202,7 +202,7 @@ QString traySymbolName(const std::optional<UPSStatus>& status, bool connected)
     if (has(*status, "OB")) {
         return QStringLiteral("tray.on-battery");
     }
-    if (!status->upsStatus || has(*status, "RB") || has(*status, "OVER") || has(*status, "OFF") ||
+    if (!status->upsStatus() || has(*status, "RB") || has(*status, "OVER") || has(*status, "OFF") ||
         has(*status, "ALARM") || !has(*status, "OL")) {
         return QStringLiteral("tray.attention");
     }
@@ -218,7 +218,7 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& s
     if (!status) {
         return {symbol, QStringLiteral("No UPS connected")};
     }
-    QString name = status->name;
+    QString name = status->name();
     for (const Server& server : state.servers) {
         const auto shown = state.statuses.constFind(server.id);
         if (shown != state.statuses.cend() && *shown == *status) {
@@ -231,13 +231,13 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& s
         lines << QStringLiteral("Disconnected") << updatedLine(*status);
         return {symbol, lines.join(QLatin1Char('\n'))};
     }
-    if (status->upsStatus) {
-        lines << statusDescription(*status->upsStatus);
+    if (status->upsStatus()) {
+        lines << statusDescription(*status->upsStatus());
     }
-    if (status->batteryCharge) {
-        QString battery = QStringLiteral("Battery: ") + wholeNumberText(*status->batteryCharge, QStringLiteral("%"));
-        if (status->batteryRuntime) {
-            battery += QStringLiteral(", ") + runtimeText(*status->batteryRuntime) + QStringLiteral(" left");
+    if (status->batteryCharge()) {
+        QString battery = QStringLiteral("Battery: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
+        if (status->batteryRuntime()) {
+            battery += QStringLiteral(", ") + runtimeText(*status->batteryRuntime()) + QStringLiteral(" left");
         }
         lines << battery;
     }
@@ -246,7 +246,7 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& s
 
 QString updatedLine(const UPSStatus& status)
 {
-    return QStringLiteral("Updated: ") + QLocale().toString(status.lastUpdated.toLocalTime(), QLocale::ShortFormat);
+    return QStringLiteral("Updated: ") + QLocale().toString(status.lastUpdated().toLocalTime(), QLocale::ShortFormat);
 }
 
 QList<Item> statusRows(const State& state)
@@ -309,33 +309,34 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
                            const ConnectionSecurity& security, bool hasControls)
 {
     QList<Item> items;
-    if (status.batteryCharge) {
-        QString text = QStringLiteral("Battery: ") + wholeNumberText(*status.batteryCharge, QStringLiteral("%"));
+    if (status.batteryCharge()) {
+        QString text = QStringLiteral("Battery: ") + wholeNumberText(*status.batteryCharge(), QStringLiteral("%"));
         if (has(status, "CHRG")) {
             text += QStringLiteral(" ⚡");
         }
-        if (status.batteryVoltage) {
-            text += QStringLiteral(" @ ") + decimalText(*status.batteryVoltage, 1, QStringLiteral("V"));
+        if (status.batteryVoltage()) {
+            text += QStringLiteral(" @ ") + decimalText(*status.batteryVoltage(), 1, QStringLiteral("V"));
         }
         items << disabledText(text);
     }
-    if (status.batteryRuntime) {
-        items << disabledText(QStringLiteral("Runtime: ") + runtimeText(*status.batteryRuntime));
+    if (status.batteryRuntime()) {
+        items << disabledText(QStringLiteral("Runtime: ") + runtimeText(*status.batteryRuntime()));
     }
     if (!items.isEmpty()) {
         items << Item::line();
     }
-    if (status.upsStatus) {
-        items << disabledText(statusPrefix(status) + QStringLiteral("Status: ") + statusDescription(*status.upsStatus));
+    if (status.upsStatus()) {
+        items << disabledText(statusPrefix(status) + QStringLiteral("Status: ") +
+                              statusDescription(*status.upsStatus()));
     }
-    if (status.upsModel) {
-        items << disabledText(QStringLiteral("Model: ") + *status.upsModel);
+    if (status.upsModel()) {
+        items << disabledText(QStringLiteral("Model: ") + *status.upsModel());
     }
-    if (status.upsType) {
-        items << disabledText(QStringLiteral("Type: ") + *status.upsType);
+    if (status.upsType()) {
+        items << disabledText(QStringLiteral("Type: ") + *status.upsType());
     }
-    if (status.upsManufacturer) {
-        items << disabledText(QStringLiteral("Manufacturer: ") + *status.upsManufacturer);
+    if (status.upsManufacturer()) {
+        items << disabledText(QStringLiteral("Manufacturer: ") + *status.upsManufacturer());
     }
     if (const std::optional<QString> line = StatusCards::securityText(security)) {
         items << disabledText(*line);

@@ -12,10 +12,10 @@
 
 std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTServer& server, DataState state)
 {
-    if (state != DataState::Live || !server.isEnabled() || !server.powersThisComputer() || !status.upsStatus) {
+    if (state != DataState::Live || !server.isEnabled() || !server.powersThisComputer() || !status.upsStatus()) {
         return std::nullopt;
     }
-    const QStringList flags = status.upsStatus->split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList flags = status.upsStatus()->split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (flags.contains(QLatin1String("FSD"))) {
         return CriticalReason::forcedShutdown;
     }
@@ -93,7 +93,7 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
     tracked.supply.powerValue = server->powerValue();
     tracked.supply.state = state;
     // Data that is not live is the last status read: what it says of the battery is the last known.
-    tracked.supply.lastOnBattery = hasStatusFlag(status.upsStatus, QLatin1String("OB"));
+    tracked.supply.lastOnBattery = hasStatusFlag(status.upsStatus(), QLatin1String("OB"));
     if (state == DataState::Live) {
         tracked.supply.liveCritical = criticalReason(status, *server, state);
         tracked.notLiveSince.reset();

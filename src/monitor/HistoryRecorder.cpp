@@ -39,21 +39,21 @@ HistoryEvent::Kind kindOf(MonitorEvent event)
 QString readingsText(const UPSStatus& status)
 {
     QStringList parts;
-    if (status.upsStatus && !status.upsStatus->trimmed().isEmpty()) {
-        parts << statusWords(*status.upsStatus);
+    if (status.upsStatus() && !status.upsStatus()->trimmed().isEmpty()) {
+        parts << statusWords(*status.upsStatus());
     }
-    if (status.batteryCharge) {
-        parts << QStringLiteral("charge %1 %").arg(*status.batteryCharge, 0, 'f', 0);
+    if (status.batteryCharge()) {
+        parts << QStringLiteral("charge %1 %").arg(*status.batteryCharge(), 0, 'f', 0);
     }
-    if (status.batteryRuntime) {
-        parts << QStringLiteral("runtime %1 min").arg(double(*status.batteryRuntime) / 60.0, 0, 'f', 1);
+    if (status.batteryRuntime()) {
+        parts << QStringLiteral("runtime %1 min").arg(double(*status.batteryRuntime()) / 60.0, 0, 'f', 1);
     }
     return parts.join(QStringLiteral(", "));
 }
 
 bool isOnBattery(const UPSStatus& status)
 {
-    return status.upsStatus && status.upsStatus->split(QLatin1Char(' ')).contains(QStringLiteral("OB"));
+    return status.upsStatus() && status.upsStatus()->split(QLatin1Char(' ')).contains(QStringLiteral("OB"));
 }
 
 } // namespace
@@ -151,11 +151,11 @@ void HistoryRecorder::followOutage(const QUuid& serverId, const UPSStatus& statu
         outageBootStarts_.insert(serverId, clock_.sinceBoot());
     }
     open->lastSeen = timeIntoOutage(*open);
-    if (status.batteryCharge && (!open->lowestCharge || *status.batteryCharge < *open->lowestCharge)) {
-        open->lowestCharge = status.batteryCharge;
+    if (status.batteryCharge() && (!open->lowestCharge || *status.batteryCharge() < *open->lowestCharge)) {
+        open->lowestCharge = status.batteryCharge();
     }
-    if (status.batteryRuntime && (!open->shortestRuntime || *status.batteryRuntime < *open->shortestRuntime)) {
-        open->shortestRuntime = status.batteryRuntime;
+    if (status.batteryRuntime() && (!open->shortestRuntime || *status.batteryRuntime() < *open->shortestRuntime)) {
+        open->shortestRuntime = status.batteryRuntime();
     }
     changedOutage(*open);
 }

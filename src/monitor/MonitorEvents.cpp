@@ -6,7 +6,7 @@ namespace {
 
 bool hasFlag(const UPSStatus& status, const char* flag)
 {
-    return status.upsStatus && status.upsStatus->contains(QLatin1String(flag));
+    return status.upsStatus() && status.upsStatus()->contains(QLatin1String(flag));
 }
 
 bool becomes(const UPSStatus& previous, const UPSStatus& current, const char* flag)
@@ -20,8 +20,8 @@ struct Readings
     explicit Readings(const UPSStatus* status)
     {
         if (status) {
-            charge = status->batteryCharge;
-            runtime = status->batteryRuntime;
+            charge = status->batteryCharge();
+            runtime = status->batteryRuntime();
         }
     }
     std::optional<double> charge;
@@ -62,7 +62,7 @@ QList<MonitorEvent> powerEvents(const UPSStatus& previous, const UPSStatus& curr
 QList<MonitorEvent> firstStatusEvents(const UPSStatus& first)
 {
     UPSStatus online;
-    online.upsStatus = QStringLiteral("OL");
+    online.setUpsStatus(QStringLiteral("OL"));
     QList<MonitorEvent> events = powerEvents(online, first);
     events.removeIf([](MonitorEvent event) {
         return event != MonitorEvent::powerFailure && event != MonitorEvent::lowBattery &&

@@ -173,7 +173,8 @@ void MonitoringCoordinator::stop(bool forShutdown)
         if (!forShutdown) {
             Q_EMIT serverReleased(it.key());
         }
-        offline.insert(it.key(), Freshness{DataState::Offline, it->lastUpdated, QStringLiteral("monitoring stopped")});
+        offline.insert(it.key(),
+                       Freshness{DataState::Offline, it->lastUpdated(), QStringLiteral("monitoring stopped")});
     }
     if (menuBar_) {
         const AppSettings* settings = context_.settingsRecord();
@@ -239,7 +240,7 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
 {
     UPSStatus status = published;
     const NUTServer* server = context_.server(serverId);
-    status.serverName = server ? server->name() : Record::uuidText(serverId);
+    status.setServerName(server ? server->name() : Record::uuidText(serverId));
     const auto found = currentStatuses_.constFind(serverId);
     const std::optional<UPSStatus> previous =
         found != currentStatuses_.cend() ? std::optional<UPSStatus>(*found) : std::nullopt;
@@ -256,7 +257,7 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
     }
     // The same readings at a later time change nothing the tray shows until the next tick.
     UPSStatus sameTime = *previous;
-    sameTime.lastUpdated = status.lastUpdated;
+    sameTime.setLastUpdated(status.lastUpdated());
     if (sameTime == status) {
         return;
     }

@@ -6,7 +6,7 @@ namespace {
 
 bool hasFlag(const UPSStatus& status, QLatin1String flag)
 {
-    return status.upsStatus && status.upsStatus->split(QLatin1Char(' ')).contains(flag);
+    return status.upsStatus() && status.upsStatus()->split(QLatin1Char(' ')).contains(flag);
 }
 
 } // namespace

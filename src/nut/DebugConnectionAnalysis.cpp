@@ -32,28 +32,28 @@ QString statusText(const std::optional<UPSStatus>& status)
     if (!status) {
         return log + QStringLiteral("No status available\n");
     }
-    const QString runtime = status->batteryRuntime
+    const QString runtime = status->batteryRuntime()
                                 ? QStringLiteral("%1 seconds (%2 minutes)")
-                                      .arg(*status->batteryRuntime)
-                                      .arg(QString::asprintf("%.1f", double(*status->batteryRuntime) / 60.0))
+                                      .arg(*status->batteryRuntime())
+                                      .arg(QString::asprintf("%.1f", double(*status->batteryRuntime()) / 60.0))
                                 : QStringLiteral("N/A");
-    const QString raw = status->upsStatus.value_or(QString());
+    const QString raw = status->upsStatus().value_or(QString());
     const auto has = [&](const char* flag) { return ReportText::boolean(hasStatusFlag(raw, QLatin1String(flag))); };
-    log += QStringLiteral("Battery Charge: ") + orNA(status->batteryCharge, QStringLiteral("%")) + '\n';
+    log += QStringLiteral("Battery Charge: ") + orNA(status->batteryCharge(), QStringLiteral("%")) + '\n';
     log += QStringLiteral("Battery Runtime: ") + runtime + '\n';
-    log += QStringLiteral("Battery Voltage: ") + orNA(status->batteryVoltage, QStringLiteral("V")) + '\n';
-    log += QStringLiteral("Input Voltage: ") + orNA(status->inputVoltage, QStringLiteral("V")) + '\n';
-    log += QStringLiteral("Input Frequency: ") + orNA(status->inputFrequency, QStringLiteral("Hz")) + '\n';
-    log += QStringLiteral("Output Voltage: ") + orNA(status->outputVoltage, QStringLiteral("V")) + '\n';
-    log += QStringLiteral("Output Frequency: ") + orNA(status->outputFrequency, QStringLiteral("Hz")) + '\n';
-    log += QStringLiteral("UPS Status: ") + orNA(status->upsStatus) + '\n';
+    log += QStringLiteral("Battery Voltage: ") + orNA(status->batteryVoltage(), QStringLiteral("V")) + '\n';
+    log += QStringLiteral("Input Voltage: ") + orNA(status->inputVoltage(), QStringLiteral("V")) + '\n';
+    log += QStringLiteral("Input Frequency: ") + orNA(status->inputFrequency(), QStringLiteral("Hz")) + '\n';
+    log += QStringLiteral("Output Voltage: ") + orNA(status->outputVoltage(), QStringLiteral("V")) + '\n';
+    log += QStringLiteral("Output Frequency: ") + orNA(status->outputFrequency(), QStringLiteral("Hz")) + '\n';
+    log += QStringLiteral("UPS Status: ") + orNA(status->upsStatus()) + '\n';
     log += QStringLiteral("  - Is Online: ") + has("OL") + '\n';
     log += QStringLiteral("  - Is On Battery: ") + has("OB") + '\n';
     log += QStringLiteral("  - Is Low Battery: ") + has("LB") + '\n';
-    log += QStringLiteral("UPS Load: ") + orNA(status->upsLoad, QStringLiteral("%")) + '\n';
-    log += QStringLiteral("UPS Model: ") + orNA(status->upsModel) + '\n';
-    log += QStringLiteral("UPS Manufacturer: ") + orNA(status->upsManufacturer) + '\n';
-    log += QStringLiteral("Last Updated: ") + ReportText::shortDateTime(status->lastUpdated) + '\n';
+    log += QStringLiteral("UPS Load: ") + orNA(status->upsLoad(), QStringLiteral("%")) + '\n';
+    log += QStringLiteral("UPS Model: ") + orNA(status->upsModel()) + '\n';
+    log += QStringLiteral("UPS Manufacturer: ") + orNA(status->upsManufacturer()) + '\n';
+    log += QStringLiteral("Last Updated: ") + ReportText::shortDateTime(status->lastUpdated()) + '\n';
     return log + QLatin1Char('\n');
 }
 

@@ -311,7 +311,7 @@ void NUTClient::probeAnswered(const QString& reply)
         return;
     }
     // An ERR line (stale data, no driver) or upsd's WAIT says nothing new; the next full poll will tell.
-    if (!status || *status == QLatin1String("WAIT") || currentStatus_->upsStatus == *status) {
+    if (!status || *status == QLatin1String("WAIT") || currentStatus_->upsStatus() == *status) {
         return;
     }
     detach(pollTick(), QStringLiteral("Poll of ") + upsName_);

@@ -1,6 +1,8 @@
 #include "nut/UPSStatus.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -21,43 +23,44 @@ struct FieldRef
     Kind kind;
     const char* variable = nullptr;
     const char* fallback = nullptr;
-    std::optional<QString> UPSStatus::*text = nullptr;
-    std::optional<double> UPSStatus::*number = nullptr;
+    int index = 0; // of the Text or Number it is
 };
+using Text = UPSStatus::Text;
+using Number = UPSStatus::Number;
 
 const FieldRef fields[] = {
     {"name", Kind::Name},
-    {"description", Kind::Text, "ups.description", "device.description", &UPSStatus::description},
-    {"serverName", Kind::Text, nullptr, nullptr, &UPSStatus::serverName},
-    {"batteryCharge", Kind::Number, "battery.charge", nullptr, nullptr, &UPSStatus::batteryCharge},
+    {"description", Kind::Text, "ups.description", "device.description", int(Text::description)},
+    {"serverName", Kind::Text, nullptr, nullptr, int(Text::serverName)},
+    {"batteryCharge", Kind::Number, "battery.charge", nullptr, int(Number::batteryCharge)},
     {"batteryRuntime", Kind::Integer, "battery.runtime"},
-    {"batteryVoltage", Kind::Number, "battery.voltage", nullptr, nullptr, &UPSStatus::batteryVoltage},
-    {"batteryLow", Kind::Number, "battery.low", nullptr, nullptr, &UPSStatus::batteryLow},
-    {"batteryTemperature", Kind::Number, "battery.temperature", nullptr, nullptr, &UPSStatus::batteryTemperature},
-    {"batteryDate", Kind::Text, "battery.date", nullptr, &UPSStatus::batteryDate},
-    {"batteryMfrDate", Kind::Text, "battery.mfr.date", nullptr, &UPSStatus::batteryMfrDate},
-    {"inputVoltage", Kind::Number, "input.voltage", nullptr, nullptr, &UPSStatus::inputVoltage},
-    {"inputFrequency", Kind::Number, "input.frequency", nullptr, nullptr, &UPSStatus::inputFrequency},
-    {"inputVoltageNominal", Kind::Number, "input.voltage.nominal", nullptr, nullptr, &UPSStatus::inputVoltageNominal},
-    {"inputCurrent", Kind::Number, "input.current", nullptr, nullptr, &UPSStatus::inputCurrent},
-    {"outputVoltage", Kind::Number, "output.voltage", nullptr, nullptr, &UPSStatus::outputVoltage},
-    {"outputFrequency", Kind::Number, "output.frequency", nullptr, nullptr, &UPSStatus::outputFrequency},
-    {"outputCurrent", Kind::Number, "output.current", nullptr, nullptr, &UPSStatus::outputCurrent},
-    {"outputPower", Kind::Number, "output.power", nullptr, nullptr, &UPSStatus::outputPower},
-    {"outputRealPower", Kind::Number, "output.realpower", nullptr, nullptr, &UPSStatus::outputRealPower},
-    {"upsStatus", Kind::Text, "ups.status", nullptr, &UPSStatus::upsStatus},
-    {"upsLoad", Kind::Number, "ups.load", nullptr, nullptr, &UPSStatus::upsLoad},
-    {"upsModel", Kind::Text, "ups.model", "device.model", &UPSStatus::upsModel},
-    {"upsManufacturer", Kind::Text, "ups.mfr", "device.mfr", &UPSStatus::upsManufacturer},
-    {"upsSerial", Kind::Text, "ups.serial", "device.serial", &UPSStatus::upsSerial},
-    {"upsFirmware", Kind::Text, "ups.firmware", nullptr, &UPSStatus::upsFirmware},
-    {"upsTemperature", Kind::Number, "ups.temperature", nullptr, nullptr, &UPSStatus::upsTemperature},
-    {"upsPower", Kind::Number, "ups.power", nullptr, nullptr, &UPSStatus::upsPower},
-    {"upsRealPower", Kind::Number, "ups.realpower", nullptr, nullptr, &UPSStatus::upsRealPower},
-    {"upsPowerNominal", Kind::Number, "ups.power.nominal", nullptr, nullptr, &UPSStatus::upsPowerNominal},
-    {"upsTestResult", Kind::Text, "ups.test.result", nullptr, &UPSStatus::upsTestResult},
-    {"upsTestDate", Kind::Text, "ups.test.date", nullptr, &UPSStatus::upsTestDate},
-    {"upsType", Kind::Text, "ups.type", nullptr, &UPSStatus::upsType},
+    {"batteryVoltage", Kind::Number, "battery.voltage", nullptr, int(Number::batteryVoltage)},
+    {"batteryLow", Kind::Number, "battery.low", nullptr, int(Number::batteryLow)},
+    {"batteryTemperature", Kind::Number, "battery.temperature", nullptr, int(Number::batteryTemperature)},
+    {"batteryDate", Kind::Text, "battery.date", nullptr, int(Text::batteryDate)},
+    {"batteryMfrDate", Kind::Text, "battery.mfr.date", nullptr, int(Text::batteryMfrDate)},
+    {"inputVoltage", Kind::Number, "input.voltage", nullptr, int(Number::inputVoltage)},
+    {"inputFrequency", Kind::Number, "input.frequency", nullptr, int(Number::inputFrequency)},
+    {"inputVoltageNominal", Kind::Number, "input.voltage.nominal", nullptr, int(Number::inputVoltageNominal)},
+    {"inputCurrent", Kind::Number, "input.current", nullptr, int(Number::inputCurrent)},
+    {"outputVoltage", Kind::Number, "output.voltage", nullptr, int(Number::outputVoltage)},
+    {"outputFrequency", Kind::Number, "output.frequency", nullptr, int(Number::outputFrequency)},
+    {"outputCurrent", Kind::Number, "output.current", nullptr, int(Number::outputCurrent)},
+    {"outputPower", Kind::Number, "output.power", nullptr, int(Number::outputPower)},
+    {"outputRealPower", Kind::Number, "output.realpower", nullptr, int(Number::outputRealPower)},
+    {"upsStatus", Kind::Text, "ups.status", nullptr, int(Text::upsStatus)},
+    {"upsLoad", Kind::Number, "ups.load", nullptr, int(Number::upsLoad)},
+    {"upsModel", Kind::Text, "ups.model", "device.model", int(Text::upsModel)},
+    {"upsManufacturer", Kind::Text, "ups.mfr", "device.mfr", int(Text::upsManufacturer)},
+    {"upsSerial", Kind::Text, "ups.serial", "device.serial", int(Text::upsSerial)},
+    {"upsFirmware", Kind::Text, "ups.firmware", nullptr, int(Text::upsFirmware)},
+    {"upsTemperature", Kind::Number, "ups.temperature", nullptr, int(Number::upsTemperature)},
+    {"upsPower", Kind::Number, "ups.power", nullptr, int(Number::upsPower)},
+    {"upsRealPower", Kind::Number, "ups.realpower", nullptr, int(Number::upsRealPower)},
+    {"upsPowerNominal", Kind::Number, "ups.power.nominal", nullptr, int(Number::upsPowerNominal)},
+    {"upsTestResult", Kind::Text, "ups.test.result", nullptr, int(Text::upsTestResult)},
+    {"upsTestDate", Kind::Text, "ups.test.date", nullptr, int(Text::upsTestDate)},
+    {"upsType", Kind::Text, "ups.type", nullptr, int(Text::upsType)},
     {"lastUpdated", Kind::Date},
 };
 static_assert(std::size(fields) == 33);
@@ -120,6 +123,121 @@ std::optional<double> readJsonNumber(const QJsonValue& value)
 
 } // namespace
 
+struct UPSStatus::Data : QSharedData
+{
+    QString name;
+    QDateTime lastUpdated;
+    quint32 numbersPresent = 0; // bit i: Number i is there
+    quint16 textsPresent = 0;   // bit i: Text i is there, at its place in `texts`
+    bool runtimePresent = false;
+    qint64 runtime = 0;
+    std::array<double, size_t(Number::count)> numbers{};
+    QList<QString> texts; // the texts that are there, in the order of Text
+
+    qsizetype textPlace(Text which) const { return std::popcount(quint32(textsPresent) & ((1u << int(which)) - 1)); }
+};
+
+UPSStatus::UPSStatus() : d(new Data) {}
+UPSStatus::~UPSStatus() = default;
+UPSStatus::UPSStatus(const UPSStatus& other) = default;
+UPSStatus& UPSStatus::operator=(const UPSStatus& other) = default;
+
+// A moved-from status is still one, empty, as the fields it replaces were.
+UPSStatus::UPSStatus(UPSStatus&& other) noexcept
+    : d(std::exchange(other.d, QExplicitlySharedDataPointer<Data>(new Data)))
+{}
+
+UPSStatus& UPSStatus::operator=(UPSStatus&& other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
+
+const QString& UPSStatus::name() const
+{
+    return d->name;
+}
+
+void UPSStatus::setName(const QString& name)
+{
+    d.detach();
+    d->name = name;
+}
+
+const QDateTime& UPSStatus::lastUpdated() const
+{
+    return d->lastUpdated;
+}
+
+void UPSStatus::setLastUpdated(const QDateTime& time)
+{
+    d.detach();
+    d->lastUpdated = time;
+}
+
+std::optional<qint64> UPSStatus::batteryRuntime() const
+{
+    return d->runtimePresent ? std::optional<qint64>(d->runtime) : std::nullopt;
+}
+
+void UPSStatus::setBatteryRuntime(std::optional<qint64> seconds)
+{
+    d.detach();
+    d->runtimePresent = seconds.has_value();
+    d->runtime = seconds.value_or(0);
+}
+
+std::optional<QString> UPSStatus::text(Text which) const
+{
+    if (!(d->textsPresent & (1u << int(which)))) {
+        return std::nullopt;
+    }
+    return d->texts.at(d->textPlace(which));
+}
+
+void UPSStatus::setText(Text which, std::optional<QString> value)
+{
+    d.detach();
+    const quint16 bit = quint16(1u << int(which));
+    const qsizetype place = d->textPlace(which);
+    const bool present = d->textsPresent & bit;
+    if (value && present) {
+        d->texts[place] = std::move(*value);
+    } else if (value) {
+        d->texts.insert(place, std::move(*value));
+        d->textsPresent |= bit;
+    } else if (present) {
+        d->texts.removeAt(place);
+        d->textsPresent &= quint16(~bit);
+    }
+}
+
+std::optional<double> UPSStatus::number(Number which) const
+{
+    if (!(d->numbersPresent & (1u << int(which)))) {
+        return std::nullopt;
+    }
+    return d->numbers[size_t(which)];
+}
+
+void UPSStatus::setNumber(Number which, std::optional<double> value)
+{
+    d.detach();
+    const quint32 bit = 1u << int(which);
+    d->numbersPresent = value ? d->numbersPresent | bit : d->numbersPresent & ~bit;
+    d->numbers[size_t(which)] = value.value_or(0);
+}
+
+qsizetype UPSStatus::heldBytes() const
+{
+    qsizetype bytes = qsizetype(sizeof(Data)) + d->name.capacity() * qsizetype(sizeof(QChar));
+    bytes += d->texts.capacity() * qsizetype(sizeof(QString));
+    for (const QString& text : d->texts) {
+        bytes += text.capacity() * qsizetype(sizeof(QChar));
+    }
+    return bytes;
+}
+
 std::optional<double> parseNutNumber(const QString& value)
 {
     // A literal strtod accepts is plain ASCII and short; anything else cannot convert completely.
@@ -167,7 +285,7 @@ std::optional<qint64> parseNutInteger(const QString& value)
 UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString& upsName, const QDateTime& readAt)
 {
     UPSStatus status;
-    status.name = upsName;
+    status.setName(upsName);
     // found[field][0] is the field's own variable, found[field][1] its fallback.
     const QString* found[std::size(fields)][2] = {};
     const std::vector<WantedVariable>& wanted = wantedVariables();
@@ -189,13 +307,13 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
         }
         switch (field.kind) {
         case Kind::Text:
-            status.*field.text = *value;
+            status.setText(Text(field.index), *value);
             break;
         case Kind::Number:
-            status.*field.number = parseNutNumber(*value);
+            status.setNumber(Number(field.index), parseNutNumber(*value));
             break;
         case Kind::Integer:
-            status.batteryRuntime = parseNutInteger(*value);
+            status.setBatteryRuntime(parseNutInteger(*value));
             break;
         case Kind::Name:
         case Kind::Date:
@@ -203,7 +321,7 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
         }
     }
     // The moment the snapshot describes.
-    status.lastUpdated = readAt;
+    status.setLastUpdated(readAt);
     return status;
 }
 
@@ -214,25 +332,25 @@ QByteArray UPSStatus::toJson() const
         const QString key = jsonString(QLatin1String(field.key)) + QLatin1Char(':');
         switch (field.kind) {
         case Kind::Name:
-            members.append(key + jsonString(name));
+            members.append(key + jsonString(name()));
             break;
         case Kind::Text:
-            if (const auto& text = this->*field.text) {
-                members.append(key + jsonString(*text));
+            if (const std::optional<QString> value = text(Text(field.index))) {
+                members.append(key + jsonString(*value));
             }
             break;
         case Kind::Number:
-            if (const auto& number = this->*field.number) {
-                members.append(key + jsonNumber(*number));
+            if (const std::optional<double> value = number(Number(field.index))) {
+                members.append(key + jsonNumber(*value));
             }
             break;
         case Kind::Integer:
-            if (batteryRuntime) {
-                members.append(key + QString::number(*batteryRuntime));
+            if (const std::optional<qint64> runtime = batteryRuntime()) {
+                members.append(key + QString::number(*runtime));
             }
             break;
         case Kind::Date:
-            members.append(key + jsonString(lastUpdated.toUTC().toString(Qt::ISODateWithMs)));
+            members.append(key + jsonString(lastUpdated().toUTC().toString(Qt::ISODateWithMs)));
             break;
         }
     }
@@ -250,30 +368,30 @@ std::optional<UPSStatus> UPSStatus::fromJson(const QJsonObject& object)
             if (!value.isString()) {
                 return std::nullopt;
             }
-            status.name = value.toString();
+            status.setName(value.toString());
             break;
         case Kind::Text:
             if (present) {
-                status.*field.text = value.toString();
+                status.setText(Text(field.index), value.toString());
             }
             break;
         case Kind::Number:
             if (present) {
-                status.*field.number = readJsonNumber(value);
+                status.setNumber(Number(field.index), readJsonNumber(value));
             }
             break;
         case Kind::Integer:
             if (present && value.isDouble()) {
-                status.batteryRuntime = value.toInteger();
+                status.setBatteryRuntime(value.toInteger());
             }
             break;
-        case Kind::Date:
-            status.lastUpdated = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-            if (!status.lastUpdated.isValid()) {
+        case Kind::Date: {
+            const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+            if (!time.isValid()) {
                 return std::nullopt;
             }
-            status.lastUpdated = status.lastUpdated.toUTC();
-            break;
+            status.setLastUpdated(time.toUTC());
+        } break;
         }
     }
     return status;
@@ -281,23 +399,20 @@ std::optional<UPSStatus> UPSStatus::fromJson(const QJsonObject& object)
 
 bool UPSStatus::operator==(const UPSStatus& other) const
 {
-    for (const FieldRef& field : fields) {
-        switch (field.kind) {
-        case Kind::Text:
-            if (this->*field.text != other.*field.text) {
-                return false;
-            }
-            break;
-        case Kind::Number:
-            if (this->*field.number != other.*field.number) {
-                return false;
-            }
-            break;
-        case Kind::Name:
-        case Kind::Integer:
-        case Kind::Date:
-            break;
+    if (d == other.d) {
+        return true;
+    }
+    const Data& a = *d;
+    const Data& b = *other.d;
+    if (a.numbersPresent != b.numbersPresent || a.textsPresent != b.textsPresent || a.texts != b.texts ||
+        a.name != b.name || batteryRuntime() != other.batteryRuntime() || a.lastUpdated != b.lastUpdated) {
+        return false;
+    }
+    // As optionals compare: a NaN reading equals nothing, not even itself.
+    for (size_t i = 0; i < a.numbers.size(); ++i) {
+        if ((a.numbersPresent & (1u << i)) && !(a.numbers[i] == b.numbers[i])) {
+            return false;
         }
     }
-    return name == other.name && batteryRuntime == other.batteryRuntime && lastUpdated == other.lastUpdated;
+    return true;
 }

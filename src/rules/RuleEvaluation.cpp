@@ -86,34 +86,34 @@ bool conditionHolds(const ShutdownRule& rule, const UPSStatus& status)
     case ShutdownConditionType::onBattery:
     case ShutdownConditionType::lowBattery:
     case ShutdownConditionType::forcedShutdown: {
-        if (!status.upsStatus) {
+        if (!status.upsStatus()) {
             return notEvaluable(rule, noStatus);
         }
-        return status.upsStatus->contains(statusFlag(rule.conditionType()));
+        return status.upsStatus()->contains(statusFlag(rule.conditionType()));
     }
     case ShutdownConditionType::batteryCharge:
-        return compareReading(rule, status.batteryCharge, noCharge);
+        return compareReading(rule, status.batteryCharge(), noCharge);
     case ShutdownConditionType::upsLoad:
-        return compareReading(rule, status.upsLoad, noLoad);
+        return compareReading(rule, status.upsLoad(), noLoad);
     case ShutdownConditionType::batteryRuntime: {
         std::optional<double> runtime;
-        if (status.batteryRuntime) {
-            runtime = minutes(*status.batteryRuntime);
+        if (status.batteryRuntime()) {
+            runtime = minutes(*status.batteryRuntime());
         }
         return compareReading(rule, runtime, noRuntime);
     }
     case ShutdownConditionType::batteryChargeAndRuntime:
-        if (!status.batteryCharge) {
+        if (!status.batteryCharge()) {
             return notEvaluable(rule, noCharge);
         }
-        if (!status.batteryRuntime) {
+        if (!status.batteryRuntime()) {
             return notEvaluable(rule, noRuntime);
         }
         if (!threshold || !rule.secondaryThresholdValue()) {
             return notEvaluable(rule, QStringLiteral("': Missing threshold values"));
         }
-        return compare(op, *status.batteryCharge, *threshold) &&
-               compare(op, minutes(*status.batteryRuntime), *rule.secondaryThresholdValue());
+        return compare(op, *status.batteryCharge(), *threshold) &&
+               compare(op, minutes(*status.batteryRuntime()), *rule.secondaryThresholdValue());
     }
     return false;
 }
@@ -179,23 +179,23 @@ QString defaultRuleMessage(const ShutdownRule& rule, const UPSStatus& status)
         condition = met;
         break;
     case ShutdownConditionType::batteryCharge:
-        if (status.batteryCharge) {
-            condition = met.arg(wholeNumberText(*status.batteryCharge));
+        if (status.batteryCharge()) {
+            condition = met.arg(wholeNumberText(*status.batteryCharge()));
         }
         break;
     case ShutdownConditionType::batteryRuntime:
-        if (status.batteryRuntime) {
-            condition = met.arg(wholeMinutes(*status.batteryRuntime));
+        if (status.batteryRuntime()) {
+            condition = met.arg(wholeMinutes(*status.batteryRuntime()));
         }
         break;
     case ShutdownConditionType::upsLoad:
-        if (status.upsLoad) {
-            condition = met.arg(wholeNumberText(*status.upsLoad));
+        if (status.upsLoad()) {
+            condition = met.arg(wholeNumberText(*status.upsLoad()));
         }
         break;
     case ShutdownConditionType::batteryChargeAndRuntime:
-        if (status.batteryCharge && status.batteryRuntime) {
-            condition = met.arg(wholeNumberText(*status.batteryCharge), wholeMinutes(*status.batteryRuntime));
+        if (status.batteryCharge() && status.batteryRuntime()) {
+            condition = met.arg(wholeNumberText(*status.batteryCharge()), wholeMinutes(*status.batteryRuntime()));
         }
         break;
     }

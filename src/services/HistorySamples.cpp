@@ -42,15 +42,15 @@ std::optional<double> metricValue(const UPSStatus& status, HistoryMetric metric)
 {
     switch (metric) {
     case HistoryMetric::charge:
-        return status.batteryCharge;
+        return status.batteryCharge();
     case HistoryMetric::runtime:
-        return status.batteryRuntime ? std::optional<double>(double(*status.batteryRuntime)) : std::nullopt;
+        return status.batteryRuntime() ? std::optional<double>(double(*status.batteryRuntime())) : std::nullopt;
     case HistoryMetric::load:
-        return status.upsLoad;
+        return status.upsLoad();
     case HistoryMetric::inputVoltage:
-        return status.inputVoltage;
+        return status.inputVoltage();
     case HistoryMetric::outputVoltage:
-        return status.outputVoltage;
+        return status.outputVoltage();
     }
     return std::nullopt;
 }
@@ -99,10 +99,10 @@ void HistorySample::add(const UPSStatus& status)
             metrics[size_t(metric)].add(*value);
         }
     }
-    if (status.upsStatus) {
-        const int candidate = flagSeverity(*status.upsStatus);
+    if (status.upsStatus()) {
+        const int candidate = flagSeverity(*status.upsStatus());
         if (worstStatus.isEmpty() || candidate > severity) {
-            worstStatus = *status.upsStatus;
+            worstStatus = *status.upsStatus();
             severity = candidate;
         }
     }

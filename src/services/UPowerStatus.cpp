@@ -101,11 +101,11 @@ QList<UPowerReading> upowerUpses(const QList<PowerDeviceSource::Device>& devices
 UPSStatus upowerStatus(const UPowerReading& reading, const QString& name, const QDateTime& readAt)
 {
     UPSStatus status;
-    status.name = name;
-    status.lastUpdated = readAt.toUTC();
-    status.upsManufacturer = known(reading.vendor);
-    status.upsModel = known(reading.model);
-    status.upsSerial = known(reading.serial);
+    status.setName(name);
+    status.setLastUpdated(readAt.toUTC());
+    status.setUpsManufacturer(known(reading.vendor));
+    status.setUpsModel(known(reading.model));
+    status.setUpsSerial(known(reading.serial));
     if (!reading.isPresent) {
         return status;
     }
@@ -115,14 +115,14 @@ UPSStatus upowerStatus(const UPowerReading& reading, const QString& name, const 
         flags->append(QStringLiteral("LB"));
     }
     if (flags) {
-        status.upsStatus = flags->join(QLatin1Char(' '));
+        status.setUpsStatus(flags->join(QLatin1Char(' ')));
     }
     // UPower says 0 % for a charge it has not read yet.
     if (reading.state != UPowerReading::State::unknown || reading.percentage > 0) {
-        status.batteryCharge = reading.percentage;
+        status.setBatteryCharge(reading.percentage);
     }
     if (reading.timeToEmpty > 0) {
-        status.batteryRuntime = reading.timeToEmpty;
+        status.setBatteryRuntime(reading.timeToEmpty);
     }
     return status;
 }

@@ -196,39 +196,39 @@ std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serve
     case ShutdownConditionType::lowBattery:
     case ShutdownConditionType::forcedShutdown:
         current = QStringLiteral("UPS status: ") +
-                  (status->upsStatus ? statusWords(*status->upsStatus) : QStringLiteral("unknown"));
+                  (status->upsStatus() ? statusWords(*status->upsStatus()) : QStringLiteral("unknown"));
         break;
     case ShutdownConditionType::upsLoad:
-        if (!status->upsLoad) {
+        if (!status->upsLoad()) {
             return {false, QStringLiteral("UPS is not reporting load")};
         }
-        current = QStringLiteral("Current load: ") + wholeNumberText(*status->upsLoad, QStringLiteral("%"));
+        current = QStringLiteral("Current load: ") + wholeNumberText(*status->upsLoad(), QStringLiteral("%"));
         break;
     case ShutdownConditionType::batteryCharge:
-        if (!status->batteryCharge) {
+        if (!status->batteryCharge()) {
             return {false, QStringLiteral("UPS is not reporting battery charge")};
         }
-        current = QStringLiteral("Current charge: ") + wholeNumberText(*status->batteryCharge, QStringLiteral("%"));
+        current = QStringLiteral("Current charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
         break;
     case ShutdownConditionType::batteryRuntime:
-        if (!status->batteryRuntime) {
+        if (!status->batteryRuntime()) {
             return {false, QStringLiteral("UPS is not reporting battery runtime")};
         }
-        current = QStringLiteral("Current runtime: ") + minutesText(*status->batteryRuntime);
+        current = QStringLiteral("Current runtime: ") + minutesText(*status->batteryRuntime());
         break;
     case ShutdownConditionType::batteryChargeAndRuntime: {
         QStringList missing;
-        if (!status->batteryCharge) {
+        if (!status->batteryCharge()) {
             missing << QStringLiteral("charge");
         }
-        if (!status->batteryRuntime) {
+        if (!status->batteryRuntime()) {
             missing << QStringLiteral("runtime");
         }
         if (!missing.isEmpty()) {
             return {false, QStringLiteral("UPS is not reporting: ") + missing.join(QStringLiteral(", "))};
         }
-        current = QStringLiteral("Charge: ") + wholeNumberText(*status->batteryCharge, QStringLiteral("%")) +
-                  QStringLiteral(", Runtime: ") + minutesText(*status->batteryRuntime);
+        current = QStringLiteral("Charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%")) +
+                  QStringLiteral(", Runtime: ") + minutesText(*status->batteryRuntime());
         break;
     }
     }

@@ -90,15 +90,15 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
         return row;
     }
     row.hasDetails = true;
-    if (status->batteryCharge) {
-        row.charge = wholeNumberText(*status->batteryCharge, QStringLiteral("%"));
+    if (status->batteryCharge()) {
+        row.charge = wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
     }
-    if (status->batteryRuntime) {
-        row.runtime = QString::number(*status->batteryRuntime / 60) + QLatin1Char('m');
+    if (status->batteryRuntime()) {
+        row.runtime = QString::number(*status->batteryRuntime() / 60) + QLatin1Char('m');
     }
-    if (status->upsStatus) {
-        row.badge = badgeText(*status->upsStatus);
-        row.badgeTone = statusTone(*status->upsStatus);
+    if (status->upsStatus()) {
+        row.badge = badgeText(*status->upsStatus());
+        row.badgeTone = statusTone(*status->upsStatus());
         row.dot = isEnabled ? row.badgeTone : Tone::Gray;
     }
     if (freshness.state != DataState::Live) {
@@ -107,7 +107,7 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
         row.badgeTone = Tone::Gray;
         row.dot = Tone::Gray;
         row.updated =
-            QStringLiteral("Updated: ") + QLocale().toString(status->lastUpdated.toLocalTime(), QLocale::ShortFormat);
+            QStringLiteral("Updated: ") + QLocale().toString(status->lastUpdated().toLocalTime(), QLocale::ShortFormat);
     }
     return row;
 }

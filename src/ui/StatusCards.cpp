@@ -22,18 +22,18 @@ QString runtimeText(qint64 seconds)
 Group batteryGroup(const UPSStatus& status)
 {
     Group group{QStringLiteral("Battery"), {}};
-    if (status.batteryCharge) {
+    if (status.batteryCharge()) {
         group.metrics << Metric{QStringLiteral("battery.100"), QStringLiteral("Charge"),
-                                wholeNumberText(*status.batteryCharge, QStringLiteral("%")),
-                                chargeTone(*status.batteryCharge)};
+                                wholeNumberText(*status.batteryCharge(), QStringLiteral("%")),
+                                chargeTone(*status.batteryCharge())};
     }
-    if (status.batteryRuntime) {
-        group.metrics << Metric{QStringLiteral("clock"), QStringLiteral("Runtime"), runtimeText(*status.batteryRuntime),
-                                runtimeTone(*status.batteryRuntime)};
+    if (status.batteryRuntime()) {
+        group.metrics << Metric{QStringLiteral("clock"), QStringLiteral("Runtime"),
+                                runtimeText(*status.batteryRuntime()), runtimeTone(*status.batteryRuntime())};
     }
-    if (status.batteryVoltage) {
+    if (status.batteryVoltage()) {
         group.metrics << Metric{QStringLiteral("bolt"), QStringLiteral("Voltage"),
-                                decimalText(*status.batteryVoltage, 1, QStringLiteral("V")), Tone::Primary};
+                                decimalText(*status.batteryVoltage(), 1, QStringLiteral("V")), Tone::Primary};
     }
     return group;
 }
@@ -41,25 +41,25 @@ Group batteryGroup(const UPSStatus& status)
 Group powerGroup(const UPSStatus& status)
 {
     Group group{QStringLiteral("Power"), {}};
-    if (status.inputVoltage) {
+    if (status.inputVoltage()) {
         group.metrics << Metric{QStringLiteral("arrow.down.circle"), QStringLiteral("Input"),
-                                decimalText(*status.inputVoltage, 1, QStringLiteral("V")), Tone::Blue};
+                                decimalText(*status.inputVoltage(), 1, QStringLiteral("V")), Tone::Blue};
     }
-    if (status.outputVoltage) {
+    if (status.outputVoltage()) {
         group.metrics << Metric{QStringLiteral("arrow.up.circle"), QStringLiteral("Output"),
-                                decimalText(*status.outputVoltage, 1, QStringLiteral("V")), Tone::Green};
+                                decimalText(*status.outputVoltage(), 1, QStringLiteral("V")), Tone::Green};
     }
-    if (status.upsLoad) {
+    if (status.upsLoad()) {
         group.metrics << Metric{QStringLiteral("gauge"), QStringLiteral("Load"),
-                                wholeNumberText(*status.upsLoad, QStringLiteral("%")), loadTone(*status.upsLoad)};
+                                wholeNumberText(*status.upsLoad(), QStringLiteral("%")), loadTone(*status.upsLoad())};
     }
-    if (status.upsRealPower) {
+    if (status.upsRealPower()) {
         group.metrics << Metric{QStringLiteral("bolt.fill"), QStringLiteral("Real Power"),
-                                wholeNumberText(*status.upsRealPower, QStringLiteral("W")), Tone::Purple};
+                                wholeNumberText(*status.upsRealPower(), QStringLiteral("W")), Tone::Purple};
     }
-    if (status.upsPower) {
+    if (status.upsPower()) {
         group.metrics << Metric{QStringLiteral("bolt"), QStringLiteral("Apparent"),
-                                wholeNumberText(*status.upsPower, QStringLiteral("VA")), Tone::Indigo};
+                                wholeNumberText(*status.upsPower(), QStringLiteral("VA")), Tone::Indigo};
     }
     return group;
 }
@@ -67,8 +67,8 @@ Group powerGroup(const UPSStatus& status)
 Group temperatureGroup(const UPSStatus& status)
 {
     Group group{QStringLiteral("Temperature"), {}};
-    for (const auto& [label, value] : {std::pair{QStringLiteral("UPS"), status.upsTemperature},
-                                       std::pair{QStringLiteral("Battery"), status.batteryTemperature}}) {
+    for (const auto& [label, value] : {std::pair{QStringLiteral("UPS"), status.upsTemperature()},
+                                       std::pair{QStringLiteral("Battery"), status.batteryTemperature()}}) {
         if (value) {
             group.metrics << Metric{QStringLiteral("thermometer"), label, decimalText(*value, 1, QStringLiteral("°C")),
                                     temperatureTone(*value)};
@@ -80,24 +80,24 @@ Group temperatureGroup(const UPSStatus& status)
 Group batteryInformationGroup(const UPSStatus& status)
 {
     Group group{QStringLiteral("Battery Information"), {}};
-    if (status.batteryDate) {
-        group.metrics << Metric{QStringLiteral("calendar"), QStringLiteral("Installed"), *status.batteryDate,
+    if (status.batteryDate()) {
+        group.metrics << Metric{QStringLiteral("calendar"), QStringLiteral("Installed"), *status.batteryDate(),
                                 Tone::Orange};
     }
-    if (status.batteryMfrDate) {
+    if (status.batteryMfrDate()) {
         group.metrics << Metric{QStringLiteral("calendar.badge.clock"), QStringLiteral("Manufactured"),
-                                *status.batteryMfrDate, Tone::Blue};
+                                *status.batteryMfrDate(), Tone::Blue};
     }
     // The last self-test, as the UPS reports it (a battery test from the UPS controls, or its own).
-    if (status.upsTestResult) {
-        const QString result = status.upsTestResult->toLower();
+    if (status.upsTestResult()) {
+        const QString result = status.upsTestResult()->toLower();
         const Tone tone = result.contains(QLatin1String("fail"))   ? Tone::Red
                           : result.contains(QLatin1String("pass")) ? Tone::Green
                                                                    : Tone::Secondary;
         group.metrics << Metric{QStringLiteral("testtube.2"),
-                                status.upsTestDate ? QStringLiteral("Self-test, ") + *status.upsTestDate
-                                                   : QStringLiteral("Last self-test"),
-                                *status.upsTestResult, tone};
+                                status.upsTestDate() ? QStringLiteral("Self-test, ") + *status.upsTestDate()
+                                                     : QStringLiteral("Last self-test"),
+                                *status.upsTestResult(), tone};
     }
     return group;
 }
@@ -197,10 +197,10 @@ Card card(const QString& serverName, const UPSStatus& status, const Freshness& f
     Card card;
     card.name = serverName;
     card.security = securityText(security);
-    card.model = status.upsModel;
-    std::tie(card.stateText, card.stateTone) = state(status.upsStatus);
-    card.flags = indicators(status.upsStatus);
-    const QDateTime taken = status.lastUpdated.toLocalTime();
+    card.model = status.upsModel();
+    std::tie(card.stateText, card.stateTone) = state(status.upsStatus());
+    card.flags = indicators(status.upsStatus());
+    const QDateTime taken = status.lastUpdated().toLocalTime();
     card.updated = QStringLiteral("Updated: ") + QLocale().toString(taken.time(), QLocale::ShortFormat);
     if (freshness.state != DataState::Live) {
         // The last status of a lost or silent server is shown for what it is, with its date.
@@ -208,14 +208,14 @@ Card card(const QString& serverName, const UPSStatus& status, const Freshness& f
         card.stateTone = Tone::Gray;
         card.updated = QStringLiteral("Updated: ") + QLocale().toString(taken, QLocale::ShortFormat);
     }
-    if (status.batteryCharge || status.batteryRuntime) {
+    if (status.batteryCharge() || status.batteryRuntime()) {
         card.groups << batteryGroup(status);
     }
     card.groups << powerGroup(status);
-    if (status.upsTemperature || status.batteryTemperature) {
+    if (status.upsTemperature() || status.batteryTemperature()) {
         card.groups << temperatureGroup(status);
     }
-    if (status.batteryDate || status.batteryMfrDate || status.upsTestResult) {
+    if (status.batteryDate() || status.batteryMfrDate() || status.upsTestResult()) {
         card.groups << batteryInformationGroup(status);
     }
     return card;

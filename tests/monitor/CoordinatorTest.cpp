@@ -94,7 +94,7 @@ void CoordinatorTest::startingTwiceKeepsOneTimerAndOneClient()
     QCOMPARE(fixture.coordinator->activeClientCount(), 1);
     QCOMPARE(ups->connectionCount(), 1);
     QTRY_VERIFY(fixture.coordinator->currentStatuses().contains(server->id()));
-    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).serverName, std::optional<QString>("A"));
+    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).serverName(), std::optional<QString>("A"));
 }
 
 void CoordinatorTest::refreshIntervalIsTheTickAndThePoll()
@@ -228,7 +228,7 @@ void CoordinatorTest::powerEventIsRaisedAsSoonAsAPollSeesIt()
     ups.status = "OB DISCHRG";
     QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("⚠️ Power Failure"), 1, 3000);
     QVERIFY(!fixture.menuBar.shown.isEmpty() && fixture.menuBar.shown.last());
-    QCOMPARE(fixture.menuBar.shown.last()->upsStatus, std::optional<QString>("OB DISCHRG"));
+    QCOMPARE(fixture.menuBar.shown.last()->upsStatus(), std::optional<QString>("OB DISCHRG"));
     // Three more polls read the same status: no news.
     auto polls = [&ups] { return ups.server.received().count("LIST VAR ups1"); };
     const qsizetype pollsBefore = polls();
@@ -282,7 +282,7 @@ void CoordinatorTest::errorSpellIsALostServerNotAnEmptyStatus()
                  int(MonitoringCoordinator::DataState::Offline));
     QCOMPARE(fixture.coordinator->freshness(server->id()).reason, QString("The server has no UPS named 'ups1'"));
     QTRY_COMPARE(fixture.countTitle("🔌 Server Disconnected"), 1);
-    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).upsStatus,
+    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).upsStatus(),
              std::optional<QString>("OB DISCHRG"));
     QVERIFY(rule->conditionMetSince());
 
@@ -458,7 +458,7 @@ void CoordinatorTest::preferredServerWithoutStatusDoesNotBlockTheChoice()
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     QVERIFY(awaitTask(fixture.coordinator->refresh()).value);
     QVERIFY(!fixture.menuBar.shown.isEmpty() && fixture.menuBar.shown.last());
-    QCOMPARE(fixture.menuBar.shown.last()->serverName, alarming->name());
+    QCOMPARE(fixture.menuBar.shown.last()->serverName(), alarming->name());
 }
 
 void CoordinatorTest::settingPreferredServerCreatesTheSettingsRecord()
@@ -506,7 +506,7 @@ void CoordinatorTest::enablingEditingAndDisablingMoveTheClient()
     fixture.store->mainContext().save();
     QVERIFY(awaitTask(fixture.coordinator->reconnectServer(server)).value);
     QCOMPARE(second->connectionCount(), 1);
-    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).upsStatus, std::optional<QString>("OB"));
+    QCOMPARE(fixture.coordinator->currentStatuses().value(server->id()).upsStatus(), std::optional<QString>("OB"));
     QTRY_COMPARE(first->openConnectionCount(), 0); // the old client said goodbye
 
     QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, false)).value);

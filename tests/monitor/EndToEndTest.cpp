@@ -121,8 +121,8 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     QVERIFY(upsd.startUpsd());
     QTRY_COMPARE_WITH_TIMEOUT(fixture.countTitle("✅ Server Reconnected"), 1, eventTimeoutMs);
     QCOMPARE(fixture.notifications().last().second, QString("Connection restored to NUT server 'Demo'"));
-    const QDateTime seen = fixture.coordinator->currentStatuses().value(id).lastUpdated;
-    QTRY_VERIFY(fixture.coordinator->currentStatuses().value(id).lastUpdated > seen);
+    const QDateTime seen = fixture.coordinator->currentStatuses().value(id).lastUpdated();
+    QTRY_VERIFY(fixture.coordinator->currentStatuses().value(id).lastUpdated() > seen);
 
     // The driver alone stops: the last status stays and no power event follows.
     const qsizetype eventsBeforeDriverStop = fixture.notifications().size();
@@ -130,8 +130,8 @@ void EndToEndTest::powerAndConnectionEventsFlowEndToEnd()
     QVERIFY(upsd.stopDriver());
     QVERIFY(fixture.waitForTicks(8));
     QCOMPARE(fixture.notifications().size(), eventsBeforeDriverStop);
-    QCOMPARE(fixture.coordinator->currentStatuses().value(id).upsStatus, before.upsStatus);
-    QCOMPARE(fixture.coordinator->currentStatuses().value(id).batteryCharge, before.batteryCharge);
+    QCOMPARE(fixture.coordinator->currentStatuses().value(id).upsStatus(), before.upsStatus());
+    QCOMPARE(fixture.coordinator->currentStatuses().value(id).batteryCharge(), before.batteryCharge());
     QVERIFY(upsd.startDriver());
 
     // The token never reached the log.
@@ -180,7 +180,7 @@ void EndToEndTest::upsesOfOneServerShareOneConnection()
 
     QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
     QTRY_VERIFY(connected(watched[0]) && connected(watched[1]) && connected(powering));
-    QCOMPARE(fixture.coordinator->currentStatuses().value(watched[1]->id()).batteryCharge, std::optional(64.5));
+    QCOMPARE(fixture.coordinator->currentStatuses().value(watched[1]->id()).batteryCharge(), std::optional(64.5));
     QTRY_VERIFY(fixture.coordinator->connectionProblem(watched[2]->id()).value_or("").contains("no UPS named 'gone'"));
     QCOMPARE(fixture.coordinator->activeClient(watched[0]->id())->session(),
              fixture.coordinator->activeClient(watched[1]->id())->session());
@@ -190,7 +190,7 @@ void EndToEndTest::upsesOfOneServerShareOneConnection()
     // A change of one UPS reaches its record alone.
     QVERIFY(upsd.set("ups.status", "OB DISCHRG"));
     const auto flags = [&](NUTServer* record) {
-        return fixture.coordinator->currentStatuses().value(record->id()).upsStatus.value_or("");
+        return fixture.coordinator->currentStatuses().value(record->id()).upsStatus().value_or("");
     };
     QTRY_COMPARE(flags(watched[0]), "OB DISCHRG");
     QTRY_COMPARE(flags(powering), "OB DISCHRG");
@@ -202,7 +202,7 @@ void EndToEndTest::upsesOfOneServerShareOneConnection()
     QTRY_VERIFY(!connected(watched[0]) || !fixture.coordinator->activeClient(watched[0]->id())->isConnected());
     QTRY_VERIFY_WITH_TIMEOUT(connected(watched[0]) && connected(watched[1]), 15000);
     for (NUTServer* record : {watched[0], watched[1]}) {
-        QTRY_VERIFY(fixture.coordinator->currentStatuses().value(record->id()).lastUpdated >= dropped);
+        QTRY_VERIFY(fixture.coordinator->currentStatuses().value(record->id()).lastUpdated() >= dropped);
     }
     QCOMPARE(fixture.coordinator->activeClient(watched[0]->id())->session(),
              fixture.coordinator->activeClient(watched[1]->id())->session());

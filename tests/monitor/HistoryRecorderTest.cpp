@@ -22,9 +22,9 @@ constexpr int statusTimeoutMs = 15000;
 UPSStatus reading(double charge)
 {
     UPSStatus status;
-    status.name = QStringLiteral("ups1");
-    status.batteryCharge = charge;
-    status.upsStatus = QStringLiteral("OL");
+    status.setName(QStringLiteral("ups1"));
+    status.setBatteryCharge(charge);
+    status.setUpsStatus(QStringLiteral("OL"));
     return status;
 }
 
@@ -36,8 +36,8 @@ bool waitForPoll(const MonitorView& monitor, const QUuid& serverId, const QStrin
     return QTest::qWaitFor(
         [&] {
             const auto poll = monitor.currentStatuses().constFind(serverId);
-            return poll != monitor.currentStatuses().cend() && poll->upsStatus &&
-                   poll->upsStatus->split(' ').contains(flag) && (!charge || poll->batteryCharge == charge);
+            return poll != monitor.currentStatuses().cend() && poll->upsStatus() &&
+                   poll->upsStatus()->split(' ').contains(flag) && (!charge || poll->batteryCharge() == charge);
         },
         statusTimeoutMs);
 }
@@ -252,7 +252,7 @@ void HistoryRecorderTest::outageLastsWhatTheUpsWasOnBattery()
     HistoryRecorder& recorder = file.recorder;
     const QUuid id = QUuid::createUuid();
     UPSStatus onBattery = reading(80);
-    onBattery.upsStatus = QStringLiteral("OB DISCHRG");
+    onBattery.setUpsStatus(QStringLiteral("OB DISCHRG"));
     const QDateTime wentOnBattery = clock.now();
 
     recorder.record(id, onBattery);

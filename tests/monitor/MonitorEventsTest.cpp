@@ -10,7 +10,7 @@ UPSStatus withStatus(const QString& flags)
 {
     UPSStatus status;
     if (!flags.isNull()) {
-        status.upsStatus = flags;
+        status.setUpsStatus(flags);
     }
     return status;
 }
@@ -58,8 +58,8 @@ void MonitorEventsTest::statusChangesBecomeEvents()
 void MonitorEventsTest::eventsReadTheirTextsFromOneTable()
 {
     UPSStatus status = withStatus("OB LB");
-    status.batteryCharge = 18.7;
-    status.batteryRuntime = 125;
+    status.setBatteryCharge(18.7);
+    status.setBatteryRuntime(125);
     const DesktopMessage low = desktopMessage(MonitorEvent::lowBattery, "Rack", &status);
     QCOMPARE(low.title, QString("🔴 Low Battery Warning"));
     QCOMPARE(low.body, QString("Rack battery is critically low at 18% (approximately 2 minutes remaining)"));
@@ -67,7 +67,7 @@ void MonitorEventsTest::eventsReadTheirTextsFromOneTable()
     QCOMPARE(pushMessage(MonitorEvent::powerFailure, "Rack", &status)->text,
              QString("UPS 'Rack' is running on battery power.\nBattery: 18% (2m 5s remaining)"));
 
-    status.batteryCharge.reset();
+    status.setBatteryCharge(std::nullopt);
     QVERIFY2(!pushMessage(MonitorEvent::lowBattery, "Rack", &status)->send, "no charge, nothing to push");
     QVERIFY(!pushMessage(MonitorEvent::overload, "Rack", &status));
     QCOMPARE(desktopMessage(MonitorEvent::serverDisconnected, "Rack", nullptr).body,

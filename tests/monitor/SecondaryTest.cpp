@@ -63,7 +63,7 @@ QStringList sleepInhibitors()
 bool hasFlags(const MonitorFixture& fixture, const QUuid& id, const QString& flags)
 {
     const UPSStatus status = fixture.coordinator->currentStatuses().value(id);
-    return status.upsStatus && status.upsStatus->startsWith(flags);
+    return status.upsStatus() && status.upsStatus()->startsWith(flags);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void SecondaryTest::criticalReasons()
     server.setIsEnabled(enabled);
     server.setPowersThisComputer(powers);
     UPSStatus status;
-    status.upsStatus = flags;
+    status.setUpsStatus(flags);
     const std::optional<CriticalReason> reason = criticalReason(status, server, DataState(state));
     QCOMPARE(reason ? int(*reason) : -1, expected);
 }

@@ -38,7 +38,7 @@ std::optional<UPSStatus> statusOf(MonitorFixture& fixture, const NUTServer* serv
 QString flagsOf(MonitorFixture& fixture, const NUTServer* server)
 {
     const std::optional<UPSStatus> status = statusOf(fixture, server);
-    return status && status->upsStatus ? *status->upsStatus : QString();
+    return status && status->upsStatus() ? *status->upsStatus() : QString();
 }
 
 } // namespace
@@ -66,8 +66,8 @@ void UPowerMonitorTest::outageDrivesEventsRulesHistoryAndPowerOff()
 
     QCoro::waitFor(fixture.coordinator->startMonitoring());
     QTRY_COMPARE(flagsOf(fixture, record), QString("OL CHRG"));
-    QCOMPARE(statusOf(fixture, record)->batteryCharge, 100.0);
-    QCOMPARE(statusOf(fixture, record)->upsSerial, QString("AB12"));
+    QCOMPARE(statusOf(fixture, record)->batteryCharge(), 100.0);
+    QCOMPARE(statusOf(fixture, record)->upsSerial(), QString("AB12"));
     QCOMPARE(fixture.coordinator->freshness(record->id()).state, DataState::Live);
 
     QVERIFY(upower.setProperties("ups_hiddev0", "{'State': <uint32 2>, 'Percentage': <60.0>}"));
@@ -77,7 +77,7 @@ void UPowerMonitorTest::outageDrivesEventsRulesHistoryAndPowerOff()
     for (const char* percent : {"45.0", "40.0", "38.0"}) {
         QVERIFY(upower.setProperties("ups_hiddev0", QString("{'Percentage': <%1>}").arg(percent)));
     }
-    QTRY_COMPARE(statusOf(fixture, record)->batteryCharge, 38.0);
+    QTRY_COMPARE(statusOf(fixture, record)->batteryCharge(), 38.0);
     QTRY_COMPARE(fixture.scriptRuns(), 1);
     QVERIFY(fixture.waitForTicks(2));
     QCOMPARE(fixture.scriptRuns(), 1); // once per episode
@@ -133,7 +133,7 @@ void UPowerMonitorTest::powerOffOnlyWhenCritical()
     QSignalSpy statuses(fixture.coordinator.get(), &MonitoringCoordinator::statusChanged);
     QCoro::waitFor(fixture.coordinator->startMonitoring());
     QTRY_VERIFY(!statuses.isEmpty()); // and again at every tick, from what UPower said last
-    QCOMPARE(statuses.first().at(2).value<UPSStatus>().upsStatus, flags);
+    QCOMPARE(statuses.first().at(2).value<UPSStatus>().upsStatus(), flags);
     if (powerOffs == 0) {
         QVERIFY(fixture.waitForTicks(2));
     }
@@ -164,7 +164,7 @@ void UPowerMonitorTest::replugGivesTheSameRecordLostThenBack()
     QCOMPARE(flagsOf(fixture, record), QString("OL CHRG")); // the last reading stays, greyed
 
     QVERIFY(upower.addDevice("ups_hiddev1", UPowerMock::ups("AB12", charging, 91)));
-    QTRY_COMPARE(statusOf(fixture, record)->batteryCharge, 91.0);
+    QTRY_COMPARE(statusOf(fixture, record)->batteryCharge(), 91.0);
     QCOMPARE(fixture.coordinator->freshness(record->id()).state, DataState::Live);
     QTRY_COMPARE(fixture.countTitle("✅ UPS Reconnected"), 1);
     QCOMPARE(fixture.coordinator->currentStatuses().size(), 1);
@@ -219,5 +219,5 @@ void UPowerMonitorTest::nutDriverTakingTheDeviceOffersItsServer()
     QTRY_VERIFY_WITH_TIMEOUT(
         fixture.coordinator->activeClient(id) && fixture.coordinator->activeClient(id)->isConnected(), 10000);
     QTRY_COMPARE(fixture.coordinator->freshness(id).state, DataState::Live);
-    QVERIFY(statusOf(fixture, record)->upsSerial == QString("DEMO-0001"));
+    QVERIFY(statusOf(fixture, record)->upsSerial() == QString("DEMO-0001"));
 }

@@ -142,7 +142,7 @@ void ExchangeTest::cutOffReplyIsNeverAReading()
 
     cutOff = true;
     QCOMPARE(errorText(awaitTask(client.updateStatus()).error), expected);
-    QVERIFY2(client.currentStatus()->batteryCharge == 55, "the last real status stays");
+    QVERIFY2(client.currentStatus()->batteryCharge() == 55, "the last real status stays");
 }
 
 void ExchangeTest::singleReplyWithoutLineFeedIsNotAReply()
@@ -299,12 +299,12 @@ void ExchangeTest::staleAndMissingDriverFailTheUpdate()
     });
     NUTClient client("127.0.0.1", server->port(), "ups1");
     QVERIFY(awaitTask(client.connect()).value);
-    QCOMPARE(client.currentStatus()->batteryCharge, std::optional<double>(55));
+    QCOMPARE(client.currentStatus()->batteryCharge(), std::optional<double>(55));
 
     fresh = false;
     const auto update = awaitTask(client.updateStatus());
     QCOMPARE(errorText(update.error), expected);
-    QVERIFY2(client.currentStatus() && client.currentStatus()->batteryCharge == 55, "the last status is kept");
+    QVERIFY2(client.currentStatus() && client.currentStatus()->batteryCharge() == 55, "the last status is kept");
 }
 
 void ExchangeTest::probeBetweenPollsFetchesAChangedStatusAtOnce()
@@ -332,7 +332,7 @@ void ExchangeTest::probeBetweenPollsFetchesAChangedStatusAtOnce()
     QVERIFY(server->received().contains("GET VAR ups1 ups.status"));
 
     status = "OB DISCHRG";
-    QTRY_COMPARE_WITH_TIMEOUT(client.currentStatus()->upsStatus, std::optional<QString>("OB DISCHRG"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(client.currentStatus()->upsStatus(), std::optional<QString>("OB DISCHRG"), 1000);
     QCOMPARE(fullPolls, 2);
     client.disconnect();
     QCOMPARE(budget.members(), 0);
@@ -379,7 +379,7 @@ void ExchangeTest::probesOfOneSessionAreOneRound()
              (QList<QByteArray>{"GET VAR ups1 ups.status", "GET VAR ups2 ups.status", "GET VAR ups3 ups.status"}));
 
     statuses["ups2"] = "OB DISCHRG";
-    QTRY_COMPARE_WITH_TIMEOUT(clients[1]->currentStatus()->upsStatus, std::optional<QString>("OB DISCHRG"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(clients[1]->currentStatus()->upsStatus(), std::optional<QString>("OB DISCHRG"), 1000);
     QCOMPARE(fullPolls, (QHash<QByteArray, int>{{"ups1", 1}, {"ups2", 2}, {"ups3", 1}}));
     // UPSes only watched are probed once a second.
     clients[1]->disconnect();
@@ -475,7 +475,7 @@ void ExchangeTest::serverErrorFailsTheUpdateInWords()
 
     answers = false;
     QCOMPARE(errorText(awaitTask(client.updateStatus()).error), expected);
-    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OB"));
+    QCOMPARE(client.currentStatus()->upsStatus(), std::optional<QString>("OB"));
     QTRY_VERIFY(!client.isConnected());
     QCOMPARE(client.errorMessage(), std::optional<QString>(expected));
 
@@ -532,7 +532,7 @@ void ExchangeTest::replyThatDoesNotAnswerTheRequestDropsTheConnection()
         QTest::qWait(150); // the late lines arrive between two requests
     }
     QCOMPARE(errorText(awaitTask(client.updateStatus()).error), expected);
-    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OL"));
+    QCOMPARE(client.currentStatus()->upsStatus(), std::optional<QString>("OL"));
     QTRY_VERIFY(!client.isConnected());
     QCOMPARE(client.errorMessage(), std::optional<QString>(expected));
 }
@@ -549,7 +549,7 @@ void ExchangeTest::probeAboutAnotherUpsDropsTheConnection()
     QVERIFY(awaitTask(client.connect()).value);
     QVERIFY(awaitTask(client.probeTick()).value);
     QTRY_VERIFY(!client.isConnected());
-    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OL"));
+    QCOMPARE(client.currentStatus()->upsStatus(), std::optional<QString>("OL"));
     QCOMPARE(client.errorMessage(),
              std::optional<QString>("Invalid response: Reply not about \"ups1 ups.status\": \"VAR evil ups.status "
                                     "\"OB LB\"\""));
@@ -592,7 +592,7 @@ void ExchangeTest::connectWithoutFullCredentialsSkipsLogin()
     QVERIFY(awaitTask(client.connect()).value);
     QCOMPARE(server->received(), (QList<QByteArray>{"LIST VAR ups1"}));
     QVERIFY(client.isPolling());
-    QCOMPARE(client.currentStatus()->upsStatus, std::optional<QString>("OL"));
+    QCOMPARE(client.currentStatus()->upsStatus(), std::optional<QString>("OL"));
 }
 
 void ExchangeTest::connectFailsOnRefusedAndInvalidPorts()

@@ -236,7 +236,7 @@ void ProtocolTest::buildsStatusFromVariables()
     QFETCH(QString, expected);
 
     const UPSStatus status = UPSStatus::fromVariables(variables, "ups1", QDateTime::currentDateTimeUtc());
-    QCOMPARE(status.name, QString("ups1"));
+    QCOMPARE(status.name(), QString("ups1"));
     const QJsonObject json = QJsonDocument::fromJson(status.toJson()).object();
     const QJsonValue value = json.value(field);
     if (expected == "absent") {
@@ -253,16 +253,16 @@ void ProtocolTest::statusEqualityIncludesLastUpdated()
     const Table variables = table({{"battery.charge", "90"}, {"ups.status", "OL"}});
     const QDateTime readAt = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
     const UPSStatus first = UPSStatus::fromVariables(variables, "ups1", readAt);
-    QCOMPARE(first.lastUpdated, readAt);
+    QCOMPARE(first.lastUpdated(), readAt);
     UPSStatus copy = first;
     QVERIFY(copy == first);
-    copy.batteryCharge = 91;
+    copy.setBatteryCharge(91);
     QVERIFY(!(copy == first));
     QVERIFY(!(UPSStatus::fromVariables(variables, "ups1", readAt.addMSecs(5)) == first));
 
     const UPSStatus empty = UPSStatus::fromVariables({}, "ups1", readAt);
-    QVERIFY(!empty.description && !empty.serverName && !empty.batteryCharge && !empty.upsStatus);
-    QCOMPARE(empty.lastUpdated, readAt);
+    QVERIFY(!empty.description() && !empty.serverName() && !empty.batteryCharge() && !empty.upsStatus());
+    QCOMPARE(empty.lastUpdated(), readAt);
 }
 
 void ProtocolTest::statusJsonRoundTripKeepsEveryField()
@@ -274,7 +274,7 @@ void ProtocolTest::statusJsonRoundTripKeepsEveryField()
                                                        {"input.voltage", "inf"},
                                                        {"ups.mfr", ""}}),
                                                 "my ups", QDateTime::currentDateTimeUtc());
-    status.serverName = "Basement";
+    status.setServerName("Basement");
     const QByteArray json = status.toJson();
 
     // Keys in declaration order, absent fields left out.
@@ -286,12 +286,12 @@ void ProtocolTest::statusJsonRoundTripKeepsEveryField()
     QVERIFY(document.isObject());
     const std::optional<UPSStatus> decoded = UPSStatus::fromJson(document.object());
     QVERIFY(decoded);
-    QCOMPARE(decoded->upsStatus, status.upsStatus);
-    QCOMPARE(decoded->batteryRuntime, std::optional<qint64>(125));
-    QVERIFY(decoded->upsLoad && std::isnan(*decoded->upsLoad));
-    QCOMPARE(decoded->inputVoltage, status.inputVoltage);
-    QCOMPARE(decoded->upsManufacturer, std::optional<QString>(""));
-    QCOMPARE(decoded->lastUpdated, status.lastUpdated);
+    QCOMPARE(decoded->upsStatus(), status.upsStatus());
+    QCOMPARE(decoded->batteryRuntime(), std::optional<qint64>(125));
+    QVERIFY(decoded->upsLoad() && std::isnan(*decoded->upsLoad()));
+    QCOMPARE(decoded->inputVoltage(), status.inputVoltage());
+    QCOMPARE(decoded->upsManufacturer(), std::optional<QString>(""));
+    QCOMPARE(decoded->lastUpdated(), status.lastUpdated());
 
     QVERIFY(!UPSStatus::fromJson(QJsonObject{{"lastUpdated", "2026-01-01T00:00:00.000Z"}}));
     QVERIFY(!UPSStatus::fromJson(QJsonObject{{"name", "x"}, {"lastUpdated", "yesterday"}}));

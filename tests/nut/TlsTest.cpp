@@ -156,7 +156,7 @@ void TlsTest::connectionsAgainstRealUpsd()
         connectWith(upsd, policy(TlsMode(mode), withCA ? upsd.caFile() : QString(), {}, offeredBefore));
     if (refusal.isEmpty()) {
         QVERIFY2(!attempt.error, qPrintable(attempt.error.value_or("")));
-        QVERIFY(attempt.status && attempt.status->upsStatus);
+        QVERIFY(attempt.status && attempt.status->upsStatus());
     } else {
         QVERIFY(attempt.error);
         QVERIFY2(attempt.error->contains(refusal), qPrintable(*attempt.error));

@@ -64,11 +64,11 @@ void UpsdTest::connectsWithCredentialsAndPublishesStatus()
     QCOMPARE(connectedSpy.count(), 1);
     QVERIFY(client.isPolling());
     const UPSStatus& status = *client.currentStatus();
-    QCOMPARE(status.name, upsd_->upsName());
-    QCOMPARE(status.upsManufacturer, std::optional<QString>("Acme \"Quoted\" Co"));
-    QCOMPARE(status.batteryCharge, std::optional<double>(100));
-    QCOMPARE(status.batteryRuntime, std::optional<qint64>(1800));
-    QCOMPARE(status.upsStatus, std::optional<QString>("OL CHRG"));
+    QCOMPARE(status.name(), upsd_->upsName());
+    QCOMPARE(status.upsManufacturer(), std::optional<QString>("Acme \"Quoted\" Co"));
+    QCOMPARE(status.batteryCharge(), std::optional<double>(100));
+    QCOMPARE(status.batteryRuntime(), std::optional<qint64>(1800));
+    QCOMPARE(status.upsStatus(), std::optional<QString>("OL CHRG"));
 
     client.disconnect();
     QVERIFY(!client.isConnected());
@@ -81,12 +81,12 @@ void UpsdTest::newStatusFollowsAtNextPoll()
 {
     NUTClient client(upsd_->host(), upsd_->port(), upsd_->upsName());
     QVERIFY(awaitTask(client.connect()).value);
-    const QDateTime first = client.currentStatus()->lastUpdated;
+    const QDateTime first = client.currentStatus()->lastUpdated();
     QVERIFY(upsd_->set("ups.status", "OB DISCHRG"));
-    QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus()->upsStatus == QString("OB DISCHRG"), 15000);
-    QVERIFY(client.currentStatus()->lastUpdated > first);
+    QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus()->upsStatus() == QString("OB DISCHRG"), 15000);
+    QVERIFY(client.currentStatus()->lastUpdated() > first);
     QVERIFY(upsd_->set("ups.status", "OL CHRG"));
-    QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus()->upsStatus == QString("OL CHRG"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus()->upsStatus() == QString("OL CHRG"), 15000);
     client.disconnect();
 }
 
@@ -97,7 +97,7 @@ void UpsdTest::stoppedDriverFailsUpdateAndKeepsStatus()
     NUTClient client(upsd_->host(), upsd_->port(), upsd_->upsName(), std::nullopt, std::nullopt, timing);
     QVERIFY(awaitTask(client.connect()).value);
     // After a driver (re)start upsd briefly serves only ups.status "WAIT"; start from real readings.
-    QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus() && client.currentStatus()->batteryCharge, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.currentStatus() && client.currentStatus()->batteryCharge(), 15000);
 
     QVERIFY(upsd_->stopDriver());
     auto restartDriver = qScopeGuard([this] { upsd_->startDriver(); });
@@ -113,7 +113,7 @@ void UpsdTest::stoppedDriverFailsUpdateAndKeepsStatus()
     // Neither a direct update nor the client's own poll wipes the last status. (While a driver
     // goes away upsd may briefly serve only ups.status "WAIT"; that is a status like any other.)
     const UPSStatus kept = *client.currentStatus();
-    QVERIFY2(kept.upsStatus, kept.toJson().constData());
+    QVERIFY2(kept.upsStatus(), kept.toJson().constData());
     QTest::qWait(1000); // a few of the client's own polls
     QVERIFY(client.isConnected());
     QVERIFY(client.currentStatus() == kept);

@@ -40,15 +40,15 @@ std::unique_ptr<ShutdownRule> makeRule(const RuleShape& shape)
 UPSStatus makeStatus(double charge, qint64 runtime, const char* flags, double load = absent)
 {
     UPSStatus status;
-    status.name = "ups";
-    status.batteryCharge = opt(charge);
+    status.setName("ups");
+    status.setBatteryCharge(opt(charge));
     if (runtime >= 0) {
-        status.batteryRuntime = runtime;
+        status.setBatteryRuntime(runtime);
     }
     if (flags) {
-        status.upsStatus = QString::fromLatin1(flags);
+        status.setUpsStatus(QString::fromLatin1(flags));
     }
-    status.upsLoad = opt(load);
+    status.setUpsLoad(opt(load));
     return status;
 }
 

@@ -24,9 +24,9 @@ std::unique_ptr<ShutdownRule> makeRule(const QString& name, ShutdownAction actio
 UPSStatus onBattery()
 {
     UPSStatus status;
-    status.name = "ups";
-    status.upsStatus = "OB DISCHRG";
-    status.batteryCharge = 64;
+    status.setName("ups");
+    status.setUpsStatus("OB DISCHRG");
+    status.setBatteryCharge(64);
     return status;
 }
 

@@ -18,11 +18,11 @@ const qint64 dayOne = 1767225600; // 2026-01-01 00:00 UTC
 UPSStatus reading(double charge, double load, const QString& status = QStringLiteral("OL"))
 {
     UPSStatus ups;
-    ups.name = QStringLiteral("ups");
-    ups.batteryCharge = charge;
-    ups.upsLoad = load;
-    ups.batteryRuntime = qint64(charge * 10);
-    ups.upsStatus = status;
+    ups.setName(QStringLiteral("ups"));
+    ups.setBatteryCharge(charge);
+    ups.setUpsLoad(load);
+    ups.setBatteryRuntime(qint64(charge * 10));
+    ups.setUpsStatus(status);
     return ups;
 }
 

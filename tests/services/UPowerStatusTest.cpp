@@ -62,10 +62,10 @@ void UPowerStatusTest::readingsBecomeStatuses()
     reading.percentage = percentage;
     reading.timeToEmpty = timeToEmpty;
     const UPSStatus status = upowerStatus(reading, "ups", readAt);
-    QCOMPARE(status.upsStatus.value_or("-"), flags);
-    QCOMPARE(status.batteryCharge.value_or(-1), charge);
-    QCOMPARE(status.batteryRuntime.value_or(-1), runtime);
-    QCOMPARE(status.lastUpdated, readAt);
+    QCOMPARE(status.upsStatus().value_or("-"), flags);
+    QCOMPARE(status.batteryCharge().value_or(-1), charge);
+    QCOMPARE(status.batteryRuntime().value_or(-1), runtime);
+    QCOMPARE(status.lastUpdated(), readAt);
 }
 
 void UPowerStatusTest::propertiesAndTheKeyThatFindsTheDeviceAgain()
@@ -78,10 +78,10 @@ void UPowerStatusTest::propertiesAndTheKeyThatFindsTheDeviceAgain()
     const UPowerReading reading = UPowerReading::fromProperties(properties);
     QVERIFY(reading.isUps());
     const UPSStatus status = upowerStatus(reading, "ups", readAt);
-    QCOMPARE(status.upsStatus, "OB DISCHRG");
-    QCOMPARE(status.upsManufacturer, "Maker");
-    QCOMPARE(status.upsModel, "Model 1500");
-    QVERIFY(!status.upsSerial);
+    QCOMPARE(status.upsStatus(), "OB DISCHRG");
+    QCOMPARE(status.upsManufacturer(), "Maker");
+    QCOMPARE(status.upsModel(), "Model 1500");
+    QVERIFY(!status.upsSerial());
     QCOMPARE(reading.deviceKey(), "hiddev0"); // no serial: the native path
     properties.insert("Serial", "AB12");
     properties.insert("State", 99u); // a state UPower may add one day: unknown

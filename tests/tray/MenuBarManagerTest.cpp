@@ -77,21 +77,21 @@ std::unique_ptr<NUTServer> server(const QString& name)
 UPSStatus status(const QString& flags, double charge, qint64 runtime)
 {
     UPSStatus status;
-    status.name = QStringLiteral("ups");
-    status.upsStatus = flags;
-    status.batteryCharge = charge;
-    status.batteryRuntime = runtime;
-    status.batteryVoltage = 13.4;
-    status.upsLoad = 31;
-    status.upsRealPower = 280;
-    status.upsPowerNominal = 900;
-    status.inputVoltage = flags.contains(QLatin1String("OL")) ? 231.2 : 0;
-    status.outputVoltage = 230;
-    status.outputFrequency = 50;
-    status.upsModel = QStringLiteral("Back-UPS 900");
-    status.upsManufacturer = QStringLiteral("Acme Power");
-    status.upsTemperature = 29.5;
-    status.lastUpdated = QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC);
+    status.setName(QStringLiteral("ups"));
+    status.setUpsStatus(flags);
+    status.setBatteryCharge(charge);
+    status.setBatteryRuntime(runtime);
+    status.setBatteryVoltage(13.4);
+    status.setUpsLoad(31);
+    status.setUpsRealPower(280);
+    status.setUpsPowerNominal(900);
+    status.setInputVoltage(flags.contains(QLatin1String("OL")) ? 231.2 : 0);
+    status.setOutputVoltage(230);
+    status.setOutputFrequency(50);
+    status.setUpsModel(QStringLiteral("Back-UPS 900"));
+    status.setUpsManufacturer(QStringLiteral("Acme Power"));
+    status.setUpsTemperature(29.5);
+    status.setLastUpdated(QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC));
     return status;
 }
 
@@ -204,7 +204,7 @@ void MenuBarManagerTest::menuFollowsTheMonitor()
     if (connectedState >= 0) {
         chosen = status(flags, 97.4, 2300);
         statuses.insert(servers[0]->id(), *chosen);
-        freshness.insert(servers[0]->id(), Freshness{DataState(connectedState), chosen->lastUpdated, "refused"});
+        freshness.insert(servers[0]->id(), Freshness{DataState(connectedState), chosen->lastUpdated(), "refused"});
     }
     const bool connected = connectedState >= 0 && DataState(connectedState) != DataState::Offline;
     tray.manager.showStatus(chosen, connected);

@@ -19,18 +19,18 @@ const QUuid betaId = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-
 UPSStatus statusWith(const std::optional<QString>& flags)
 {
     UPSStatus status;
-    status.name = QStringLiteral("ups");
-    status.upsStatus = flags;
-    status.lastUpdated = QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC);
+    status.setName(QStringLiteral("ups"));
+    status.setUpsStatus(flags);
+    status.setLastUpdated(QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC));
     return status;
 }
 
 UPSStatus online(double charge, qint64 runtime)
 {
     UPSStatus status = statusWith(QStringLiteral("OL"));
-    status.batteryCharge = charge;
-    status.batteryRuntime = runtime;
-    status.upsLoad = 23.9;
+    status.setBatteryCharge(charge);
+    status.setBatteryRuntime(runtime);
+    status.setUpsLoad(23.9);
     return status;
 }
 
@@ -172,7 +172,7 @@ void TrayMenuTest::trayTooltip()
 
     State state = twoServers();
     UPSStatus onBattery = online(64.4, 725);
-    onBattery.upsStatus = QStringLiteral("OB DISCHRG");
+    onBattery.setUpsStatus(QStringLiteral("OB DISCHRG"));
     state.statuses.insert(alphaId, onBattery);
     state.statuses.insert(betaId, online(100, 3600));
     const Icon live = icon(onBattery, true, state);
@@ -199,8 +199,8 @@ void TrayMenuTest::statusRows_data()
     UPSStatus bare = statusWith(std::nullopt);
     missing.statuses.insert(betaId, bare);
     UPSStatus broken = statusWith(QStringLiteral("OB"));
-    broken.batteryCharge = std::nan("");
-    broken.upsLoad = INFINITY;
+    broken.setBatteryCharge(std::nan(""));
+    broken.setUpsLoad(INFINITY);
     missing.statuses.insert(alphaId, broken);
     // Sorted by code point: "Alpha" before "beta"; a missing or non-finite reading is "N/A".
     QTest::newRow("missing and non-finite readings")
@@ -209,7 +209,7 @@ void TrayMenuTest::statusRows_data()
     State outage = twoServers();
     outage.statuses.insert(alphaId, online(100, 60));
     UPSStatus draining = online(70, 60);
-    draining.upsStatus = QStringLiteral("OB DISCHRG");
+    draining.setUpsStatus(QStringLiteral("OB DISCHRG"));
     outage.statuses.insert(betaId, draining);
     QTest::newRow("the UPS on battery first")
         << outage
@@ -295,23 +295,23 @@ void TrayMenuTest::serversSubmenu()
 void TrayMenuTest::detailsOfAWellEquippedUps()
 {
     UPSStatus status = statusWith(QStringLiteral("OL CHRG"));
-    status.batteryCharge = 99.7;
-    status.batteryVoltage = 13.56;
-    status.batteryRuntime = 125;
-    status.upsModel = QStringLiteral("Smart 1500");
-    status.upsType = QStringLiteral("online");
-    status.upsManufacturer = QStringLiteral("Acme");
-    status.inputVoltage = 229.94;
-    status.inputFrequency = 50.04;
-    status.outputVoltage = 230;
-    status.outputCurrent = 1.234;
-    status.outputFrequency = 49.96;
-    status.upsLoad = 41.8;
-    status.upsRealPower = 512.9;
-    status.upsPower = 600;
-    status.upsPowerNominal = 1500;
-    status.upsTemperature = 31.25;
-    status.batteryTemperature = 28;
+    status.setBatteryCharge(99.7);
+    status.setBatteryVoltage(13.56);
+    status.setBatteryRuntime(125);
+    status.setUpsModel(QStringLiteral("Smart 1500"));
+    status.setUpsType(QStringLiteral("online"));
+    status.setUpsManufacturer(QStringLiteral("Acme"));
+    status.setInputVoltage(229.94);
+    status.setInputFrequency(50.04);
+    status.setOutputVoltage(230);
+    status.setOutputCurrent(1.234);
+    status.setOutputFrequency(49.96);
+    status.setUpsLoad(41.8);
+    status.setUpsRealPower(512.9);
+    status.setUpsPower(600);
+    status.setUpsPowerNominal(1500);
+    status.setUpsTemperature(31.25);
+    status.setBatteryTemperature(28);
     QCOMPARE(
         describe(detailsSubmenu(alphaId, status, false, {})),
         (QStringList{"Battery: 99% ⚡ @ 13.6V [off]", "Runtime: 2m 5s [off]", "---", "Status: Online, charging [off]",
@@ -321,8 +321,8 @@ void TrayMenuTest::detailsOfAWellEquippedUps()
                      "---", "---", "Controls...", "Set as Tray Icon"}));
 
     // Apparent power when there is no real power; the battery's temperature only when it differs.
-    status.upsRealPower.reset();
-    status.batteryTemperature = status.upsTemperature;
+    status.setUpsRealPower(std::nullopt);
+    status.setBatteryTemperature(status.upsTemperature());
     const QStringList lines = describe(detailsSubmenu(alphaId, status, true, {}));
     QVERIFY(lines.contains("Load: 41% - 600VA of 1500W [off]"));
     QVERIFY(!lines.join('\n').contains("Battery Temp"));

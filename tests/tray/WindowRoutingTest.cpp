@@ -241,10 +241,10 @@ void WindowRoutingTest::historyAndControlsOfOneServer()
     QVERIFY(app.services.recorder);
     // An outage of Rack just happened: History opens on it, though Office comes first by name.
     UPSStatus onBattery;
-    onBattery.name = "ups";
-    onBattery.upsStatus = "OB DISCHRG";
-    onBattery.batteryCharge = 71;
-    onBattery.lastUpdated = app.services.clock.now();
+    onBattery.setName("ups");
+    onBattery.setUpsStatus("OB DISCHRG");
+    onBattery.setBatteryCharge(71);
+    onBattery.setLastUpdated(app.services.clock.now());
     app.services.recorder->record(ids[1], onBattery);
     app.services.recorder->addEvent(HistoryEvent::Kind::onBattery, ids[1]);
     QVERIFY(app.services.recorder->flush(true));

@@ -27,26 +27,26 @@ const qint64 nowSeconds = now.toSecsSinceEpoch();
 UPSStatus readingAt(qint64 time, const QList<std::pair<qint64, qint64>>& outages)
 {
     UPSStatus status;
-    status.name = QStringLiteral("ups1");
-    status.lastUpdated = QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
+    status.setName(QStringLiteral("ups1"));
+    status.setLastUpdated(QDateTime::fromSecsSinceEpoch(time, Qt::UTC));
     const double load = 25 + 8 * std::sin(double(time % 86400) / 86400 * 2 * M_PI) + double(time % 7);
-    status.upsLoad = load;
-    status.inputVoltage = 230 + double(time % 5) - 2;
-    status.outputVoltage = 230;
-    status.batteryCharge = 100;
-    status.upsStatus = QStringLiteral("OL");
+    status.setUpsLoad(load);
+    status.setInputVoltage(230 + double(time % 5) - 2);
+    status.setOutputVoltage(230);
+    status.setBatteryCharge(100);
+    status.setUpsStatus(QStringLiteral("OL"));
     for (const auto& [from, to] : outages) {
         if (time >= from && time < to) {
             const double into = double(time - from) / double(to - from);
-            status.batteryCharge = 100 - 38 * into;
-            status.inputVoltage = 0;
-            status.upsStatus = QStringLiteral("OB DISCHRG");
+            status.setBatteryCharge(100 - 38 * into);
+            status.setInputVoltage(0);
+            status.setUpsStatus(QStringLiteral("OB DISCHRG"));
         } else if (time >= to && time < to + 7200) {
-            status.batteryCharge = 62 + 38 * double(time - to) / 7200; // recharging
-            status.upsStatus = QStringLiteral("OL CHRG");
+            status.setBatteryCharge(62 + 38 * double(time - to) / 7200); // recharging
+            status.setUpsStatus(QStringLiteral("OL CHRG"));
         }
     }
-    status.batteryRuntime = qint64(*status.batteryCharge * 24 * 60 / load);
+    status.setBatteryRuntime(qint64(*status.batteryCharge() * 24 * 60 / load));
     return status;
 }
 
@@ -132,8 +132,8 @@ HistorySample spanAt(qint64 start, int seconds, std::optional<double> charge)
     sample.start = start;
     sample.seconds = seconds;
     UPSStatus status;
-    status.batteryCharge = charge;
-    status.batteryRuntime = 600;
+    status.setBatteryCharge(charge);
+    status.setBatteryRuntime(600);
     sample.add(status);
     return sample;
 }

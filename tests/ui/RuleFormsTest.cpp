@@ -184,12 +184,12 @@ void RuleFormsTest::testTexts_data()
     QTest::addColumn<QString>("text");
 
     UPSStatus base;
-    base.name = "ups";
-    base.lastUpdated = QDateTime::currentDateTimeUtc();
+    base.setName("ups");
+    base.setLastUpdated(QDateTime::currentDateTimeUtc());
     UPSStatus low = base;
-    low.batteryCharge = 12.9;
-    low.batteryRuntime = 754;
-    low.upsStatus = "OB DISCHRG";
+    low.setBatteryCharge(12.9);
+    low.setBatteryRuntime(754);
+    low.setUpsStatus("OB DISCHRG");
     const int charge = int(ShutdownConditionType::batteryCharge);
     QTest::newRow("no data") << charge << true << std::optional<UPSStatus>() << false
                              << "No data from Office — server may be disconnected";

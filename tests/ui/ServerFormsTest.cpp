@@ -49,11 +49,11 @@ void ServerFormsTest::rows_data()
 
     auto status = [](const char* flags, double charge, qint64 runtime) {
         UPSStatus s;
-        s.name = "ups";
-        s.upsStatus = QString(flags);
-        s.batteryCharge = charge;
-        s.batteryRuntime = runtime;
-        s.lastUpdated = QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC);
+        s.setName("ups");
+        s.setUpsStatus(QString(flags));
+        s.setBatteryCharge(charge);
+        s.setBatteryRuntime(runtime);
+        s.setLastUpdated(QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC));
         return std::optional(s);
     };
     const int live = int(DataState::Live);

@@ -15,9 +15,9 @@ namespace {
 UPSStatus statusWith(const std::optional<QString>& flags)
 {
     UPSStatus status;
-    status.name = "ups";
-    status.upsStatus = flags;
-    status.lastUpdated = QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC);
+    status.setName("ups");
+    status.setUpsStatus(flags);
+    status.setLastUpdated(QDateTime(QDate(2026, 12, 13), QTime(4, 30), Qt::UTC));
     return status;
 }
 
@@ -110,19 +110,19 @@ void StatusCardsTest::thresholds()
 void StatusCardsTest::groupsShowWhatTheUpsReports()
 {
     UPSStatus full = statusWith("OL CHRG");
-    full.upsModel = "Back-UPS 900";
-    full.batteryCharge = 50.5;
-    full.batteryRuntime = 754;
-    full.batteryVoltage = 13.56;
-    full.inputVoltage = 230.04;
-    full.outputVoltage = 229.96;
-    full.upsLoad = 80;
-    full.upsRealPower = 512.7;
-    full.upsPower = 600;
-    full.upsTemperature = 30.0;
-    full.batteryTemperature = 28.25;
-    full.batteryDate = "2024-03-01";
-    full.batteryMfrDate = "2023/11/20";
+    full.setUpsModel("Back-UPS 900");
+    full.setBatteryCharge(50.5);
+    full.setBatteryRuntime(754);
+    full.setBatteryVoltage(13.56);
+    full.setInputVoltage(230.04);
+    full.setOutputVoltage(229.96);
+    full.setUpsLoad(80);
+    full.setUpsRealPower(512.7);
+    full.setUpsPower(600);
+    full.setUpsTemperature(30.0);
+    full.setBatteryTemperature(28.25);
+    full.setBatteryDate("2024-03-01");
+    full.setBatteryMfrDate("2023/11/20");
     const Card card = StatusCards::card("Office", full, {});
     QCOMPARE(card.name, "Office");
     QCOMPARE(card.model, "Back-UPS 900");
@@ -136,17 +136,17 @@ void StatusCardsTest::groupsShowWhatTheUpsReports()
 
     // Neither charge nor runtime: no Battery group, even with a voltage; Power is always there.
     UPSStatus bare = statusWith("OL");
-    bare.batteryVoltage = 13.5;
-    bare.upsLoad = INFINITY;
+    bare.setBatteryVoltage(13.5);
+    bare.setUpsLoad(INFINITY);
     QCOMPARE(titles(StatusCards::card("Rack", bare, {}).groups), QStringList{"Power: Load=N/A"});
 
     // The last self-test, with its date when the UPS gives one; a failure in red.
     UPSStatus tested = statusWith("OL");
-    tested.upsTestResult = "Done and warning";
+    tested.setUpsTestResult("Done and warning");
     QCOMPARE(titles(StatusCards::card("Rack", tested, {}).groups),
              (QStringList{"Power: ", "Battery Information: Last self-test=Done and warning"}));
-    tested.upsTestResult = "Failed (battery weak)";
-    tested.upsTestDate = "2026-12-01";
+    tested.setUpsTestResult("Failed (battery weak)");
+    tested.setUpsTestDate("2026-12-01");
     const Card failed = StatusCards::card("Rack", tested, {});
     QCOMPARE(titles(failed.groups).last(), "Battery Information: Self-test, 2026-12-01=Failed (battery weak)");
     QCOMPARE(failed.groups.last().metrics.last().tone, Tone::Red);
