@@ -89,6 +89,13 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
         }
         return;
     }
+    // The sum of the supplies changes only when one of them turns critical or safe, its power
+    // value changes, or the supplies needed do: judging them all at every status of every UPS
+    // would cost the whole list per reading (1000 UPSes: a million checks a round).
+    const auto known = supplies_.constFind(serverId);
+    const bool isNew = known == supplies_.cend();
+    const std::optional<CriticalReason> wasCritical = isNew ? std::nullopt : supplyCritical(known->supply, grace_);
+    const int hadPowerValue = isNew ? 0 : known->supply.powerValue;
     Tracked& tracked = supplies_[serverId];
     tracked.supply.powerValue = server->powerValue();
     tracked.supply.state = state;
@@ -104,7 +111,12 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
         }
         tracked.supply.notLiveFor = clock_.monotonic() - *tracked.notLiveSince;
     }
-    decide();
+    const AppSettings* settings = context_.settingsRecord();
+    const int needed = settings ? settings->neededSupplies() : 1;
+    if (isNew || wasCritical != supplyCritical(tracked.supply, grace_) || hadPowerValue != tracked.supply.powerValue ||
+        needed != judgedNeeded_) {
+        decide();
+    }
 }
 
 void CriticalPower::forget(const QUuid& serverId)
@@ -141,7 +153,8 @@ void CriticalPower::decide()
         it = stillCritical ? std::next(it) : said_.erase(it);
     }
     const AppSettings* settings = context_.settingsRecord();
-    const SuppliesVerdict verdict = judgeSupplies(supplies, settings ? settings->neededSupplies() : 1, grace_);
+    judgedNeeded_ = settings ? settings->neededSupplies() : 1;
+    const SuppliesVerdict verdict = judgeSupplies(supplies, *judgedNeeded_, grace_);
     if (!verdict.powerOff()) {
         poweringOff_ = false;
         for (const auto& [serverId, reason] : std::as_const(critical)) {

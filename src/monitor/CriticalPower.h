@@ -81,7 +81,11 @@ public:
     void statusRead(const QUuid& serverId, const UPSStatus& status, DataState state);
     // The server went (removed, disabled, monitoring stopped): a later critical state is a new episode.
     void forget(const QUuid& serverId);
-    void setPollInterval(std::chrono::milliseconds interval) { grace_ = supplyGrace(interval); }
+    void setPollInterval(std::chrono::milliseconds interval)
+    {
+        grace_ = supplyGrace(interval);
+        judgedNeeded_.reset(); // a new grace may make a supply critical: judged again at the next status
+    }
 
 Q_SIGNALS:
     void shutdownOrdered();
@@ -106,4 +110,6 @@ private:
     QHash<QUuid, Tracked> supplies_;
     QSet<QUuid> said_;         // critical UPSes already said while enough supplies were safe
     bool poweringOff_ = false; // this episode's power-off (or notice) is done
+    // The supplies needed when they were last judged; none: to be judged at the next status.
+    std::optional<int> judgedNeeded_;
 };

@@ -380,14 +380,15 @@ QCoro::Task<VariableTable> NUTClient::listVariables()
 
 // --- Exchanges ----------------------------------------------------------------------------------
 
+// Not coroutines themselves: the exchange's frame is the only one, for every poll in flight.
 QCoro::Task<QString> NUTClient::sendCommand(QString command)
 {
-    co_return co_await exchange(std::move(command), NutSession::ReplyKind::SingleLine);
+    return exchange(std::move(command), NutSession::ReplyKind::SingleLine);
 }
 
 QCoro::Task<QString> NUTClient::sendListCommand(QString command)
 {
-    co_return co_await exchange(std::move(command), NutSession::ReplyKind::List);
+    return exchange(std::move(command), NutSession::ReplyKind::List);
 }
 
 QString NUTClient::loginProblemText(const std::optional<QString>& reply)
