@@ -165,6 +165,13 @@ void SecondaryTest::suppliesDecidePowerOff()
     QCOMPARE(judgeSupplies(list, needed, grace).powerOff(), powerOff);
 }
 
+void SecondaryTest::twoSuppliesPowerOffOnlyWhenBothAreCritical_data()
+{
+    QTest::addColumn<bool>("bothNeeded");
+    QTest::newRow("the second goes critical") << false;
+    QTest::newRow("both supplies needed") << true;
+}
+
 void SecondaryTest::twoSuppliesPowerOffOnlyWhenBothAreCritical()
 {
     UpsdFixture left;
@@ -188,8 +195,15 @@ void SecondaryTest::twoSuppliesPowerOffOnlyWhenBothAreCritical()
     QCOMPARE(powerOffCalls() - powerOffsBefore, 0);
     QCOMPARE(fixture.countTitle("⚠️ Critical battery on Left"), 1);
 
-    // The second goes critical too: powered off, once.
-    QVERIFY(right.set("ups.status", "OB LB"));
+    QFETCH(bool, bothNeeded);
+    if (bothNeeded) {
+        // Both supplies needed from now on, while nothing the UPSes say changes: powered off at
+        // the next status, once.
+        fixture.store->mainContext().currentSettings()->setMinimumSupplies(2);
+    } else {
+        // The second goes critical too: powered off, once.
+        QVERIFY(right.set("ups.status", "OB LB"));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(powerOffCalls() - powerOffsBefore, 1, eventTimeoutMs);
     QTRY_VERIFY(!fixture.coordinator->isMonitoring());
     QCOMPARE(powerOffCalls() - powerOffsBefore, 1);

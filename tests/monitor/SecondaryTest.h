@@ -14,6 +14,7 @@ private Q_SLOTS:
     void criticalReasons();
     void suppliesDecidePowerOff_data();
     void suppliesDecidePowerOff();
+    void twoSuppliesPowerOffOnlyWhenBothAreCritical_data();
     void twoSuppliesPowerOffOnlyWhenBothAreCritical();
     void countedByTheServerWhileWatching();
     void serverWithoutRightsIsSaidAndStillWatched();
