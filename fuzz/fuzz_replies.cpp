@@ -1,9 +1,11 @@
 // The reply parsers never crash on any input, and a value escaped as upsd escapes it reads back
 // unchanged, as a variable value and as a UPS description. A list reply is accepted only when it
-// answers what was asked: every line names the UPS, and nothing follows its END line.
+// answers what was asked: every line names the UPS, and nothing follows its END line. Read in one
+// pass into a status, a reply gives the status its table gives.
 #include "FuzzCheck.h"
 #include "nut/NUTClientError.h"
 #include "nut/NutProtocol.h"
+#include "nut/UPSStatus.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,7 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString reply = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     NutProtocol::parseUPSLines(reply);
-    NutProtocol::parseVariableLines(reply);
+    // The polls read a reply straight into the status: the same status as through the table.
+    const QDateTime readAt = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    const QByteArray direct = UPSStatus::fromVariableLines(reply, QStringLiteral("ups"), readAt).toJson();
+    const QByteArray tabled =
+        UPSStatus::fromVariables(NutProtocol::parseVariableLines(reply), QStringLiteral("ups"), readAt).toJson();
+    FUZZ_CHECK(direct == tabled, "one pass: %s, through the table: %s", direct.constData(), tabled.constData());
     NutProtocol::parseColonVariableLines(reply);
     NutProtocol::looksLikeColonFormat(reply);
     checkReplyMatching(reply);

@@ -175,18 +175,20 @@ QCoro::Task<void> NUTClient::updateStatus()
     updateInFlight_ = true;
     sinceFullPoll_.start();
     try {
-        const VariableTable variables = co_await listVariables();
+        const QString command = NutProtocol::commandLine(QStringLiteral("LIST VAR"), QStringList(upsName_));
+        const QString reply = co_await exchange(command, NutSession::ReplyKind::List);
         if (!self) {
             throw NUTClientError::notConnected();
         }
+        UPSStatus status = statusOfListReply(reply, upsName_, clock_->now());
         // upsd says WAIT while it has no data from the driver yet (just started, driver restarting):
         // no fresh data, like DATA-STALE, and not a status to replace the last real one with.
-        if (variables.value(QStringLiteral("ups.status")) == QLatin1String("WAIT")) {
+        if (status.upsStatus() == QLatin1String("WAIT")) {
             throw NUTClientError::dataStale();
         }
         updateInFlight_ = false;
         lastUpdateError_.reset();
-        setCurrentStatus(UPSStatus::fromVariables(variables, upsName_, clock_->now()));
+        setCurrentStatus(std::move(status));
     } catch (const NUTClientError& error) {
         if (self) {
             updateInFlight_ = false;
@@ -365,17 +367,35 @@ VariableTable NUTClient::parseListVarReply(const QString& reply)
                                                     : NutProtocol::parseVariableLines(reply);
 }
 
+namespace {
+
+// An ERR line is never "the UPS reports nothing": an empty table would wipe the last status and
+// quietly disable every rule. DATA-STALE and DRIVER-NOT-CONNECTED mean "no fresh data right now";
+// any other code (the UPS renamed or removed, access refused) is said in words.
+void throwIfErrorReply(const QString& reply, const QString& upsName)
+{
+    if (const std::optional<QString> code = NutProtocol::errorCode(reply)) {
+        throw NUTClientError::fromErrorReply(*code, upsName);
+    }
+}
+
+} // namespace
+
 QCoro::Task<VariableTable> NUTClient::listVariables()
 {
     const QString command = NutProtocol::commandLine(QStringLiteral("LIST VAR"), QStringList(upsName_));
     const QString reply = co_await sendListCommand(command);
-    // An ERR line is never "the UPS reports nothing": an empty table would wipe the last status and
-    // quietly disable every rule. DATA-STALE and DRIVER-NOT-CONNECTED mean "no fresh data right
-    // now"; any other code (the UPS renamed or removed, access refused) is said in words.
-    if (const std::optional<QString> code = NutProtocol::errorCode(reply)) {
-        throw NUTClientError::fromErrorReply(*code, upsName_);
-    }
+    throwIfErrorReply(reply, upsName_);
     co_return parseListVarReply(reply);
+}
+
+UPSStatus NUTClient::statusOfListReply(const QString& reply, const QString& upsName, const QDateTime& readAt)
+{
+    throwIfErrorReply(reply, upsName);
+    // The polls' own path: the reply read once, straight into the status, with no table between.
+    return NutProtocol::looksLikeColonFormat(reply)
+               ? UPSStatus::fromVariables(NutProtocol::parseColonVariableLines(reply), upsName, readAt)
+               : UPSStatus::fromVariableLines(reply, upsName, readAt);
 }
 
 // --- Exchanges ----------------------------------------------------------------------------------

@@ -134,6 +134,8 @@ public:
     // The replies of LIST UPS (an ERR line throws listUPSFailed) and LIST VAR as tables.
     static UPSTable parseListUPSReply(const QString& reply);
     static VariableTable parseListVarReply(const QString& reply);
+    // A LIST VAR reply as the status it describes; throws for an ERR reply.
+    static UPSStatus statusOfListReply(const QString& reply, const QString& upsName, const QDateTime& readAt);
 
     // A step-by-step account of talking to this client's server, for the diagnostic report: a
     // discovery-style test with a second client, then LIST UPS, LIST VAR and the parsed status on

@@ -2,6 +2,7 @@
 
 #include "nut/NUTClientError.h"
 
+#include <functional>
 #include <QVarLengthArray>
 #include <utility>
 
@@ -261,9 +262,9 @@ UPSTable parseUPSLines(const QString& reply)
     return table;
 }
 
-VariableTable parseVariableLines(const QString& reply)
+void forEachVariable(const QString& reply, const std::function<void(QStringView name, QStringView value)>& visit)
 {
-    VariableTable table;
+    QString joined; // a value of several words, put back together
     forEachLine(reply, [&](QStringView line) {
         if (!line.startsWith(QLatin1String("VAR "))) {
             return;
@@ -281,13 +282,25 @@ VariableTable parseVariableLines(const QString& reply)
                 break;
             }
         }
-        QString value = tokens[nameIndex + 1].text().toString();
-        for (qsizetype i = nameIndex + 2; i < tokens.size(); ++i) {
-            value += QLatin1Char(' ');
-            value += tokens[i].text();
+        if (nameIndex + 2 == tokens.size()) {
+            visit(tokens[nameIndex].text(), tokens[nameIndex + 1].text());
+            return;
         }
+        joined = tokens[nameIndex + 1].text().toString();
+        for (qsizetype i = nameIndex + 2; i < tokens.size(); ++i) {
+            joined += QLatin1Char(' ');
+            joined += tokens[i].text();
+        }
+        visit(tokens[nameIndex].text(), joined);
+    });
+}
+
+VariableTable parseVariableLines(const QString& reply)
+{
+    VariableTable table;
+    forEachVariable(reply, [&](QStringView name, QStringView value) {
         // upsd sends variables sorted by name, so the end is almost always the right place.
-        table.insert(table.cend(), tokens[nameIndex].text().toString(), value);
+        table.insert(table.cend(), name.toString(), value.toString());
     });
     return table;
 }

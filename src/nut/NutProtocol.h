@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QMap>
 #include <QString>
@@ -32,6 +33,9 @@ UPSTable parseUPSLines(const QString& reply);
 
 // Standard LIST VAR reply ("VAR ups name "value"") -> table.
 VariableTable parseVariableLines(const QString& reply);
+// Each variable of such a reply in turn, as parseVariableLines reads it, without making a table:
+// the views are valid during the call only.
+void forEachVariable(const QString& reply, const std::function<void(QStringView name, QStringView value)>& visit);
 
 // "name: value" lines (the format of command-line tools) -> table.
 VariableTable parseColonVariableLines(const QString& reply);

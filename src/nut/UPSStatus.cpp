@@ -282,26 +282,18 @@ std::optional<qint64> parseNutInteger(const QString& value)
     return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
-UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString& upsName, const QDateTime& readAt)
+namespace {
+
+// The values found for each field: [0] its own variable, [1] its fallback.
+using FoundValues = std::array<std::array<std::optional<QString>, 2>, std::size(fields)>;
+
+UPSStatus statusOf(const FoundValues& found, const QString& upsName, const QDateTime& readAt)
 {
     UPSStatus status;
     status.setName(upsName);
-    // found[field][0] is the field's own variable, found[field][1] its fallback.
-    const QString* found[std::size(fields)][2] = {};
-    const std::vector<WantedVariable>& wanted = wantedVariables();
-    auto want = wanted.begin();
-    for (auto it = variables.begin(); it != variables.end() && want != wanted.end(); ++it) {
-        while (want != wanted.end() && want->name < it.key()) {
-            ++want;
-        }
-        if (want != wanted.end() && want->name == it.key()) {
-            found[want->field][want->isFallback ? 1 : 0] = &it.value();
-            ++want;
-        }
-    }
     for (size_t i = 0; i < std::size(fields); ++i) {
         const FieldRef& field = fields[i];
-        const QString* value = found[i][0] ? found[i][0] : found[i][1];
+        const std::optional<QString>& value = found[i][0] ? found[i][0] : found[i][1];
         if (!value) {
             continue;
         }
@@ -323,6 +315,42 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
     // The moment the snapshot describes.
     status.setLastUpdated(readAt);
     return status;
+}
+
+} // namespace
+
+UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString& upsName, const QDateTime& readAt)
+{
+    FoundValues found;
+    const std::vector<WantedVariable>& wanted = wantedVariables();
+    auto want = wanted.begin();
+    for (auto it = variables.begin(); it != variables.end() && want != wanted.end(); ++it) {
+        while (want != wanted.end() && want->name < it.key()) {
+            ++want;
+        }
+        if (want != wanted.end() && want->name == it.key()) {
+            found[want->field][want->isFallback ? 1 : 0] = it.value();
+            ++want;
+        }
+    }
+    return statusOf(found, upsName, readAt);
+}
+
+UPSStatus UPSStatus::fromVariableLines(const QString& reply, const QString& upsName, const QDateTime& readAt)
+{
+    // One pass over the reply: only the values a field takes become strings of their own; a later
+    // line of the same variable wins, as in a table.
+    FoundValues found;
+    const std::vector<WantedVariable>& wanted = wantedVariables();
+    NutProtocol::forEachVariable(reply, [&](QStringView name, QStringView value) {
+        const auto want =
+            std::lower_bound(wanted.begin(), wanted.end(), name,
+                             [](const WantedVariable& w, QStringView n) { return QStringView(w.name) < n; });
+        if (want != wanted.end() && QStringView(want->name) == name) {
+            found[want->field][want->isFallback ? 1 : 0] = value.toString();
+        }
+    });
+    return statusOf(found, upsName, readAt);
 }
 
 QByteArray UPSStatus::toJson() const

@@ -141,6 +141,8 @@ public:
     // Builds a snapshot from a LIST VAR table, read at `readAt`. Never fails: a missing variable,
     // or one whose value does not convert, leaves its field absent.
     static UPSStatus fromVariables(const VariableTable& variables, const QString& upsName, const QDateTime& readAt);
+    // The same from a LIST VAR reply itself, in one pass without a table (the steady polls).
+    static UPSStatus fromVariableLines(const QString& reply, const QString& upsName, const QDateTime& readAt);
 
     // A JSON object whose keys are the field names in declaration order; absent fields are left out.
     // Non-finite numbers are written as the strings "nan", "inf" and "-inf" so that they survive.

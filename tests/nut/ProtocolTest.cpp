@@ -235,8 +235,19 @@ void ProtocolTest::buildsStatusFromVariables()
     QFETCH(QString, field);
     QFETCH(QString, expected);
 
-    const UPSStatus status = UPSStatus::fromVariables(variables, "ups1", QDateTime::currentDateTimeUtc());
+    const QDateTime readAt = QDateTime::currentDateTimeUtc();
+    const UPSStatus status = UPSStatus::fromVariables(variables, "ups1", readAt);
     QCOMPARE(status.name(), QString("ups1"));
+    // The polls' one pass over the reply itself builds the status the reply's table builds.
+    QString reply = QStringLiteral("BEGIN LIST VAR ups1\n");
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
+        QString value = it.value();
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        reply += QStringLiteral("VAR ups1 %1 \"%2\"\n").arg(it.key(), value);
+    }
+    reply += QStringLiteral("END LIST VAR ups1\n");
+    QCOMPARE(UPSStatus::fromVariableLines(reply, "ups1", readAt).toJson(),
+             UPSStatus::fromVariables(NutProtocol::parseVariableLines(reply), "ups1", readAt).toJson());
     const QJsonObject json = QJsonDocument::fromJson(status.toJson()).object();
     const QJsonValue value = json.value(field);
     if (expected == "absent") {
@@ -258,6 +269,7 @@ void ProtocolTest::statusEqualityIncludesLastUpdated()
     QVERIFY(copy == first);
     copy.setBatteryCharge(91);
     QVERIFY(!(copy == first));
+    QCOMPARE(first.batteryCharge(), 90.0); // the snapshot the copy shared is not changed by its setter
     QVERIFY(!(UPSStatus::fromVariables(variables, "ups1", readAt.addMSecs(5)) == first));
 
     const UPSStatus empty = UPSStatus::fromVariables({}, "ups1", readAt);
