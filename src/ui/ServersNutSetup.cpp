@@ -7,6 +7,7 @@
 #include "monitor/MonitorAccess.h"
 #include "ui/ServersWindow.h"
 
+#include <functional>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -102,41 +103,38 @@ void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, con
     if (!look.offersNutSetup && !look.offersRepair && !look.offersUndoSetup) {
         return;
     }
-    QPointer<NUTServer> record(server);
     auto* buttons = new QHBoxLayout; // side by side, under the row's words
     text->addLayout(buttons);
-    if (look.offersNutSetup) {
-        auto* setUp = new QPushButton(QStringLiteral("Set Up NUT for This UPS..."));
-        setUp->setObjectName(QStringLiteral("rowSetUpNutButton"));
-        setUp->setToolTip(QStringLiteral("Serve this UPS with NUT on this computer: its commands and settings, the "
-                                         "other computers it powers; its rules and history stay"));
-        connect(setUp, &QPushButton::clicked, this, [this, record] {
+    // A button that acts on the row's record while it is there.
+    const auto add = [this, buttons,
+                      record = QPointer<NUTServer>(server)](const QString& label, const QString& objectName,
+                                                            const QString& tip, std::function<void(NUTServer*)> act) {
+        auto* button = new QPushButton(label);
+        button->setObjectName(objectName);
+        button->setToolTip(tip);
+        connect(button, &QPushButton::clicked, this, [record, act] {
             if (record) {
-                openNutSetup(record->upowerDevice().value_or(QString()));
+                act(record);
             }
         });
-        buttons->addWidget(setUp);
+        buttons->addWidget(button);
+    };
+    if (look.offersNutSetup) {
+        add(QStringLiteral("Set Up NUT for This UPS..."), QStringLiteral("rowSetUpNutButton"),
+            QStringLiteral("Serve this UPS with NUT on this computer: its commands and settings, the other computers "
+                           "it powers; its rules and history stay"),
+            [this](NUTServer* record) { openNutSetup(record->upowerDevice().value_or(QString())); });
     }
     if (look.offersRepair) {
-        auto* repair = new QPushButton(QStringLiteral("Restart NUT's Driver..."));
-        repair->setObjectName(QStringLiteral("repairNutButton"));
-        repair->setToolTip(QStringLiteral("Hand the UPS to NUT's driver again and restart the driver and upsd (the fix "
-                                          "for stale data and a driver that cannot open the UPS)"));
-        connect(repair, &QPushButton::clicked, this,
-                [this, record] { detach(repairNut(record), QStringLiteral("Restarting NUT's driver")); });
-        buttons->addWidget(repair);
+        add(QStringLiteral("Restart NUT's Driver..."), QStringLiteral("repairNutButton"),
+            QStringLiteral("Hand the UPS to NUT's driver again and restart the driver and upsd (the fix for stale "
+                           "data and a driver that cannot open the UPS)"),
+            [this](NUTServer* record) { detach(repairNut(record), QStringLiteral("Restarting NUT's driver")); });
     }
     if (look.offersUndoSetup) {
-        auto* undo = new QPushButton(QStringLiteral("Remove This NUT Set-Up..."));
-        undo->setObjectName(QStringLiteral("removeNutSetupButton"));
-        undo->setToolTip(QStringLiteral("Put NUT's files back as they were before Orvik set NUT up, and stop what it "
-                                        "started"));
-        connect(undo, &QPushButton::clicked, this, [this, record] {
-            if (record) {
-                askToRemoveNutSetup(record);
-            }
-        });
-        buttons->addWidget(undo);
+        add(QStringLiteral("Remove This NUT Set-Up..."), QStringLiteral("removeNutSetupButton"),
+            QStringLiteral("Put NUT's files back as they were before Orvik set NUT up, and stop what it started"),
+            [this](NUTServer* record) { askToRemoveNutSetup(record); });
     }
     buttons->addStretch();
 }
