@@ -137,7 +137,10 @@ struct UPSStatus::Data : QSharedData
     qsizetype textPlace(Text which) const { return std::popcount(quint32(textsPresent) & ((1u << int(which)) - 1)); }
 };
 
-UPSStatus::UPSStatus() : d(new Data) {}
+UPSStatus::UPSStatus() : d(new Data)
+{
+    static_assert(sizeof(Data) <= 300, "one snapshot's fixed part stays small: it is held once per UPS");
+}
 UPSStatus::~UPSStatus() = default;
 UPSStatus::UPSStatus(const UPSStatus& other) = default;
 UPSStatus& UPSStatus::operator=(const UPSStatus& other) = default;
