@@ -523,7 +523,11 @@ void ExchangeTest::replyThatDoesNotAnswerTheRequestDropsTheConnection()
             ScriptedNutServer::sendChunks(peer, chunks, 50);
         }
     });
-    NUTClient client("127.0.0.1", server->port(), "ups1", std::nullopt, std::nullopt, quickTiming());
+    // No poll of the client's own between the test's: one landing while the late lines wait
+    // would find them first, and say so, before the test's second request.
+    NUTClient::Timing timing = quickTiming();
+    timing.pollInterval = std::chrono::hours(1);
+    NUTClient client("127.0.0.1", server->port(), "ups1", std::nullopt, std::nullopt, timing);
     QVERIFY(awaitTask(client.connect()).value);
 
     first = false;
