@@ -394,7 +394,7 @@ UPSStatus NUTClient::statusOfListReply(const QString& reply, const QString& upsN
     throwIfErrorReply(reply, upsName);
     // The polls' own path: the reply read once, straight into the status, with no table between.
     return NutProtocol::looksLikeColonFormat(reply)
-               ? UPSStatus::fromVariables(NutProtocol::parseColonVariableLines(reply), upsName, readAt)
+               ? UPSStatus::fromVariables(parseListVarReply(reply), upsName, readAt)
                : UPSStatus::fromVariableLines(reply, upsName, readAt);
 }
 

@@ -38,32 +38,37 @@ Finding findingFor(const std::optional<QByteArray>& reply, const QString& upsNam
             QStringLiteral("NUT on this computer answers: %1").arg(QString::fromUtf8(line.left(80)))};
 }
 
-QCoro::Task<Finding> ask(QString host, quint16 port, QString upsName)
+QCoro::Task<std::optional<QByteArray>> askWithoutLogin(QString host, quint16 port, QByteArray requests)
 {
     QTcpSocket socket;
     const std::chrono::milliseconds limit(3000);
-    const QIODevice::OpenMode mode = QIODevice::ReadWrite;
-    const QAbstractSocket::NetworkLayerProtocol protocol = QAbstractSocket::AnyIPProtocol;
-    const bool connected = co_await qCoro(socket).connectToHost(host, port, mode, protocol, limit);
+    const bool connected =
+        co_await qCoro(socket).connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol, limit);
     if (!connected) {
-        co_return findingFor(std::nullopt, upsName);
+        co_return std::nullopt;
     }
-    const QByteArray request = "GET VAR " + upsName.toUtf8() + " ups.status\n";
-    socket.write(request);
-    QByteArray reply;
-    while (!reply.contains('\n') && reply.size() < 512) {
-        const bool more = co_await qCoro(socket).waitForReadyRead(limit);
-        if (!more) {
+    // upsd answers in order and closes after LOGOUT: everything is in once the socket is closed.
+    socket.write(requests + "LOGOUT\n");
+    constexpr qsizetype maxReply = 64 * 1024;
+    QByteArray replies;
+    while (socket.state() == QAbstractSocket::ConnectedState && replies.size() < maxReply) {
+        if (!co_await qCoro(socket).waitForReadyRead(limit)) {
             break;
         }
-        reply += socket.read(512);
+        replies += socket.read(maxReply - replies.size());
     }
-    socket.write("LOGOUT\n");
-    socket.flush();
-    socket.disconnectFromHost();
-    const std::optional<QByteArray> answered =
-        reply.contains('\n') ? std::optional<QByteArray>(reply.left(reply.indexOf('\n'))) : std::nullopt;
-    co_return findingFor(answered, upsName);
+    replies += socket.read(maxReply - replies.size());
+    co_return replies;
+}
+
+QCoro::Task<Finding> ask(QString host, quint16 port, QString upsName)
+{
+    const std::optional<QByteArray> replies =
+        co_await askWithoutLogin(host, port, "GET VAR " + upsName.toUtf8() + " ups.status\n");
+    if (!replies || !replies->contains('\n')) {
+        co_return findingFor(std::nullopt, upsName);
+    }
+    co_return findingFor(replies->left(replies->indexOf('\n')), upsName);
 }
 
 std::optional<QString> devicePermissionProblem(const UsbUps& ups, const QString& devRoot)

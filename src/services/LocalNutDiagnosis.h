@@ -26,6 +26,10 @@ struct Finding
     QString words;
 };
 
+// Sends `requests` (whole lines) and LOGOUT to upsd at host:port, which needs no login for
+// them, and returns everything it answered until it closed (at most 64 KiB, 3 s a wait); none
+// when nothing listens.
+QCoro::Task<std::optional<QByteArray>> askWithoutLogin(QString host, quint16 port, QByteArray requests);
 // Asks upsd at host:port for the UPS's status once.
 QCoro::Task<Finding> ask(QString host, quint16 port, QString upsName);
 // The finding for upsd's answer (the reply line) or for no answer at all.

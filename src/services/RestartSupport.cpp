@@ -2,11 +2,7 @@
 
 #include "nut/NUTClientError.h"
 #include "nut/NutProtocol.h"
-
-#include <chrono>
-#include <QCoroAbstractSocket>
-#include <QCoroIODevice>
-#include <QTcpSocket>
+#include "services/LocalNutDiagnosis.h"
 
 namespace RestartSupport {
 
@@ -58,15 +54,6 @@ Verdict judge(const QStringList& commands, const QHash<QString, QString>& variab
 
 QCoro::Task<Verdict> ask(QString host, quint16 port, QString upsName)
 {
-    QTcpSocket socket;
-    const std::chrono::milliseconds limit(3000);
-    const bool connected =
-        co_await qCoro(socket).connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol, limit);
-    if (!connected) {
-        co_return Verdict{Ability::notAsked, QStringLiteral("Orvik could not ask NUT on this computer what the UPS "
-                                                            "supports: no server answers.")};
-    }
-    // upsd answers in order and closes after LOGOUT: everything is in once the socket is closed.
     const QString ups = upsName;
     QString requests;
     try {
@@ -77,15 +64,13 @@ QCoro::Task<Verdict> ask(QString host, quint16 port, QString upsName)
     } catch (const NUTClientError&) {
         co_return Verdict{Ability::notAsked, QStringLiteral("The UPS name cannot be sent to NUT.")};
     }
-    socket.write((requests + QStringLiteral("LOGOUT\n")).toUtf8());
-    QByteArray replies;
-    while (socket.state() == QAbstractSocket::ConnectedState && replies.size() < 64 * 1024) {
-        if (!co_await qCoro(socket).waitForReadyRead(limit)) {
-            break;
-        }
-        replies += socket.read(64 * 1024);
+    const std::optional<QByteArray> answered =
+        co_await LocalNutDiagnosis::askWithoutLogin(host, port, requests.toUtf8());
+    if (!answered) {
+        co_return Verdict{Ability::notAsked, QStringLiteral("Orvik could not ask NUT on this computer what the UPS "
+                                                            "supports: no server answers.")};
     }
-    replies += socket.read(64 * 1024 - replies.size());
+    const QByteArray& replies = *answered;
     if (!replies.contains("BEGIN LIST CMD")) {
         co_return Verdict{Ability::notAsked,
                           QStringLiteral("Orvik could not ask NUT on this computer what the UPS supports: %1")
