@@ -244,7 +244,14 @@ void AppDelegate::applicationWillTerminate()
 void AppDelegate::terminate()
 {
     applicationWillTerminate();
-    // One more turn of the loop lets the clients' LOGOUT go out before we leave.
+    detach(quitAfterLastWords(), QStringLiteral("Quitting"));
+}
+
+QCoro::Task<void> AppDelegate::quitAfterLastWords()
+{
+    // The alert channels hear that Orvik stops (a few seconds at most), and one more turn of the
+    // loop lets the clients' LOGOUT go out before we leave.
+    co_await services_.sayStopping();
     QTimer::singleShot(100, qApp, [] { QCoreApplication::quit(); });
 }
 

@@ -91,6 +91,7 @@ public:
     void showAbout();
 
 private:
+    QCoro::Task<void> quitAfterLastWords();
     void applyDockIconSetting();
     QCoro::Task<void> postStoreProblem(LocalNotification notification);
     void setupCoordinatorAndMenuBar();

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "model/KeychainManager.h"
+#include "monitor/ChannelDelivery.h"
 #include "monitor/HistoryRecorder.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "monitor/MonitorResponders.h"
@@ -11,6 +12,7 @@
 #include "platform/LogindSleepNotifier.h"
 #include "platform/UPowerWatcher.h"
 #include "rules/ShutdownManager.h"
+#include "services/AlertSender.h"
 #include "services/HeartbeatManager.h"
 #include "services/NetworkHttpClient.h"
 #include "services/TolvexPushManager.h"
@@ -53,6 +55,10 @@ struct AppServices
     std::unique_ptr<HistoryRecorder> recorder;
     QString historyPath;    // set before startMonitor; empty: no history
     QString historyProblem; // why there is no history
+    // The user's alert channels (ntfy, Gotify, webhooks, e-mail), made with the monitor; what
+    // they could not take yet is kept in the history file.
+    AlertSender alertSender;
+    std::unique_ptr<ChannelDelivery> channels;
 
     // The heartbeat as the stored settings say, from start-up on: an uptime monitor expects it
     // without anybody opening the settings window first.
@@ -64,6 +70,12 @@ struct AppServices
     // of the computer.
     std::unique_ptr<MonitoringCoordinator> startMonitor(ModelContext& context);
 
+    // Tells the channels Orvik stops, and resumes once they took it or after a few seconds.
+    QCoro::Task<void> sayStopping();
+
 private:
     void startHistory(ModelContext& context, MonitoringCoordinator& monitor);
+    void startChannels(ModelContext& context);
+    void alertChannels(AlertEvent event, const QString& title, const QString& text);
+    bool stopSaid_ = false;
 };

@@ -46,12 +46,18 @@ int runHeadless(int argc, char* argv[])
         detach(services.shutdownManager.requestNotificationPermission(),
                QStringLiteral("Notification permission request"));
         const std::unique_ptr<MonitoringCoordinator> coordinator = services.startMonitor(context);
-        handleTerminationSignals([monitor = QPointer<MonitoringCoordinator>(coordinator.get())](int) {
+        handleTerminationSignals([monitor = QPointer<MonitoringCoordinator>(coordinator.get()), &services](int) {
             if (monitor) {
                 monitor->stopMonitoring();
             }
-            // One more turn of the loop lets the clients say LOGOUT before we go.
-            QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+            detach(
+                [](AppServices& services) -> QCoro::Task<void> {
+                    // The channels hear that Orvik stops (a few seconds at most), and one more
+                    // turn of the loop lets the clients say LOGOUT before we go.
+                    co_await services.sayStopping();
+                    QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+                }(services),
+                QStringLiteral("Stopping"));
         });
         exitCode = QCoreApplication::exec();
     }

@@ -87,6 +87,10 @@ public:
     int minimumSupplies() const { return minimumSupplies_; }
     void setMinimumSupplies(const int& value) { assign(minimumSupplies_, value); }
     int neededSupplies() const { return std::max(minimumSupplies_, 1); }
+    // Where alerts go besides the desktop and the push service: a JSON array of channels
+    // (AlertChannel.h); absent when there is none. Their secrets are in the keyring.
+    std::optional<QString> alertChannels() const { return alertChannels_; }
+    void setAlertChannels(const std::optional<QString>& value) { assign(alertChannels_, value); }
     std::optional<QUuid> preferredServerId() const { return preferredServerId_; }
     void setPreferredServerId(const std::optional<QUuid>& value) { assign(preferredServerId_, value); }
     QDateTime modifiedAt() const { return modifiedAt_; }
@@ -117,6 +121,7 @@ private:
     std::optional<QString> heartbeatURL_;
     int heartbeatIntervalMinutes_ = 5;
     int minimumSupplies_ = 1;
+    std::optional<QString> alertChannels_;
     std::optional<QUuid> preferredServerId_;
     QDateTime modifiedAt_;
 };

@@ -168,7 +168,7 @@ QStringList createStatements()
                        "enableHeartbeat INTEGER NOT NULL, heartbeatURL TEXT, "
                        "heartbeatIntervalMinutes INTEGER NOT NULL, preferredServerId TEXT, "
                        "modifiedAt REAL NOT NULL, notifyOnForcedShutdown INTEGER NOT NULL DEFAULT 1, "
-                       "minimumSupplies INTEGER NOT NULL DEFAULT 1)"),
+                       "minimumSupplies INTEGER NOT NULL DEFAULT 1, alertChannels TEXT)"),
     };
 }
 
@@ -189,6 +189,7 @@ const std::vector<AddedColumn>& addedColumns()
         {QStringLiteral("AppSettings"), QStringLiteral("minimumSupplies"),
          QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
         {QStringLiteral("NUTServer"), QStringLiteral("credentialsAccount"), QStringLiteral("TEXT")},
+        {QStringLiteral("AppSettings"), QStringLiteral("alertChannels"), QStringLiteral("TEXT")},
     };
     return list;
 }
@@ -272,6 +273,7 @@ const std::vector<Column<AppSettings>>& settingsColumns()
         column("modifiedAt", &A::modifiedAt, &A::setModifiedAt),
         column("notifyOnForcedShutdown", &A::notifyOnForcedShutdown, &A::setNotifyOnForcedShutdown),
         column("minimumSupplies", &A::minimumSupplies, &A::setMinimumSupplies),
+        column("alertChannels", &A::alertChannels, &A::setAlertChannels),
     };
     return list;
 }

@@ -44,6 +44,7 @@ QCoro::Task<void> EventDelivery::deliverEvents(QUuid serverId, QList<MonitorEven
     const QString name = server->name();
     const bool localDevice = server->isUPower();
     const UPSStatus* readings = status ? &*status : nullptr;
+    alertChannels(*server, events, readings);
     for (const MonitorEvent event : std::as_const(events)) {
         DesktopMessage message = desktopMessage(event, name, readings);
         if (localDevice) {
@@ -74,6 +75,71 @@ QCoro::Task<void> EventDelivery::deliverEvents(QUuid serverId, QList<MonitorEven
         if (push.send) {
             co_await sendPush(*target, push);
         }
+    }
+}
+
+namespace {
+
+AlertEvent alertEvent(MonitorEvent event)
+{
+    switch (event) {
+    case MonitorEvent::powerFailure:
+        return AlertEvent::powerFailure;
+    case MonitorEvent::powerRestored:
+        return AlertEvent::powerRestored;
+    case MonitorEvent::lowBattery:
+        return AlertEvent::lowBattery;
+    case MonitorEvent::replaceBattery:
+        return AlertEvent::replaceBattery;
+    case MonitorEvent::overload:
+        return AlertEvent::overload;
+    case MonitorEvent::forcedShutdown:
+        return AlertEvent::forcedShutdown;
+    case MonitorEvent::serverDisconnected:
+        return AlertEvent::serverDisconnected;
+    case MonitorEvent::serverReconnected:
+        return AlertEvent::serverReconnected;
+    }
+    return AlertEvent::test;
+}
+
+} // namespace
+
+// The channels get the desktop's words, with the readings as fields of their own, and the length
+// of the outage when the power returns.
+void EventDelivery::alertChannels(const NUTServer& server, const QList<MonitorEvent>& events,
+                                  const UPSStatus* readings)
+{
+    const QDateTime now = clock_.now();
+    for (const MonitorEvent event : events) {
+        if (event == MonitorEvent::powerFailure) {
+            onBatterySince_.insert(server.id(), now);
+        }
+        if (!channels_) {
+            continue;
+        }
+        DesktopMessage desktop = desktopMessage(event, server.name(), readings);
+        if (server.isUPower()) {
+            sayAsLocalDevice(event, server.name(), desktop);
+        }
+        AlertMessage message;
+        message.event = alertEvent(event);
+        message.at = now;
+        message.title = desktop.title;
+        message.text = desktop.body;
+        message.server = server.name();
+        message.ups = server.upsName();
+        if (readings) {
+            message.charge = readings->batteryCharge();
+            message.runtime = readings->batteryRuntime();
+        }
+        if (event == MonitorEvent::powerRestored && onBatterySince_.contains(server.id())) {
+            message.text += QStringLiteral(" after %1 on battery").arg(spanText(onBatterySince_.value(server.id()).secsTo(now)));
+        }
+        channels_->alert(message);
+    }
+    if (events.contains(MonitorEvent::powerRestored)) {
+        onBatterySince_.remove(server.id());
     }
 }
 

@@ -3,12 +3,15 @@
 #include "core/Clock.h"
 #include "core/NotificationService.h"
 #include "model/ModelContext.h"
+#include "monitor/ChannelDelivery.h"
 #include "monitor/MonitorEvents.h"
 #include "services/TolvexPushManager.h"
 
 #include <optional>
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 
 // Tells the user what the monitor decided: each event's texts come from the one table of
@@ -23,6 +26,8 @@ public:
 
     // `status` is the new status of power events, absent for connection events.
     void deliver(const QUuid& serverId, const QList<MonitorEvent>& events, const std::optional<UPSStatus>& status);
+    // The user's alert channels hear of every event too, before the desktop is asked.
+    void setChannels(ChannelDelivery* channels) { channels_ = channels; }
 
 private:
     struct PushTarget
@@ -33,6 +38,7 @@ private:
         std::optional<QString> iconUrl;
     };
     std::optional<PushTarget> pushTarget() const;
+    void alertChannels(const NUTServer& server, const QList<MonitorEvent>& events, const UPSStatus* readings);
     QCoro::Task<void> deliverEvents(QUuid serverId, QList<MonitorEvent> events, std::optional<UPSStatus> status);
     QCoro::Task<void> postEvent(QUuid serverId, DesktopMessage message);
     QCoro::Task<void> sendPush(PushTarget target, PushMessage push);
@@ -41,4 +47,6 @@ private:
     NotificationService& notifications_;
     TolvexPushManager& push_;
     Clock& clock_;
+    QPointer<ChannelDelivery> channels_;
+    QHash<QUuid, QDateTime> onBatterySince_; // for "after 14 min" when the power returns
 };

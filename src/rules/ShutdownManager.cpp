@@ -109,7 +109,8 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
         }
         break;
     case ShutdownAction::shutdownImmediate: {
-        const bool taken = co_await powerActions_.performShutdown();
+        const bool taken = co_await powerOff(QStringLiteral("Rule '%1' is shutting this %2 down now")
+                                                 .arg(name, PlatformTexts::computer()));
         if (self) {
             tell(id, name, taken ? QStringLiteral("power-off requested") : QStringLiteral("power-off refused"), taken);
         }
@@ -236,7 +237,8 @@ QCoro::Task<void> ShutdownManager::runDelayedShutdown(QUuid ruleId, QString rule
     pendingRuleNames_.remove(ruleId);
     Q_EMIT pendingShutdownsChanged();
     logLine(QStringLiteral("Delayed shutdown for rule '%1' is due").arg(ruleName));
-    const bool taken = co_await powerActions_.performShutdown();
+    const bool taken = co_await powerOff(
+        QStringLiteral("Rule '%1' is shutting this %2 down now").arg(ruleName, PlatformTexts::computer()));
     if (self) {
         tell(ruleId, ruleName,
              taken ? QStringLiteral("delayed power-off requested") : QStringLiteral("delayed power-off refused"),
@@ -331,7 +333,7 @@ QCoro::Task<bool> ShutdownManager::forceShutdown(QString reason)
     // Not awaited: a slow notification service must not hold up the shutdown.
     detach(notifications_.post(notification), QStringLiteral("Forced shutdown notice"));
     QPointer<ShutdownManager> self(this);
-    const bool taken = co_await powerActions_.performShutdown();
+    const bool taken = co_await powerOff(reason);
     if (self) {
         Q_EMIT actionTaken(ActionOutcome{
             {},
@@ -341,6 +343,14 @@ QCoro::Task<bool> ShutdownManager::forceShutdown(QString reason)
             taken});
     }
     co_return taken;
+}
+
+QCoro::Task<bool> ShutdownManager::powerOff(QString why)
+{
+    if (beforePowerOff_) {
+        co_await beforePowerOff_(why);
+    }
+    co_return co_await powerActions_.performShutdown();
 }
 
 void ShutdownManager::cancelAllPendingShutdowns(const QString& why)

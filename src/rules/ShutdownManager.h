@@ -90,6 +90,9 @@ public:
     void cancelAllPendingShutdowns(const QString& why);
 
     void setTestDialog(ShutdownTestDialog* dialog) { testDialog_ = dialog; }
+    // Awaited before every power-off Orvik asks for, with what is happening in words: the alert
+    // channels get their last word out (bounded by whoever fills it in).
+    void setBeforePowerOff(std::function<QCoro::Task<void>(QString why)> hook) { beforePowerOff_ = std::move(hook); }
     QCoro::Task<void> testShutdown();
 
 Q_SIGNALS:
@@ -99,6 +102,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> sendRuleNotification(const ShutdownRule& rule, const UPSStatus& status);
+    QCoro::Task<bool> powerOff(QString why);
     QCoro::Task<void> notifyDelayedShutdown(int delaySeconds, QUuid ruleId);
     QCoro::Task<void> runDelayedShutdown(QUuid ruleId, QString ruleName, QDateTime due);
     void tell(const QUuid& ruleId, const QString& ruleName, const QString& outcome, bool poweringOff = false,
@@ -113,6 +117,7 @@ private:
     std::function<void()> beep_;
     PowerActions powerActions_;
     ShutdownTestDialog* testDialog_ = nullptr;
+    std::function<QCoro::Task<void>(QString)> beforePowerOff_;
     QHash<QUuid, QDateTime> pendingShutdowns_;
     QHash<QUuid, QString> pendingRuleNames_;
     QHash<QUuid, QUuid> ruleServers_; // of the rules that ran, for their outcomes

@@ -49,6 +49,11 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS Outage(serverId TEXT NOT NULL, start REAL NOT NULL, end REAL, lastSeen REAL NOT NULL, "
     "lowestCharge REAL, shortestRuntime INTEGER, computerShutDown INTEGER NOT NULL DEFAULT 0, "
     "PRIMARY KEY(serverId, start))",
+    // Alerts a channel has not taken yet, oldest first; a row goes once its channel took it.
+    "CREATE TABLE IF NOT EXISTS AlertQueue(id INTEGER PRIMARY KEY AUTOINCREMENT, channelId TEXT NOT NULL, "
+    "message TEXT NOT NULL, queuedAt REAL NOT NULL, attempts INTEGER NOT NULL DEFAULT 0, nextAttemptAt REAL, "
+    "lastError TEXT)",
+    "CREATE INDEX IF NOT EXISTS AlertQueueChannel ON AlertQueue(channelId, id)",
     "PRAGMA user_version = 1",
 };
 
@@ -623,4 +628,82 @@ void HistoryStore::rollUpAndPrune(const QDateTime& now)
         rollUpAndPrune(*server, now);
     }
     pruneEvents(now);
+}
+
+qint64 HistoryStore::queueAlert(const QUuid& channelId, const QByteArray& message, const QDateTime& at, int keep,
+                                int* dropped)
+{
+    ensureSchema();
+    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    qint64 id = 0;
+    int removed = 0;
+    inTransaction(database, [&] {
+        QSqlQuery& insert = Query(database, QStringLiteral("INSERT INTO AlertQueue(channelId, message, queuedAt) "
+                                                           "VALUES (?, ?, ?)"))
+                                .bind(idText(channelId))
+                                .bind(QString::fromUtf8(message))
+                                .bind(secondsOf(at))
+                                .run();
+        id = insert.lastInsertId().toLongLong();
+        QSqlQuery& trim = Query(database, QStringLiteral("DELETE FROM AlertQueue WHERE channelId = ? AND id NOT IN "
+                                                         "(SELECT id FROM AlertQueue WHERE channelId = ? "
+                                                         "ORDER BY id DESC LIMIT ?)"))
+                              .bind(idText(channelId))
+                              .bind(idText(channelId))
+                              .bind(keep)
+                              .run();
+        removed = trim.numRowsAffected();
+    });
+    if (dropped) {
+        *dropped = removed;
+    }
+    return id;
+}
+
+QList<QueuedAlert> HistoryStore::queuedAlerts() const
+{
+    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    if (!database.tables().contains(QStringLiteral("AlertQueue"))) {
+        return {};
+    }
+    Query query(database, QStringLiteral("SELECT id, channelId, message, attempts, nextAttemptAt, lastError "
+                                         "FROM AlertQueue ORDER BY id"));
+    QSqlQuery& rows = query.run();
+    QList<QueuedAlert> alerts;
+    while (rows.next()) {
+        QueuedAlert alert;
+        alert.id = rows.value(0).toLongLong();
+        alert.channelId = QUuid::fromString(rows.value(1).toString());
+        alert.message = rows.value(2).toString().toUtf8();
+        alert.attempts = rows.value(3).toInt();
+        if (!rows.value(4).isNull()) {
+            alert.nextAttempt = timeOf(rows.value(4));
+        }
+        alert.lastError = rows.value(5).toString();
+        alerts << alert;
+    }
+    return alerts;
+}
+
+void HistoryStore::deferAlert(qint64 id, int attempts, const QDateTime& next, const QString& error)
+{
+    ensureSchema();
+    Query(QSqlDatabase::database(connectionName_, false),
+          QStringLiteral("UPDATE AlertQueue SET attempts = ?, nextAttemptAt = ?, lastError = ? WHERE id = ?"))
+        .bind(attempts)
+        .bind(secondsOf(next))
+        .bind(error)
+        .bind(id)
+        .run();
+}
+
+void HistoryStore::removeAlerts(const QList<qint64>& ids)
+{
+    ensureSchema();
+    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    inTransaction(database, [&] {
+        for (const qint64 id : ids) {
+            Query(database, QStringLiteral("DELETE FROM AlertQueue WHERE id = ?")).bind(id).run();
+        }
+    });
 }

@@ -85,6 +85,17 @@ struct HistoryBatch
     bool isEmpty() const { return samples.isEmpty() && events.isEmpty() && outages.isEmpty(); }
 };
 
+// An alert a channel has not taken yet. `message` is the alert's JSON.
+struct QueuedAlert
+{
+    qint64 id = 0;
+    QUuid channelId;
+    QByteArray message;
+    int attempts = 0;
+    QDateTime nextAttempt; // invalid: at once
+    QString lastError;
+};
+
 // History.sqlite, beside the store: per-minute samples for 7 days, hourly ones for 400 days, the
 // event log and the outages for 400 days. Every method throws HistoryError.
 class HistoryStore
@@ -126,6 +137,15 @@ public:
     void pruneEvents(const QDateTime& now);
     // All the steps at once.
     void rollUpAndPrune(const QDateTime& now);
+
+    // The alerts channels have not taken: queued (the channel's oldest beyond `keep` go, and
+    // `dropped` says how many), read back oldest first, deferred after a failed try, removed once
+    // delivered.
+    qint64 queueAlert(const QUuid& channelId, const QByteArray& message, const QDateTime& at, int keep,
+                      int* dropped = nullptr);
+    QList<QueuedAlert> queuedAlerts() const;
+    void deferAlert(qint64 id, int attempts, const QDateTime& next, const QString& error);
+    void removeAlerts(const QList<qint64>& ids);
 
 private:
     // The tables, made once the file can be written to: a file another program holds locked at

@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QPair>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -22,6 +23,8 @@ struct HttpRequest
     // "Response too large", unless only its status is wanted: then the rest is left unread.
     qint64 maxBodyBytes = 64 * 1024;
     bool statusOnly = false;
+    // Trusted besides the system's certificates (a server with its own CA).
+    QList<QSslCertificate> extraCaCertificates;
 };
 
 struct HttpResponse

@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSslConfiguration>
 #include <QUrlQuery>
 
 NetworkHttpClient::~NetworkHttpClient()
@@ -22,6 +23,11 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringLi
         networkRequest.setRawHeader(name, value);
     }
     networkRequest.setTransferTimeout(request.timeoutMs);
+    if (!request.extraCaCertificates.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(request.extraCaCertificates);
+        networkRequest.setSslConfiguration(tls);
+    }
     // The manager owns the reply; it may go first (the client is destroyed), and then takes it along.
     const QPointer<QNetworkReply> reply = manager_.sendCustomRequest(networkRequest, request.method, request.body);
     const auto release = qScopeGuard([&reply] {

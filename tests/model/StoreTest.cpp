@@ -100,7 +100,7 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
     QCOMPARE(log_, (QStringList{"✓ Database directory created/verified at: " + dataDir(support()).path(),
                                 "✓ Creating new database at: " + store, "✓ Configuration opened: " + store}));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 6);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 7);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
     QCOMPARE(
         sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
@@ -111,7 +111,7 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
              QString("id,name,server,isEnabled,conditionType,comparisonOperator,thresholdValue,"
                      "secondaryThresholdValue,action,delaySeconds,scriptPath,showNotification,notificationMessage,"
                      "minimumDuration,createdAt,modifiedAt,lastTriggeredAt"));
-    QCOMPARE(sql.value("SELECT count(*) FROM pragma_table_info('AppSettings')").toInt(), 27);
+    QCOMPARE(sql.value("SELECT count(*) FROM pragma_table_info('AppSettings')").toInt(), 28);
     QCOMPARE(sql.value("SELECT id FROM NUTServer").toString().size(), 36);
     QVERIFY(sql.value("SELECT id FROM NUTServer").toString() == sql.value("SELECT upper(id) FROM NUTServer"));
 }
@@ -127,19 +127,24 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow_data()
     QTest::newRow("version 1") << "store-v1.sql"
                                << " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | "
                                   "tlsWasOffered=0 | kind=nut | upowerDevice= | credentialsAccount="
-                               << " | notifyOnForcedShutdown=1 | minimumSupplies=1"
+                               << " | notifyOnForcedShutdown=1 | minimumSupplies=1 | alertChannels="
                                << "NUTServer gained powersThisComputer";
     // Every server of a version 3 store is a NUT server's UPS.
     QTest::newRow("version 3") << "store-v3.sql"
                                << " | kind=nut | upowerDevice= | credentialsAccount="
-                               << " | minimumSupplies=1"
+                               << " | minimumSupplies=1 | alertChannels="
                                << "NUTServer gained kind";
     // A UPS that powered this computer feeds one of its supplies, and one supply must stay safe:
     // what protected the computer before protects it the same way.
     QTest::newRow("version 4") << "store-v4.sql"
                                << " | credentialsAccount="
-                               << " | minimumSupplies=1"
+                               << " | minimumSupplies=1 | alertChannels="
                                << "AppSettings gained minimumSupplies";
+    // No channel yet: alerts go where they went.
+    QTest::newRow("version 6") << "store-v6.sql"
+                               << ""
+                               << " | alertChannels="
+                               << "AppSettings gained alertChannels";
 }
 
 void StoreTest::olderStoreUpgradesInPlaceWithEveryRow()
@@ -190,12 +195,12 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow()
             // Version 1 had no such column: only the user knows.
             QCOMPARE(server->powerValue(), fixture != "store-v1.sql" && server->name() == "Rack UPS" ? 1 : 0);
         }
-        QCOMPARE(context.settingsRecord()->neededSupplies(), 1);
+        QCOMPARE(context.settingsRecord()->neededSupplies(), fixture == "store-v6.sql" ? 2 : 1);
         QCOMPARE(context.settingsRecord()->heartbeatIntervalMinutes(), 7);
     }
     QVERIFY2(log_.contains("✓ Store upgraded: " + firstAdded), qPrintable(log_.join("\n")));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 6);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 7);
     QStringList expected;
     for (const QString& row : before) {
         expected << row + (row.startsWith("NUTServer")     ? serverColumns

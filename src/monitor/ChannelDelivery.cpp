@@ -1,0 +1,259 @@
+#include "monitor/ChannelDelivery.h"
+
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "core/SignalWait.h"
+#include "model/AppSettings.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContext.h"
+#include "services/HistoryStore.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace {
+
+QString channelName(const AlertChannel& channel)
+{
+    return QStringLiteral("'%1' (%2)").arg(channel.name, AlertChannel::kindLabel(channel.kind));
+}
+
+} // namespace
+
+ChannelDelivery::ChannelDelivery(ModelContext& context, KeychainManager& keychain, AlertSender& sender, Clock& clock,
+                                 HistoryStore* queue, QObject* parent)
+    : QObject(parent), context_(context), keychain_(keychain), sender_(sender), clock_(clock), queue_(queue)
+{}
+
+ChannelDelivery::~ChannelDelivery() = default;
+
+QList<AlertChannel> ChannelDelivery::channels() const
+{
+    const AppSettings* settings = context_.settingsRecord();
+    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels())
+                                                 : QList<AlertChannel>{};
+}
+
+std::optional<AlertChannel> ChannelDelivery::channel(const QUuid& id) const
+{
+    for (const AlertChannel& channel : channels()) {
+        if (channel.id == id) {
+            return channel;
+        }
+    }
+    return std::nullopt;
+}
+
+AlertChannelSecret ChannelDelivery::secretOf(const AlertChannel& channel) const
+{
+    const std::optional<KeychainManager::Credentials> stored = keychain_.retrieveCredentials(channel.secretAccount());
+    return stored && stored->password ? AlertChannelSecret::fromJson(stored->password->toUtf8()) : AlertChannelSecret{};
+}
+
+void ChannelDelivery::resume()
+{
+    if (!queue_) {
+        return;
+    }
+    QList<QueuedAlert> stored;
+    try {
+        stored = queue_->queuedAlerts();
+    } catch (const HistoryError& error) {
+        logLine(QStringLiteral("⚠️ The alerts kept from before cannot be read: ") + error.localizedDescription());
+        return;
+    }
+    QList<qint64> orphans;
+    for (const QueuedAlert& row : std::as_const(stored)) {
+        const std::optional<AlertMessage> message =
+            AlertMessage::fromJson(QJsonDocument::fromJson(row.message).object());
+        if (!message || !channel(row.channelId)) {
+            orphans << row.id; // its channel was removed meanwhile, or a newer Orvik wrote it
+            continue;
+        }
+        lanes_[row.channelId].pending << Pending{row.id, *message, row.attempts, clock_.monotonic()};
+    }
+    if (!orphans.isEmpty()) {
+        try {
+            queue_->removeAlerts(orphans);
+        } catch (const HistoryError&) {
+        }
+    }
+    for (auto it = lanes_.cbegin(); it != lanes_.cend(); ++it) {
+        logLine(QStringLiteral("Channel %1 has %2 alerts from before to deliver")
+                    .arg(channelName(*channel(it.key())))
+                    .arg(it->pending.size()));
+        start(it.key());
+    }
+}
+
+void ChannelDelivery::alert(const AlertMessage& message)
+{
+    const QTime localTime = message.at.toLocalTime().time();
+    for (const AlertChannel& channel : channels()) {
+        if (!channel.enabled) {
+            continue;
+        }
+        if (channel.sends(message.event, localTime)) {
+            enqueue(channel, message);
+        } else if (channel.events.contains(message.event)) {
+            logLine(QStringLiteral("Quiet hours: \"%1\" is not sent to channel %2")
+                        .arg(message.title, channelName(channel)));
+        }
+    }
+}
+
+void ChannelDelivery::enqueue(const AlertChannel& channel, const AlertMessage& message)
+{
+    Lane& lane = lanes_[channel.id];
+    Pending pending{0, message, 0, clock_.monotonic()};
+    int dropped = 0;
+    if (queue_) {
+        try {
+            pending.id = queue_->queueAlert(channel.id, QJsonDocument(message.toJson()).toJson(QJsonDocument::Compact),
+                                            message.at, keptPerChannel, &dropped);
+        } catch (const HistoryError& error) {
+            logLine(QStringLiteral("⚠️ An alert for channel %1 is kept in memory only: %2")
+                        .arg(channelName(channel), error.localizedDescription()));
+        }
+    }
+    if (pending.id == 0) {
+        pending.id = -(++lane.memoryIds);
+    }
+    lane.pending << pending;
+    // The file dropped its oldest rows already; memory follows it, and the log says what went.
+    const int over = std::max<int>(dropped, int(lane.pending.size()) - keptPerChannel);
+    if (over > 0) {
+        const int first = lane.running ? 1 : 0; // the one being sent stays
+        for (int i = 0; i < over && lane.pending.size() > first; ++i) {
+            const Pending gone = lane.pending.takeAt(first);
+            logLine(QStringLiteral("⚠️ Channel %1 holds %2 undelivered alerts: the oldest waiting, \"%3\" of %4, "
+                                   "was dropped")
+                        .arg(channelName(channel))
+                        .arg(keptPerChannel)
+                        .arg(gone.message.title, gone.message.at.toLocalTime().toString(Qt::ISODate)));
+        }
+    }
+    start(channel.id);
+}
+
+void ChannelDelivery::start(const QUuid& channelId)
+{
+    Lane& lane = lanes_[channelId];
+    if (!stopped_ && !lane.running && !lane.pending.isEmpty()) {
+        lane.running = true;
+        detach(run(channelId), QStringLiteral("Alert channel"));
+    }
+}
+
+std::chrono::milliseconds ChannelDelivery::retryAfter(int attempts)
+{
+    const auto pause = firstRetry * (qint64(1) << std::min(attempts - 1, 10));
+    return std::min<std::chrono::milliseconds>(pause, longestRetry);
+}
+
+QCoro::Task<void> ChannelDelivery::run(QUuid channelId)
+{
+    QPointer<ChannelDelivery> self(this);
+    while (self && !lanes_[channelId].pending.isEmpty()) {
+        const Pending next = lanes_[channelId].pending.first();
+        const std::chrono::milliseconds wait = next.notBefore - clock_.monotonic();
+        if (wait.count() > 0) {
+            co_await clock_.sleep(wait, this);
+            continue;
+        }
+        const std::optional<AlertChannel> target = channel(channelId);
+        if (!target || !target->enabled) {
+            // Removed or switched off meanwhile: what it held goes with it.
+            QList<qint64> ids;
+            for (const Pending& pending : std::as_const(lanes_[channelId].pending)) {
+                ids << pending.id;
+            }
+            lanes_.remove(channelId);
+            if (queue_) {
+                try {
+                    queue_->removeAlerts(ids);
+                } catch (const HistoryError&) {
+                }
+            }
+            Q_EMIT progressed();
+            co_return;
+        }
+        const AlertAnswer answer = co_await sender_.send(*target, secretOf(*target), next.message, clock_.now());
+        if (!self) {
+            co_return;
+        }
+        Lane& lane = lanes_[channelId];
+        if (lane.pending.isEmpty() || lane.pending.first().id != next.id) {
+            continue; // dropped meanwhile by the bound
+        }
+        if (answer.delivered) {
+            lane.pending.removeFirst();
+            if (queue_ && next.id > 0) {
+                try {
+                    queue_->removeAlerts({next.id});
+                } catch (const HistoryError& error) {
+                    logLine(QStringLiteral("⚠️ A delivered alert stays in the history file: ") +
+                            error.localizedDescription());
+                }
+            }
+            if (lane.failing || next.attempts > 0) {
+                logLine(QStringLiteral("✓ Channel %1 delivered \"%2\" after %3 tries: %4")
+                            .arg(channelName(*target), next.message.title)
+                            .arg(next.attempts + 1)
+                            .arg(answer.said));
+            } else {
+                logLine(QStringLiteral("Alert \"%1\" sent to channel %2: %3")
+                            .arg(next.message.title, channelName(*target), answer.said));
+            }
+            lane.failing = false;
+        } else {
+            Pending& failed = lane.pending.first();
+            failed.attempts += 1;
+            const std::chrono::milliseconds pause = retryAfter(failed.attempts);
+            failed.notBefore = clock_.monotonic() + pause;
+            if (queue_ && failed.id > 0) {
+                try {
+                    queue_->deferAlert(failed.id, failed.attempts,
+                                       clock_.now().addMSecs(pause.count()), answer.said);
+                } catch (const HistoryError&) {
+                }
+            }
+            if (!lane.failing) {
+                logLine(QStringLiteral("⚠️ Channel %1 could not deliver \"%2\": %3; it is kept and tried again")
+                            .arg(channelName(*target), next.message.title, answer.said));
+                lane.failing = true;
+            }
+        }
+        Q_EMIT progressed();
+    }
+    if (self && lanes_.contains(channelId)) {
+        lanes_[channelId].running = false;
+    }
+}
+
+int ChannelDelivery::waiting() const
+{
+    int count = 0;
+    for (const Lane& lane : lanes_) {
+        count += int(lane.pending.size());
+    }
+    return count;
+}
+
+QCoro::Task<void> ChannelDelivery::drain(std::chrono::milliseconds limit)
+{
+    QPointer<ChannelDelivery> self(this);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (self && waiting() > 0 && elapsed.elapsed() < limit.count()) {
+        co_await waitForSignal(self, &ChannelDelivery::progressed,
+                               std::chrono::milliseconds(limit.count() - elapsed.elapsed()));
+    }
+}
+
+QCoro::Task<AlertAnswer> ChannelDelivery::test(AlertChannel channel, AlertChannelSecret secret)
+{
+    const QDateTime now = clock_.now();
+    co_return co_await sender_.send(channel, secret, testAlert(now), now);
+}
