@@ -155,7 +155,13 @@ QWidget* AppDelegate::makeSettingsView()
                                  }
                              },
                              [this](const QString& identifier) { Q_EMIT windowRequests_.openWindow(identifier); },
-                             [this] { confirmForgettingAllData(); }});
+                             [this] { confirmForgettingAllData(); },
+                             &services_.keychain,
+                             [this](AlertChannel channel, AlertChannelSecret secret) -> QCoro::Task<AlertAnswer> {
+                                 const QDateTime now = services_.clock.now();
+                                 co_return co_await services_.alertSender.send(std::move(channel), std::move(secret),
+                                                                               testAlert(now), now);
+                             }});
 }
 
 AppDelegate::~AppDelegate()

@@ -10,6 +10,8 @@ int runTrayApplication(int argc, char* argv[]);
 int runHeadless(int argc, char* argv[]);
 // `orvik --report`: the diagnostic report on standard output.
 int printReport(int argc, char* argv[], DebugReportOptions options);
+// `orvik --test-channels`: a test through every enabled alert channel; 1 when one fails.
+int testChannels(int argc, char* argv[]);
 
 // `orvik --history SERVER [--since DURATION] [--csv] [--events]`: what History.sqlite holds.
 struct HistoryRequest

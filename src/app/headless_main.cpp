@@ -47,6 +47,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption events(QStringLiteral("events"),
                                     QStringLiteral("With --history: the event log instead of the readings."));
     parser.addOption(events);
+    const QCommandLineOption testChannelsOption(
+        QStringLiteral("test-channels"),
+        QStringLiteral("Send a test alert through every enabled alert channel, say what each server answered, and "
+                       "exit (1 when one failed)."));
+    parser.addOption(testChannelsOption);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -77,6 +82,9 @@ int main(int argc, char* argv[])
     if (parser.isSet(since) || parser.isSet(csv) || parser.isSet(events)) {
         err << "orvik: --since, --csv and --events go with --history" << Qt::endl << usage;
         return 2;
+    }
+    if (parser.isSet(testChannelsOption)) {
+        return testChannels(argc, argv);
     }
     if (parser.isSet(report)) {
         return printReport(argc, argv, DebugReportOptions{!parser.isSet(withNames)});

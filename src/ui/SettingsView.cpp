@@ -6,6 +6,7 @@
 #include "services/HeartbeatManager.h"
 #include "ui/settings/AboutSection.h"
 #include "ui/settings/AdvancedSection.h"
+#include "ui/settings/ChannelsSection.h"
 #include "ui/settings/GeneralSection.h"
 #include "ui/settings/HeartbeatSection.h"
 #include "ui/settings/MonitoringSection.h"
@@ -35,11 +36,16 @@ SettingsView::SettingsView(Services services, QWidget* parent)
                  new NotificationsSection,
                  monitoring_,
                  push_,
+                 services_.keychain ? new ChannelsSection(services_.context, *services_.keychain, services_.clock,
+                                                          services_.testChannel)
+                                    : nullptr,
                  new ShutdownRulesSection(services_.openWindow),
                  heartbeat_,
                  new PowerControlSection(services_.shutdownManager),
                  new AboutSection,
                  advanced_};
+    // The channels' section is there only with a keyring to keep their secrets in.
+    sections_.removeAll(nullptr);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/AlertSender.h"
 #include "ui/SettingsForms.h"
 
 #include <functional>
@@ -12,6 +13,7 @@ class Clock;
 class DebugLogManager;
 class HeartbeatManager;
 class HeartbeatSection;
+class KeychainManager;
 class LoginItem;
 class ModelContext;
 class MonitoringSection;
@@ -43,6 +45,10 @@ public:
         std::function<void(const QString& identifier)> openWindow;
         // "Forget All Orvik Data...": the application asks and forgets.
         std::function<void()> forgetAllData = {};
+        // The alert channels: their secrets' keyring and a test through one; without a keyring
+        // the section is not shown.
+        KeychainManager* keychain = nullptr;
+        std::function<QCoro::Task<AlertAnswer>(AlertChannel, AlertChannelSecret)> testChannel = {};
     };
 
     explicit SettingsView(Services services, QWidget* parent = nullptr);

@@ -1,0 +1,77 @@
+#include "app/Runs.h"
+#include "core/Clock.h"
+#include "core/Detach.h"
+#include "core/Log.h"
+#include "model/AppSettings.h"
+#include "model/KeychainManager.h"
+#include "model/ModelContainerManager.h"
+#include "platform/LibsecretStore.h"
+#include "services/AlertSender.h"
+#include "services/NetworkHttpClient.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+QCoro::Task<void> testEveryChannel(ModelContext& context, KeychainManager& keychain, AlertSender& sender)
+{
+    QTextStream out(stdout);
+    const AppSettings* settings = context.settingsRecord();
+    QList<AlertChannel> enabled;
+    for (const AlertChannel& channel :
+         settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{}) {
+        if (channel.enabled) {
+            enabled << channel;
+        }
+    }
+    if (enabled.isEmpty()) {
+        out << "No alert channel is enabled: add one in Settings, under Alert Channels." << Qt::endl;
+        QCoreApplication::exit(1);
+        co_return;
+    }
+    int failed = 0;
+    for (const AlertChannel& channel : std::as_const(enabled)) {
+        const std::optional<KeychainManager::Credentials> stored =
+            keychain.retrieveCredentials(channel.secretAccount());
+        const AlertChannelSecret secret = stored && stored->password
+                                              ? AlertChannelSecret::fromJson(stored->password->toUtf8())
+                                              : AlertChannelSecret{};
+        const QDateTime now = Clock::system().now();
+        const AlertAnswer answer = co_await sender.send(channel, secret, testAlert(now), now);
+        failed += answer.delivered ? 0 : 1;
+        out << (answer.delivered ? "✓ " : "✗ ") << channel.name << " (" << AlertChannel::kindLabel(channel.kind)
+            << "): " << answer.said << Qt::endl;
+    }
+    if (failed) {
+        out << failed << " of " << enabled.size() << " channels failed." << Qt::endl;
+    }
+    QCoreApplication::exit(failed ? 1 : 0);
+}
+
+} // namespace
+
+// `orvik --test-channels`: a test alert through every enabled channel, for a machine without a
+// desktop; exits 1 when one fails (or none is enabled). Log lines go to standard error.
+int testChannels(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    setLogSink([](const QString& line) {
+        const QByteArray text = line.toUtf8() + '\n';
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    });
+    ModelContext& context = ModelContainerManager::shared().mainContext();
+    LibsecretStore secrets;
+    KeychainManager keychain(secrets);
+    NetworkHttpClient http;
+    AlertSender sender(http);
+    QTimer::singleShot(0, &app, [&] {
+        detach(testEveryChannel(context, keychain, sender), QStringLiteral("Channel test"));
+    });
+    const int exitCode = QCoreApplication::exec();
+    finishPendingWork();
+    setLogSink({});
+    return exitCode;
+}
