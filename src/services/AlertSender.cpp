@@ -65,11 +65,11 @@ ChannelCertificates channelCertificates(const QString& caFile)
 }
 
 HttpRequest AlertSender::webRequest(const AlertChannel& channel, const AlertChannelSecret& secret,
-                                    const AlertMessage& message, const QDateTime& now)
+                                    const AlertMessage& message, const QDateTime& now) const
 {
     HttpRequest request;
     request.method = "POST";
-    request.timeoutMs = timeoutMs;
+    request.timeoutMs = timeoutMs_;
     request.headers = {{"Content-Type", "application/json"}};
     const QString text = deliveredText(message, now);
     switch (channel.kind) {
@@ -163,7 +163,7 @@ QCoro::Task<AlertAnswer> AlertSender::sendEmail(AlertChannel channel, AlertChann
     server.user = channel.smtpUser;
     server.password = secret.password;
     server.extraCaCertificates = trusted.certificates;
-    server.timeoutMs = timeoutMs;
+    server.timeoutMs = timeoutMs_;
     MailMessage mail;
     mail.from = channel.mailFrom.trimmed();
     mail.to = channel.recipients();

@@ -20,18 +20,18 @@ struct AlertAnswer
 class AlertSender
 {
 public:
-    static constexpr int timeoutMs = 20000;
+    static constexpr int defaultTimeoutMs = 20000;
     static constexpr int answerShown = 200; // characters of the server's answer that are said
 
-    explicit AlertSender(HttpClient& http) : http_(http) {}
+    explicit AlertSender(HttpClient& http, int timeoutMs = defaultTimeoutMs) : http_(http), timeoutMs_(timeoutMs) {}
     virtual ~AlertSender() = default;
 
     virtual QCoro::Task<AlertAnswer> send(AlertChannel channel, AlertChannelSecret secret, AlertMessage message,
                                           QDateTime now);
 
     // The request a web channel makes (ntfy, Gotify, webhook); for tests and the log.
-    static HttpRequest webRequest(const AlertChannel& channel, const AlertChannelSecret& secret,
-                                  const AlertMessage& message, const QDateTime& now);
+    HttpRequest webRequest(const AlertChannel& channel, const AlertChannelSecret& secret, const AlertMessage& message,
+                           const QDateTime& now) const;
 
 private:
     QCoro::Task<AlertAnswer> sendWeb(AlertChannel channel, AlertChannelSecret secret, AlertMessage message,
@@ -40,6 +40,7 @@ private:
                                        QDateTime now);
 
     HttpClient& http_;
+    int timeoutMs_;
 };
 
 // The extra certificates a channel trusts, from its file; throws nothing, says what is wrong.

@@ -70,6 +70,10 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request, QStringLi
         co_return response;
     }
     // An HTTP status that is an error (404, 500...) is a response, not a transport failure.
+    if (reply->error() == QNetworkReply::OperationCanceledError && !status.isValid()) {
+        // Qt ends a request that outlived its transfer time-out as "cancelled".
+        throw HttpTransportError(QStringLiteral("No answer within %1 s (time-out)").arg(request.timeoutMs / 1000.0));
+    }
     if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
         // Qt's error strings quote the URL, and the URL may carry a token.
         throw HttpTransportError(reply->errorString(), secrets);

@@ -1,3 +1,4 @@
+#include "AlertSenderTest.h"
 #include "DebugLogTest.h"
 #include "HeartbeatTest.h"
 #include "HistoryTest.h"
@@ -8,5 +9,5 @@
 #include "TestMain.h"
 #include "UPowerStatusTest.h"
 
-ORVIK_TEST_MAIN(PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest, UPowerStatusTest,
+ORVIK_TEST_MAIN(AlertSenderTest, PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest, UPowerStatusTest,
                 NutSetupRequestTest, PkexecTest)

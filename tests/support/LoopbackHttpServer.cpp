@@ -1,11 +1,30 @@
 #include "LoopbackHttpServer.h"
 
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 
-LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent)
+LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), server_(std::make_unique<QTcpServer>())
 {
-    server_.listen(QHostAddress::LocalHost, 0);
-    connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::onConnection);
+    server_->listen(QHostAddress::LocalHost, 0);
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &LoopbackHttpServer::onConnection);
+}
+
+LoopbackHttpServer::LoopbackHttpServer(const QString& certificateFile, const QString& keyFile, QObject* parent)
+    : QObject(parent), tls_(true)
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(QSslCertificate::fromPath(certificateFile));
+    QFile key(keyFile);
+    key.open(QIODevice::ReadOnly);
+    configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(configuration);
+    server_ = std::move(server);
+    server_->listen(QHostAddress::LocalHost, 0);
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &LoopbackHttpServer::onConnection);
 }
 
 void LoopbackHttpServer::answer(int status, QByteArray body, QByteArray contentType)
@@ -17,7 +36,7 @@ void LoopbackHttpServer::answer(int status, QByteArray body, QByteArray contentT
 
 void LoopbackHttpServer::onConnection()
 {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
@@ -43,6 +62,9 @@ void LoopbackHttpServer::onConnection()
             }
             request.body = buffer->mid(headerEnd + 4, length);
             requests_.append(request);
+            if (silent_) {
+                return;
+            }
             QByteArray response = "HTTP/1.1 " + QByteArray::number(status_) + " Status\r\n";
             response += "Content-Type: " + contentType_ + "\r\nContent-Length: " + QByteArray::number(body_.size()) +
                         "\r\nConnection: close\r\n\r\n" + body_;

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QObject>
 #include <QTcpServer>
+#include <memory>
 
 // A small HTTP/1.1 server on 127.0.0.1 standing in for a web service: it records each request
 // and answers with the status and body a test set.
@@ -21,15 +22,24 @@ public:
     };
 
     explicit LoopbackHttpServer(QObject* parent = nullptr);
-    quint16 port() const { return server_.serverPort(); }
-    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+    // HTTPS with this certificate and key (PEM files).
+    LoopbackHttpServer(const QString& certificateFile, const QString& keyFile, QObject* parent = nullptr);
+    quint16 port() const { return server_->serverPort(); }
+    QString origin() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http")).arg(port());
+    }
     void answer(int status, QByteArray body = {}, QByteArray contentType = "application/json");
+    // Takes requests and never answers them (a server that hangs).
+    void setSilent(bool silent) { silent_ = silent; }
     QList<Request> requests() const { return requests_; }
 
 private:
     void onConnection();
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
+    bool silent_ = false;
     QList<Request> requests_;
     int status_ = 200;
     QByteArray body_;
