@@ -8,6 +8,7 @@
 #include "monitor/SleepGuard.h"
 
 #include <QSysInfo>
+#include <QTimer>
 
 AppServices::AppServices(std::function<void()> beep)
     : clock(Clock::system()), keychain(secrets), push(http, TolvexPushManager::defaultBaseURL()),
@@ -19,7 +20,7 @@ AppServices::~AppServices()
     // Not said in time: kept in the history file, and sent at the next start.
     if (!stopSaid_ && channels) {
         channels->stop();
-        alertChannels(AlertEvent::orvikStopped, QStringLiteral("Orvik stopped"),
+        channels->say(AlertEvent::orvikStopped, QStringLiteral("Orvik stopped"),
                       QStringLiteral("Orvik stopped watching the UPSes on %1.").arg(QSysInfo::machineHostName()));
     }
     shutdownManager.setBeforePowerOff({});
@@ -49,44 +50,17 @@ void AppServices::startHistory(ModelContext& context, MonitoringCoordinator& mon
     detach(recorder->run(), QStringLiteral("History"));
 }
 
-void AppServices::alertChannels(AlertEvent event, const QString& title, const QString& text)
-{
-    if (!channels) {
-        return;
-    }
-    AlertMessage message;
-    message.event = event;
-    message.at = clock.now();
-    message.title = title;
-    message.text = text;
-    channels->alert(message);
-}
-
 void AppServices::startChannels(ModelContext& context)
 {
     channels = std::make_unique<ChannelDelivery>(context, keychain, alertSender, clock, history.get());
     responders->delivery.setChannels(channels.get());
-    // A shutdown in progress is critical: every channel gets it, and the power-off waits for them
-    // a few seconds at most.
-    shutdownManager.setBeforePowerOff([this](QString why) -> QCoro::Task<void> {
-        alertChannels(AlertEvent::shutdownInProgress, QStringLiteral("🛑 Shutdown in progress"), why);
-        if (channels) {
-            co_await channels->drain(std::chrono::seconds(4));
-        }
+    channels->attach(shutdownManager);
+    // After the first requests have gone out: a channel's secret is read from the keyring.
+    QTimer::singleShot(0, channels.get(), [this] {
+        channels->resume();
+        channels->say(AlertEvent::orvikStarted, QStringLiteral("Orvik started"),
+                      QStringLiteral("Orvik is watching the UPSes on %1.").arg(QSysInfo::machineHostName()));
     });
-    QObject::connect(&shutdownManager, &ShutdownManager::actionTaken, channels.get(),
-                     [this, &context](const ActionOutcome& outcome) {
-                         if (outcome.ruleName.isEmpty()) {
-                             return; // a forced shutdown, already said as it began
-                         }
-                         const NUTServer* server = context.server(outcome.serverId);
-                         const QString where = server ? QStringLiteral(" (%1)").arg(server->name()) : QString();
-                         alertChannels(AlertEvent::ruleAction, QStringLiteral("Orvik: ") + outcome.ruleName,
-                                       QStringLiteral("Rule '%1'%2: %3").arg(outcome.ruleName, where, outcome.outcome));
-                     });
-    channels->resume();
-    alertChannels(AlertEvent::orvikStarted, QStringLiteral("Orvik started"),
-                  QStringLiteral("Orvik is watching the UPSes on %1.").arg(QSysInfo::machineHostName()));
 }
 
 QCoro::Task<void> AppServices::sayStopping()
@@ -95,7 +69,7 @@ QCoro::Task<void> AppServices::sayStopping()
         co_return;
     }
     stopSaid_ = true;
-    alertChannels(AlertEvent::orvikStopped, QStringLiteral("Orvik stopped"),
+    channels->say(AlertEvent::orvikStopped, QStringLiteral("Orvik stopped"),
                   QStringLiteral("Orvik stopped watching the UPSes on %1.").arg(QSysInfo::machineHostName()));
     co_await channels->drain(std::chrono::seconds(3));
 }

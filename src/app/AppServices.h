@@ -76,6 +76,5 @@ struct AppServices
 private:
     void startHistory(ModelContext& context, MonitoringCoordinator& monitor);
     void startChannels(ModelContext& context);
-    void alertChannels(AlertEvent event, const QString& title, const QString& text);
     bool stopSaid_ = false;
 };

@@ -6,6 +6,7 @@
 #include "model/AppSettings.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
+#include "rules/ShutdownManager.h"
 #include "services/HistoryStore.h"
 
 #include <QElapsedTimer>
@@ -49,6 +50,39 @@ AlertChannelSecret ChannelDelivery::secretOf(const AlertChannel& channel) const
 {
     const std::optional<KeychainManager::Credentials> stored = keychain_.retrieveCredentials(channel.secretAccount());
     return stored && stored->password ? AlertChannelSecret::fromJson(stored->password->toUtf8()) : AlertChannelSecret{};
+}
+
+void ChannelDelivery::say(AlertEvent event, const QString& title, const QString& text, const QUuid& serverId)
+{
+    AlertMessage message;
+    message.event = event;
+    message.at = clock_.now();
+    message.title = title;
+    message.text = text;
+    if (const NUTServer* server = serverId.isNull() ? nullptr : context_.server(serverId)) {
+        message.server = server->name();
+        message.ups = server->upsName();
+    }
+    alert(message);
+}
+
+void ChannelDelivery::attach(ShutdownManager& shutdownManager)
+{
+    shutdownManager.setBeforePowerOff([self = QPointer<ChannelDelivery>(this)](QString why) -> QCoro::Task<void> {
+        if (self) {
+            self->say(AlertEvent::shutdownInProgress, QStringLiteral("🛑 Shutdown in progress"), why);
+            co_await self->drain(shutdownWait);
+        }
+    });
+    connect(&shutdownManager, &ShutdownManager::actionTaken, this, [this](const ActionOutcome& outcome) {
+        if (outcome.ruleName.isEmpty()) {
+            return; // a forced shutdown, said as it began
+        }
+        const NUTServer* server = context_.server(outcome.serverId);
+        const QString where = server ? QStringLiteral(" (%1)").arg(server->name()) : QString();
+        say(AlertEvent::ruleAction, QStringLiteral("Orvik: ") + outcome.ruleName,
+            QStringLiteral("Rule '%1'%2: %3").arg(outcome.ruleName, where, outcome.outcome), outcome.serverId);
+    });
 }
 
 void ChannelDelivery::resume()
@@ -179,7 +213,11 @@ QCoro::Task<void> ChannelDelivery::run(QUuid channelId)
             Q_EMIT progressed();
             co_return;
         }
-        const AlertAnswer answer = co_await sender_.send(*target, secretOf(*target), next.message, clock_.now());
+        if (!lanes_[channelId].secret) {
+            lanes_[channelId].secret = secretOf(*target);
+        }
+        const AlertAnswer answer =
+            co_await sender_.send(*target, *lanes_[channelId].secret, next.message, clock_.now());
         if (!self) {
             co_return;
         }
@@ -208,6 +246,7 @@ QCoro::Task<void> ChannelDelivery::run(QUuid channelId)
             }
             lane.failing = false;
         } else {
+            lane.secret.reset();
             Pending& failed = lane.pending.first();
             failed.attempts += 1;
             const std::chrono::milliseconds pause = retryAfter(failed.attempts);
@@ -229,6 +268,7 @@ QCoro::Task<void> ChannelDelivery::run(QUuid channelId)
     }
     if (self && lanes_.contains(channelId)) {
         lanes_[channelId].running = false;
+        lanes_[channelId].secret.reset();
     }
 }
 

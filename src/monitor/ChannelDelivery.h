@@ -14,6 +14,7 @@
 class HistoryStore;
 class KeychainManager;
 class ModelContext;
+class ShutdownManager;
 
 // Takes alerts to the channels the settings hold: each enabled channel that routes the event
 // (critical ones always) gets it, outside its quiet hours. An alert a channel cannot take now is
@@ -34,12 +35,19 @@ public:
                     HistoryStore* queue, QObject* parent = nullptr);
     ~ChannelDelivery() override;
 
+    // Rule outcomes become alerts, and so does every power-off the manager asks for: a shutdown
+    // in progress is critical, and the power-off waits `shutdownWait` at most for the channels.
+    void attach(ShutdownManager& shutdownManager);
+    static constexpr std::chrono::seconds shutdownWait{4};
+
     // What the history file still holds from before is delivered now.
     void resume();
     // From now on alerts are only kept (in the history file), for the next start to send.
     void stop() { stopped_ = true; }
     // Sends `message` to every channel that takes it now.
     void alert(const AlertMessage& message);
+    // An alert of Orvik's own (or of a rule of `serverId`), at this moment.
+    void say(AlertEvent event, const QString& title, const QString& text, const QUuid& serverId = {});
     // Resumes once every channel has taken what it holds, or `limit` has passed (a shutdown waits
     // a few seconds at most).
     QCoro::Task<void> drain(std::chrono::milliseconds limit);
@@ -72,6 +80,9 @@ private:
         bool running = false;
         bool failing = false; // said once per spell of failures
         qint64 memoryIds = 0;
+        // Read from the keyring once per run of deliveries, and again after a failure (the user may
+        // have mended it).
+        std::optional<AlertChannelSecret> secret;
     };
 
     void enqueue(const AlertChannel& channel, const AlertMessage& message);

@@ -638,21 +638,12 @@ qint64 HistoryStore::queueAlert(const QUuid& channelId, const QByteArray& messag
     qint64 id = 0;
     int removed = 0;
     inTransaction(database, [&] {
-        QSqlQuery& insert = Query(database, QStringLiteral("INSERT INTO AlertQueue(channelId, message, queuedAt) "
-                                                           "VALUES (?, ?, ?)"))
-                                .bind(idText(channelId))
-                                .bind(QString::fromUtf8(message))
-                                .bind(secondsOf(at))
-                                .run();
-        id = insert.lastInsertId().toLongLong();
-        QSqlQuery& trim = Query(database, QStringLiteral("DELETE FROM AlertQueue WHERE channelId = ? AND id NOT IN "
-                                                         "(SELECT id FROM AlertQueue WHERE channelId = ? "
-                                                         "ORDER BY id DESC LIMIT ?)"))
-                              .bind(idText(channelId))
-                              .bind(idText(channelId))
-                              .bind(keep)
-                              .run();
-        removed = trim.numRowsAffected();
+        Query insert(database, QStringLiteral("INSERT INTO AlertQueue(channelId, message, queuedAt) VALUES (?, ?, ?)"));
+        id = insert.bind(idText(channelId)).bind(QString::fromUtf8(message)).bind(secondsOf(at)).run().lastInsertId()
+                 .toLongLong();
+        Query trim(database, QStringLiteral("DELETE FROM AlertQueue WHERE channelId = ? AND id NOT IN (SELECT id FROM "
+                                            "AlertQueue WHERE channelId = ? ORDER BY id DESC LIMIT ?)"));
+        removed = trim.bind(idText(channelId)).bind(idText(channelId)).bind(keep).run().numRowsAffected();
     });
     if (dropped) {
         *dropped = removed;

@@ -1,3 +1,4 @@
+#include "ChannelDeliveryTest.h"
 #include "CoordinatorTest.h"
 #include "EndToEndTest.h"
 #include "HistoryRecorderTest.h"
@@ -7,5 +8,5 @@
 #include "TestMain.h"
 #include "UPowerMonitorTest.h"
 
-ORVIK_TEST_MAIN(MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest, NoKeyringTest,
+ORVIK_TEST_MAIN(ChannelDeliveryTest, MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest, NoKeyringTest,
                 UPowerMonitorTest)
