@@ -326,7 +326,9 @@ QCoro::Task<void> ChannelEditor::sendTest()
     testProgress_->show();
     showResult(testResult_, std::nullopt);
     updateProblem();
-    const AlertAnswer answer = co_await tester_(channel(), secret());
+    // The task made first: the channel and the secret must not be temporaries of the await.
+    QCoro::Task<AlertAnswer> test = tester_(channel(), secret());
+    const AlertAnswer answer = co_await std::move(test);
     if (!self) {
         co_return;
     }

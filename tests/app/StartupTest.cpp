@@ -2,6 +2,9 @@
 
 #include "DBusMock.h"
 #include "LoopbackHttpServer.h"
+#include "model/AlertChannel.h"
+#include "model/KeychainManager.h"
+#include "platform/LibsecretStore.h"
 #include "platform/SingleInstance.h"
 #include "TestPaths.h"
 #include "UPowerMock.h"
@@ -10,6 +13,8 @@
 #include <csignal>
 #include <memory>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -297,6 +302,65 @@ void StartupTest::heartbeatRunsFromStartUp()
     QTRY_COMPARE_WITH_TIMEOUT(uptime.requests().size(), 1, 15000);
     QCOMPARE(uptime.requests().first().target, "/ping/x");
     QVERIFY(monitor.waitForOutput("✓ Heartbeat sent successfully"));
+}
+
+void StartupTest::channelsHearOfTheStartAndStopAndTestFromTheCommandLine()
+{
+    LoopbackHttpServer phone;
+    phone.answer(200, R"({"id":"1"})");
+    LoopbackHttpServer gotify;
+    gotify.answer(500, "database locked", "text/plain");
+    QTemporaryDir data;
+    QVERIFY(makeDemoStore(data, 1, "ups", 0)); // no servers
+    AlertChannel ntfy = AlertChannel::make(AlertChannel::Kind::ntfy, "Phone");
+    ntfy.url = phone.origin();
+    ntfy.topic = "ups";
+    ntfy.events << AlertEvent::orvikStarted << AlertEvent::orvikStopped;
+    AlertChannel server = AlertChannel::make(AlertChannel::Kind::gotify, "Home server");
+    server.url = gotify.origin();
+    AlertChannel off = AlertChannel::make(AlertChannel::Kind::ntfy, "Switched off");
+    off.enabled = false;
+    QProcess sql;
+    sql.start("sqlite3", {data.path() + "/Orvik/Orvik.sqlite",
+                          "UPDATE AppSettings SET alertChannels = '" + channelsToJson({ntfy, server, off}) + "'"});
+    QVERIFY(sql.waitForFinished(10000) && sql.exitCode() == 0);
+    LibsecretStore secrets;
+    KeychainManager keychain(secrets);
+    const QString token = "AppToken.secret";
+    keychain.saveCredentials(std::nullopt, QString::fromUtf8(AlertChannelSecret{token, {}, {}}.toJson()),
+                             server.secretAccount());
+
+    // The receivers answer on this thread: the program is waited for with the event loop running.
+    const auto testChannels = [&] {
+        Orvik run({"--test-channels"}, {"XDG_DATA_HOME=" + data.path()});
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(run.process.state() == QProcess::NotRunning, 30000); }();
+        return std::make_pair(run.process.exitCode(), QString::fromUtf8(run.process.readAllStandardOutput()));
+    };
+    auto [failedExit, failed] = testChannels();
+    QCOMPARE(failedExit, 1);
+    QCOMPARE(failed, QString("✓ Phone (ntfy): HTTP 200: {\"id\":\"1\"}\n✗ Home server (Gotify): HTTP 500: database "
+                             "locked\n1 of 2 channels failed.\n"));
+    QCOMPARE(gotify.requests().last().headers.value("x-gotify-key"), token.toUtf8());
+    gotify.answer(200);
+    auto [passedExit, passed] = testChannels();
+    QCOMPARE(passedExit, 0);
+    QVERIFY2(!passed.contains(token) && passed.count("✓") == 2, qPrintable(passed));
+
+    // The monitor tells the channels that route them that it started, and that it stops.
+    const qsizetype before = phone.requests().size();
+    const auto titles = [&] {
+        QStringList list;
+        for (const LoopbackHttpServer::Request& request : phone.requests().mid(before)) {
+            list << QJsonDocument::fromJson(request.body).object().value("title").toString();
+        }
+        return list;
+    };
+    Orvik monitor({"--headless"}, {"XDG_DATA_HOME=" + data.path()});
+    QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList{"Orvik started"}, 15000);
+    monitor.process.terminate();
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.process.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(titles(), (QStringList{"Orvik started", "Orvik stopped"}));
+    QCOMPARE(gotify.requests().size(), 2); // routes neither
 }
 
 void StartupTest::historyOfAnOutageIsPrinted()

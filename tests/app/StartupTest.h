@@ -19,6 +19,7 @@ private Q_SLOTS:
     void endsOnSignalsWithLogout();
     void reportGoesToStandardOutput();
     void heartbeatRunsFromStartUp();
+    void channelsHearOfTheStartAndStopAndTestFromTheCommandLine();
     void historyOfAnOutageIsPrinted();
     void headlessFollowsThisComputersUps();
     void unusableHistoryLeavesMonitoringOn();

@@ -8,7 +8,9 @@
 #include "Screenshots.h"
 #include "services/DebugLogManager.h"
 #include "services/HeartbeatManager.h"
+#include "ui/ChannelEditor.h"
 #include "ui/SettingsView.h"
+#include "ui/settings/ChannelsSection.h"
 #include "ui/ShutdownTestPrompt.h"
 #include "ui/Tone.h"
 #include "WidgetLookup.h"
@@ -21,6 +23,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -53,7 +57,13 @@ struct SettingsFixture
             SettingsView::Services{monitor.store->mainContext(), monitor.push, heartbeat, monitor.shutdownManager,
                                    debugLog, launchAtLogin, clock, [this](bool on) { dockIconCalls << on; },
                                    [this](int seconds) { monitor.coordinator->applyRefreshInterval(seconds); },
-                                   [this](const QString& identifier) { openedWindows << identifier; }});
+                                   [this](const QString& identifier) { openedWindows << identifier; },
+                                   {},
+                                   &monitor.keychain,
+                                   [this](AlertChannel channel, AlertChannelSecret secret) {
+                                       return alertSender.send(std::move(channel), std::move(secret),
+                                                               testAlert(clock.now()), clock.now());
+                                   }});
         view->resize(650, 750);
     }
     ~SettingsFixture()
@@ -105,6 +115,7 @@ struct SettingsFixture
     DebugLogManager debugLog;
     LaunchAtLogin launchAtLogin;
     ShutdownTestPrompt prompt;
+    AlertSender alertSender{monitor.http, 2000};
     std::unique_ptr<SettingsView> view;
     QList<bool> dockIconCalls;
     QStringList openedWindows;
@@ -140,7 +151,8 @@ void SettingsWindowTest::showingCreatesTheRecordAndEveryBoxIsThere()
         boxes << box->accessibleName();
     }
     QCOMPARE(boxes,
-             (QStringList{"General", "Tray", "Notifications", "Monitoring", "Push Notifications", "Shutdown Rules",
+             (QStringList{"General", "Tray", "Notifications", "Monitoring", "Push Notifications", "Alert Channels",
+                          "Shutdown Rules",
                           "Heartbeat Monitoring", "System Power Control", "About", "Advanced"}));
     QCOMPARE(child<QLineEdit>(fixture.view.get(), "refreshIntervalField")->text(), "5");
     QVERIFY(child<QCheckBox>(fixture.view.get(), "statusNotificationsToggle")->isChecked());
@@ -158,6 +170,7 @@ void SettingsWindowTest::showingCreatesTheRecordAndEveryBoxIsThere()
     QVERIFY(page.contains("as the desktop's own menu does. Details: through systemd-logind."));
     QVERIFY(!page.contains("Mac") && !page.contains("Apple"));
     QVERIFY(fixture.screenshot("settings-window-defaults"));
+    QVERIFY(saveScreenshot(child<QWidget>(fixture.view.get(), "channelsBox"), "settings-alert-channels-empty"));
 
     child<QPushButton>(fixture.view.get(), "configureRulesButton")->click();
     QCOMPARE(fixture.openedWindows, QStringList{"rules"});
@@ -576,4 +589,94 @@ void SettingsWindowTest::everyControlHasANameAndRole()
     }
     QVERIFY2(controls > 25, qPrintable(QString::number(controls)));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+namespace {
+
+ChannelEditor* openEditor()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* editor = qobject_cast<ChannelEditor*>(window); editor && editor->isVisible()) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+void fill(QWidget* editor, const char* field, const QString& text)
+{
+    auto* edit = child<QLineEdit>(editor, field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+void SettingsWindowTest::alertChannelsAreSavedTestedAndRemoved()
+{
+    SettingsFixture fixture;
+    LoopbackHttpServer receiver;
+    receiver.answer(200, R"({"id":"msg-1","topic":"ups"})");
+    fixture.view->show();
+    auto* section = child<ChannelsSection>(fixture.view.get(), "channelsBox");
+    QVERIFY(!child<QListWidget>(section, "channelList")->isVisible());
+
+    // Add: the kind from the button's menu, then the fields, a test, and Save.
+    child<QMenu>(section, "addChannelMenu")->findChild<QAction*>("add_ntfy")->trigger();
+    ChannelEditor* editor = openEditor();
+    QVERIFY(editor);
+    QVERIFY(!child<QPushButton>(editor, "channelSaveButton")->isEnabled()); // no topic yet
+    fill(editor, "channelNameField", "My phone");
+    fill(editor, "channelUrlField", receiver.origin());
+    fill(editor, "channelTopicField", "ups");
+    fill(editor, "channelTokenField", "tk_live_9");
+    QVERIFY(!child<QCheckBox>(editor, "channelEvent_forcedShutdown")->isEnabled()); // always sent
+    child<QCheckBox>(editor, "channelEvent_orvikStarted")->setChecked(true);
+    child<QCheckBox>(editor, "quietHoursToggle")->setChecked(true);
+    QVERIFY(child<QPushButton>(editor, "channelSaveButton")->isEnabled());
+    QVERIFY(awaitTask(editor->sendTest(), 10000).finished);
+    QCOMPARE(resultText(editor, "channelTestResult"), QString(R"(✓ Delivered: HTTP 200: {"id":"msg-1","topic":"ups"})"));
+    QCOMPARE(receiver.requests().last().headers.value("authorization"), QByteArray("Bearer tk_live_9"));
+    QVERIFY(saveScreenshot(editor, "settings-alert-channel-ntfy-test-delivered"));
+    QTest::mouseClick(child<QPushButton>(editor, "channelSaveButton"), Qt::LeftButton);
+
+    const QList<AlertChannel> stored = channelsFromJson(fixture.stored("alertChannels").toString());
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().name, QString("My phone"));
+    QVERIFY(stored.first().events.contains(AlertEvent::orvikStarted) && stored.first().quietHours);
+    QVERIFY(!fixture.stored("alertChannels").toString().contains("tk_live_9")); // the keyring has it
+    QCOMPARE(AlertChannelSecret::fromJson(
+                 fixture.monitor.keychain.retrieveCredentials(stored.first().secretAccount())->password->toUtf8())
+                 .token,
+             QString("tk_live_9"));
+    auto* list = child<QListWidget>(section, "channelList");
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().contains("ntfy · 127.0.0.1 · topic ups · 10 events · quiet 22:00–07:00"));
+
+    // A test from the list with what is stored; a failure says what the server answered.
+    receiver.answer(500, "<html>upstream timed out</html>", "text/html");
+    QVERIFY(awaitTask(section->testSelected(), 10000).finished);
+    QCOMPARE(resultText(section, "channelsResult"), QString("My phone: ✗ HTTP 500: <html>upstream timed out</html>"));
+    QCOMPARE(textColour(child<QLabel>(section, "channelsResult")), toneColour(Tone::Red));
+    QVERIFY(saveScreenshot(section, "settings-alert-channels-test-failed"));
+
+    // Edit shows the stored secret; the other kinds' editors, as the team reviews them.
+    editor = section->editSelected();
+    QCOMPARE(child<QLineEdit>(editor, "channelTokenField")->text(), QString("tk_live_9"));
+    editor->reject();
+    for (const char* kind : {"add_email", "add_webhook", "add_gotify"}) {
+        child<QMenu>(section, "addChannelMenu")->findChild<QAction*>(kind)->trigger();
+        editor = openEditor();
+        QVERIFY(editor);
+        QVERIFY(saveScreenshot(editor, QString("settings-alert-channel-editor-%1").arg(QString(kind).mid(4))));
+        editor->reject();
+    }
+
+    // Remove asks first, then the channel and its keyring item go.
+    QWidget* question = section->removeSelected();
+    QTest::mouseClick(child<QPushButton>(question, "confirmRemoveChannelButton"), Qt::LeftButton);
+    QCOMPARE(child<QListWidget>(section, "channelList")->count(), 0);
+    QVERIFY(fixture.stored("alertChannels").isNull());
+    QVERIFY(!fixture.monitor.keychain.retrieveCredentials(stored.first().secretAccount()));
 }

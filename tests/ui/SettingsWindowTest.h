@@ -12,6 +12,7 @@ private Q_SLOTS:
     void numbersAreCheckedBeforeTheyAreStored();
     void refreshIntervalReachesTheMonitor();
     void pushSettingsAndTheTestNotification();
+    void alertChannelsAreSavedTestedAndRemoved();
     void resetLeavesPushAndHeartbeatAlone();
     void suppliesThatMustStaySafeAreStored();
     void heartbeatFollowsTheWindow();

@@ -227,10 +227,12 @@ QCoro::Task<void> ChannelsSection::testSelected()
     testProgress_->show();
     say(std::nullopt);
     updateButtons();
-    const std::optional<KeychainManager::Credentials> secret = keychain_.retrieveCredentials(channel->secretAccount());
-    const AlertAnswer answer = co_await tester_(
-        *channel, secret && secret->password ? AlertChannelSecret::fromJson(secret->password->toUtf8())
-                                             : AlertChannelSecret{});
+    const std::optional<KeychainManager::Credentials> stored = keychain_.retrieveCredentials(channel->secretAccount());
+    const AlertChannelSecret secret =
+        stored && stored->password ? AlertChannelSecret::fromJson(stored->password->toUtf8()) : AlertChannelSecret{};
+    // The task made first: its arguments must not be temporaries of the await.
+    QCoro::Task<AlertAnswer> test = tester_(*channel, secret);
+    const AlertAnswer answer = co_await std::move(test);
     if (!self) {
         co_return;
     }
