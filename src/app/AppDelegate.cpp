@@ -143,25 +143,23 @@ void AppDelegate::rememberHistoryChoice(const HistoryChoice& choice)
 
 QWidget* AppDelegate::makeSettingsView()
 {
-    return new SettingsView({context_, services_.push, services_.heartbeat, services_.shutdownManager, *debugLog_,
-                             launchAtLogin_, services_.clock,
-                             [this](bool showDockIcon) {
-                                 setActivationPolicy(showDockIcon ? ActivationPolicy::Regular
-                                                                  : ActivationPolicy::Accessory);
-                             },
-                             [this](int seconds) {
-                                 if (coordinator_) {
-                                     coordinator_->applyRefreshInterval(seconds);
-                                 }
-                             },
-                             [this](const QString& identifier) { Q_EMIT windowRequests_.openWindow(identifier); },
-                             [this] { confirmForgettingAllData(); },
-                             &services_.keychain,
-                             [this](AlertChannel channel, AlertChannelSecret secret) -> QCoro::Task<AlertAnswer> {
-                                 const QDateTime now = services_.clock.now();
-                                 co_return co_await services_.alertSender.send(std::move(channel), std::move(secret),
-                                                                               testAlert(now), now);
-                             }});
+    return new SettingsView(
+        {context_, services_.push, services_.heartbeat, services_.shutdownManager, *debugLog_, launchAtLogin_,
+         services_.clock,
+         [this](bool showDockIcon) {
+             setActivationPolicy(showDockIcon ? ActivationPolicy::Regular : ActivationPolicy::Accessory);
+         },
+         [this](int seconds) {
+             if (coordinator_) {
+                 coordinator_->applyRefreshInterval(seconds);
+             }
+         },
+         [this](const QString& identifier) { Q_EMIT windowRequests_.openWindow(identifier); },
+         [this] { confirmForgettingAllData(); }, &services_.keychain,
+         [this](AlertChannel channel, AlertChannelSecret secret) -> QCoro::Task<AlertAnswer> {
+             const QDateTime now = services_.clock.now();
+             co_return co_await services_.alertSender.send(std::move(channel), std::move(secret), testAlert(now), now);
+         }});
 }
 
 AppDelegate::~AppDelegate()

@@ -67,9 +67,8 @@ int testChannels(int argc, char* argv[])
     KeychainManager keychain(secrets);
     NetworkHttpClient http;
     AlertSender sender(http);
-    QTimer::singleShot(0, &app, [&] {
-        detach(testEveryChannel(context, keychain, sender), QStringLiteral("Channel test"));
-    });
+    QTimer::singleShot(0, &app,
+                       [&] { detach(testEveryChannel(context, keychain, sender), QStringLiteral("Channel test")); });
     const int exitCode = QCoreApplication::exec();
     finishPendingWork();
     setLogSink({});

@@ -66,7 +66,8 @@ QString webAddressProblem(const QString& text, const QString& what)
 bool isMailAddress(const QString& address)
 {
     // One address, and nothing that could end an SMTP command or a mail header.
-    static const QRegularExpression pattern(QStringLiteral("^[^\\s<>(),;:\"@]+@[^\\s<>(),;:\"@]+\\.[^\\s<>(),;:\"@]+$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^[^\\s<>(),;:\"@]+@[^\\s<>(),;:\"@]+\\.[^\\s<>(),;:\"@]+$"));
     return pattern.match(address).hasMatch();
 }
 
@@ -303,9 +304,9 @@ QString defaultWebhookTemplate()
 
 QStringList webhookPlaceholders()
 {
-    return {QStringLiteral("{event}"),  QStringLiteral("{title}"),   QStringLiteral("{message}"),
-            QStringLiteral("{server}"), QStringLiteral("{ups}"),     QStringLiteral("{charge}"),
-            QStringLiteral("{runtime}"), QStringLiteral("{time}"),   QStringLiteral("{critical}")};
+    return {QStringLiteral("{event}"),   QStringLiteral("{title}"), QStringLiteral("{message}"),
+            QStringLiteral("{server}"),  QStringLiteral("{ups}"),   QStringLiteral("{charge}"),
+            QStringLiteral("{runtime}"), QStringLiteral("{time}"),  QStringLiteral("{critical}")};
 }
 
 QByteArray AlertChannelSecret::toJson() const
@@ -458,7 +459,7 @@ QList<AlertChannel> channelsFromJson(const QString& json)
         channel.smtpHost = text("smtpHost");
         channel.smtpPort = object.value(QStringLiteral("smtpPort")).toInt(587);
         channel.security = text("security") == QLatin1String("tls") ? AlertChannel::MailSecurity::implicitTls
-                                                                     : AlertChannel::MailSecurity::startTls;
+                                                                    : AlertChannel::MailSecurity::startTls;
         channel.smtpUser = text("smtpUser");
         channel.mailFrom = text("mailFrom");
         channel.mailTo = text("mailTo");

@@ -32,8 +32,7 @@ ChannelDelivery::~ChannelDelivery() = default;
 QList<AlertChannel> ChannelDelivery::channels() const
 {
     const AppSettings* settings = context_.settingsRecord();
-    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels())
-                                                 : QList<AlertChannel>{};
+    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
 }
 
 std::optional<AlertChannel> ChannelDelivery::channel(const QUuid& id) const
@@ -253,8 +252,7 @@ QCoro::Task<void> ChannelDelivery::run(QUuid channelId)
             failed.notBefore = clock_.monotonic() + pause;
             if (queue_ && failed.id > 0) {
                 try {
-                    queue_->deferAlert(failed.id, failed.attempts,
-                                       clock_.now().addMSecs(pause.count()), answer.said);
+                    queue_->deferAlert(failed.id, failed.attempts, clock_.now().addMSecs(pause.count()), answer.said);
                 } catch (const HistoryError&) {
                 }
             }

@@ -3,6 +3,8 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 
+#include <QTimer>
+
 EventDelivery::EventDelivery(ModelContext& context, NotificationService& notifications, TolvexPushManager& push,
                              Clock& clock, QObject* parent)
     : QObject(parent), context_(context), notifications_(notifications), push_(push), clock_(clock)
@@ -107,10 +109,10 @@ AlertEvent alertEvent(MonitorEvent event)
 
 // The channels get the desktop's words, with the readings as fields of their own, and the length
 // of the outage when the power returns.
-void EventDelivery::alertChannels(const NUTServer& server, const QList<MonitorEvent>& events,
-                                  const UPSStatus* readings)
+void EventDelivery::alertChannels(const NUTServer& server, const QList<MonitorEvent>& events, const UPSStatus* readings)
 {
     const QDateTime now = clock_.now();
+    QList<AlertMessage> messages;
     for (const MonitorEvent event : events) {
         if (event == MonitorEvent::powerFailure) {
             onBatterySince_.insert(server.id(), now);
@@ -134,12 +136,22 @@ void EventDelivery::alertChannels(const NUTServer& server, const QList<MonitorEv
             message.runtime = readings->batteryRuntime();
         }
         if (event == MonitorEvent::powerRestored && onBatterySince_.contains(server.id())) {
-            message.text += QStringLiteral(" after %1 on battery").arg(spanText(onBatterySince_.value(server.id()).secsTo(now)));
+            message.text +=
+                QStringLiteral(" after %1 on battery").arg(spanText(onBatterySince_.value(server.id()).secsTo(now)));
         }
-        channels_->alert(message);
+        messages << message;
     }
     if (events.contains(MonitorEvent::powerRestored)) {
         onBatterySince_.remove(server.id());
+    }
+    // In the next turn of the loop: the desktop is asked first, and keeping the alerts in the
+    // history file never holds it up.
+    if (!messages.isEmpty()) {
+        QTimer::singleShot(0, channels_, [channels = channels_, messages] {
+            for (const AlertMessage& message : messages) {
+                channels->alert(message);
+            }
+        });
     }
 }
 

@@ -26,7 +26,7 @@ public:
 
     // `status` is the new status of power events, absent for connection events.
     void deliver(const QUuid& serverId, const QList<MonitorEvent>& events, const std::optional<UPSStatus>& status);
-    // The user's alert channels hear of every event too, before the desktop is asked.
+    // The user's alert channels hear of every event too, right after the desktop is asked.
     void setChannels(ChannelDelivery* channels) { channels_ = channels; }
 
 private:

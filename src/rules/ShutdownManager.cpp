@@ -109,8 +109,8 @@ QCoro::Task<void> ShutdownManager::executeRule(ShutdownRule* rulePointer, UPSSta
         }
         break;
     case ShutdownAction::shutdownImmediate: {
-        const bool taken = co_await powerOff(QStringLiteral("Rule '%1' is shutting this %2 down now")
-                                                 .arg(name, PlatformTexts::computer()));
+        const bool taken = co_await powerOff(
+            QStringLiteral("Rule '%1' is shutting this %2 down now").arg(name, PlatformTexts::computer()));
         if (self) {
             tell(id, name, taken ? QStringLiteral("power-off requested") : QStringLiteral("power-off refused"), taken);
         }

@@ -100,8 +100,8 @@ HttpRequest AlertSender::webRequest(const AlertChannel& channel, const AlertChan
     case AlertChannel::Kind::webhook:
         request.method = channel.method.toLatin1();
         request.url = QUrl(secret.url.trimmed());
-        request.body = webhookBody(channel.bodyTemplate.isEmpty() ? defaultWebhookTemplate() : channel.bodyTemplate,
-                                   message, now);
+        request.body =
+            webhookBody(channel.bodyTemplate.isEmpty() ? defaultWebhookTemplate() : channel.bodyTemplate, message, now);
         if (!channel.headerName.isEmpty() && !secret.token.isEmpty()) {
             request.headers << qMakePair(channel.headerName.toLatin1(), secret.token.toUtf8());
         }

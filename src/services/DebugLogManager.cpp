@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/PlatformTexts.h"
 #include "core/ReportText.h"
+#include "model/AlertChannel.h"
 #include "model/AppSettings.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
@@ -136,6 +137,9 @@ QCoro::Task<QString> DebugLogManager::generateDebugLog(DebugReportOptions option
             secrets << *token;
         }
     }
+
+    report += QStringLiteral("\n\n") + box(QStringLiteral("Alert Channels"));
+    report += channelSection(secrets);
 
     report += QStringLiteral("\n\n") + box(QStringLiteral("Server Configurations"));
     report += serverSection(servers, secrets);
@@ -288,6 +292,69 @@ QString DebugLogManager::settingsSection() const
         text += line(QStringLiteral("Heartbeat URL: "), url);
         text += line(QStringLiteral("Heartbeat Interval: "),
                      QString::number(s.heartbeatIntervalMinutes()) + QStringLiteral(" minutes"));
+    }
+    return text;
+}
+
+// Each channel by its name and kind, where it sends (the web channels' scheme and host only), its
+// events and what it still holds; its secrets are read only to be taken out of the report.
+QString DebugLogManager::channelSection(QStringList& secrets) const
+{
+    const AppSettings* settings = context_.settingsRecord();
+    const QList<AlertChannel> channels =
+        settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
+    if (channels.isEmpty()) {
+        return QStringLiteral("None\n");
+    }
+    QHash<QUuid, int> waiting;
+    if (history_) {
+        try {
+            for (const QueuedAlert& alert : history_->queuedAlerts()) {
+                waiting[alert.channelId] += 1;
+            }
+        } catch (const HistoryError&) {
+        }
+    }
+    QString text;
+    for (const AlertChannel& channel : channels) {
+        if (const auto stored = keychain_.retrieveCredentials(channel.secretAccount()); stored && stored->password) {
+            const AlertChannelSecret secret = AlertChannelSecret::fromJson(stored->password->toUtf8());
+            secrets << secret.secrets();
+        }
+        text += QStringLiteral("%1 (%2): %3\n")
+                    .arg(channel.name, AlertChannel::kindLabel(channel.kind),
+                         channel.enabled ? QStringLiteral("enabled") : QStringLiteral("off"));
+        QString where;
+        switch (channel.kind) {
+        case AlertChannel::Kind::ntfy:
+        case AlertChannel::Kind::gotify:
+            where = HeartbeatManager::redactedUrlText(channel.url);
+            break;
+        case AlertChannel::Kind::webhook:
+            where = channel.method + QStringLiteral(" to an address kept in the keyring");
+            break;
+        case AlertChannel::Kind::email:
+            where = QStringLiteral("%1:%2 (%3)")
+                        .arg(channel.smtpHost)
+                        .arg(channel.smtpPort)
+                        .arg(channel.security == AlertChannel::MailSecurity::implicitTls ? QStringLiteral("TLS")
+                                                                                         : QStringLiteral("STARTTLS"));
+            break;
+        }
+        text += line(QStringLiteral("  Sends to: "), where);
+        QStringList events;
+        for (AlertEvent event : AlertEvents::routable()) {
+            if (channel.events.contains(event) || AlertEvents::isCritical(event)) {
+                events << AlertEvents::key(event);
+            }
+        }
+        text += line(QStringLiteral("  Events: "), events.join(QStringLiteral(", ")));
+        if (channel.quietHours) {
+            text += line(QStringLiteral("  Quiet Hours: "), channel.quietFrom.toString(QStringLiteral("HH:mm")) +
+                                                                QStringLiteral("-") +
+                                                                channel.quietTo.toString(QStringLiteral("HH:mm")));
+        }
+        text += line(QStringLiteral("  Undelivered: "), QString::number(waiting.value(channel.id)));
     }
     return text;
 }

@@ -76,6 +76,7 @@ public:
 
 private:
     QString settingsSection() const;
+    QString channelSection(QStringList& secrets) const;
     QString serverSection(const QList<NUTServer*>& servers, QStringList& secrets) const;
     QString recentEventsSection() const;
     QString rulesSection(const QList<NUTServer*>& servers) const;

@@ -639,7 +639,11 @@ qint64 HistoryStore::queueAlert(const QUuid& channelId, const QByteArray& messag
     int removed = 0;
     inTransaction(database, [&] {
         Query insert(database, QStringLiteral("INSERT INTO AlertQueue(channelId, message, queuedAt) VALUES (?, ?, ?)"));
-        id = insert.bind(idText(channelId)).bind(QString::fromUtf8(message)).bind(secondsOf(at)).run().lastInsertId()
+        id = insert.bind(idText(channelId))
+                 .bind(QString::fromUtf8(message))
+                 .bind(secondsOf(at))
+                 .run()
+                 .lastInsertId()
                  .toLongLong();
         Query trim(database, QStringLiteral("DELETE FROM AlertQueue WHERE channelId = ? AND id NOT IN (SELECT id FROM "
                                             "AlertQueue WHERE channelId = ? ORDER BY id DESC LIMIT ?)"));

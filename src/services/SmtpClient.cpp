@@ -169,9 +169,9 @@ private:
             throw SmtpError(QStringLiteral("The certificate of %1 is not trusted: %2")
                                 .arg(server_.host, certificateProblems_.join(QStringLiteral("; "))));
         }
-        throw SmtpError(QStringLiteral("Connection to %1 failed while %2: %3")
-                            .arg(server_.host, step, socket_.errorString()),
-                        secrets());
+        throw SmtpError(
+            QStringLiteral("Connection to %1 failed while %2: %3").arg(server_.host, step, socket_.errorString()),
+            secrets());
     }
 
     const SmtpServer& server_;
@@ -197,7 +197,8 @@ QByteArray mailText(const MailMessage& message)
     header("Content-Type", "text/plain; charset=UTF-8");
     header("Content-Transfer-Encoding", "base64");
     text += "\r\n";
-    const QByteArray body = QString(message.body).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8().toBase64();
+    const QByteArray body =
+        QString(message.body).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8().toBase64();
     for (qsizetype i = 0; i < body.size(); i += 76) {
         text += body.mid(i, 76) + "\r\n";
     }
@@ -228,8 +229,8 @@ QCoro::Task<QString> sendMail(SmtpServer server, MailMessage message)
     }
     if (!server.user.isEmpty()) {
         if (hello.offersAuth(QStringLiteral("PLAIN"))) {
-            const QByteArray plain = QByteArray("\0", 1) + server.user.toUtf8() + QByteArray("\0", 1) +
-                                     server.password.toUtf8();
+            const QByteArray plain =
+                QByteArray("\0", 1) + server.user.toUtf8() + QByteArray("\0", 1) + server.password.toUtf8();
             co_await smtp.ask("AUTH PLAIN " + plain.toBase64(), 235, QStringLiteral("the login"));
         } else if (hello.offersAuth(QStringLiteral("LOGIN"))) {
             co_await smtp.ask("AUTH LOGIN", 334, QStringLiteral("the login"));

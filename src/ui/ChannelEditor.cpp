@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace SettingsParts;
@@ -124,7 +124,8 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
 {
     switch (original_.kind) {
     case AlertChannel::Kind::ntfy:
-        url_ = textField(QStringLiteral("channelUrlField"), QStringLiteral("Server"), QStringLiteral("https://ntfy.sh"));
+        url_ =
+            textField(QStringLiteral("channelUrlField"), QStringLiteral("Server"), QStringLiteral("https://ntfy.sh"));
         url_->setText(original_.url);
         form->addRow(QStringLiteral("Server"), url_);
         topic_ = textField(QStringLiteral("channelTopicField"), QStringLiteral("Topic"), QStringLiteral("ups-alerts"));
@@ -160,9 +161,10 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
         body_->setAccessibleName(QStringLiteral("JSON body"));
         body_->setMinimumHeight(90);
         form->addRow(QStringLiteral("JSON body"), body_);
-        form->addRow(QString(), note(QStringLiteral("Placeholders: ") + webhookPlaceholders().join(QStringLiteral(" ")) +
-                                     QStringLiteral(". Each is filled in as JSON text, so it goes inside quotes; "
-                                                    "{critical} is true or false.")));
+        form->addRow(QString(),
+                     note(QStringLiteral("Placeholders: ") + webhookPlaceholders().join(QStringLiteral(" ")) +
+                          QStringLiteral(". Each is filled in as JSON text, so it goes inside quotes; "
+                                         "{critical} is true or false.")));
         headerName_ = textField(QStringLiteral("channelHeaderField"), QStringLiteral("Token header"),
                                 QStringLiteral("Authorization"));
         headerName_->setText(original_.headerName);
@@ -196,14 +198,15 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
             }
         });
         form->addRow(QStringLiteral("Encryption"), security_);
-        smtpUser_ = textField(QStringLiteral("smtpUserField"), QStringLiteral("User name"),
-                              QStringLiteral("Empty: no login"));
+        smtpUser_ =
+            textField(QStringLiteral("smtpUserField"), QStringLiteral("User name"), QStringLiteral("Empty: no login"));
         smtpUser_->setText(original_.smtpUser);
         form->addRow(QStringLiteral("User name"), smtpUser_);
         password_ = secretField(QStringLiteral("smtpPasswordField"), QStringLiteral("Password"), {});
         form->addRow(QStringLiteral("Password"),
                      withReveal(password_, QStringLiteral("password"), QStringLiteral("showSmtpPasswordButton")));
-        mailFrom_ = textField(QStringLiteral("mailFromField"), QStringLiteral("From"), QStringLiteral("ups@example.org"));
+        mailFrom_ =
+            textField(QStringLiteral("mailFromField"), QStringLiteral("From"), QStringLiteral("ups@example.org"));
         mailFrom_->setText(original_.mailFrom);
         form->addRow(QStringLiteral("From"), mailFrom_);
         mailTo_ = textField(QStringLiteral("mailToField"), QStringLiteral("To"),
@@ -223,9 +226,9 @@ QWidget* ChannelEditor::buildEvents()
     int line = 0;
     for (AlertEvent event : AlertEvents::routable()) {
         const bool critical = AlertEvents::isCritical(event);
-        auto* box = toggle(critical ? AlertEvents::label(event) + QStringLiteral(" (always sent)")
-                                    : AlertEvents::label(event),
-                           QStringLiteral("channelEvent_") + AlertEvents::key(event));
+        auto* box =
+            toggle(critical ? AlertEvents::label(event) + QStringLiteral(" (always sent)") : AlertEvents::label(event),
+                   QStringLiteral("channelEvent_") + AlertEvents::key(event));
         box->setChecked(critical || original_.events.contains(event));
         box->setEnabled(!critical);
         events_.insert(event, box);
@@ -310,8 +313,7 @@ AlertChannelSecret ChannelEditor::secret() const
 void ChannelEditor::updateProblem()
 {
     const QString problem = ChannelForms::problem(channel(), secret());
-    showResult(problem_, problem.isEmpty() ? std::nullopt
-                                           : std::optional(SettingsForms::ResultText::failure(problem)));
+    showResult(problem_, problem.isEmpty() ? std::nullopt : std::optional(SettingsForms::ResultText::failure(problem)));
     save_->setEnabled(problem.isEmpty());
     test_->setEnabled(problem.isEmpty() && !testing_);
 }

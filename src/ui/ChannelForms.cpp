@@ -27,8 +27,9 @@ QString summary(const AlertChannel& channel)
     }
     parts << (routed == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(routed));
     if (channel.quietHours) {
-        parts << QStringLiteral("quiet %1–%2").arg(channel.quietFrom.toString(QStringLiteral("HH:mm")),
-                                                    channel.quietTo.toString(QStringLiteral("HH:mm")));
+        parts << QStringLiteral("quiet %1–%2")
+                     .arg(channel.quietFrom.toString(QStringLiteral("HH:mm")),
+                          channel.quietTo.toString(QStringLiteral("HH:mm")));
     }
     if (!channel.enabled) {
         parts << QStringLiteral("off");

@@ -22,8 +22,8 @@ void AlertChannelTest::routesEventsAroundQuietHours_data()
     QTest::newRow("span within a day") << true << QTime(9, 0) << QTime(17, 0) << "powerFailure" << QTime(12, 0)
                                        << false;
     QTest::newRow("critical battery in the night") << true << night << morning << "lowBattery" << QTime(3, 0) << true;
-    QTest::newRow("forced shutdown, never routed") << true << night << morning << "forcedShutdown" << QTime(3, 0)
-                                                   << true;
+    QTest::newRow("forced shutdown, never routed")
+        << true << night << morning << "forcedShutdown" << QTime(3, 0) << true;
     QTest::newRow("shutdown in progress") << true << night << morning << "shutdownInProgress" << QTime(3, 0) << true;
     QTest::newRow("the test") << true << night << morning << "test" << QTime(3, 0) << true;
 }
@@ -85,19 +85,54 @@ void AlertChannelTest::refusesWhatCannotBeSent_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("problem"); // empty: can be sent
-    QTest::newRow("ntfy as made, with a topic") << "ntfy" << "topic" << "ups" << "";
-    QTest::newRow("ntfy topic with a slash") << "ntfy" << "topic" << "a/b" << "The topic must be";
-    QTest::newRow("address with a password") << "ntfy" << "url" << "https://me:pw@ntfy.sh" << "must not hold a user";
-    QTest::newRow("not a web address") << "gotify" << "url" << "ftp://host" << "must be an http";
-    QTest::newRow("gotify without its token") << "gotify" << "token" << "" << "application's token";
-    QTest::newRow("webhook") << "webhook" << "url" << "https://hooks.example.org/x" << "";
-    QTest::newRow("header that ends a line") << "webhook" << "header" << "X-Key\r\nEvil: 1" << "header's name";
-    QTest::newRow("token on two lines") << "webhook" << "token" << "a\nb" << "one line";
-    QTest::newRow("mail") << "email" << "to" << "ops@example.org" << "";
-    QTest::newRow("a second command in an address") << "email" << "to" << "a@b.org>\r\nRCPT TO:<c@d.org"
+    QTest::newRow("ntfy as made, with a topic") << "ntfy"
+                                                << "topic"
+                                                << "ups"
+                                                << "";
+    QTest::newRow("ntfy topic with a slash") << "ntfy"
+                                             << "topic"
+                                             << "a/b"
+                                             << "The topic must be";
+    QTest::newRow("address with a password") << "ntfy"
+                                             << "url"
+                                             << "https://me:pw@ntfy.sh"
+                                             << "must not hold a user";
+    QTest::newRow("not a web address") << "gotify"
+                                       << "url"
+                                       << "ftp://host"
+                                       << "must be an http";
+    QTest::newRow("gotify without its token") << "gotify"
+                                              << "token"
+                                              << ""
+                                              << "application's token";
+    QTest::newRow("webhook") << "webhook"
+                             << "url"
+                             << "https://hooks.example.org/x"
+                             << "";
+    QTest::newRow("header that ends a line") << "webhook"
+                                             << "header"
+                                             << "X-Key\r\nEvil: 1"
+                                             << "header's name";
+    QTest::newRow("token on two lines") << "webhook"
+                                        << "token"
+                                        << "a\nb"
+                                        << "one line";
+    QTest::newRow("mail") << "email"
+                          << "to"
+                          << "ops@example.org"
+                          << "";
+    QTest::newRow("a second command in an address") << "email"
+                                                    << "to"
+                                                    << "a@b.org>\r\nRCPT TO:<c@d.org"
                                                     << "is not an e-mail address";
-    QTest::newRow("no recipient") << "email" << "to" << " , " << "at least one recipient";
-    QTest::newRow("login without password") << "email" << "user" << "me" << "password for me is missing";
+    QTest::newRow("no recipient") << "email"
+                                  << "to"
+                                  << " , "
+                                  << "at least one recipient";
+    QTest::newRow("login without password") << "email"
+                                            << "user"
+                                            << "me"
+                                            << "password for me is missing";
 }
 
 void AlertChannelTest::refusesWhatCannotBeSent()

@@ -24,8 +24,8 @@ AlertChannel addChannel(MonitorFixture& fixture, LoopbackHttpServer& receiver, c
     channel.url = receiver.origin();
     channel.topic = "ups";
     AppSettings* settings = fixture.store->mainContext().currentSettings();
-    QList<AlertChannel> channels = settings->alertChannels() ? channelsFromJson(*settings->alertChannels())
-                                                             : QList<AlertChannel>{};
+    QList<AlertChannel> channels =
+        settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
     channels << channel;
     settings->setAlertChannels(channelsToJson(channels));
     fixture.store->mainContext().save();
@@ -117,8 +117,9 @@ void ChannelDeliveryTest::heldAlertsArriveInOrderWithTheirTimes()
              qPrintable(arrived.at(1)));
     QVERIFY(history.queuedAlerts().isEmpty());
     QCOMPARE(fixture.log.filter("could not deliver").size(), 1);
-    QVERIFY(fixture.log.filter(QRegularExpression("✓ Channel 'Phone' \\(ntfy\\) delivered .* tries: HTTP 200")).size() ==
-            1);
+    QVERIFY(
+        fixture.log.filter(QRegularExpression("✓ Channel 'Phone' \\(ntfy\\) delivered .* tries: HTTP 200")).size() ==
+        1);
     for (const QString& line : std::as_const(fixture.log)) {
         QVERIFY2(!line.contains("Secret") && !line.contains("tk_"), qPrintable(line));
     }
@@ -134,8 +135,7 @@ void ChannelDeliveryTest::theQueueOutlivesARestartWithinItsBound()
     AlertSender sender(fixture.http);
     const QDateTime start = fixture.manualClock.now();
     {
-        ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock,
-                                 &history);
+        ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock, &history);
         for (int i = 0; i <= ChannelDelivery::keptPerChannel; ++i) {
             delivery.alert(alertAt(QString("alert %1").arg(i), start.addSecs(i)));
         }
@@ -151,8 +151,7 @@ void ChannelDeliveryTest::theQueueOutlivesARestartWithinItsBound()
     receiver.answer(200);
     fixture.manualClock.advance(10min);
     {
-        ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock,
-                                 &history);
+        ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock, &history);
         delivery.resume();
         // Waited for in an event loop that never sleeps: the receiver runs on this thread too.
         QVERIFY(awaitTask(delivery.drain(30s), 40000).finished);
@@ -163,8 +162,7 @@ void ChannelDeliveryTest::theQueueOutlivesARestartWithinItsBound()
     QVERIFY2(arrived.first().startsWith("alert 1\n(at "), qPrintable(arrived.first())); // alert 0 was dropped
     QVERIFY(arrived.last().startsWith("alert 500\n"));
     {
-        ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock,
-                                 &history);
+        ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock, &history);
         delivery.resume();
         QCOMPARE(delivery.waiting(), 0);
     }
@@ -187,8 +185,7 @@ void ChannelDeliveryTest::aDeadChannelHoldsUpNothing()
     ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock, &history);
     NUTServer* server = fixture.addServer("Rack", 3493, "rack");
     fixture.responders->delivery.setChannels(&delivery);
-    fixture.responders->delivery.deliver(server->id(), {MonitorEvent::powerFailure},
-                                         status({{"ups.status", "OB"}}));
+    fixture.responders->delivery.deliver(server->id(), {MonitorEvent::powerFailure}, status({{"ups.status", "OB"}}));
     QVERIFY(QTest::qWaitFor([&] { return working.requests().size() == 1 && hanging.requests().size() == 1; }, 5000));
     QVERIFY(QTest::qWaitFor([&] { return fixture.countTitle("⚠️ Power Failure") == 1; }, 5000));
     // The working channel's answer came; the hanging one's alert is still on its way.

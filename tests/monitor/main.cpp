@@ -8,5 +8,5 @@
 #include "TestMain.h"
 #include "UPowerMonitorTest.h"
 
-ORVIK_TEST_MAIN(ChannelDeliveryTest, MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest, HistoryRecorderTest, NoKeyringTest,
-                UPowerMonitorTest)
+ORVIK_TEST_MAIN(ChannelDeliveryTest, MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest,
+                HistoryRecorderTest, NoKeyringTest, UPowerMonitorTest)

@@ -78,9 +78,9 @@ void AlertSenderTest::webChannelsCarryTheEventsFields_data()
                                          {"message", powerFailure().text},
                                          {"priority", 4},
                                          {"tags", QJsonArray{"warning"}}};
-    QTest::newRow("gotify") << "gotify" << QByteArray("/message") << QByteArray("x-gotify-key")
-                            << QByteArray("s3cr3t")
-                            << QJsonObject{{"title", "⚠️ Power Failure"}, {"message", powerFailure().text},
+    QTest::newRow("gotify") << "gotify" << QByteArray("/message") << QByteArray("x-gotify-key") << QByteArray("s3cr3t")
+                            << QJsonObject{{"title", "⚠️ Power Failure"},
+                                           {"message", powerFailure().text},
                                            {"priority", 6}};
     QTest::newRow("webhook") << "webhook" << QByteArray("/hook/abc?x=1") << QByteArray("authorization")
                              << QByteArray("s3cr3t")
@@ -105,8 +105,7 @@ void AlertSenderTest::webChannelsCarryTheEventsFields()
     LoopbackHttpServer receiver;
     receiver.answer(200, R"({"id":"x1"})");
     const AlertChannel channel = webChannel(kind, receiver.origin());
-    const AlertAnswer answer =
-        send(channel, {"s3cr3t", {}, receiver.origin() + "/hook/abc?x=1"}, powerFailure());
+    const AlertAnswer answer = send(channel, {"s3cr3t", {}, receiver.origin() + "/hook/abc?x=1"}, powerFailure());
     QVERIFY2(answer.delivered, qPrintable(answer.said));
     QCOMPARE(answer.said, QString(R"(HTTP 200: {"id":"x1"})"));
     QCOMPARE(receiver.requests().size(), 1);
@@ -153,15 +152,33 @@ void AlertSenderTest::failuresAreSaidInWords_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("trouble");
     QTest::addColumn<QString>("said");
-    QTest::newRow("ntfy: 500") << "ntfy" << "500" << "HTTP 500: disk full";
-    QTest::newRow("gotify: refused") << "gotify" << "refused" << "Connection refused";
-    QTest::newRow("webhook: no answer") << "webhook" << "silent" << "No answer within 0.5 s (time-out)";
-    QTest::newRow("ntfy: certificate of an unknown CA") << "ntfy" << "untrusted" << "certificate";
-    QTest::newRow("webhook: own CA trusted") << "webhook" << "trusted" << "HTTP 200";
-    QTest::newRow("mail: wrong password") << "email" << "password" << "The server refused the login: 535";
-    QTest::newRow("mail: certificate of an unknown CA") << "email" << "untrusted" << "is not trusted";
-    QTest::newRow("mail: no STARTTLS") << "email" << "plain" << "offers no STARTTLS";
-    QTest::newRow("mail: refused") << "email" << "refused" << "Connection refused";
+    QTest::newRow("ntfy: 500") << "ntfy"
+                               << "500"
+                               << "HTTP 500: disk full";
+    QTest::newRow("gotify: refused") << "gotify"
+                                     << "refused"
+                                     << "Connection refused";
+    QTest::newRow("webhook: no answer") << "webhook"
+                                        << "silent"
+                                        << "No answer within 0.5 s (time-out)";
+    QTest::newRow("ntfy: certificate of an unknown CA") << "ntfy"
+                                                        << "untrusted"
+                                                        << "certificate";
+    QTest::newRow("webhook: own CA trusted") << "webhook"
+                                             << "trusted"
+                                             << "HTTP 200";
+    QTest::newRow("mail: wrong password") << "email"
+                                          << "password"
+                                          << "The server refused the login: 535";
+    QTest::newRow("mail: certificate of an unknown CA") << "email"
+                                                        << "untrusted"
+                                                        << "is not trusted";
+    QTest::newRow("mail: no STARTTLS") << "email"
+                                       << "plain"
+                                       << "offers no STARTTLS";
+    QTest::newRow("mail: refused") << "email"
+                                   << "refused"
+                                   << "Connection refused";
 }
 
 void AlertSenderTest::failuresAreSaidInWords()
@@ -175,8 +192,8 @@ void AlertSenderTest::failuresAreSaidInWords()
     const bool tls = trouble == "untrusted" || trouble == "trusted";
     AlertAnswer answer;
     if (kind == "email") {
-        SmtpReceiver receiver({certificates.certificateFile(), certificates.keyFile(), false, trouble != "plain",
-                               "orvik", "pw"});
+        SmtpReceiver receiver(
+            {certificates.certificateFile(), certificates.keyFile(), false, trouble != "plain", "orvik", "pw"});
         QVERIFY(receiver.port());
         const quint16 port = trouble == "refused" ? closed.port() : receiver.port();
         answer = send(mailChannel(port, false, trouble == "untrusted" ? QString() : certificates.caFile()),
@@ -205,15 +222,15 @@ void AlertSenderTest::noSecretInWhatIsSaid()
     const QString token = "t0k/en+x";
     const QString hookPath = "/api/webhooks/42/Zq9-secret";
     LoopbackHttpServer receiver;
-    const QByteArray echoed = token.toUtf8() + " " + QUrl::toPercentEncoding(token) + " \"" + token.toUtf8() +
-                              "\" " + hookPath.toUtf8() + " " + QUrl::toPercentEncoding(hookPath);
+    const QByteArray echoed = token.toUtf8() + " " + QUrl::toPercentEncoding(token) + " \"" + token.toUtf8() + "\" " +
+                              hookPath.toUtf8() + " " + QUrl::toPercentEncoding(hookPath);
     receiver.answer(401, echoed, "text/plain");
     AlertChannel hook = webChannel("webhook", receiver.origin());
     const AlertAnswer answer = send(hook, {token, {}, receiver.origin() + hookPath}, powerFailure());
     QVERIFY(!answer.delivered);
     QVERIFY2(answer.said.startsWith("HTTP 401: ***REDACTED***"), qPrintable(answer.said));
-    for (const QString& secret : {token, QString(QUrl::toPercentEncoding(token)), hookPath,
-                                  QString(QUrl::toPercentEncoding(hookPath))}) {
+    for (const QString& secret :
+         {token, QString(QUrl::toPercentEncoding(token)), hookPath, QString(QUrl::toPercentEncoding(hookPath))}) {
         QVERIFY2(!answer.said.contains(secret), qPrintable(answer.said));
     }
     // An address that cannot be reached is said without its key either.
@@ -234,8 +251,8 @@ void AlertSenderTest::lateAlertsSayWhenAndBodiesStayJson()
     // A value holding quotes, a line break or a placeholder's name stays one JSON string.
     AlertMessage tricky = message;
     tricky.server = "A \"quoted\"\nname {ups}";
-    const QByteArray body = webhookBody("{\"s\": \"{server}\", \"u\": \"{ups}\", \"c\": {critical}}", tricky,
-                                        eventTime);
+    const QByteArray body =
+        webhookBody("{\"s\": \"{server}\", \"u\": \"{ups}\", \"c\": {critical}}", tricky, eventTime);
     QCOMPARE(QJsonDocument::fromJson(body).object(),
              (QJsonObject{{"s", "A \"quoted\"\nname {ups}"}, {"u", "rack"}, {"c", false}}));
     QVERIFY(webhookTemplateProblem(defaultWebhookTemplate()).isEmpty());

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "LoopbackHttpServer.h"
+#include "model/AlertChannel.h"
 #include "model/AppSettings.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContainerManager.h"
@@ -189,10 +190,28 @@ void DebugLogTest::reportOfALiveServerMatchesItsGolden()
                                   ShutdownAction::notifyOnly, ComparisonOperator::lessThan);
     fixture.context().insert(rule);
     rule->setServer(main);
+    // Channels by name, kind and host; their secrets only to be taken out of the report.
+    AlertChannel hook = AlertChannel::make(AlertChannel::Kind::webhook, QStringLiteral("Home"));
+    hook.id = QUuid::fromString(QStringLiteral("{3F2504E0-4F89-41D3-9A0C-0305E82C3301}"));
+    AlertChannel mail = AlertChannel::make(AlertChannel::Kind::email, QStringLiteral("Ops"));
+    mail.id = QUuid::fromString(QStringLiteral("{3F2504E0-4F89-41D3-9A0C-0305E82C3302}"));
+    mail.smtpHost = QStringLiteral("smtp.example.org");
+    mail.enabled = false;
+    settings->setAlertChannels(channelsToJson({hook, mail}));
+    fixture.keychain.saveCredentials(
+        std::nullopt,
+        QString::fromUtf8(AlertChannelSecret{
+            QStringLiteral("Bearer hook-T0KEN"), {}, QStringLiteral("https://ha.example.org/api/webhook/HOOK-SECRET")}
+                              .toJson()),
+        hook.secretAccount());
+    fixture.accounts << hook.secretAccount();
+    logLine(QStringLiteral("A line that quotes https://ha.example.org/api/webhook/HOOK-SECRET"));
     fixture.context().save();
 
     const QString report = fixture.report();
     QVERIFY(!report.isEmpty());
+    QVERIFY2(!report.contains(QStringLiteral("HOOK-SECRET")) && !report.contains(QStringLiteral("T0KEN")),
+             qPrintable(report));
     QVERIFY2(!report.contains(upsd.password()), "the NUT password is in the report");
     QVERIFY2(!report.contains(pushToken), "the push token is in the report");
     QVERIFY(!report.contains(QStringLiteral("SECRET")));

@@ -9,5 +9,5 @@
 #include "TestMain.h"
 #include "UPowerStatusTest.h"
 
-ORVIK_TEST_MAIN(AlertSenderTest, PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest, UPowerStatusTest,
-                NutSetupRequestTest, PkexecTest)
+ORVIK_TEST_MAIN(AlertSenderTest, PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest,
+                UPowerStatusTest, NutSetupRequestTest, PkexecTest)

@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.h"
 
+#include <chrono>
 #include <QFile>
 #include <QSslKey>
 #include <QSslServer>
@@ -61,6 +62,9 @@ void LoopbackHttpServer::onConnection()
                 return; // the body is still on its way
             }
             request.body = buffer->mid(headerEnd + 4, length);
+            request.receivedMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                               .count();
             requests_.append(request);
             if (silent_) {
                 return;

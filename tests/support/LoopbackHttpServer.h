@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QTcpServer>
-#include <memory>
 
 // A small HTTP/1.1 server on 127.0.0.1 standing in for a web service: it records each request
 // and answers with the status and body a test set.
@@ -19,6 +19,7 @@ public:
         QByteArray target;                    // path and query, as sent
         QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
+        qint64 receivedMicroseconds = 0; // since 1970, when the whole request had arrived
     };
 
     explicit LoopbackHttpServer(QObject* parent = nullptr);
@@ -27,7 +28,9 @@ public:
     quint16 port() const { return server_->serverPort(); }
     QString origin() const
     {
-        return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http")).arg(port());
+        return QStringLiteral("%1://127.0.0.1:%2")
+            .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(port());
     }
     void answer(int status, QByteArray body = {}, QByteArray contentType = "application/json");
     // Takes requests and never answers them (a server that hangs).

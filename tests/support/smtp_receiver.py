@@ -1,19 +1,20 @@
 #!/usr/bin/python3
 """A mail server on 127.0.0.1 for the tests: STARTTLS (required) or TLS on connecting, with the
 test's certificate, and a login when a user is given. Prints "PORT <n>" once it listens, then one
-JSON line per mail it takes: sender, recipients and the raw message."""
+JSON line per mail it takes: when, sender, recipients and the raw message."""
 import argparse
 import asyncio
 import json
 import ssl
 import sys
+import time
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
 class Handler:
     async def handle_DATA(self, server, session, envelope):
-        print(json.dumps({"from": envelope.mail_from, "to": envelope.rcpt_tos,
+        print(json.dumps({"at": time.time(), "from": envelope.mail_from, "to": envelope.rcpt_tos,
                           "data": envelope.original_content.decode("utf-8", "replace")}), flush=True)
         return "250 2.0.0 Ok: queued as 4711"
 

@@ -9,8 +9,8 @@
 #include "services/DebugLogManager.h"
 #include "services/HeartbeatManager.h"
 #include "ui/ChannelEditor.h"
-#include "ui/SettingsView.h"
 #include "ui/settings/ChannelsSection.h"
+#include "ui/SettingsView.h"
 #include "ui/ShutdownTestPrompt.h"
 #include "ui/Tone.h"
 #include "WidgetLookup.h"
@@ -53,17 +53,22 @@ struct SettingsFixture
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         monitor.shutdownManager.setTestDialog(&prompt);
-        view = std::make_unique<SettingsView>(
-            SettingsView::Services{monitor.store->mainContext(), monitor.push, heartbeat, monitor.shutdownManager,
-                                   debugLog, launchAtLogin, clock, [this](bool on) { dockIconCalls << on; },
-                                   [this](int seconds) { monitor.coordinator->applyRefreshInterval(seconds); },
-                                   [this](const QString& identifier) { openedWindows << identifier; },
-                                   {},
-                                   &monitor.keychain,
-                                   [this](AlertChannel channel, AlertChannelSecret secret) {
-                                       return alertSender.send(std::move(channel), std::move(secret),
-                                                               testAlert(clock.now()), clock.now());
-                                   }});
+        view = std::make_unique<SettingsView>(SettingsView::Services{
+            monitor.store->mainContext(),
+            monitor.push,
+            heartbeat,
+            monitor.shutdownManager,
+            debugLog,
+            launchAtLogin,
+            clock,
+            [this](bool on) { dockIconCalls << on; },
+            [this](int seconds) { monitor.coordinator->applyRefreshInterval(seconds); },
+            [this](const QString& identifier) { openedWindows << identifier; },
+            {},
+            &monitor.keychain,
+            [this](AlertChannel channel, AlertChannelSecret secret) {
+                return alertSender.send(std::move(channel), std::move(secret), testAlert(clock.now()), clock.now());
+            }});
         view->resize(650, 750);
     }
     ~SettingsFixture()
@@ -152,8 +157,7 @@ void SettingsWindowTest::showingCreatesTheRecordAndEveryBoxIsThere()
     }
     QCOMPARE(boxes,
              (QStringList{"General", "Tray", "Notifications", "Monitoring", "Push Notifications", "Alert Channels",
-                          "Shutdown Rules",
-                          "Heartbeat Monitoring", "System Power Control", "About", "Advanced"}));
+                          "Shutdown Rules", "Heartbeat Monitoring", "System Power Control", "About", "Advanced"}));
     QCOMPARE(child<QLineEdit>(fixture.view.get(), "refreshIntervalField")->text(), "5");
     QVERIFY(child<QCheckBox>(fixture.view.get(), "statusNotificationsToggle")->isChecked());
     QVERIFY(!child<QWidget>(fixture.view.get(), "pushDetails")->isVisible());
@@ -636,7 +640,8 @@ void SettingsWindowTest::alertChannelsAreSavedTestedAndRemoved()
     child<QCheckBox>(editor, "quietHoursToggle")->setChecked(true);
     QVERIFY(child<QPushButton>(editor, "channelSaveButton")->isEnabled());
     QVERIFY(awaitTask(editor->sendTest(), 10000).finished);
-    QCOMPARE(resultText(editor, "channelTestResult"), QString(R"(✓ Delivered: HTTP 200: {"id":"msg-1","topic":"ups"})"));
+    QCOMPARE(resultText(editor, "channelTestResult"),
+             QString(R"(✓ Delivered: HTTP 200: {"id":"msg-1","topic":"ups"})"));
     QCOMPARE(receiver.requests().last().headers.value("authorization"), QByteArray("Bearer tk_live_9"));
     QVERIFY(saveScreenshot(editor, "settings-alert-channel-ntfy-test-delivered"));
     QTest::mouseClick(child<QPushButton>(editor, "channelSaveButton"), Qt::LeftButton);

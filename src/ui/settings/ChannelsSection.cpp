@@ -44,8 +44,8 @@ ChannelsSection::ChannelsSection(ModelContext& context, KeychainManager& keychai
     add_->setPopupMode(QToolButton::InstantPopup);
     auto* kinds = new QMenu(add_);
     kinds->setObjectName(QStringLiteral("addChannelMenu"));
-    for (AlertChannel::Kind kind : {AlertChannel::Kind::ntfy, AlertChannel::Kind::gotify,
-                                    AlertChannel::Kind::webhook, AlertChannel::Kind::email}) {
+    for (AlertChannel::Kind kind : {AlertChannel::Kind::ntfy, AlertChannel::Kind::gotify, AlertChannel::Kind::webhook,
+                                    AlertChannel::Kind::email}) {
         QAction* action = kinds->addAction(AlertChannel::kindLabel(kind) + QStringLiteral("…"));
         action->setObjectName(QStringLiteral("add_") + AlertChannel::kindKey(kind));
         connect(action, &QAction::triggered, this, [this, kind] { addChannel(kind); });
@@ -79,8 +79,7 @@ void ChannelsSection::setFields(const SettingsForms::Fields&)
 QList<AlertChannel> ChannelsSection::stored() const
 {
     const AppSettings* settings = context_.settingsRecord();
-    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels())
-                                                 : QList<AlertChannel>{};
+    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
 }
 
 std::optional<AlertChannel> ChannelsSection::selected() const
