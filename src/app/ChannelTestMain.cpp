@@ -9,7 +9,6 @@
 #include "services/AlertSender.h"
 #include "services/NetworkHttpClient.h"
 
-#include <cstdio>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <QTimer>
@@ -34,11 +33,7 @@ QCoro::Task<void> testEveryChannel(ModelContext& context, KeychainManager& keych
     }
     int failed = 0;
     for (const AlertChannel& channel : std::as_const(enabled)) {
-        const std::optional<KeychainManager::Credentials> stored =
-            keychain.retrieveCredentials(channel.secretAccount());
-        const AlertChannelSecret secret = stored && stored->password
-                                              ? AlertChannelSecret::fromJson(stored->password->toUtf8())
-                                              : AlertChannelSecret{};
+        const AlertChannelSecret secret = storedSecret(keychain, channel);
         const QDateTime now = Clock::system().now();
         const AlertAnswer answer = co_await sender.send(channel, secret, testAlert(now), now);
         failed += answer.delivered ? 0 : 1;
@@ -58,10 +53,7 @@ QCoro::Task<void> testEveryChannel(ModelContext& context, KeychainManager& keych
 int testChannels(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    setLogSink([](const QString& line) {
-        const QByteArray text = line.toUtf8() + '\n';
-        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
-    });
+    logToStandardError();
     ModelContext& context = ModelContainerManager::shared().mainContext();
     LibsecretStore secrets;
     KeychainManager keychain(secrets);

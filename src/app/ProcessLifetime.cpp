@@ -2,8 +2,17 @@
 #include "core/Log.h"
 #include "platform/SingleInstance.h"
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QTextStream>
+
+void logToStandardError()
+{
+    setLogSink([](const QString& line) {
+        const QByteArray text = line.toUtf8() + '\n';
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    });
+}
 
 void finishPendingWork()
 {

@@ -36,10 +36,7 @@ QCoro::Task<void> writeReport(DebugLogManager& manager, DebugReportOptions optio
 int printReport(int argc, char* argv[], DebugReportOptions options)
 {
     QCoreApplication app(argc, argv);
-    setLogSink([](const QString& line) {
-        const QByteArray text = line.toUtf8() + '\n';
-        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
-    });
+    logToStandardError();
     ModelContext& context = ModelContainerManager::shared().mainContext();
     LibsecretStore secrets;
     KeychainManager keychain(secrets);

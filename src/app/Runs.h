@@ -29,6 +29,9 @@ class SingleInstance;
 // this process should end); a process without a session bus runs unchecked and says so.
 bool anotherInstanceRuns(SingleInstance& instance);
 
+// Log lines go to standard error: the output is what the command prints alone.
+void logToStandardError();
+
 // What both do once their event loop has ended: tasks woken as the monitor and the services went
 // (a rule's cooldown, a pending delay) end here, so the process leaves nothing suspended behind.
 void finishPendingWork();

@@ -1,5 +1,7 @@
 #include "model/AlertChannel.h"
 
+#include "model/KeychainManager.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -350,6 +352,12 @@ QStringList AlertChannelSecret::secrets() const
         }
     }
     return list;
+}
+
+AlertChannelSecret storedSecret(KeychainManager& keychain, const AlertChannel& channel)
+{
+    const std::optional<KeychainManager::Credentials> stored = keychain.retrieveCredentials(channel.secretAccount());
+    return stored && stored->password ? AlertChannelSecret::fromJson(stored->password->toUtf8()) : AlertChannelSecret{};
 }
 
 QString channelsToJson(const QList<AlertChannel>& channels)

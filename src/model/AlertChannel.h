@@ -118,6 +118,10 @@ struct AlertChannelSecret
     bool operator==(const AlertChannelSecret&) const = default;
 };
 
+class KeychainManager;
+// The secret the keyring holds for `channel`; empty when there is none or it cannot be read.
+AlertChannelSecret storedSecret(KeychainManager& keychain, const AlertChannel& channel);
+
 // The channels as the settings record stores them: a JSON array. Unknown kinds and events are left
 // out of what is read; a text that is not such an array reads as no channel.
 QString channelsToJson(const QList<AlertChannel>& channels);

@@ -47,8 +47,7 @@ std::optional<AlertChannel> ChannelDelivery::channel(const QUuid& id) const
 
 AlertChannelSecret ChannelDelivery::secretOf(const AlertChannel& channel) const
 {
-    const std::optional<KeychainManager::Credentials> stored = keychain_.retrieveCredentials(channel.secretAccount());
-    return stored && stored->password ? AlertChannelSecret::fromJson(stored->password->toUtf8()) : AlertChannelSecret{};
+    return storedSecret(keychain_, channel);
 }
 
 void ChannelDelivery::say(AlertEvent event, const QString& title, const QString& text, const QUuid& serverId)

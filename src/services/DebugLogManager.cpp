@@ -317,10 +317,7 @@ QString DebugLogManager::channelSection(QStringList& secrets) const
     }
     QString text;
     for (const AlertChannel& channel : channels) {
-        if (const auto stored = keychain_.retrieveCredentials(channel.secretAccount()); stored && stored->password) {
-            const AlertChannelSecret secret = AlertChannelSecret::fromJson(stored->password->toUtf8());
-            secrets << secret.secrets();
-        }
+        secrets << storedSecret(keychain_, channel).secrets();
         text += QStringLiteral("%1 (%2): %3\n")
                     .arg(channel.name, AlertChannel::kindLabel(channel.kind),
                          channel.enabled ? QStringLiteral("enabled") : QStringLiteral("off"));

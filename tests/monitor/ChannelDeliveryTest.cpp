@@ -81,7 +81,7 @@ void ChannelDeliveryTest::heldAlertsArriveInOrderWithTheirTimes()
     for (int second = 0; second < 120; second += 5) {
         fixture.manualClock.advance(5s);
         QTest::qWait(5);
-        if (second == 60) {
+        if (second == 30) {
             fixture.responders->delivery.deliver(server->id(), {MonitorEvent::powerRestored},
                                                  status({{"ups.status", "OL"}}));
         }

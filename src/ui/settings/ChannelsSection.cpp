@@ -144,9 +144,7 @@ ChannelEditor* ChannelsSection::editSelected()
     if (!channel) {
         return nullptr;
     }
-    const std::optional<KeychainManager::Credentials> stored = keychain_.retrieveCredentials(channel->secretAccount());
-    return openEditor(*channel, stored && stored->password ? AlertChannelSecret::fromJson(stored->password->toUtf8())
-                                                           : AlertChannelSecret{});
+    return openEditor(*channel, storedSecret(keychain_, *channel));
 }
 
 bool ChannelsSection::store(const AlertChannel& channel, const AlertChannelSecret& secret)
@@ -226,9 +224,7 @@ QCoro::Task<void> ChannelsSection::testSelected()
     testProgress_->show();
     say(std::nullopt);
     updateButtons();
-    const std::optional<KeychainManager::Credentials> stored = keychain_.retrieveCredentials(channel->secretAccount());
-    const AlertChannelSecret secret =
-        stored && stored->password ? AlertChannelSecret::fromJson(stored->password->toUtf8()) : AlertChannelSecret{};
+    const AlertChannelSecret secret = storedSecret(keychain_, *channel);
     // The task made first: its arguments must not be temporaries of the await.
     QCoro::Task<AlertAnswer> test = tester_(*channel, secret);
     const AlertAnswer answer = co_await std::move(test);
