@@ -81,6 +81,27 @@ public:
     QString keyringAccount() const { return credentialsAccount_.value_or(idText()); }
     // A shared item's account for records of host:port: made once, when they are added together.
     static QString sharedAccount(const QString& host, int port, const QUuid& group);
+    // Battery care. The day the battery was put in, as the user said it or recorded a new one
+    // ("2024-10-01"); absent: what the UPS reports (battery.date, else battery.mfr.date).
+    std::optional<QString> batteryInstalledOn() const { return batteryInstalledOn_; }
+    void setBatteryInstalledOn(const std::optional<QString>& value) { assign(batteryInstalledOn_, value); }
+    // How long a battery lasts here: it is to be replaced this many months after it was put in.
+    int batteryLifeMonths() const { return batteryLifeMonths_; }
+    void setBatteryLifeMonths(const int& value) { assign(batteryLifeMonths_, value); }
+    // The day the last replacement reminder was shown ("2028-09-01"): it comes again a month later.
+    std::optional<QString> batteryReminderOn() const { return batteryReminderOn_; }
+    void setBatteryReminderOn(const std::optional<QString>& value) { assign(batteryReminderOn_, value); }
+    // A scheduled battery self-test: "off", "monthly" or "quarterly" (January, April, July,
+    // October), on `selfTestDay` (1 to 28) at `selfTestHour` (0 to 23, local time).
+    QString selfTestSchedule() const { return selfTestSchedule_; }
+    void setSelfTestSchedule(const QString& value) { assign(selfTestSchedule_, value); }
+    int selfTestDay() const { return selfTestDay_; }
+    void setSelfTestDay(const int& value) { assign(selfTestDay_, value); }
+    int selfTestHour() const { return selfTestHour_; }
+    void setSelfTestHour(const int& value) { assign(selfTestHour_, value); }
+    // When the scheduled test last ran (or was given up for its period).
+    std::optional<QDateTime> selfTestLastRun() const { return selfTestLastRun_; }
+    void setSelfTestLastRun(const std::optional<QDateTime>& value) { assign(selfTestLastRun_, value); }
     // The server's rules, oldest first. Changed through ShutdownRule::setServer.
     QList<ShutdownRule*> shutdownRules() const;
     QDateTime createdAt() const { return createdAt_; }
@@ -118,6 +139,13 @@ private:
     QString kind_ = nutKind;
     std::optional<QString> upowerDevice_;
     std::optional<QString> credentialsAccount_;
+    std::optional<QString> batteryInstalledOn_;
+    int batteryLifeMonths_ = 48;
+    std::optional<QString> batteryReminderOn_;
+    QString selfTestSchedule_ = QStringLiteral("off");
+    int selfTestDay_ = 1;
+    int selfTestHour_ = 10;
+    std::optional<QDateTime> selfTestLastRun_;
     QList<QPointer<ShutdownRule>> shutdownRules_;
     QDateTime createdAt_;
     QDateTime modifiedAt_;

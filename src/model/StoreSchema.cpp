@@ -148,7 +148,10 @@ QStringList createStatements()
                        "modifiedAt REAL NOT NULL, powersThisComputer INTEGER NOT NULL DEFAULT 0, "
                        "tlsMode TEXT NOT NULL DEFAULT 'Off', tlsCAFile TEXT, tlsPinnedSHA256 TEXT, "
                        "tlsWasOffered INTEGER NOT NULL DEFAULT 0, kind TEXT NOT NULL DEFAULT 'nut', "
-                       "upowerDevice TEXT, credentialsAccount TEXT)"),
+                       "upowerDevice TEXT, credentialsAccount TEXT, batteryInstalledOn TEXT, "
+                       "batteryLifeMonths INTEGER NOT NULL DEFAULT 48, batteryReminderOn TEXT, "
+                       "selfTestSchedule TEXT NOT NULL DEFAULT 'off', selfTestDay INTEGER NOT NULL DEFAULT 1, "
+                       "selfTestHour INTEGER NOT NULL DEFAULT 10, selfTestLastRun REAL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS ShutdownRule(id TEXT PRIMARY KEY, name TEXT NOT NULL, "
                        "server TEXT REFERENCES NUTServer(id) ON DELETE CASCADE, isEnabled INTEGER NOT NULL, "
                        "conditionType TEXT NOT NULL, comparisonOperator TEXT NOT NULL, thresholdValue REAL, "
@@ -190,6 +193,13 @@ const std::vector<AddedColumn>& addedColumns()
          QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
         {QStringLiteral("NUTServer"), QStringLiteral("credentialsAccount"), QStringLiteral("TEXT")},
         {QStringLiteral("AppSettings"), QStringLiteral("alertChannels"), QStringLiteral("TEXT")},
+        {QStringLiteral("NUTServer"), QStringLiteral("batteryInstalledOn"), QStringLiteral("TEXT")},
+        {QStringLiteral("NUTServer"), QStringLiteral("batteryLifeMonths"), QStringLiteral("INTEGER NOT NULL DEFAULT 48")},
+        {QStringLiteral("NUTServer"), QStringLiteral("batteryReminderOn"), QStringLiteral("TEXT")},
+        {QStringLiteral("NUTServer"), QStringLiteral("selfTestSchedule"), QStringLiteral("TEXT NOT NULL DEFAULT 'off'")},
+        {QStringLiteral("NUTServer"), QStringLiteral("selfTestDay"), QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
+        {QStringLiteral("NUTServer"), QStringLiteral("selfTestHour"), QStringLiteral("INTEGER NOT NULL DEFAULT 10")},
+        {QStringLiteral("NUTServer"), QStringLiteral("selfTestLastRun"), QStringLiteral("REAL")},
     };
     return list;
 }
@@ -215,6 +225,13 @@ const std::vector<Column<NUTServer>>& serverColumns()
         column("kind", &S::kind, &S::setKind),
         column("upowerDevice", &S::upowerDevice, &S::setUpowerDevice),
         column("credentialsAccount", &S::credentialsAccount, &S::setCredentialsAccount),
+        column("batteryInstalledOn", &S::batteryInstalledOn, &S::setBatteryInstalledOn),
+        column("batteryLifeMonths", &S::batteryLifeMonths, &S::setBatteryLifeMonths),
+        column("batteryReminderOn", &S::batteryReminderOn, &S::setBatteryReminderOn),
+        column("selfTestSchedule", &S::selfTestSchedule, &S::setSelfTestSchedule),
+        column("selfTestDay", &S::selfTestDay, &S::setSelfTestDay),
+        column("selfTestHour", &S::selfTestHour, &S::setSelfTestHour),
+        column("selfTestLastRun", &S::selfTestLastRun, &S::setSelfTestLastRun),
     };
     return list;
 }

@@ -23,7 +23,7 @@ struct Column
 
 namespace StoreSchema {
 
-constexpr int version = 7;
+constexpr int version = 8;
 
 // Columns added after version 1, with the definitions that give older rows their values.
 struct AddedColumn

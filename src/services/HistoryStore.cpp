@@ -32,6 +32,8 @@ constexpr KindName kindNames[] = {
     {HistoryEvent::Kind::ruleTriggered, "ruleTriggered"},
     {HistoryEvent::Kind::orvikStarted, "orvikStarted"},
     {HistoryEvent::Kind::orvikStopped, "orvikStopped"},
+    {HistoryEvent::Kind::selfTest, "selfTest"},
+    {HistoryEvent::Kind::batteryReplaced, "batteryReplaced"},
 };
 
 const char* const schema[] = {
@@ -48,7 +50,7 @@ const char* const schema[] = {
     "CREATE INDEX IF NOT EXISTS EventAt ON Event(at)",
     "CREATE TABLE IF NOT EXISTS Outage(serverId TEXT NOT NULL, start REAL NOT NULL, end REAL, lastSeen REAL NOT NULL, "
     "lowestCharge REAL, shortestRuntime INTEGER, computerShutDown INTEGER NOT NULL DEFAULT 0, "
-    "PRIMARY KEY(serverId, start))",
+    "test INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(serverId, start))",
     // Alerts a channel has not taken yet, oldest first; a row goes once its channel took it.
     "CREATE TABLE IF NOT EXISTS AlertQueue(id INTEGER PRIMARY KEY AUTOINCREMENT, channelId TEXT NOT NULL, "
     "message TEXT NOT NULL, queuedAt REAL NOT NULL, attempts INTEGER NOT NULL DEFAULT 0, nextAttemptAt REAL, "
@@ -223,11 +225,11 @@ public:
     {
         run(insertOutage_,
             QStringLiteral("INSERT OR REPLACE INTO Outage(serverId, start, end, lastSeen, lowestCharge, "
-                           "shortestRuntime, computerShutDown) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           "shortestRuntime, computerShutDown, test) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {idText(outage.serverId), secondsOf(outage.start),
              outage.end ? QVariant(secondsOf(*outage.end)) : QVariant(), secondsOf(outage.lastSeen),
              optionalValue(outage.lowestCharge), optionalValue(outage.shortestRuntime),
-             outage.computerShutDown ? 1 : 0});
+             outage.computerShutDown ? 1 : 0, outage.test ? 1 : 0});
     }
 
 private:
@@ -276,6 +278,7 @@ Outage outageFrom(const QSqlQuery& query)
         outage.shortestRuntime = query.value(5).toLongLong();
     }
     outage.computerShutDown = query.value(6).toInt() != 0;
+    outage.test = query.value(7).toInt() != 0;
     return outage;
 }
 
@@ -386,6 +389,13 @@ void HistoryStore::ensureSchema()
     inTransaction(database, [&] {
         for (const char* statement : schema) {
             Query(database, QString::fromLatin1(statement)).run();
+        }
+        // A file from before battery tests gains their mark, every outage of it a real one.
+        Query columns(database, QStringLiteral("SELECT count(*) FROM pragma_table_info('Outage') WHERE name = 'test'"));
+        QSqlQuery& found = columns.run();
+        if (found.next() && found.value(0).toInt() == 0) {
+            found.finish();
+            Query(database, QStringLiteral("ALTER TABLE Outage ADD COLUMN test INTEGER NOT NULL DEFAULT 0")).run();
         }
     });
     schemaReady_ = true;
@@ -502,7 +512,7 @@ QList<Outage> HistoryStore::outages(const QUuid& serverId, const QDateTime& from
 {
     Query query(QSqlDatabase::database(connectionName_, false),
                 QStringLiteral("SELECT serverId, start, end, lastSeen, lowestCharge, shortestRuntime, "
-                               "computerShutDown FROM Outage WHERE start < ? AND coalesce(end, lastSeen) >= ? "
+                               "computerShutDown, test FROM Outage WHERE start < ? AND coalesce(end, lastSeen) >= ? "
                                "AND (? IS NULL OR serverId = ?) ORDER BY start"));
     QSqlQuery& rows =
         query.bind(secondsOf(to)).bind(secondsOf(from)).bind(idValue(serverId)).bind(idValue(serverId)).run();
@@ -517,7 +527,7 @@ std::optional<Outage> HistoryStore::openOutage(const QUuid& serverId) const
 {
     Query query(QSqlDatabase::database(connectionName_, false),
                 QStringLiteral("SELECT serverId, start, end, lastSeen, lowestCharge, shortestRuntime, "
-                               "computerShutDown FROM Outage WHERE serverId = ? AND end IS NULL ORDER BY start DESC "
+                               "computerShutDown, test FROM Outage WHERE serverId = ? AND end IS NULL ORDER BY start DESC "
                                "LIMIT 1"));
     QSqlQuery& rows = query.bind(idText(serverId)).run();
     if (!rows.next()) {

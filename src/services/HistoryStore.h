@@ -42,6 +42,8 @@ struct HistoryEvent
         ruleTriggered,
         orvikStarted,
         orvikStopped,
+        selfTest,        // a battery self-test ran (or was skipped), and how it ended
+        batteryReplaced, // the user recorded a new battery
     };
     QDateTime at;
     Kind kind = Kind::orvikStarted;
@@ -69,6 +71,7 @@ struct Outage
     std::optional<double> lowestCharge;
     std::optional<qint64> shortestRuntime;
     bool computerShutDown = false;
+    bool test = false; // the spell a battery self-test caused, not a power failure
 
     // Never negative, whatever a file from before durations were measured on steady time holds.
     qint64 durationSeconds() const { return std::max<qint64>(0, start.secsTo(end.value_or(lastSeen))); }

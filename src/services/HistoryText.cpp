@@ -50,6 +50,10 @@ QString eventKindTitle(HistoryEvent::Kind kind)
         return QStringLiteral("Orvik started");
     case HistoryEvent::Kind::orvikStopped:
         return QStringLiteral("Orvik stopped");
+    case HistoryEvent::Kind::selfTest:
+        return QStringLiteral("Battery test");
+    case HistoryEvent::Kind::batteryReplaced:
+        return QStringLiteral("Battery replaced");
     }
     return {};
 }

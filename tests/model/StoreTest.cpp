@@ -100,13 +100,15 @@ void StoreTest::firstRunCreatesTheStoreWithTheFixedSchema()
     QCOMPARE(log_, (QStringList{"✓ Database directory created/verified at: " + dataDir(support()).path(),
                                 "✓ Creating new database at: " + store, "✓ Configuration opened: " + store}));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 7);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 8);
     QCOMPARE(sql.value("PRAGMA journal_mode").toString(), QString("wal"));
     QCOMPARE(
         sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('NUTServer')").toString(),
         QString(
             "id,name,host,port,upsName,username,password,isEnabled,createdAt,modifiedAt,"
-            "powersThisComputer,tlsMode,tlsCAFile,tlsPinnedSHA256,tlsWasOffered,kind,upowerDevice,credentialsAccount"));
+            "powersThisComputer,tlsMode,tlsCAFile,tlsPinnedSHA256,tlsWasOffered,kind,upowerDevice,credentialsAccount,"
+            "batteryInstalledOn,batteryLifeMonths,batteryReminderOn,selfTestSchedule,selfTestDay,selfTestHour,"
+            "selfTestLastRun"));
     QCOMPARE(sql.value("SELECT group_concat(name, ',') FROM pragma_table_info('ShutdownRule')").toString(),
              QString("id,name,server,isEnabled,conditionType,comparisonOperator,thresholdValue,"
                      "secondaryThresholdValue,action,delaySeconds,scriptPath,showNotification,notificationMessage,"
@@ -127,22 +129,26 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow_data()
     QTest::newRow("version 1") << "store-v1.sql"
                                << " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | "
                                   "tlsWasOffered=0 | kind=nut | upowerDevice= | credentialsAccount="
+                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | notifyOnForcedShutdown=1 | minimumSupplies=1 | alertChannels="
                                << "NUTServer gained powersThisComputer";
     // Every server of a version 3 store is a NUT server's UPS.
     QTest::newRow("version 3") << "store-v3.sql"
                                << " | kind=nut | upowerDevice= | credentialsAccount="
+                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | minimumSupplies=1 | alertChannels="
                                << "NUTServer gained kind";
     // A UPS that powered this computer feeds one of its supplies, and one supply must stay safe:
     // what protected the computer before protects it the same way.
     QTest::newRow("version 4") << "store-v4.sql"
                                << " | credentialsAccount="
+                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | minimumSupplies=1 | alertChannels="
                                << "AppSettings gained minimumSupplies";
     // No channel yet: alerts go where they went.
+    // No battery date: the UPS's own says it, and no test runs until the user schedules one.
     QTest::newRow("version 6") << "store-v6.sql"
-                               << ""
+                               << " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | alertChannels="
                                << "AppSettings gained alertChannels";
 }
@@ -200,7 +206,7 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow()
     }
     QVERIFY2(log_.contains("✓ Store upgraded: " + firstAdded), qPrintable(log_.join("\n")));
     RawSql sql(store);
-    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 7);
+    QCOMPARE(sql.value("PRAGMA user_version").toInt(), 8);
     QStringList expected;
     for (const QString& row : before) {
         expected << row + (row.startsWith("NUTServer")     ? serverColumns

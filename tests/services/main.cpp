@@ -1,4 +1,5 @@
 #include "AlertSenderTest.h"
+#include "BatteryCareTest.h"
 #include "DebugLogTest.h"
 #include "HeartbeatTest.h"
 #include "HistoryTest.h"
@@ -9,5 +10,5 @@
 #include "TestMain.h"
 #include "UPowerStatusTest.h"
 
-ORVIK_TEST_MAIN(AlertSenderTest, PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest,
+ORVIK_TEST_MAIN(AlertSenderTest, BatteryCareTest, PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest,
                 UPowerStatusTest, NutSetupRequestTest, PkexecTest)
