@@ -147,6 +147,7 @@ void HistoryRecorder::followOutage(const QUuid& serverId, const UPSStatus& statu
         Outage outage;
         outage.serverId = serverId;
         outage.start = now;
+        outage.test = selfTests_.contains(serverId);
         open = openOutages_.insert(serverId, outage);
         outageBootStarts_.insert(serverId, clock_.sinceBoot());
     }
@@ -171,6 +172,15 @@ QDateTime HistoryRecorder::timeIntoOutage(const Outage& outage) const
 void HistoryRecorder::changedOutage(const Outage& outage)
 {
     pendingOutages_.insert({outage.serverId, outage.start.toMSecsSinceEpoch()}, outage);
+}
+
+void HistoryRecorder::setSelfTest(const QUuid& serverId, bool running)
+{
+    if (running) {
+        selfTests_.insert(serverId);
+    } else {
+        selfTests_.remove(serverId);
+    }
 }
 
 void HistoryRecorder::addEvent(HistoryEvent::Kind kind, const QUuid& serverId, const QString& detail)

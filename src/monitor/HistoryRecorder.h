@@ -41,6 +41,8 @@ public:
     void addEvent(HistoryEvent::Kind kind, const QUuid& serverId = {}, const QString& detail = {});
     void recordPowerEvents(const QUuid& serverId, const QList<MonitorEvent>& events, const UPSStatus& status);
     void recordAction(const ActionOutcome& outcome);
+    // While a battery self-test runs, the spell on battery it causes is stored as a test.
+    void setSelfTest(const QUuid& serverId, bool running);
 
     // Writes the minutes that have ended (all of them, the current one too, with `everything`),
     // the new events and the changed outages, in one transaction. Returns whether it was written.
@@ -83,6 +85,7 @@ private:
     QList<HistoryEvent> pendingEvents_;
     QHash<QPair<QUuid, qint64>, Outage> pendingOutages_;
     QHash<QUuid, Outage> openOutages_;
+    QSet<QUuid> selfTests_;
     QHash<QUuid, std::chrono::milliseconds> outageBootStarts_; // each open outage's start, since boot
     QHash<QUuid, Outage> justEnded_;                           // told with the power-restored event that follows
     QSet<QUuid> outagesLookedUp_; // servers whose outage left open in the file was looked for

@@ -131,6 +131,14 @@ public:
         Q_UNUSED(serverId)
         return nullptr;
     }
+    // A battery self-test of the record's UPS runs: the on-battery spell it causes is not a power
+    // failure, announces nothing and starts no rule. When it ends with the UPS still on battery,
+    // that is a power failure after all, and it is announced then.
+    virtual void setSelfTestRunning(const QUuid& serverId, bool running)
+    {
+        Q_UNUSED(serverId)
+        Q_UNUSED(running)
+    }
     virtual QCoro::Task<UPSTable> discover(QString host, qint64 port, std::optional<QString> username,
                                            std::optional<QString> password, TlsPolicy tls,
                                            std::shared_ptr<ConnectionTestReport> report) = 0;

@@ -247,7 +247,10 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
     currentStatuses_.insert(serverId, status);
     Q_EMIT currentStatusesChanged();
     Q_EMIT statusChanged(serverId, previous, status);
-    detach(evaluateRules(serverId, status, false), QStringLiteral("Rules of a new status"));
+    const bool testing = selfTests_.contains(serverId);
+    if (!testing) {
+        detach(evaluateRules(serverId, status, false), QStringLiteral("Rules of a new status"));
+    }
     if (!previous) {
         if (const QList<MonitorEvent> events = firstStatusEvents(status); !events.isEmpty()) {
             Q_EMIT powerEvents(serverId, events, status);
@@ -261,10 +264,34 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
     if (sameTime == status) {
         return;
     }
-    if (const QList<MonitorEvent> events = ::powerEvents(*previous, status); !events.isEmpty()) {
+    QList<MonitorEvent> events = ::powerEvents(*previous, status);
+    if (testing) {
+        // The test's own spell on battery; a low battery or a forced shutdown is still told.
+        events.removeAll(MonitorEvent::powerFailure);
+        events.removeAll(MonitorEvent::powerRestored);
+    }
+    if (!events.isEmpty()) {
         Q_EMIT powerEvents(serverId, events, status);
     }
     updateMenuBar();
+}
+
+void MonitoringCoordinator::setSelfTestRunning(const QUuid& serverId, bool running)
+{
+    if (running) {
+        selfTests_.insert(serverId);
+        return;
+    }
+    if (!selfTests_.remove(serverId)) {
+        return;
+    }
+    const auto found = currentStatuses_.constFind(serverId);
+    if (found != currentStatuses_.cend() && found->upsStatus() &&
+        found->upsStatus()->contains(QLatin1String("OB"))) {
+        // Still on battery once the test is over: the power did fail meanwhile.
+        Q_EMIT powerEvents(serverId, {MonitorEvent::powerFailure}, *found);
+        detach(evaluateRules(serverId, *found, false), QStringLiteral("Rules after a battery test"));
+    }
 }
 
 void MonitoringCoordinator::disconnectServer(const QUuid& serverId)
@@ -314,6 +341,9 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     const QHash<QUuid, UPSStatus> statuses = currentStatuses_;
     // Conditions are decided on each new status; the tick only lets running hold times end.
     for (auto it = statuses.begin(); it != statuses.end(); ++it) {
+        if (selfTests_.contains(it.key())) {
+            continue;
+        }
         co_await evaluateRules(it.key(), it.value(), true);
         if (!self) {
             co_return;

@@ -78,6 +78,7 @@ public:
     {
         return connections_.listings().upses(host, port);
     }
+    void setSelfTestRunning(const QUuid& serverId, bool running) override;
     std::unique_ptr<UpsControlsConnection> controlsConnection(const QUuid& serverId) override
     {
         return connections_.controlsConnection(serverId);
@@ -172,6 +173,7 @@ private:
     ServerConnections connections_;
     UPowerConnections upower_;
     QHash<QUuid, UPSStatus> currentStatuses_;
+    QSet<QUuid> selfTests_; // servers whose UPS runs a battery self-test
     bool isMonitoring_ = false;
     bool stoppedForShutdown_ = false;
     int powerOffWatch_ = 0; // the latest power-off request is the one watched

@@ -1,3 +1,4 @@
+#include "BatteryWatchTest.h"
 #include "ChannelDeliveryTest.h"
 #include "CoordinatorTest.h"
 #include "EndToEndTest.h"
@@ -8,5 +9,5 @@
 #include "TestMain.h"
 #include "UPowerMonitorTest.h"
 
-ORVIK_TEST_MAIN(ChannelDeliveryTest, MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest,
+ORVIK_TEST_MAIN(BatteryWatchTest, ChannelDeliveryTest, MonitorEventsTest, CoordinatorTest, EndToEndTest, SecondaryTest,
                 HistoryRecorderTest, NoKeyringTest, UPowerMonitorTest)
