@@ -47,6 +47,12 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
                   handleOpenWindow(QStringLiteral("controls:") + Record::uuidText(serverId));
               });
               connect(status, &StatusWindow::serversRequested, this, &AppDelegate::handleOpenWindow);
+              connect(status, &StatusWindow::batteryReplaced, this, [this](const QUuid& serverId) {
+                  NUTServer* server = context_.server(serverId);
+                  if (server && services_.batteryWatch) {
+                      services_.batteryWatch->recordReplacement(*server);
+                  }
+              });
               return status;
           }
           if (spec.identifier.startsWith(QLatin1String("controls:"))) {

@@ -93,6 +93,12 @@ std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& c
         *monitor, *monitor, context, MonitorResponders::Services{notifications, shutdownManager, push, clock});
     startHistory(context, *monitor);
     startChannels(context);
+    batteryWatch =
+        new BatteryWatch(BatteryWatch::Services{context, *monitor, *monitor, notifications, clock}, monitor.get());
+    batteryWatch->setRecorder(recorder.get());
+    // Its first look comes after the first statuses, and then every few minutes.
+    QTimer::singleShot(std::chrono::seconds(30), batteryWatch.data(),
+                       [watch = batteryWatch.data()] { detach(watch->run(), QStringLiteral("Battery care")); });
     auto* sleepGuard = new SleepGuard(sleep, *monitor, *monitor, shutdownManager, context, monitor.get());
     // Started at once: the servers are asked before the tray item and the windows are built.
     detach(monitor->startMonitoring(), QStringLiteral("Starting monitoring"));

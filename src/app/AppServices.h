@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "model/KeychainManager.h"
+#include "monitor/BatteryWatch.h"
 #include "monitor/ChannelDelivery.h"
 #include "monitor/HistoryRecorder.h"
 #include "monitor/MonitoringCoordinator.h"
@@ -59,6 +60,8 @@ struct AppServices
     // they could not take yet is kept in the history file.
     AlertSender alertSender;
     std::unique_ptr<ChannelDelivery> channels;
+    // Battery reminders and scheduled self-tests, made with the monitor and gone with it.
+    QPointer<BatteryWatch> batteryWatch;
 
     // The heartbeat as the stored settings say, from start-up on: an uptime monitor expects it
     // without anybody opening the settings window first.

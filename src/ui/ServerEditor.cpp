@@ -9,6 +9,7 @@
 #include "model/NUTServer.h"
 #include "monitor/MonitorAccess.h"
 #include "nut/NUTClientError.h"
+#include "ui/BatteryCareFields.h"
 #include "ui/PowerValueField.h"
 #include "ui/SymbolIcons.h"
 #include "ui/WholeServerChecks.h"
@@ -125,6 +126,8 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     makeSecondary(powersNote, 0.9);
     optionsLayout->addWidget(powersNote);
     layout->addWidget(options);
+    battery_ = new BatteryCareFields(server);
+    layout->addWidget(battery_);
 
     testSection_ = section(QStringLiteral("Connection Test"), QStringLiteral("connectionTestSection"));
     auto* testColumn = new QVBoxLayout(testSection_);
@@ -667,6 +670,7 @@ void ServerEditor::save()
         server->setModifiedAt(clock_.now());
         server->setIsEnabled(enabled_->isChecked());
         server->setPowerValue(powerValue_->powerValue());
+        battery_->store(*server);
         storeTlsFields(*server);
         try {
             server->storeCredentials(user, secret, keychain_);
@@ -692,6 +696,7 @@ void ServerEditor::save()
     server_->setUpsName(upsName_);
     server_->setIsEnabled(enabled_->isChecked());
     server_->setPowerValue(powerValue_->powerValue());
+    battery_->store(*server_);
     storeTlsFields(*server_);
     server_->setModifiedAt(clock_.now());
     try {

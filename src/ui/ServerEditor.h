@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class BatteryCareFields;
 class Clock;
 class KeychainManager;
 class ModelContext;
@@ -97,6 +98,7 @@ private:
     QComboBox* picker_;
     QCheckBox* enabled_;
     PowerValueField* powerValue_;
+    BatteryCareFields* battery_;
     QCheckBox* powersThisComputer_; // powerValue_'s check box
     WholeServerChecks* wholeServer_ = nullptr;
     QComboBox* tlsMode_;

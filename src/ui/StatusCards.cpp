@@ -191,6 +191,34 @@ std::optional<QString> securityText(const ConnectionSecurity& security)
     }
 }
 
+std::optional<BatteryLine> batteryLine(const BatteryCare::BatteryAge& age, const QDate& today)
+{
+    if (!age.installedOn && age.junk.isEmpty()) {
+        return std::nullopt;
+    }
+    BatteryLine line;
+    line.junk = age.junk;
+    if (!age.installedOn) {
+        line.text = QStringLiteral("Battery age unknown: enter the day it was put in, in the server's settings");
+        return line;
+    }
+    line.text = QStringLiteral("Battery %1 old (%2); replace by %3")
+                    .arg(BatteryCare::ageText(*age.installedOn, today), age.sourceText(),
+                         QLocale().toString(*age.replaceBy, QLocale::ShortFormat));
+    switch (BatteryCare::reminderState(age.replaceBy, today)) {
+    case BatteryCare::Reminder::soon:
+        line.badge = Indicator{QStringLiteral("exclamationmark.battery"), QStringLiteral("Replace soon"), Tone::Orange};
+        break;
+    case BatteryCare::Reminder::due:
+        line.badge =
+            Indicator{QStringLiteral("exclamationmark.battery"), QStringLiteral("Replace the battery"), Tone::Red};
+        break;
+    case BatteryCare::Reminder::none:
+        break;
+    }
+    return line;
+}
+
 Card card(const QString& serverName, const UPSStatus& status, const Freshness& freshness,
           const ConnectionSecurity& security)
 {

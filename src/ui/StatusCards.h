@@ -3,6 +3,7 @@
 #include "monitor/DataFreshness.h"
 #include "monitor/MonitorAccess.h"
 #include "nut/UPSStatus.h"
+#include "services/BatteryCare.h"
 #include "ui/Tone.h"
 
 #include <optional>
@@ -36,6 +37,18 @@ struct Group
     bool operator==(const Group&) const = default;
 };
 
+// The battery's age as Orvik reckons it, with the badge of a replacement that is near or due.
+struct BatteryLine
+{
+    QString text;                   // "2 years 3 months old (battery.date); replace by 2028-10-01"
+    std::optional<Indicator> badge; // "Replace soon" orange, "Replace the battery" red
+    QStringList junk;               // what the UPS reports that is no date, in words
+    bool operator==(const BatteryLine&) const = default;
+};
+
+// The card's battery line for `age` on `today`; none when no date is known and nothing to say.
+std::optional<BatteryLine> batteryLine(const BatteryCare::BatteryAge& age, const QDate& today);
+
 struct Card
 {
     QString name;
@@ -49,6 +62,7 @@ struct Card
     // "This computer (UPower)" for the UPS on this computer's own port, which has no server,
     // no encryption and no controls.
     std::optional<QString> thisComputer;
+    std::optional<BatteryLine> battery;
     bool operator==(const Card&) const = default;
 };
 

@@ -132,8 +132,38 @@ QLayout* historyRow(const CardHistory& history)
     return row;
 }
 
+// The battery's age and its badge, with the button that records a new one.
+QLayout* batteryRow(const StatusCards::BatteryLine& battery, const std::function<void()>& replaced)
+{
+    auto* row = new QHBoxLayout;
+    auto* texts = new QVBoxLayout;
+    auto* age = new PlainLabel(battery.text);
+    age->setObjectName(QStringLiteral("cardBatteryAge"));
+    age->setWordWrap(true);
+    makeSecondary(age, 0.9);
+    texts->addWidget(age);
+    for (const QString& junk : battery.junk) {
+        auto* note = new PlainLabel(QStringLiteral("The UPS reports %1").arg(junk));
+        note->setObjectName(QStringLiteral("cardBatteryJunk"));
+        note->setWordWrap(true);
+        makeSecondary(note, 0.85);
+        texts->addWidget(note);
+    }
+    row->addLayout(texts, 1);
+    if (battery.badge) {
+        QWidget* badge = indicatorPill(*battery.badge);
+        badge->setObjectName(QStringLiteral("cardBatteryBadge"));
+        row->addWidget(badge, 0, Qt::AlignTop);
+    }
+    auto* button = new QPushButton(QStringLiteral("I Replaced the Battery"));
+    button->setObjectName(QStringLiteral("batteryReplacedButton"));
+    QObject::connect(button, &QPushButton::clicked, button, replaced);
+    row->addWidget(button, 0, Qt::AlignTop);
+    return row;
+}
+
 QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHistory>& history,
-                    const std::function<void()>& openControls)
+                    const std::function<void()>& openControls, const std::function<void()>& batteryReplaced)
 {
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("statusCard"));
@@ -190,6 +220,10 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
         }
         metrics->setColumnStretch(3, 1);
         layout->addLayout(metrics);
+    }
+    if (card.battery) {
+        layout->addWidget(divider());
+        layout->addLayout(batteryRow(*card.battery, batteryReplaced));
     }
     if (history) {
         layout->addWidget(divider());
@@ -324,6 +358,11 @@ void StatusWindow::rebuild()
         if (server->isUPower()) {
             card.thisComputer = QStringLiteral("This %1 (UPower)").arg(PlatformTexts::computer());
         }
+        const QDate today = (history_ ? history_->now() : QDateTime::currentDateTime()).toLocalTime().date();
+        card.battery = StatusCards::batteryLine(
+            BatteryCare::batteryAge(status->batteryDate(), status->batteryMfrDate(), server->batteryInstalledOn(),
+                                    server->batteryLifeMonths(), today),
+            today);
         const auto shown = shownCards_.constFind(server->id());
         std::optional<CardHistory> history;
         if (history_) {
@@ -336,8 +375,9 @@ void StatusWindow::rebuild()
                                           if (history) {
                                               history->spans = recentSpans(history->serverId);
                                           }
-                                          return cardWidget(card, history,
-                                                            [this, id] { Q_EMIT controlsRequested(id); });
+                                          return cardWidget(
+                                              card, history, [this, id] { Q_EMIT controlsRequested(id); },
+                                              [this, id] { Q_EMIT batteryReplaced(id); });
                                       }};
         cards.insert(server->id(), card);
         // A renamed server shows its new name.

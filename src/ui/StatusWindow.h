@@ -38,6 +38,8 @@ Q_SIGNALS:
     // "History..." and "Controls..." of a card.
     void historyRequested(const QUuid& serverId);
     void controlsRequested(const QUuid& serverId);
+    // "I Replaced the Battery" on a card.
+    void batteryReplaced(const QUuid& serverId);
     // The empty window's button: "servers", or "servers:add" while no server exists.
     void serversRequested(const QString& identifier);
 

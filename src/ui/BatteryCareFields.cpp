@@ -1,0 +1,110 @@
+#include "ui/BatteryCareFields.h"
+
+#include "model/NUTServer.h"
+#include "services/BatteryCare.h"
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QSpinBox>
+
+BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("batteryCareSection"));
+    setTitle(QStringLiteral("Battery Care"));
+    setAccessibleName(QStringLiteral("Battery Care"));
+    auto* form = new QFormLayout(this);
+
+    knownDate_ = new QCheckBox(QStringLiteral("Put in on"));
+    knownDate_->setObjectName(QStringLiteral("batteryDateKnown"));
+    installedOn_ = new QDateEdit;
+    installedOn_->setObjectName(QStringLiteral("batteryInstalledOnField"));
+    installedOn_->setAccessibleName(QStringLiteral("Battery put in on"));
+    installedOn_->setCalendarPopup(true);
+    installedOn_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    installedOn_->setMaximumDate(QDate::currentDate());
+    const std::optional<QString> stored = server ? server->batteryInstalledOn() : std::nullopt;
+    knownDate_->setChecked(stored.has_value());
+    installedOn_->setDate(stored ? QDate::fromString(*stored, Qt::ISODate) : QDate::currentDate());
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(knownDate_);
+    dateRow->addWidget(installedOn_);
+    dateRow->addStretch();
+    form->addRow(QStringLiteral("Battery"), dateRow);
+    auto* dateNote = new PlainLabel(QStringLiteral("Unchecked: the date the UPS reports (battery.date, else "
+                                                   "battery.mfr.date). \"I Replaced the Battery\" on the status card "
+                                                   "sets today."));
+    dateNote->setWordWrap(true);
+    makeSecondary(dateNote, 0.85);
+    form->addRow(QString(), dateNote);
+
+    lifeYears_ = new QSpinBox;
+    lifeYears_->setObjectName(QStringLiteral("batteryLifeField"));
+    lifeYears_->setAccessibleName(QStringLiteral("Replace after (years)"));
+    lifeYears_->setRange(1, 10);
+    lifeYears_->setSuffix(QStringLiteral(" years"));
+    lifeYears_->setValue(std::max(1, (server ? server->batteryLifeMonths() : 48) / 12));
+    form->addRow(QStringLiteral("Replace after"), lifeYears_);
+
+    schedule_ = new QComboBox;
+    schedule_->setObjectName(QStringLiteral("selfTestScheduleField"));
+    schedule_->setAccessibleName(QStringLiteral("Battery self-test"));
+    schedule_->addItem(QStringLiteral("Off"), QStringLiteral("off"));
+    schedule_->addItem(QStringLiteral("Monthly"), QStringLiteral("monthly"));
+    schedule_->addItem(QStringLiteral("Quarterly (Jan, Apr, Jul, Oct)"), QStringLiteral("quarterly"));
+    schedule_->setCurrentIndex(std::max(0, schedule_->findData(server ? server->selfTestSchedule() : QString("off"))));
+    day_ = new QSpinBox;
+    day_->setObjectName(QStringLiteral("selfTestDayField"));
+    day_->setAccessibleName(QStringLiteral("Day of the month"));
+    day_->setRange(1, 28);
+    day_->setPrefix(QStringLiteral("day "));
+    day_->setValue(server ? server->selfTestDay() : 1);
+    hour_ = new QSpinBox;
+    hour_->setObjectName(QStringLiteral("selfTestHourField"));
+    hour_->setAccessibleName(QStringLiteral("Hour"));
+    hour_->setRange(0, 23);
+    hour_->setSuffix(QStringLiteral(":00"));
+    hour_->setValue(server ? server->selfTestHour() : 10);
+    auto* testRow = new QHBoxLayout;
+    testRow->addWidget(schedule_);
+    testRow->addWidget(day_);
+    testRow->addWidget(hour_);
+    testRow->addStretch();
+    form->addRow(QStringLiteral("Self-test"), testRow);
+    auto* testNote = new PlainLabel(
+        QStringLiteral("A quick battery test, when the UPS offers one and the user may run it (instcmds in "
+                       "upsd.users). Skipped, and tried the next day, while on battery, below 90 % charge or within "
+                       "an hour of an outage. Its time on battery starts no rule and is not announced."));
+    testNote->setWordWrap(true);
+    makeSecondary(testNote, 0.85);
+    form->addRow(QString(), testNote);
+
+    connect(knownDate_, &QCheckBox::toggled, this, &BatteryCareFields::updateEnabled);
+    connect(schedule_, &QComboBox::currentIndexChanged, this, &BatteryCareFields::updateEnabled);
+    updateEnabled();
+}
+
+void BatteryCareFields::updateEnabled()
+{
+    installedOn_->setEnabled(knownDate_->isChecked());
+    const bool scheduled = schedule_->currentData().toString() != QLatin1String("off");
+    day_->setEnabled(scheduled);
+    hour_->setEnabled(scheduled);
+}
+
+void BatteryCareFields::store(NUTServer& server) const
+{
+    const std::optional<QString> date =
+        knownDate_->isChecked() ? std::optional(installedOn_->date().toString(Qt::ISODate)) : std::nullopt;
+    if (date != server.batteryInstalledOn()) {
+        server.setBatteryInstalledOn(date);
+        server.setBatteryReminderOn(std::nullopt); // a new date, its own reminders
+    }
+    server.setBatteryLifeMonths(lifeYears_->value() * 12);
+    server.setSelfTestSchedule(schedule_->currentData().toString());
+    server.setSelfTestDay(day_->value());
+    server.setSelfTestHour(hour_->value());
+}
