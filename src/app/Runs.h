@@ -13,13 +13,14 @@ int printReport(int argc, char* argv[], DebugReportOptions options);
 // `orvik --test-channels`: a test through every enabled alert channel; 1 when one fails.
 int testChannels(int argc, char* argv[]);
 
-// `orvik --history SERVER [--since DURATION] [--csv] [--events]`: what History.sqlite holds.
+// `orvik --history SERVER [--since DURATION] [--csv] [--events | --battery]`: what History.sqlite holds.
 struct HistoryRequest
 {
     QString server;
     QString since = QStringLiteral("24h");
     bool csv = false;
     bool events = false;
+    bool battery = false; // the battery's age, its tests and the runtime trend instead
 };
 int printHistory(int argc, char* argv[], const HistoryRequest& request);
 

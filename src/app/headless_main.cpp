@@ -47,6 +47,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption events(QStringLiteral("events"),
                                     QStringLiteral("With --history: the event log instead of the readings."));
     parser.addOption(events);
+    const QCommandLineOption battery(QStringLiteral("battery"),
+                                     QStringLiteral("With --history: the battery's age and replace-by date, its last "
+                                                    "self-tests and the runtime trend of the last year."));
+    parser.addOption(battery);
     const QCommandLineOption testChannelsOption(
         QStringLiteral("test-channels"),
         QStringLiteral("Send a test alert through every enabled alert channel, say what each server answered, and "
@@ -77,10 +81,11 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(history)) {
         return printHistory(argc, argv,
-                            {parser.value(history), parser.value(since), parser.isSet(csv), parser.isSet(events)});
+                            {parser.value(history), parser.value(since), parser.isSet(csv), parser.isSet(events),
+                             parser.isSet(battery)});
     }
-    if (parser.isSet(since) || parser.isSet(csv) || parser.isSet(events)) {
-        err << "orvik: --since, --csv and --events go with --history" << Qt::endl << usage;
+    if (parser.isSet(since) || parser.isSet(csv) || parser.isSet(events) || parser.isSet(battery)) {
+        err << "orvik: --since, --csv, --events and --battery go with --history" << Qt::endl << usage;
         return 2;
     }
     if (parser.isSet(testChannelsOption)) {

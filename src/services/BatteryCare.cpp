@@ -176,9 +176,11 @@ TestDecision decideTest(Schedule schedule, int day, int hour, const std::optiona
         return {Verdict::skip, QStringLiteral("the UPS is on battery")};
     }
     if (!conditions.charge || *conditions.charge < 90) {
-        return {Verdict::skip, conditions.charge ? QStringLiteral("the battery is charged to %1 % only, below 90 %")
-                                                       .arg(std::floor(*conditions.charge))
-                                                 : QStringLiteral("the UPS reports no charge")};
+        return {
+            Verdict::skip,
+            conditions.charge
+                ? QStringLiteral("the battery is charged to %1 % only, below 90 %").arg(std::floor(*conditions.charge))
+                : QStringLiteral("the UPS reports no charge")};
     }
     if (conditions.lastOutageEnd && conditions.lastOutageEnd->secsTo(localNow) < 3600) {
         return {Verdict::skip, QStringLiteral("the UPS was on battery less than an hour ago")};
@@ -239,18 +241,25 @@ Trend runtimeTrend(QList<Spell> spells)
     return trend;
 }
 
-QList<Spell> spellsFrom(const HistoryStore& history, const QUuid& serverId, const QDateTime& from,
+QList<Spell> spellsFrom(const HistoryStore& history, const QUuid& serverId, const QDateTime& from, const QDateTime& to)
+{
+    return spellsFrom(
+        [&](const QDateTime& start, const QDateTime& end) { return history.outages(serverId, start, end); },
+        [&](qint64 start, qint64 end) { return history.samples(serverId, start, end); }, from, to);
+}
+
+QList<Spell> spellsFrom(const OutageSource& outages, const SpanSource& spans, const QDateTime& from,
                         const QDateTime& to)
 {
     QList<Spell> spells;
-    for (const Outage& outage : history.outages(serverId, from, to)) {
+    for (const Outage& outage : outages(from, to)) {
         if (!outage.end || !outage.lowestCharge) {
             continue;
         }
         const qint64 start = outage.start.toSecsSinceEpoch();
         const qint64 end = outage.end->toSecsSinceEpoch();
         // The charge when the power failed: the highest of the span before and the one it started in.
-        const QList<HistorySample> samples = history.samples(serverId, spanStart(start, 60) - 60, end + 1);
+        const QList<HistorySample> samples = spans(spanStart(start, 60) - 60, end + 1);
         std::optional<double> startCharge;
         MetricStats load;
         for (const HistorySample& sample : samples) {

@@ -2,6 +2,7 @@
 
 #include "services/HistoryStore.h"
 
+#include <functional>
 #include <optional>
 #include <QDate>
 #include <QDateTime>
@@ -60,9 +61,9 @@ std::optional<QDateTime> dueInPeriod(Schedule schedule, int day, int hour, const
 
 struct TestConditions
 {
-    bool supported = false;        // the UPS offers a battery test (LIST CMD)
-    bool onBattery = false;        // its status has OB
-    std::optional<double> charge;  // battery.charge
+    bool supported = false;       // the UPS offers a battery test (LIST CMD)
+    bool onBattery = false;       // its status has OB
+    std::optional<double> charge; // battery.charge
     std::optional<QDateTime> lastOutageEnd;
 };
 
@@ -98,9 +99,13 @@ struct Trend
 };
 Trend runtimeTrend(QList<Spell> spells);
 
-// The spells of one server from its history: each outage with the charge it used and the mean
-// load during it, from the per-minute and hourly spans.
-QList<Spell> spellsFrom(const HistoryStore& history, const QUuid& serverId, const QDateTime& from,
+// The spells of one server from its history: each outage in [from, to) with the charge it used
+// and the mean load during it, from the spans around it.
+using OutageSource = std::function<QList<Outage>(const QDateTime& from, const QDateTime& to)>;
+using SpanSource = std::function<QList<HistorySample>(qint64 from, qint64 to)>;
+QList<Spell> spellsFrom(const OutageSource& outages, const SpanSource& spans, const QDateTime& from,
                         const QDateTime& to);
+// The same from a history file.
+QList<Spell> spellsFrom(const HistoryStore& history, const QUuid& serverId, const QDateTime& from, const QDateTime& to);
 
 } // namespace BatteryCare

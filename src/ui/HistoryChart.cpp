@@ -211,9 +211,12 @@ void HistoryChart::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
     QColor outage = toneColour(Tone::Orange);
     outage.setAlphaF(0.18);
+    QColor test = toneColour(Tone::Purple);
+    test.setAlphaF(0.18);
     for (const ChartShade& shade : shades_) {
         const double left = xOf(shade.from);
-        painter.fillRect(QRectF(left, area.top(), std::max(2.0, xOf(shade.to) - left), area.height()), outage);
+        painter.fillRect(QRectF(left, area.top(), std::max(2.0, xOf(shade.to) - left), area.height()),
+                         shade.test ? test : outage);
     }
     const QColor line = toneColour(metric_ == HistoryMetric::charge ? Tone::Green : Tone::Blue);
     QColor band = line;

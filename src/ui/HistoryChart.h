@@ -43,6 +43,7 @@ struct ChartShade
 {
     qint64 from = 0;
     qint64 to = 0;
+    bool test = false; // a battery self-test's spell, shaded in another colour
 };
 
 // One reading over a period, drawn by hand: the mean as a line, min to max as a band where a

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
+#include "services/BatteryCare.h"
 #include "services/HistoryCsv.h"
 #include "services/HistoryReader.h"
 #include "services/HistoryText.h"
@@ -83,6 +84,15 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
         charts_ << chart;
         chartsLayout->addWidget(chart);
     }
+    trend_ = new PlainLabel;
+    trend_->setObjectName(QStringLiteral("runtimeTrend"));
+    trend_->setWordWrap(true);
+    chartsLayout->addWidget(trend_);
+    auto* legend =
+        new PlainLabel(QStringLiteral("Shaded: orange, on battery in an outage; purple, a battery self-test."));
+    legend->setObjectName(QStringLiteral("shadeLegend"));
+    makeSecondary(legend, 0.85);
+    chartsLayout->addWidget(legend);
     splitter->addWidget(charts);
 
     auto* events = new QWidget(splitter);
@@ -206,14 +216,37 @@ void HistoryWindow::reloadCharts()
         try {
             const QDateTime now = clock_.now();
             for (const Outage& outage : history_.outages(serverId, now.addSecs(-spec.seconds), now)) {
-                shades << ChartShade{outage.start.toSecsSinceEpoch(), outage.end ? outage.end->toSecsSinceEpoch() : to};
+                shades << ChartShade{outage.start.toSecsSinceEpoch(), outage.end ? outage.end->toSecsSinceEpoch() : to,
+                                     outage.test};
             }
         } catch (const HistoryError&) {
             // The charts still show what could be read; the recorder logs the file's trouble.
         }
     }
+    showTrend(serverId);
     for (HistoryChart* chart : std::as_const(charts_)) {
         chart->setData(chartSegments(spans, chart->metric()), shades, from, to);
+    }
+}
+
+// What the battery gave per percent of charge over the last year, oldest outages against newest.
+void HistoryWindow::showTrend(const QUuid& serverId)
+{
+    trend_->setVisible(!serverId.isNull());
+    if (serverId.isNull()) {
+        return;
+    }
+    const QDateTime now = clock_.now();
+    try {
+        const BatteryCare::Trend trend = BatteryCare::runtimeTrend(BatteryCare::spellsFrom(
+            [&](const QDateTime& from, const QDateTime& to) { return history_.outages(serverId, from, to); },
+            [&](qint64 from, qint64 to) { return history_.series(serverId, from, to, 60); }, now.addDays(-365), now));
+        trend_->setText(
+            QStringLiteral("Runtime trend, last year: ") + trend.verdict +
+            (trend.change ? QStringLiteral(" (%1 comparable outages and tests)").arg(trend.comparable) : QString()));
+    } catch (const HistoryError& error) {
+        trend_->setText(
+            QStringLiteral("Runtime trend: the history cannot be read (%1)").arg(error.localizedDescription()));
     }
 }
 

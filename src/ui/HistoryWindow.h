@@ -45,6 +45,7 @@ Q_SIGNALS:
 private:
     void fillServers();
     void reloadCharts();
+    void showTrend(const QUuid& serverId);
     void reloadTimeline();
     void chooseExport(bool samples);
     HistoryRange range() const;
@@ -56,6 +57,7 @@ private:
     QComboBox* server_;
     QComboBox* range_;
     QList<HistoryChart*> charts_;
+    QLabel* trend_;
     QComboBox* eventServer_;
     QComboBox* eventKind_;
     QTreeWidget* timeline_;

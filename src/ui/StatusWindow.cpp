@@ -359,10 +359,10 @@ void StatusWindow::rebuild()
             card.thisComputer = QStringLiteral("This %1 (UPower)").arg(PlatformTexts::computer());
         }
         const QDate today = (history_ ? history_->now() : QDateTime::currentDateTime()).toLocalTime().date();
-        card.battery = StatusCards::batteryLine(
-            BatteryCare::batteryAge(status->batteryDate(), status->batteryMfrDate(), server->batteryInstalledOn(),
-                                    server->batteryLifeMonths(), today),
-            today);
+        card.battery = StatusCards::batteryLine(BatteryCare::batteryAge(status->batteryDate(), status->batteryMfrDate(),
+                                                                        server->batteryInstalledOn(),
+                                                                        server->batteryLifeMonths(), today),
+                                                today);
         const auto shown = shownCards_.constFind(server->id());
         std::optional<CardHistory> history;
         if (history_) {

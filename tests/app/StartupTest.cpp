@@ -6,6 +6,7 @@
 #include "model/KeychainManager.h"
 #include "platform/LibsecretStore.h"
 #include "platform/SingleInstance.h"
+#include "services/HistoryStore.h"
 #include "TestPaths.h"
 #include "UPowerMock.h"
 #include "UpsdFixture.h"
@@ -361,6 +362,40 @@ void StartupTest::channelsHearOfTheStartAndStopAndTestFromTheCommandLine()
     QTRY_VERIFY_WITH_TIMEOUT(monitor.process.state() == QProcess::NotRunning, 15000);
     QCOMPARE(titles(), (QStringList{"Orvik started", "Orvik stopped"}));
     QCOMPARE(gotify.requests().size(), 2); // routes neither
+}
+
+void StartupTest::batteryCareIsPrinted()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    QVERIFY(upsd.set("battery.date", "2023/01/10", "ups.test.result", "Done and passed"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        upsd.converse({"GET VAR " + upsd.upsName() + " battery.date"}).join('\n').contains("2023/01/10"), 15000);
+    QTemporaryDir data;
+    QVERIFY(makeDemoStore(data, upsd.port(), upsd.upsName()));
+    {
+        HistoryStore history(data.path() + "/Orvik/History.sqlite");
+        QProcess sql;
+        sql.start("sqlite3", {data.path() + "/Orvik/Orvik.sqlite",
+                              "UPDATE NUTServer SET batteryLifeMonths = 36, selfTestSchedule = 'quarterly', "
+                              "selfTestDay = 3, selfTestHour = 9; SELECT id FROM NUTServer"});
+        QVERIFY(sql.waitForFinished(10000) && sql.exitCode() == 0);
+        const QUuid id = QUuid::fromString(QString::fromUtf8(sql.readAllStandardOutput()).trimmed());
+        HistoryBatch batch;
+        batch.events << HistoryEvent{QDateTime::currentDateTimeUtc().addDays(-20), HistoryEvent::Kind::selfTest, id,
+                                     "Demo UPS", "Passed: Done and passed"};
+        history.write(batch);
+    }
+    Orvik run({"--history", "demo ups", "--battery"}, {"XDG_DATA_HOME=" + data.path()});
+    QVERIFY(run.finished(30000));
+    const QString text = QString::fromUtf8(run.process.readAllStandardOutput());
+    QCOMPARE(run.process.exitCode(), 0);
+    QVERIFY2(text.contains("  Put in:      2023-01-10 (") && text.contains("from battery.date)\n"), qPrintable(text));
+    QVERIFY2(text.contains("  Replace by:  2026-01-10 (due now)\n"), qPrintable(text));
+    QVERIFY(text.contains("  UPS says:    Done and passed\n"));
+    QVERIFY(text.contains("  Self-test:   quarterly, day 3 at 9:00\n"));
+    QVERIFY(text.contains("Battery test: Passed: Done and passed\n"));
+    QVERIFY(text.contains("  Trend:       Not enough outages yet to say (0 of the 3 needed"));
 }
 
 void StartupTest::historyOfAnOutageIsPrinted()

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void heartbeatRunsFromStartUp();
     void channelsHearOfTheStartAndStopAndTestFromTheCommandLine();
     void historyOfAnOutageIsPrinted();
+    void batteryCareIsPrinted();
     void headlessFollowsThisComputersUps();
     void unusableHistoryLeavesMonitoringOn();
 };
