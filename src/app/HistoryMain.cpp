@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <QCoreApplication>
-#include <QDir>
 #include <QCoroTask>
+#include <QDir>
 #include <QFileInfo>
 #include <variant>
 
@@ -115,18 +115,17 @@ QString batteryText(const NUTServer& server, const HistoryStore& history, const 
         text += QStringLiteral("  UPS says:    %1\n").arg(*result);
     }
     text += QStringLiteral("  Self-test:   %1\n")
-                .arg(server.selfTestSchedule() == QLatin1String("off")
-                         ? QStringLiteral("not scheduled")
-                         : QStringLiteral("%1, day %2 at %3:00")
-                               .arg(server.selfTestSchedule())
-                               .arg(server.selfTestDay())
-                               .arg(server.selfTestHour()));
+                .arg(server.selfTestSchedule() == QLatin1String("off") ? QStringLiteral("not scheduled")
+                                                                       : QStringLiteral("%1, day %2 at %3:00")
+                                                                             .arg(server.selfTestSchedule())
+                                                                             .arg(server.selfTestDay())
+                                                                             .arg(server.selfTestHour()));
     QList<HistoryEvent> tests = history.events(server.id(), now.addDays(-365), now.addSecs(1), 5);
     tests.removeIf([](const HistoryEvent& event) {
         return event.kind != HistoryEvent::Kind::selfTest && event.kind != HistoryEvent::Kind::batteryReplaced;
     });
-    text += QStringLiteral("  Last tests:  %1\n").arg(tests.isEmpty() ? QStringLiteral("none in the last year")
-                                                                      : QString());
+    text += QStringLiteral("  Last tests:  %1\n")
+                .arg(tests.isEmpty() ? QStringLiteral("none in the last year") : QString());
     for (const HistoryEvent& event : std::as_const(tests)) {
         text += QStringLiteral("    %1  %2: %3\n")
                     .arg(event.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),

@@ -189,10 +189,9 @@ QCoro::Task<void> BatteryWatch::considerTest(QUuid serverId)
     const std::optional<QDateTime> lastSkip =
         lastSkip_.contains(serverId) ? std::optional(lastSkip_.value(serverId)) : std::nullopt;
     // Whether it is due at all comes first: the UPS is asked what it offers only then.
-    BatteryCare::TestConditions conditions{true, onBattery(status), status.batteryCharge(),
-                                           lastOnBattery_.contains(serverId)
-                                               ? std::optional(lastOnBattery_.value(serverId).toLocalTime())
-                                               : std::nullopt};
+    BatteryCare::TestConditions conditions{
+        true, onBattery(status), status.batteryCharge(),
+        lastOnBattery_.contains(serverId) ? std::optional(lastOnBattery_.value(serverId).toLocalTime()) : std::nullopt};
     if (BatteryCare::decideTest(schedule, server->selfTestDay(), server->selfTestHour(), server->selfTestLastRun(),
                                 lastSkip, conditions, now)
             .verdict == BatteryCare::TestDecision::Verdict::notDue) {
@@ -214,8 +213,8 @@ QCoro::Task<void> BatteryWatch::considerTest(QUuid serverId)
         schedule, server->selfTestDay(), server->selfTestHour(), server->selfTestLastRun(), lastSkip, conditions, now);
     if (decision.verdict == BatteryCare::TestDecision::Verdict::skip) {
         lastSkip_.insert(serverId, now);
-        logLine(QStringLiteral("🔋 Battery test of %1 skipped: %2; tried again tomorrow").arg(server->name(),
-                                                                                           decision.reason));
+        logLine(QStringLiteral("🔋 Battery test of %1 skipped: %2; tried again tomorrow")
+                    .arg(server->name(), decision.reason));
         note(HistoryEvent::Kind::selfTest, serverId, QStringLiteral("Skipped: ") + decision.reason);
         co_return;
     }
@@ -273,9 +272,9 @@ QCoro::Task<void> BatteryWatch::runTest(QUuid serverId, QString command)
                     break;
                 }
             }
-            result = !reported         ? QStringLiteral("the UPS reported no result")
+            result = !reported              ? QStringLiteral("the UPS reported no result")
                      : inProgress(reported) ? QStringLiteral("The test did not end within %1 minutes (the UPS still "
-                                                           "says \"%2\")")
+                                                             "says \"%2\")")
                                                   .arg(longestTest.count())
                                                   .arg(*reported)
                                             : *reported;
@@ -293,8 +292,8 @@ QCoro::Task<void> BatteryWatch::runTest(QUuid serverId, QString command)
     }
     services_.commands.setSelfTestRunning(serverId, false);
     logLine(QStringLiteral("🔋 Battery test of %1 ended: %2").arg(name, result));
-    note(HistoryEvent::Kind::selfTest, serverId, (passed ? QStringLiteral("Passed: ") : QStringLiteral("Failed: ")) +
-                                                     result);
+    note(HistoryEvent::Kind::selfTest, serverId,
+         (passed ? QStringLiteral("Passed: ") : QStringLiteral("Failed: ")) + result);
     if (!passed) {
         LocalNotification notification;
         notification.identifier = identifier("battery-test-", serverId, services_.clock.now());

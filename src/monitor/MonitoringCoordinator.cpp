@@ -286,8 +286,7 @@ void MonitoringCoordinator::setSelfTestRunning(const QUuid& serverId, bool runni
         return;
     }
     const auto found = currentStatuses_.constFind(serverId);
-    if (found != currentStatuses_.cend() && found->upsStatus() &&
-        found->upsStatus()->contains(QLatin1String("OB"))) {
+    if (found != currentStatuses_.cend() && found->upsStatus() && found->upsStatus()->contains(QLatin1String("OB"))) {
         // Still on battery once the test is over: the power did fail meanwhile.
         Q_EMIT powerEvents(serverId, {MonitorEvent::powerFailure}, *found);
         detach(evaluateRules(serverId, *found, false), QStringLiteral("Rules after a battery test"));

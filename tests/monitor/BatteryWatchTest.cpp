@@ -70,7 +70,8 @@ struct Watched
     {
         recorder.flush(true);
         QStringList details;
-        for (const HistoryEvent& event : history.events({}, QDateTime::fromSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addYears(5))) {
+        for (const HistoryEvent& event :
+             history.events({}, QDateTime::fromSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addYears(5))) {
             if (event.kind == kind) {
                 details.prepend(event.detail);
             }
@@ -169,7 +170,8 @@ void BatteryWatchTest::dummyUpsOffersNoTestAndIsSkipped()
     QVERIFY(awaitTask(watched.watch.checkAll(), 10000).finished);
     QVERIFY(!watched.watch.isTesting(server->id()));
     QCOMPARE(watched.events(HistoryEvent::Kind::selfTest), QStringList{"Skipped: the UPS offers no battery test"});
-    QVERIFY(fixture.log.contains("🔋 Battery test of Desk skipped: the UPS offers no battery test; tried again tomorrow"));
+    QVERIFY(
+        fixture.log.contains("🔋 Battery test of Desk skipped: the UPS offers no battery test; tried again tomorrow"));
     // Asked once that day, not at every look.
     QVERIFY(awaitTask(watched.watch.checkAll(), 10000).finished);
     QCOMPARE(watched.events(HistoryEvent::Kind::selfTest).size(), 1);

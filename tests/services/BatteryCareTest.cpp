@@ -19,22 +19,48 @@ void BatteryCareTest::agesComeFromTheBestDateThereIs_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QDate>("installed");
     QTest::addColumn<QString>("junk");
-    QTest::newRow("battery.date, year first") << "2024/10/01" << "" << "" << "battery.date" << QDate(2024, 10, 1) << "";
-    QTest::newRow("battery.date, month first") << "10/01/24" << "" << "" << "battery.date" << QDate(2024, 10, 1) << "";
-    QTest::newRow("manufacture date only") << "" << "2023-02-15" << "" << "battery.mfr.date" << QDate(2023, 2, 15)
-                                           << "";
-    QTest::newRow("junk text, then mfr.date") << "CPS" << "2023/02/15" << "" << "battery.mfr.date"
-                                              << QDate(2023, 2, 15) << "battery.date: \"CPS\" is not a date";
-    QTest::newRow("the epoch") << "1970/01/01" << "" << "" << "" << QDate() << "is a placeholder";
-    QTest::newRow("in the future") << "2031/01/01" << "" << "" << "" << QDate() << "is in the future";
-    QTest::newRow("nothing at all") << "" << "" << "" << "" << QDate() << "";
-    QTest::newRow("entered by the user") << "CPS" << "" << "2025-06-30" << "the date you entered"
-                                         << QDate(2025, 6, 30) << "not a date";
+    QTest::newRow("battery.date, year first") << "2024/10/01"
+                                              << ""
+                                              << ""
+                                              << "battery.date" << QDate(2024, 10, 1) << "";
+    QTest::newRow("battery.date, month first") << "10/01/24"
+                                               << ""
+                                               << ""
+                                               << "battery.date" << QDate(2024, 10, 1) << "";
+    QTest::newRow("manufacture date only") << ""
+                                           << "2023-02-15"
+                                           << ""
+                                           << "battery.mfr.date" << QDate(2023, 2, 15) << "";
+    QTest::newRow("junk text, then mfr.date")
+        << "CPS"
+        << "2023/02/15"
+        << ""
+        << "battery.mfr.date" << QDate(2023, 2, 15) << "battery.date: \"CPS\" is not a date";
+    QTest::newRow("the epoch") << "1970/01/01"
+                               << ""
+                               << ""
+                               << "" << QDate() << "is a placeholder";
+    QTest::newRow("in the future") << "2031/01/01"
+                                   << ""
+                                   << ""
+                                   << "" << QDate() << "is in the future";
+    QTest::newRow("nothing at all") << ""
+                                    << ""
+                                    << ""
+                                    << "" << QDate() << "";
+    QTest::newRow("entered by the user") << "CPS"
+                                         << ""
+                                         << "2025-06-30"
+                                         << "the date you entered" << QDate(2025, 6, 30) << "not a date";
     // A UPS seldom learns of a new battery: the replacement the user recorded wins.
-    QTest::newRow("replaced after battery.date") << "2021/03/01" << "" << "2026-11-20" << "the date you entered"
-                                                 << QDate(2026, 11, 20) << "";
-    QTest::newRow("user date older than the UPS's") << "2024/10/01" << "" << "2020-01-01" << "battery.date"
-                                                    << QDate(2024, 10, 1) << "";
+    QTest::newRow("replaced after battery.date") << "2021/03/01"
+                                                 << ""
+                                                 << "2026-11-20"
+                                                 << "the date you entered" << QDate(2026, 11, 20) << "";
+    QTest::newRow("user date older than the UPS's") << "2024/10/01"
+                                                    << ""
+                                                    << "2020-01-01"
+                                                    << "battery.date" << QDate(2024, 10, 1) << "";
 }
 
 void BatteryCareTest::agesComeFromTheBestDateThereIs()
@@ -64,13 +90,12 @@ void BatteryCareTest::remindersComeSoonOnTheDayAndMonthly_data()
     QTest::newRow("far off") << by << QDate() << QDate(2027, 1, 4) << int(Reminder::none) << false;
     QTest::newRow("31 days before") << by << QDate() << by.addDays(-31) << int(Reminder::none) << false;
     QTest::newRow("30 days before, first time") << by << QDate() << by.addDays(-30) << int(Reminder::soon) << true;
-    QTest::newRow("soon, shown yesterday") << by << by.addDays(-30) << by.addDays(-29) << int(Reminder::soon)
-                                           << false;
+    QTest::newRow("soon, shown yesterday") << by << by.addDays(-30) << by.addDays(-29) << int(Reminder::soon) << false;
     QTest::newRow("on the day") << by << by.addDays(-30) << by << int(Reminder::due) << true;
     QTest::newRow("the day after the day") << by << by << by.addDays(1) << int(Reminder::due) << false;
     QTest::newRow("a month after the day") << by << by << by.addMonths(1) << int(Reminder::due) << true;
-    QTest::newRow("a reminder of the last battery") << by << QDate(2023, 2, 1) << by.addDays(-10)
-                                                    << int(Reminder::soon) << true;
+    QTest::newRow("a reminder of the last battery")
+        << by << QDate(2023, 2, 1) << by.addDays(-10) << int(Reminder::soon) << true;
     QTest::newRow("no date known") << QDate() << QDate() << QDate(2027, 1, 4) << int(Reminder::none) << false;
 }
 
@@ -112,16 +137,16 @@ void BatteryCareTest::testsRunOnlyWhenDueAndSafe_data()
                                 << "the UPS is on battery";
     QTest::newRow("low charge") << "monthly" << due << none << none << true << false << 85.5 << none
                                 << "charged to 85 % only";
-    QTest::newRow("just after an outage") << "monthly" << due << none << none << true << false << 100.0
-                                          << due.addSecs(-1800) << "less than an hour ago";
-    QTest::newRow("an hour after an outage") << "monthly" << due << none << none << true << false << 100.0
-                                             << due.addSecs(-3600) << "run";
+    QTest::newRow("just after an outage")
+        << "monthly" << due << none << none << true << false << 100.0 << due.addSecs(-1800) << "less than an hour ago";
+    QTest::newRow("an hour after an outage")
+        << "monthly" << due << none << none << true << false << 100.0 << due.addSecs(-3600) << "run";
     QTest::newRow("unsupported UPS") << "monthly" << due << none << none << false << false << 100.0 << none
                                      << "offers no battery test";
-    QTest::newRow("skipped, later the same day") << "monthly" << due.addSecs(5 * 3600) << none << due << true << false
-                                                 << 100.0 << none << "";
-    QTest::newRow("skipped, the next day") << "monthly" << due.addDays(1) << none << due << true << false << 100.0
-                                           << none << "run";
+    QTest::newRow("skipped, later the same day")
+        << "monthly" << due.addSecs(5 * 3600) << none << due << true << false << 100.0 << none << "";
+    QTest::newRow("skipped, the next day")
+        << "monthly" << due.addDays(1) << none << due << true << false << 100.0 << none << "run";
     QTest::newRow("quarterly, in the quarter's first month")
         << "quarterly" << QDateTime(QDate(2027, 4, 15), QTime(11, 0)) << due << none << true << false << 100.0 << none
         << "run";
@@ -173,7 +198,8 @@ void BatteryCareTest::trendComesFromComparableOutages()
             sample.metrics[size_t(HistoryMetric::load)].add(load);
             batch.samples << sample;
         }
-        batch.outages << Outage{server, start, start.addSecs(minutes * 60), start.addSecs(minutes * 60), 70.0, {}, false};
+        batch.outages << Outage{server, start, start.addSecs(minutes * 60), start.addSecs(minutes * 60), 70.0,
+                                {},     false};
         history.write(batch);
     };
     const QDateTime to = first.addDays(365);

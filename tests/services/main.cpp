@@ -10,5 +10,5 @@
 #include "TestMain.h"
 #include "UPowerStatusTest.h"
 
-ORVIK_TEST_MAIN(AlertSenderTest, BatteryCareTest, PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest, ServerEndpointTest,
-                UPowerStatusTest, NutSetupRequestTest, PkexecTest)
+ORVIK_TEST_MAIN(AlertSenderTest, BatteryCareTest, PushClientTest, HeartbeatTest, HistoryTest, DebugLogTest,
+                ServerEndpointTest, UPowerStatusTest, NutSetupRequestTest, PkexecTest)

@@ -213,6 +213,28 @@ void HistoryWindowTest::chartsShowOutagesAndGaps()
     QVERIFY(saveScreenshot(&window, "history-30-days-outage-and-gap"));
 }
 
+void HistoryWindowTest::batteryTestsAreShadedApartAndTheTrendIsSaid()
+{
+    HistoryFixture fixture;
+    // A quick battery test five hours ago, beside the day's outage.
+    HistoryBatch batch;
+    const QDateTime test = now.addSecs(-5 * 3600);
+    batch.outages << Outage{fixture.demo.server, test, test.addSecs(300), test.addSecs(300), 96.0, {}, false, true};
+    batch.events << HistoryEvent{test.addSecs(300), HistoryEvent::Kind::selfTest, fixture.demo.server, "Rack",
+                                 "Passed: Done and passed"};
+    fixture.store.write(batch);
+    HistoryWindow window(fixture.window.context(), fixture.recorder, fixture.clock);
+    window.resize(900, 800);
+    window.show();
+    window.selectServer(fixture.demo.server);
+    const QList<ChartShade> shades = window.findChild<HistoryChart*>("chart_charge")->shades();
+    QCOMPARE(shades.size(), 2);
+    QCOMPARE(std::count_if(shades.begin(), shades.end(), [](const ChartShade& shade) { return shade.test; }), 1);
+    const QString trend = window.findChild<QLabel*>("runtimeTrend")->text();
+    QVERIFY2(trend.startsWith("Runtime trend, last year: "), qPrintable(trend));
+    QVERIFY(saveScreenshot(&window, "history-24-hours-battery-test-and-trend"));
+}
+
 void HistoryWindowTest::timelineFiltersAndExports()
 {
     HistoryFixture fixture;

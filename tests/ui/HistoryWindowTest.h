@@ -13,6 +13,7 @@ private Q_SLOTS:
     void chartSegments_data();
     void chartSegments();
     void chartsShowOutagesAndGaps();
+    void batteryTestsAreShadedApartAndTheTrendIsSaid();
     void timelineFiltersAndExports();
     void statusCardsShowTheLastDay();
 };

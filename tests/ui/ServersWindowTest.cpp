@@ -17,6 +17,7 @@
 #include <csignal>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QLabel>
@@ -283,6 +284,16 @@ void ServersWindowTest::addALiveServerWithCredentials()
     child<QLineEdit>(editor, "passwordField")->setText(upsd.password());
     // A new server asks for TLS when offered: this upsd has none.
     QCOMPARE(runTest(editor), "Found 1 UPS\n" + loggedInAs(upsd.username()) + "\n" + notEncrypted);
+    // Battery care: a battery put in on a day of the user's, three years of life, a quarterly test.
+    child<QCheckBox>(editor, "batteryDateKnown")->setChecked(true);
+    child<QDateEdit>(editor, "batteryInstalledOnField")->setDate(QDate(2025, 3, 1));
+    child<QSpinBox>(editor, "batteryLifeField")->setValue(3);
+    auto* schedule = child<QComboBox>(editor, "selfTestScheduleField");
+    QVERIFY(!child<QSpinBox>(editor, "selfTestDayField")->isEnabled());
+    schedule->setCurrentIndex(schedule->findData("quarterly"));
+    child<QSpinBox>(editor, "selfTestDayField")->setValue(3);
+    child<QSpinBox>(editor, "selfTestHourField")->setValue(9);
+    QVERIFY(saveScreenshot(child<QWidget>(editor, "batteryCareSection"), "server-editor-battery-care"));
     QVERIFY(save->isDefault());
     save->click();
     QTRY_COMPARE(fixture.store->mainContext().fetch<NUTServer>().size(), 1);
@@ -292,6 +303,10 @@ void ServersWindowTest::addALiveServerWithCredentials()
     QCOMPARE(credentials->username, upsd.username());
     QCOMPARE(credentials->password, upsd.password());
     QVERIFY(!server->password()); // never in the record
+    QCOMPARE(server->batteryInstalledOn(), "2025-03-01");
+    QCOMPARE(server->batteryLifeMonths(), 36);
+    QCOMPARE(server->selfTestSchedule(), "quarterly");
+    QCOMPARE(server->selfTestDay() * 100 + server->selfTestHour(), 309);
     // Monitoring picks it up: the row shows the live UPS.
     QTRY_COMPARE_WITH_TIMEOUT(rowTexts(&window, "statusBadge"), QStringList{"Online"}, 15000);
     QCOMPARE(rowTexts(&window, "serverCharge"), QStringList{"100%"});

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -155,6 +156,41 @@ void StatusWindowTest::cardsFollowTheMonitor()
     QTRY_COMPARE(texts(&window, "emptyTitle"), QStringList{"No Active Monitors"});
     QCOMPARE(window.findChild<QAction*>("monitoringButton")->text(), "Start Monitoring");
     QCOMPARE(fixture.monitor.asked, (QStringList{"start", "stop"}));
+}
+
+void StatusWindowTest::batteryAgeAndItsBadgeAreOnTheCard()
+{
+    WindowFixture fixture;
+    NUTServer* rack = fixture.addServer("Rack");
+    NUTServer* desk = fixture.addServer("Desk");
+    const QDate today = QDate::currentDate();
+    StatusWindow window(fixture.context(), fixture.monitor, fixture.monitor);
+    showAt(window, {480, 900});
+    // Due in ten days by the UPS's own date; the other UPS says junk and the user entered nothing.
+    fixture.monitor.setStatus(rack->id(),
+                              statusOf({{"ups.status", "OL"},
+                                        {"battery.charge", "100"},
+                                        {"battery.date", today.addYears(-4).addDays(10).toString("yyyy/MM/dd")}}));
+    fixture.monitor.setStatus(desk->id(),
+                              statusOf({{"ups.status", "OL"}, {"battery.charge", "99"}, {"battery.date", "CPS"}}));
+    QTRY_COMPARE(texts(&window, "cardBatteryAge").size(), 2);
+    const QStringList ages = texts(&window, "cardBatteryAge");
+    QVERIFY2(ages.filter("Battery 3 years 11 months old (battery.date); replace by ").size() == 1,
+             qPrintable(ages.join('|')));
+    QVERIFY(ages.contains("Battery age unknown: enter the day it was put in, in the server's settings"));
+    QCOMPARE(texts(&window, "cardBatteryJunk"), QStringList{"The UPS reports battery.date: \"CPS\" is not a date"});
+    QCOMPARE(window.findChildren<QWidget*>("cardBatteryBadge").size(), 1);
+    QCOMPARE(window.findChild<QWidget*>("cardBatteryBadge")->accessibleName(), "Replace soon");
+    QVERIFY(saveScreenshot(&window, "status-window-battery-age-and-badge"));
+    // The button says which record got a new battery.
+    QSignalSpy replaced(&window, &StatusWindow::batteryReplaced);
+    QList<QPushButton*> buttons = window.findChildren<QPushButton*>("batteryReplacedButton");
+    QCOMPARE(buttons.size(), 2);
+    for (QPushButton* button : buttons) {
+        button->click();
+    }
+    QCOMPARE(replaced.size(), 2);
+    QVERIFY(replaced.at(0).at(0).value<QUuid>() != replaced.at(1).at(0).value<QUuid>());
 }
 
 void StatusWindowTest::pendingShutdownBannerCountsDownAndCancels()

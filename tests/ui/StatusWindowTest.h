@@ -9,6 +9,7 @@ class StatusWindowTest : public QObject
 private Q_SLOTS:
     void emptyUntilTheMonitorHasStatuses();
     void cardsFollowTheMonitor();
+    void batteryAgeAndItsBadgeAreOnTheCard();
     void serverTextIsNeverMarkup();
     void pendingShutdownBannerCountsDownAndCancels();
 };
