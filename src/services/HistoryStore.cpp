@@ -228,8 +228,8 @@ public:
                            "shortestRuntime, computerShutDown, test) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {idText(outage.serverId), secondsOf(outage.start),
              outage.end ? QVariant(secondsOf(*outage.end)) : QVariant(), secondsOf(outage.lastSeen),
-             optionalValue(outage.lowestCharge), optionalValue(outage.shortestRuntime),
-             outage.computerShutDown ? 1 : 0, outage.test ? 1 : 0});
+             optionalValue(outage.lowestCharge), optionalValue(outage.shortestRuntime), outage.computerShutDown ? 1 : 0,
+             outage.test ? 1 : 0});
     }
 
 private:
@@ -525,10 +525,11 @@ QList<Outage> HistoryStore::outages(const QUuid& serverId, const QDateTime& from
 
 std::optional<Outage> HistoryStore::openOutage(const QUuid& serverId) const
 {
-    Query query(QSqlDatabase::database(connectionName_, false),
-                QStringLiteral("SELECT serverId, start, end, lastSeen, lowestCharge, shortestRuntime, "
-                               "computerShutDown, test FROM Outage WHERE serverId = ? AND end IS NULL ORDER BY start DESC "
-                               "LIMIT 1"));
+    Query query(
+        QSqlDatabase::database(connectionName_, false),
+        QStringLiteral("SELECT serverId, start, end, lastSeen, lowestCharge, shortestRuntime, "
+                       "computerShutDown, test FROM Outage WHERE serverId = ? AND end IS NULL ORDER BY start DESC "
+                       "LIMIT 1"));
     QSqlQuery& rows = query.bind(idText(serverId)).run();
     if (!rows.next()) {
         return std::nullopt;

@@ -129,26 +129,30 @@ void StoreTest::olderStoreUpgradesInPlaceWithEveryRow_data()
     QTest::newRow("version 1") << "store-v1.sql"
                                << " | powersThisComputer=0 | tlsMode=Off | tlsCAFile= | tlsPinnedSHA256= | "
                                   "tlsWasOffered=0 | kind=nut | upowerDevice= | credentialsAccount="
-                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
+                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | "
+                                  "selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | notifyOnForcedShutdown=1 | minimumSupplies=1 | alertChannels="
                                << "NUTServer gained powersThisComputer";
     // Every server of a version 3 store is a NUT server's UPS.
     QTest::newRow("version 3") << "store-v3.sql"
                                << " | kind=nut | upowerDevice= | credentialsAccount="
-                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
+                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | "
+                                  "selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | minimumSupplies=1 | alertChannels="
                                << "NUTServer gained kind";
     // A UPS that powered this computer feeds one of its supplies, and one supply must stay safe:
     // what protected the computer before protects it the same way.
     QTest::newRow("version 4") << "store-v4.sql"
                                << " | credentialsAccount="
-                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
+                                  " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | "
+                                  "selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | minimumSupplies=1 | alertChannels="
                                << "AppSettings gained minimumSupplies";
     // No channel yet: alerts go where they went.
     // No battery date: the UPS's own says it, and no test runs until the user schedules one.
     QTest::newRow("version 6") << "store-v6.sql"
-                               << " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
+                               << " | batteryInstalledOn= | batteryLifeMonths=48 | batteryReminderOn= | "
+                                  "selfTestSchedule=off | selfTestDay=1 | selfTestHour=10 | selfTestLastRun="
                                << " | alertChannels="
                                << "AppSettings gained alertChannels";
 }
