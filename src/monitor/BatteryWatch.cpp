@@ -213,8 +213,15 @@ QCoro::Task<void> BatteryWatch::considerTest(QUuid serverId)
         schedule, server->selfTestDay(), server->selfTestHour(), server->selfTestLastRun(), lastSkip, conditions, now);
     if (decision.verdict == BatteryCare::TestDecision::Verdict::skip) {
         lastSkip_.insert(serverId, now);
-        logLine(QStringLiteral("🔋 Battery test of %1 skipped: %2; tried again tomorrow")
-                    .arg(server->name(), decision.reason));
+        if (!conditions.supported) {
+            // Not tried again in this period: the UPS will not offer one tomorrow either.
+            services_.context.server(serverId)->setSelfTestLastRun(services_.clock.now());
+            save();
+        }
+        logLine(QStringLiteral("🔋 Battery test of %1 skipped: %2; %3")
+                    .arg(server->name(), decision.reason,
+                         conditions.supported ? QStringLiteral("tried again tomorrow")
+                                              : QStringLiteral("tried again next period")));
         note(HistoryEvent::Kind::selfTest, serverId, QStringLiteral("Skipped: ") + decision.reason);
         co_return;
     }
@@ -241,6 +248,7 @@ QCoro::Task<void> BatteryWatch::runTest(QUuid serverId, QString command)
 
     QString result;
     bool passed = false;
+    bool ran = false; // the UPS took the command
     std::unique_ptr<UpsControlsConnection> connection = services_.commands.controlsConnection(serverId);
     try {
         if (!connection) {
@@ -254,6 +262,7 @@ QCoro::Task<void> BatteryWatch::runTest(QUuid serverId, QString command)
         if (outcome.state == ControlOutcome::State::failed) {
             result = QStringLiteral("The test could not start: ") + outcome.text;
         } else {
+            ran = true;
             // The spell lasts until the UPS is back on line power and says the test is over.
             const std::chrono::milliseconds started = services_.clock.monotonic();
             std::optional<QString> reported;

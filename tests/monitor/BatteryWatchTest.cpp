@@ -170,11 +170,12 @@ void BatteryWatchTest::dummyUpsOffersNoTestAndIsSkipped()
     QVERIFY(awaitTask(watched.watch.checkAll(), 10000).finished);
     QVERIFY(!watched.watch.isTesting(server->id()));
     QCOMPARE(watched.events(HistoryEvent::Kind::selfTest), QStringList{"Skipped: the UPS offers no battery test"});
-    QVERIFY(
-        fixture.log.contains("🔋 Battery test of Desk skipped: the UPS offers no battery test; tried again tomorrow"));
-    // Asked once that day, not at every look.
+    QVERIFY(fixture.log.contains(
+        "🔋 Battery test of Desk skipped: the UPS offers no battery test; tried again next period"));
+    // Not again in this period, even the next day.
+    fixture.manualClock.jumpWallClock(std::chrono::hours(24));
     QVERIFY(awaitTask(watched.watch.checkAll(), 10000).finished);
-    QCOMPARE(watched.events(HistoryEvent::Kind::selfTest).size(), 1);
+    QCOMPARE(watched.events(HistoryEvent::Kind::selfTest), QStringList{"Skipped: the UPS offers no battery test"});
 }
 
 void BatteryWatchTest::remindersComeOnceAndStopWithANewBattery()
