@@ -96,6 +96,7 @@ std::unique_ptr<MonitoringCoordinator> AppServices::startMonitor(ModelContext& c
     batteryWatch =
         new BatteryWatch(BatteryWatch::Services{context, *monitor, *monitor, notifications, clock}, monitor.get());
     batteryWatch->setRecorder(recorder.get());
+    batteryWatch->setChannels(channels.get());
     // Its first look comes after the first statuses, and then every few minutes.
     QTimer::singleShot(std::chrono::seconds(30), batteryWatch.data(),
                        [watch = batteryWatch.data()] { detach(watch->run(), QStringLiteral("Battery care")); });

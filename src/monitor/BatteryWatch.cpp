@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
+#include "monitor/ChannelDelivery.h"
 #include "monitor/HistoryRecorder.h"
 #include "nut/NUTClientError.h"
 #include "nut/UpsControlsConnection.h"
@@ -138,6 +139,9 @@ void BatteryWatch::remindIfDue(NUTServer& server)
                                  age.sourceText(), age.replaceBy->toString(Qt::ISODate));
     notification.categoryIdentifier = QStringLiteral("UPS_STATUS");
     detach(services_.notifications.post(notification), QStringLiteral("Battery reminder"));
+    if (channels_) {
+        channels_->say(AlertEvent::replaceBattery, notification.title, notification.body, server.id());
+    }
     logLine(QStringLiteral("🔋 %1: %2").arg(server.name(), notification.body));
     note(HistoryEvent::Kind::replaceBattery, server.id(),
          QStringLiteral("Replace by %1 (reminder)").arg(age.replaceBy->toString(Qt::ISODate)));
@@ -311,6 +315,9 @@ QCoro::Task<void> BatteryWatch::runTest(QUuid serverId, QString command)
         notification.criticalSound = true;
         notification.categoryIdentifier = QStringLiteral("UPS_STATUS");
         detach(services_.notifications.post(notification), QStringLiteral("Battery test notification"));
+        if (ran && channels_) {
+            channels_->say(AlertEvent::replaceBattery, notification.title, notification.body, serverId);
+        }
     }
     Q_EMIT selfTestEnded(serverId, passed, result);
 }

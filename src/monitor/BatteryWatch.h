@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+class ChannelDelivery;
 class HistoryRecorder;
 class ModelContext;
 class NUTServer;
@@ -40,6 +41,9 @@ public:
 
     // The history the tests and replacements go to (may stay unset).
     void setRecorder(HistoryRecorder* recorder) { recorder_ = recorder; }
+    // The alert channels hear of a battery due for replacement and of a failed test, as their
+    // "Battery needs replacing" event (may stay unset).
+    void setChannels(ChannelDelivery* channels) { channels_ = channels; }
     // Looks at every record's schedule and battery every `checkEvery`, until this object goes.
     QCoro::Task<void> run();
     // One look at every record now (what run() does each time).
@@ -65,6 +69,7 @@ private:
 
     Services services_;
     QPointer<HistoryRecorder> recorder_;
+    QPointer<ChannelDelivery> channels_;
     QHash<QUuid, QDateTime> lastOnBattery_; // when each UPS was last seen on battery
     QHash<QUuid, QDateTime> lastSkip_;
     QHash<QUuid, std::optional<QString>> testCommands_; // what LIST CMD offered, asked once
