@@ -139,11 +139,10 @@ void ChannelDelivery::enqueue(const AlertChannel& channel, const AlertMessage& m
 {
     Lane& lane = lanes_[channel.id];
     Pending pending{0, message, 0, clock_.monotonic()};
-    int dropped = 0;
     if (queue_) {
         try {
             pending.id = queue_->queueAlert(channel.id, QJsonDocument(message.toJson()).toJson(QJsonDocument::Compact),
-                                            message.at, keptPerChannel, &dropped);
+                                            message.at);
         } catch (const HistoryError& error) {
             logLine(QStringLiteral("⚠️ An alert for channel %1 is kept in memory only: %2")
                         .arg(channelName(channel), error.localizedDescription()));
@@ -153,17 +152,26 @@ void ChannelDelivery::enqueue(const AlertChannel& channel, const AlertMessage& m
         pending.id = -(++lane.memoryIds);
     }
     lane.pending << pending;
-    // The file dropped its oldest rows already; memory follows it, and the log says what went.
-    const int over = std::max<int>(dropped, int(lane.pending.size()) - keptPerChannel);
+    // Beyond the bound the oldest waiting one goes, from memory and from the file, and the log says
+    // which; the one being sent stays.
+    const int over = int(lane.pending.size()) - keptPerChannel;
     if (over > 0) {
         const int first = lane.running ? 1 : 0; // the one being sent stays
+        QList<qint64> goneIds;
         for (int i = 0; i < over && lane.pending.size() > first; ++i) {
             const Pending gone = lane.pending.takeAt(first);
+            goneIds << gone.id;
             logLine(QStringLiteral("⚠️ Channel %1 holds %2 undelivered alerts: the oldest waiting, \"%3\" of %4, "
                                    "was dropped")
                         .arg(channelName(channel))
                         .arg(keptPerChannel)
                         .arg(gone.message.title, gone.message.at.toLocalTime().toString(Qt::ISODate)));
+        }
+        if (queue_) {
+            try {
+                queue_->removeAlerts(goneIds);
+            } catch (const HistoryError&) {
+            }
         }
     }
     start(channel.id);

@@ -641,29 +641,17 @@ void HistoryStore::rollUpAndPrune(const QDateTime& now)
     pruneEvents(now);
 }
 
-qint64 HistoryStore::queueAlert(const QUuid& channelId, const QByteArray& message, const QDateTime& at, int keep,
-                                int* dropped)
+qint64 HistoryStore::queueAlert(const QUuid& channelId, const QByteArray& message, const QDateTime& at)
 {
     ensureSchema();
-    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    qint64 id = 0;
-    int removed = 0;
-    inTransaction(database, [&] {
-        Query insert(database, QStringLiteral("INSERT INTO AlertQueue(channelId, message, queuedAt) VALUES (?, ?, ?)"));
-        id = insert.bind(idText(channelId))
-                 .bind(QString::fromUtf8(message))
-                 .bind(secondsOf(at))
-                 .run()
-                 .lastInsertId()
-                 .toLongLong();
-        Query trim(database, QStringLiteral("DELETE FROM AlertQueue WHERE channelId = ? AND id NOT IN (SELECT id FROM "
-                                            "AlertQueue WHERE channelId = ? ORDER BY id DESC LIMIT ?)"));
-        removed = trim.bind(idText(channelId)).bind(idText(channelId)).bind(keep).run().numRowsAffected();
-    });
-    if (dropped) {
-        *dropped = removed;
-    }
-    return id;
+    Query insert(QSqlDatabase::database(connectionName_, false),
+                 QStringLiteral("INSERT INTO AlertQueue(channelId, message, queuedAt) VALUES (?, ?, ?)"));
+    return insert.bind(idText(channelId))
+        .bind(QString::fromUtf8(message))
+        .bind(secondsOf(at))
+        .run()
+        .lastInsertId()
+        .toLongLong();
 }
 
 QList<QueuedAlert> HistoryStore::queuedAlerts() const

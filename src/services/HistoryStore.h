@@ -141,11 +141,9 @@ public:
     // All the steps at once.
     void rollUpAndPrune(const QDateTime& now);
 
-    // The alerts channels have not taken: queued (the channel's oldest beyond `keep` go, and
-    // `dropped` says how many), read back oldest first, deferred after a failed try, removed once
-    // delivered.
-    qint64 queueAlert(const QUuid& channelId, const QByteArray& message, const QDateTime& at, int keep,
-                      int* dropped = nullptr);
+    // The alerts channels have not taken: queued, read back oldest first, deferred after a failed
+    // try, removed once delivered (or dropped by the channel's bound).
+    qint64 queueAlert(const QUuid& channelId, const QByteArray& message, const QDateTime& at);
     QList<QueuedAlert> queuedAlerts() const;
     void deferAlert(qint64 id, int attempts, const QDateTime& next, const QString& error);
     void removeAlerts(const QList<qint64>& ids);

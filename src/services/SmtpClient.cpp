@@ -72,6 +72,8 @@ public:
         }
         socket_.setSslConfiguration(tls);
         socket_.setPeerVerifyName(server.host);
+        // A server that never ends its line fills this much and then times out.
+        socket_.setReadBufferSize(64 * 1024);
         QObject::connect(&socket_, &QSslSocket::sslErrors, &socket_, [this](const QList<QSslError>& errors) {
             for (const QSslError& error : errors) {
                 certificateProblems_ << error.errorString();

@@ -159,7 +159,9 @@ void ChannelDeliveryTest::theQueueOutlivesARestartWithinItsBound()
     }
     const QStringList arrived = messages(receiver).mid(before);
     QCOMPARE(arrived.size(), ChannelDelivery::keptPerChannel);
-    QVERIFY2(arrived.first().startsWith("alert 1\n(at "), qPrintable(arrived.first())); // alert 0 was dropped
+    // The first one was being sent when the bound was reached: the oldest waiting (alert 1) went.
+    QVERIFY2(arrived.at(0).startsWith("alert 0\n(at "), qPrintable(arrived.at(0)));
+    QVERIFY2(arrived.at(1).startsWith("alert 2\n(at "), qPrintable(arrived.at(1)));
     QVERIFY(arrived.last().startsWith("alert 500\n"));
     {
         ChannelDelivery delivery(fixture.store->mainContext(), fixture.keychain, sender, fixture.manualClock, &history);
