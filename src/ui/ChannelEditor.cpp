@@ -95,12 +95,13 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
     layout->addWidget(row({test_, testProgress_}));
     testResult_ = resultLabel(QStringLiteral("channelTestResult"));
     layout->addWidget(testResult_);
-    problem_ = resultLabel(QStringLiteral("channelProblem"));
-    layout->addWidget(problem_);
     layout->addStretch();
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(scrollingPane(content, QStringLiteral("channelEditorScroll")));
+    // Beside the buttons, so it is seen when "Save" is not offered.
+    problem_ = resultLabel(QStringLiteral("channelProblem"));
+    outer->addWidget(problem_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     save_ = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
     save_->setObjectName(QStringLiteral("channelSaveButton"));
