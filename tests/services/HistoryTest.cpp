@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,4 +218,43 @@ void HistoryTest::csvRoundTrip()
     const QList<QStringList> eventRows = parseCsv(eventText);
     QCOMPARE(eventRows, (QList<QStringList>{{"time", "server", "kind", "detail"},
                                             {"2026-01-01T00:01:30Z", "Rack", "ruleTriggered", events[0].detail}}));
+}
+
+void HistoryTest::olderFileGainsTestMarksAndTheAlertQueue()
+{
+    // A file as Orvik wrote it before battery tests and alert channels: its outage reads back as a
+    // real one, and the file takes test spells and queued alerts from then on.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("History.sqlite");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "older-history");
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY(query.exec("CREATE TABLE Outage(serverId TEXT NOT NULL, start REAL NOT NULL, end REAL, lastSeen REAL "
+                           "NOT NULL, lowestCharge REAL, shortestRuntime INTEGER, computerShutDown INTEGER NOT NULL "
+                           "DEFAULT 0, PRIMARY KEY(serverId, start))"));
+        QVERIFY(query.exec("INSERT INTO Outage VALUES ('6F9619FF-8B86-D011-B42D-00C04FC964FF', 1700000000, "
+                           "1700000600, 1700000600, 55, 300, 0)"));
+        QVERIFY(query.exec("PRAGMA user_version = 1"));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase("older-history");
+    HistoryStore history(path);
+    const QUuid server = QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
+    const QDateTime from = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
+    const QDateTime to = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
+    QList<Outage> outages = history.outages(server, from, to);
+    QCOMPARE(outages.size(), 1);
+    QVERIFY(!outages.first().test);
+    const QDateTime test = QDateTime::fromSecsSinceEpoch(1700100000, Qt::UTC);
+    history.write(
+        HistoryBatch{{}, {}, {Outage{server, test, test.addSecs(60), test.addSecs(60), 97.0, {}, false, true}}});
+    outages = history.outages(server, from, to);
+    QCOMPARE(outages.size(), 2);
+    QVERIFY(outages.last().test);
+    const qint64 id = history.queueAlert(QUuid::createUuid(), R"({"event":"test"})", test);
+    QCOMPARE(history.queuedAlerts().size(), 1);
+    history.removeAlerts({id});
+    QVERIFY(history.queuedAlerts().isEmpty());
 }

@@ -16,4 +16,5 @@ private Q_SLOTS:
     void unusableFilesAreRefused_data();
     void unusableFilesAreRefused();
     void csvRoundTrip();
+    void olderFileGainsTestMarksAndTheAlertQueue();
 };
