@@ -18,10 +18,8 @@ namespace {
 QCoro::Task<void> testEveryChannel(ModelContext& context, KeychainManager& keychain, AlertSender& sender)
 {
     QTextStream out(stdout);
-    const AppSettings* settings = context.settingsRecord();
     QList<AlertChannel> enabled;
-    for (const AlertChannel& channel :
-         settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{}) {
+    for (const AlertChannel& channel : channelsOf(context.settingsRecord())) {
         if (channel.enabled) {
             enabled << channel;
         }

@@ -1,5 +1,6 @@
 #include "model/AlertChannel.h"
 
+#include "model/AppSettings.h"
 #include "model/KeychainManager.h"
 
 #include <QJsonArray>
@@ -352,6 +353,11 @@ QStringList AlertChannelSecret::secrets() const
         }
     }
     return list;
+}
+
+QList<AlertChannel> channelsOf(const AppSettings* settings)
+{
+    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
 }
 
 AlertChannelSecret storedSecret(KeychainManager& keychain, const AlertChannel& channel)

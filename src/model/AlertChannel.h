@@ -118,7 +118,10 @@ struct AlertChannelSecret
     bool operator==(const AlertChannelSecret&) const = default;
 };
 
+class AppSettings;
 class KeychainManager;
+// The channels the settings record holds; none without a record.
+QList<AlertChannel> channelsOf(const AppSettings* settings);
 // The secret the keyring holds for `channel`; empty when there is none or it cannot be read.
 AlertChannelSecret storedSecret(KeychainManager& keychain, const AlertChannel& channel);
 

@@ -31,8 +31,7 @@ ChannelDelivery::~ChannelDelivery() = default;
 
 QList<AlertChannel> ChannelDelivery::channels() const
 {
-    const AppSettings* settings = context_.settingsRecord();
-    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
+    return channelsOf(context_.settingsRecord());
 }
 
 std::optional<AlertChannel> ChannelDelivery::channel(const QUuid& id) const

@@ -300,9 +300,7 @@ QString DebugLogManager::settingsSection() const
 // events and what it still holds; its secrets are read only to be taken out of the report.
 QString DebugLogManager::channelSection(QStringList& secrets) const
 {
-    const AppSettings* settings = context_.settingsRecord();
-    const QList<AlertChannel> channels =
-        settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
+    const QList<AlertChannel> channels = channelsOf(context_.settingsRecord());
     if (channels.isEmpty()) {
         return QStringLiteral("None\n");
     }

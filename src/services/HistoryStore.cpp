@@ -1,6 +1,6 @@
 #include "services/HistoryStore.h"
 
-#include "model/ModelContext.h"
+#include "services/HistorySql.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+using namespace HistorySql;
 
 namespace {
 
@@ -57,71 +59,6 @@ const char* const schema[] = {
     "lastError TEXT)",
     "CREATE INDEX IF NOT EXISTS AlertQueueChannel ON AlertQueue(channelId, id)",
     "PRAGMA user_version = 1",
-};
-
-QString idText(const QUuid& id)
-{
-    return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toUpper();
-}
-
-QVariant idValue(const QUuid& id)
-{
-    return id.isNull() ? QVariant() : QVariant(idText(id));
-}
-
-double secondsOf(const QDateTime& time)
-{
-    return double(time.toMSecsSinceEpoch()) / 1000.0;
-}
-
-QDateTime timeOf(const QVariant& seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qRound64(seconds.toDouble() * 1000.0), Qt::UTC);
-}
-
-template <typename T>
-QVariant optionalValue(const std::optional<T>& value)
-{
-    return value ? QVariant::fromValue(*value) : QVariant();
-}
-
-// SQLITE_BUSY and SQLITE_LOCKED: another connection has the file; nothing is wrong with it.
-HistoryError historyError(const QSqlError& error)
-{
-    const QString code = error.nativeErrorCode();
-    return HistoryError(sqlErrorText(error), code == QLatin1String("5") || code == QLatin1String("6"));
-}
-
-class Query
-{
-public:
-    Query(const QSqlDatabase& database, const QString& text) : query_(database)
-    {
-        query_.setForwardOnly(true); // rows are read once, in order: nothing is cached
-        if (!query_.prepare(text)) {
-            throw historyError(query_.lastError());
-        }
-    }
-    Query& bind(const QVariant& value)
-    {
-        query_.addBindValue(value);
-        return *this;
-    }
-    Query& bindName(const QString& name, const QVariant& value)
-    {
-        query_.bindValue(name, value);
-        return *this;
-    }
-    QSqlQuery& run()
-    {
-        if (!query_.exec()) {
-            throw historyError(query_.lastError());
-        }
-        return query_;
-    }
-
-private:
-    QSqlQuery query_;
 };
 
 const QString sampleColumns = [] {
@@ -280,26 +217,6 @@ Outage outageFrom(const QSqlQuery& query)
     outage.computerShutDown = query.value(6).toInt() != 0;
     outage.test = query.value(7).toInt() != 0;
     return outage;
-}
-
-// Runs `work` in one transaction: all of it is written, or none of it.
-template <typename Work>
-void inTransaction(QSqlDatabase database, Work&& work)
-{
-    if (!database.transaction()) {
-        throw historyError(database.lastError());
-    }
-    try {
-        work();
-    } catch (...) {
-        database.rollback();
-        throw;
-    }
-    if (!database.commit()) {
-        const HistoryError error = historyError(database.lastError());
-        database.rollback();
-        throw error;
-    }
 }
 
 } // namespace
@@ -639,65 +556,4 @@ void HistoryStore::rollUpAndPrune(const QDateTime& now)
         rollUpAndPrune(*server, now);
     }
     pruneEvents(now);
-}
-
-qint64 HistoryStore::queueAlert(const QUuid& channelId, const QByteArray& message, const QDateTime& at)
-{
-    ensureSchema();
-    Query insert(QSqlDatabase::database(connectionName_, false),
-                 QStringLiteral("INSERT INTO AlertQueue(channelId, message, queuedAt) VALUES (?, ?, ?)"));
-    return insert.bind(idText(channelId))
-        .bind(QString::fromUtf8(message))
-        .bind(secondsOf(at))
-        .run()
-        .lastInsertId()
-        .toLongLong();
-}
-
-QList<QueuedAlert> HistoryStore::queuedAlerts() const
-{
-    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    if (!database.tables().contains(QStringLiteral("AlertQueue"))) {
-        return {};
-    }
-    Query query(database, QStringLiteral("SELECT id, channelId, message, attempts, nextAttemptAt, lastError "
-                                         "FROM AlertQueue ORDER BY id"));
-    QSqlQuery& rows = query.run();
-    QList<QueuedAlert> alerts;
-    while (rows.next()) {
-        QueuedAlert alert;
-        alert.id = rows.value(0).toLongLong();
-        alert.channelId = QUuid::fromString(rows.value(1).toString());
-        alert.message = rows.value(2).toString().toUtf8();
-        alert.attempts = rows.value(3).toInt();
-        if (!rows.value(4).isNull()) {
-            alert.nextAttempt = timeOf(rows.value(4));
-        }
-        alert.lastError = rows.value(5).toString();
-        alerts << alert;
-    }
-    return alerts;
-}
-
-void HistoryStore::deferAlert(qint64 id, int attempts, const QDateTime& next, const QString& error)
-{
-    ensureSchema();
-    Query(QSqlDatabase::database(connectionName_, false),
-          QStringLiteral("UPDATE AlertQueue SET attempts = ?, nextAttemptAt = ?, lastError = ? WHERE id = ?"))
-        .bind(attempts)
-        .bind(secondsOf(next))
-        .bind(error)
-        .bind(id)
-        .run();
-}
-
-void HistoryStore::removeAlerts(const QList<qint64>& ids)
-{
-    ensureSchema();
-    const QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    inTransaction(database, [&] {
-        for (const qint64 id : ids) {
-            Query(database, QStringLiteral("DELETE FROM AlertQueue WHERE id = ?")).bind(id).run();
-        }
-    });
 }

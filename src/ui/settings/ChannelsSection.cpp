@@ -78,8 +78,7 @@ void ChannelsSection::setFields(const SettingsForms::Fields&)
 
 QList<AlertChannel> ChannelsSection::stored() const
 {
-    const AppSettings* settings = context_.settingsRecord();
-    return settings && settings->alertChannels() ? channelsFromJson(*settings->alertChannels()) : QList<AlertChannel>{};
+    return channelsOf(context_.settingsRecord());
 }
 
 std::optional<AlertChannel> ChannelsSection::selected() const
