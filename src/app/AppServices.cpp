@@ -20,8 +20,7 @@ AppServices::~AppServices()
     // Not said in time: kept in the history file, and sent at the next start.
     if (!stopSaid_ && channels) {
         channels->stop();
-        channels->say(AlertEvent::orvikStopped, QStringLiteral("Orvik stopped"),
-                      QStringLiteral("Orvik stopped watching the UPSes on %1.").arg(QSysInfo::machineHostName()));
+        sayStopped();
     }
     shutdownManager.setBeforePowerOff({});
     if (recorder) {
@@ -63,14 +62,19 @@ void AppServices::startChannels(ModelContext& context)
     });
 }
 
+void AppServices::sayStopped()
+{
+    channels->say(AlertEvent::orvikStopped, QStringLiteral("Orvik stopped"),
+                  QStringLiteral("Orvik stopped watching the UPSes on %1.").arg(QSysInfo::machineHostName()));
+}
+
 QCoro::Task<void> AppServices::sayStopping()
 {
     if (stopSaid_ || !channels) {
         co_return;
     }
     stopSaid_ = true;
-    channels->say(AlertEvent::orvikStopped, QStringLiteral("Orvik stopped"),
-                  QStringLiteral("Orvik stopped watching the UPSes on %1.").arg(QSysInfo::machineHostName()));
+    sayStopped();
     co_await channels->drain(std::chrono::seconds(3));
 }
 

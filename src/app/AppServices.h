@@ -79,5 +79,6 @@ struct AppServices
 private:
     void startHistory(ModelContext& context, MonitoringCoordinator& monitor);
     void startChannels(ModelContext& context);
+    void sayStopped();
     bool stopSaid_ = false;
 };
