@@ -26,6 +26,7 @@
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -33,6 +34,14 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(AppDelegate)
+};
+} // namespace
 
 AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options options, QObject* parent)
     : QObject(parent), context_(context), services_(services), options_(std::move(options)),
@@ -67,7 +76,7 @@ AppDelegate::AppDelegate(ModelContext& context, AppServices& services, Options o
           }
           if (spec.identifier == QLatin1String("history")) {
               if (!services_.recorder) {
-                  return emptyStatePanel(QStringLiteral("exclamationmark.triangle"), QStringLiteral("History Is Off"),
+                  return emptyStatePanel(QStringLiteral("exclamationmark.triangle"), Text::tr("History Is Off"),
                                          services_.historyProblem);
               }
               auto* history = new HistoryWindow(context_, *services_.recorder, services_.clock);
@@ -191,7 +200,7 @@ void AppDelegate::applicationDidFinishLaunching()
         menuBarManager_->setStoreProblem(problem->text);
         LocalNotification notification;
         notification.identifier = QStringLiteral("store_problem");
-        notification.title = QStringLiteral("⚠️ Settings Are Not Saved");
+        notification.title = Text::tr("⚠️ Settings Are Not Saved");
         notification.body = problem->text;
         detach(postStoreProblem(std::move(notification)), QStringLiteral("Store problem notification"));
     }
@@ -333,7 +342,7 @@ void AppDelegate::handleOpenWindow(const QString& identifier)
     // "controls:<id>": the controls of one server's UPS, a window per server.
     if (identifier.startsWith(QLatin1String("controls:"))) {
         if (const NUTServer* server = serverWithId(identifier.mid(9))) {
-            openWindow({identifier, QStringLiteral("UPS Controls: ") + server->name(), {640, 700}, true, false});
+            openWindow({identifier, Text::tr("UPS Controls: ") + server->name(), {640, 700}, true, false});
         }
         return;
     }
@@ -391,13 +400,13 @@ void AppDelegate::applyPolicyTo(QWidget* window) const
 void AppDelegate::showAbout()
 {
     if (!aboutBox_) {
-        aboutBox_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Orvik"),
+        aboutBox_ = new QMessageBox(QMessageBox::NoIcon, Text::tr("About Orvik"),
                                     QStringLiteral("<b>Orvik</b> %1").arg(QCoreApplication::applicationVersion()),
                                     QMessageBox::Ok);
         aboutBox_->setObjectName(QStringLiteral("aboutDialog"));
         aboutBox_->setInformativeText(
-            QStringLiteral("Watches your UPS through NUT servers and shuts this computer down cleanly when the "
-                           "power fails."));
+            Text::tr("Watches your UPS through NUT servers and shuts this computer down cleanly when the "
+                     "power fails."));
         aboutBox_->setIconPixmap(SymbolIcons::applicationIcon().pixmap(64, 64));
         aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -415,20 +424,19 @@ void AppDelegate::confirmForgettingAllData()
     }
     const QString folder = QDir::toNativeSeparators(options_.dataFolder);
     const int servers = int(context_.fetch<NUTServer>().size());
-    forgetBox_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Forget All Orvik Data"),
-                                 QStringLiteral("Forget everything Orvik keeps on this computer, and quit?"),
-                                 QMessageBox::Cancel);
+    forgetBox_ =
+        new QMessageBox(QMessageBox::Warning, Text::tr("Forget All Orvik Data"),
+                        Text::tr("Forget everything Orvik keeps on this computer, and quit?"), QMessageBox::Cancel);
     forgetBox_->setObjectName(QStringLiteral("forgetDataDialog"));
-    forgetBox_->setInformativeText(
-        QStringLiteral("These go, and cannot be brought back:\n"
-                       "• your settings, servers and rules, and the history of your UPSes, in %1\n"
-                       "• the passwords of your servers in the keyring (%2)\n"
-                       "• the entry that starts Orvik when you log in, %3\n\n"
-                       "Orvik itself stays installed: it starts afresh next time.")
-            .arg(folder.isEmpty() ? QStringLiteral("Orvik's data folder") : folder,
-                 servers == 1 ? QStringLiteral("1 server") : QStringLiteral("%1 servers").arg(servers),
-                 QDir::toNativeSeparators(launchAtLogin_.entryPath())));
-    QPushButton* forget = forgetBox_->addButton(QStringLiteral("Forget and Quit"), QMessageBox::DestructiveRole);
+    forgetBox_->setInformativeText(Text::tr("These go, and cannot be brought back:\n"
+                                            "• your settings, servers and rules, and the history of your UPSes, in %1\n"
+                                            "• the passwords of your servers in the keyring (%2)\n"
+                                            "• the entry that starts Orvik when you log in, %3\n\n"
+                                            "Orvik itself stays installed: it starts afresh next time.")
+                                       .arg(folder.isEmpty() ? Text::tr("Orvik's data folder") : folder,
+                                            servers == 1 ? Text::tr("1 server") : Text::tr("%1 servers").arg(servers),
+                                            QDir::toNativeSeparators(launchAtLogin_.entryPath())));
+    QPushButton* forget = forgetBox_->addButton(Text::tr("Forget and Quit"), QMessageBox::DestructiveRole);
     forget->setObjectName(QStringLiteral("forgetAndQuitButton"));
     forgetBox_->setDefaultButton(QMessageBox::Cancel);
     forgetBox_->setAttribute(Qt::WA_DeleteOnClose);
@@ -458,10 +466,10 @@ QStringList AppDelegate::forgetAllData()
         const int deleted = services_.keychain.deleteEveryCredential(accounts);
         logLine(QStringLiteral("Deleted %1 keyring items").arg(deleted));
     } catch (const KeychainError& error) {
-        problems << QStringLiteral("keyring: ") + error.localizedDescription();
+        problems << Text::tr("keyring: ") + error.localizedDescription();
     }
     if (!launchAtLogin_.update(false)) {
-        problems << QStringLiteral("autostart entry: ") + launchAtLogin_.entryPath();
+        problems << Text::tr("autostart entry: ") + launchAtLogin_.entryPath();
     }
     for (const QString& problem : std::as_const(problems)) {
         logLine(QStringLiteral("ERROR: Could not forget the ") + problem);

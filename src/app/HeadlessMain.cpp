@@ -3,6 +3,7 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
+#include "core/Translations.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "platform/SingleInstance.h"
@@ -18,6 +19,7 @@
 int runHeadless(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    Translations::install(app); // for its desktop notifications
     SingleInstance instance(&app);
     if (anotherInstanceRuns(instance)) {
         return 0;

@@ -9,10 +9,19 @@
 #include "ui/SymbolIcons.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MenuBarManager)
+};
+} // namespace
 
 namespace {
 
@@ -80,12 +89,12 @@ void MenuBarManager::buildMenu()
     menuStyle_ = std::make_unique<MultiLineMenuStyle>();
     menu_->setStyle(menuStyle_.get());
     // Shown while no server exists: the first step of a new user.
-    addServer_ = menu_->addAction(QStringLiteral("Add Server..."));
+    addServer_ = menu_->addAction(Text::tr("Add Server..."));
     addServer_->setObjectName(QStringLiteral("addServerItem"));
     addServer_->setVisible(false);
     connect(addServer_, &QAction::triggered, this, [this] { showWindow(QStringLiteral("servers:add")); });
     // Hidden until a delayed shutdown is pending; then it leads the menu, where it is found at once.
-    cancelShutdown_ = menu_->addAction(QStringLiteral("Cancel Shutdown"));
+    cancelShutdown_ = menu_->addAction(Text::tr("Cancel Shutdown"));
     cancelShutdown_->setObjectName(QStringLiteral("cancelShutdownItem"));
     connect(cancelShutdown_, &QAction::triggered, this, [this] {
         if (shutdowns_) {
@@ -93,34 +102,34 @@ void MenuBarManager::buildMenu()
         }
     });
     cancelSeparator_ = menu_->addSeparator();
-    QAction* loading = menu_->addAction(QStringLiteral("Loading..."));
+    QAction* loading = menu_->addAction(Text::tr("Loading..."));
     loading->setProperty(tagProperty, TrayMenu::statusRowTag);
     loading->setEnabled(false);
     menu_->addSeparator();
-    auto* servers = new QMenu(QStringLiteral("Servers"), menu_.get());
+    auto* servers = new QMenu(Text::tr("Servers"), menu_.get());
     servers->setStyle(menuStyle_.get());
     servers->setObjectName(QStringLiteral("serversMenu"));
     QAction* serversItem = menu_->addMenu(servers);
     serversItem->setProperty(tagProperty, TrayMenu::serversItemTag);
-    addCommand(QStringLiteral("Show Status..."), &MenuBarManager::openStatus);
-    addCommand(QStringLiteral("History..."), &MenuBarManager::openHistory);
-    addCommand(QStringLiteral("Refresh Status"), &MenuBarManager::refreshStatus);
+    addCommand(Text::tr("Show Status..."), &MenuBarManager::openStatus);
+    addCommand(Text::tr("History..."), &MenuBarManager::openHistory);
+    addCommand(Text::tr("Refresh Status"), &MenuBarManager::refreshStatus);
     menu_->addSeparator();
-    addCommand(QStringLiteral("Settings..."), &MenuBarManager::openSettings);
-    addCommand(QStringLiteral("Manage Servers..."), &MenuBarManager::openManageServers);
-    addCommand(QStringLiteral("Manage Rules..."), &MenuBarManager::openManageRules);
+    addCommand(Text::tr("Settings..."), &MenuBarManager::openSettings);
+    addCommand(Text::tr("Manage Servers..."), &MenuBarManager::openManageServers);
+    addCommand(Text::tr("Manage Rules..."), &MenuBarManager::openManageRules);
     menu_->addSeparator();
-    addCommand(QStringLiteral("About Orvik"), &MenuBarManager::openAbout);
+    addCommand(Text::tr("About Orvik"), &MenuBarManager::openAbout);
     // Entries this build cannot serve are left out: without an address built in there is nowhere
     // to go, and without an update source the package manager is the way.
     if (commands_.website.isValid() && !commands_.website.isRelative()) {
-        addCommand(QStringLiteral("Visit Website..."), &MenuBarManager::openWebsite);
+        addCommand(Text::tr("Visit Website..."), &MenuBarManager::openWebsite);
     }
     if (commands_.checkForUpdates) {
-        addCommand(QStringLiteral("Check for Updates..."), &MenuBarManager::checkForUpdates);
+        addCommand(Text::tr("Check for Updates..."), &MenuBarManager::checkForUpdates);
     }
     menu_->addSeparator();
-    addCommand(QStringLiteral("Quit"), &MenuBarManager::quitApp);
+    addCommand(Text::tr("Quit"), &MenuBarManager::quitApp);
     for (QAction* action : menu_->actions()) {
         if (action != cancelShutdown_ && action != addServer_) {
             action->setObjectName(action->text());
@@ -148,9 +157,9 @@ void MenuBarManager::updateCancelItem()
         return;
     }
     const std::optional<QUuid> next = shutdowns_ ? shutdowns_->nextPendingShutdown() : std::nullopt;
-    const QString title = next ? QStringLiteral("Cancel Shutdown (%1)")
+    const QString title = next ? Text::tr("Cancel Shutdown (%1)")
                                      .arg(countdownText(clock_->now(), shutdowns_->pendingShutdowns().value(*next)))
-                               : QStringLiteral("Cancel Shutdown");
+                               : Text::tr("Cancel Shutdown");
     // Panels fetch the menu again at every change: only a changed label is set.
     if (cancelShutdown_->text() != title) {
         cancelShutdown_->setText(title);

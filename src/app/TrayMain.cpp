@@ -5,6 +5,7 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
+#include "core/Translations.h"
 #include "model/ModelContainerManager.h"
 #include "platform/SingleInstance.h"
 #include "ui/SymbolIcons.h"
@@ -30,6 +31,7 @@ QString launcher()
 int runTrayApplication(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    Translations::install(app);
     // The tray keeps the application alive; closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));

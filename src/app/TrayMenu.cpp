@@ -8,7 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <QCoreApplication>
 #include <QLocale>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TrayMenu)
+};
+} // namespace
 
 namespace TrayMenu {
 namespace {
@@ -41,18 +50,18 @@ Item warningItem(const QString& title)
 QString statusRowTitle(const QString& name, const UPSStatus& status, const Freshness& freshness)
 {
     QStringList lines{name};
-    QString battery = QStringLiteral("Battery: ") + (status.batteryCharge()
-                                                         ? wholeNumberText(*status.batteryCharge(), QStringLiteral("%"))
-                                                         : QStringLiteral("N/A"));
+    QString battery =
+        Text::tr("Battery: ") + (status.batteryCharge() ? wholeNumberText(*status.batteryCharge(), QStringLiteral("%"))
+                                                        : QStringLiteral("N/A"));
     if (status.batteryRuntime()) {
         battery += QStringLiteral(" (") + runtimeText(*status.batteryRuntime()) + QLatin1Char(')');
     }
     lines << battery;
     if (status.upsStatus()) {
-        lines << QStringLiteral("Status: ") + statusDescription(*status.upsStatus());
+        lines << Text::tr("Status: ") + statusDescription(*status.upsStatus());
     }
     if (status.upsLoad()) {
-        lines << QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad(), QStringLiteral("%"));
+        lines << Text::tr("Load: ") + wholeNumberText(*status.upsLoad(), QStringLiteral("%"));
     }
     if (freshness.state != DataState::Live) {
         lines << updatedLine(status);
@@ -82,14 +91,14 @@ QList<Item> powerLines(const UPSStatus& status)
 {
     QList<Item> items;
     if (status.inputVoltage()) {
-        QString text = QStringLiteral("Input: ") + decimalText(*status.inputVoltage(), 1, QStringLiteral("V"));
+        QString text = Text::tr("Input: ") + decimalText(*status.inputVoltage(), 1, QStringLiteral("V"));
         if (status.inputFrequency()) {
             text += QStringLiteral(" @ ") + decimalText(*status.inputFrequency(), 1, QStringLiteral("Hz"));
         }
         items << disabledText(text);
     }
     if (status.outputVoltage()) {
-        QString text = QStringLiteral("Output: ") + decimalText(*status.outputVoltage(), 1, QStringLiteral("V"));
+        QString text = Text::tr("Output: ") + decimalText(*status.outputVoltage(), 1, QStringLiteral("V"));
         if (status.outputCurrent()) {
             text += QStringLiteral(" @ ") + decimalText(*status.outputCurrent(), 2, QStringLiteral("A"));
         }
@@ -100,24 +109,24 @@ QList<Item> powerLines(const UPSStatus& status)
         items << disabledText(text);
     }
     if (status.upsLoad()) {
-        QString text = QStringLiteral("Load: ") + wholeNumberText(*status.upsLoad(), QStringLiteral("%"));
+        QString text = Text::tr("Load: ") + wholeNumberText(*status.upsLoad(), QStringLiteral("%"));
         if (status.upsRealPower()) {
             text += QStringLiteral(" - ") + wholeNumberText(*status.upsRealPower(), QStringLiteral("W"));
         } else if (status.upsPower()) {
             text += QStringLiteral(" - ") + wholeNumberText(*status.upsPower(), QStringLiteral("VA"));
         }
         if (status.upsPowerNominal()) {
-            text += QStringLiteral(" of ") + wholeNumberText(*status.upsPowerNominal(), QStringLiteral("W"));
+            text += Text::tr(" of ") + wholeNumberText(*status.upsPowerNominal(), QStringLiteral("W"));
         }
         items << disabledText(text);
     }
     if (status.upsTemperature()) {
-        items << disabledText(QStringLiteral("Temperature: ") +
+        items << disabledText(Text::tr("Temperature: ") +
                               decimalText(*status.upsTemperature(), 1, QStringLiteral("°C")));
     }
     // The battery's own temperature only when it says something the UPS's does not.
     if (status.batteryTemperature() && status.batteryTemperature() != status.upsTemperature()) {
-        items << disabledText(QStringLiteral("Battery Temp: ") +
+        items << disabledText(Text::tr("Battery Temp: ") +
                               decimalText(*status.batteryTemperature(), 1, QStringLiteral("°C")));
     }
     return items;
@@ -212,11 +221,11 @@ QString traySymbolName(const std::optional<UPSStatus>& status, bool connected)
 Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& state)
 {
     if (state.servers.isEmpty()) {
-        return {QStringLiteral("tray.not-set-up"), QStringLiteral("No UPS set up")};
+        return {QStringLiteral("tray.not-set-up"), Text::tr("No UPS set up")};
     }
     const QString symbol = traySymbolName(status, connected);
     if (!status) {
-        return {symbol, QStringLiteral("No UPS connected")};
+        return {symbol, Text::tr("No UPS connected")};
     }
     QString name = status->name();
     for (const Server& server : state.servers) {
@@ -228,16 +237,16 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& s
     }
     QStringList lines{name};
     if (!connected) {
-        lines << QStringLiteral("Disconnected") << updatedLine(*status);
+        lines << Text::tr("Disconnected") << updatedLine(*status);
         return {symbol, lines.join(QLatin1Char('\n'))};
     }
     if (status->upsStatus()) {
         lines << statusDescription(*status->upsStatus());
     }
     if (status->batteryCharge()) {
-        QString battery = QStringLiteral("Battery: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
+        QString battery = Text::tr("Battery: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
         if (status->batteryRuntime()) {
-            battery += QStringLiteral(", ") + runtimeText(*status->batteryRuntime()) + QStringLiteral(" left");
+            battery += QStringLiteral(", ") + runtimeText(*status->batteryRuntime()) + Text::tr(" left");
         }
         lines << battery;
     }
@@ -246,13 +255,13 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& s
 
 QString updatedLine(const UPSStatus& status)
 {
-    return QStringLiteral("Updated: ") + QLocale().toString(status.lastUpdated().toLocalTime(), QLocale::ShortFormat);
+    return Text::tr("Updated: ") + QLocale().toString(status.lastUpdated().toLocalTime(), QLocale::ShortFormat);
 }
 
 QList<Item> statusRows(const State& state)
 {
     if (state.servers.isEmpty()) {
-        return {disabledText(QStringLiteral("No servers configured"), statusRowTag)};
+        return {disabledText(Text::tr("No servers configured"), statusRowTag)};
     }
     QList<Server> sorted = state.servers;
     // A UPS on battery leads (low battery first), as the icon chooses, then plain code-point order
@@ -275,7 +284,7 @@ QList<Item> statusRows(const State& state)
         rows << row;
     }
     if (rows.isEmpty()) {
-        return {disabledText(QStringLiteral("No UPS connected"), statusRowTag)};
+        return {disabledText(Text::tr("No UPS connected"), statusRowTag)};
     }
     return rows;
 }
@@ -283,7 +292,7 @@ QList<Item> statusRows(const State& state)
 QList<Item> serversSubmenu(const State& state)
 {
     if (state.servers.isEmpty()) {
-        return {disabledText(QStringLiteral("No servers configured"))};
+        return {disabledText(Text::tr("No servers configured"))};
     }
     QList<Item> items;
     for (const Server& server : state.servers) {
@@ -291,12 +300,12 @@ QList<Item> serversSubmenu(const State& state)
         QString title = preferred ? QStringLiteral("⭐ ") + server.name : server.name;
         const auto status = state.statuses.constFind(server.id);
         if (status == state.statuses.cend()) {
-            items << disabledText(title + QStringLiteral(" (Offline)"));
+            items << disabledText(title + Text::tr(" (Offline)"));
             continue;
         }
         // A lost server keeps the details of its last status, dated, so it is never taken for live.
         const Freshness freshness = state.freshness.value(server.id);
-        title += freshness.state == DataState::Offline ? QStringLiteral(" (Offline)") : QStringLiteral(" (Connected)");
+        title += freshness.state == DataState::Offline ? Text::tr(" (Offline)") : Text::tr(" (Connected)");
         Item item = Item::text(title);
         item.submenu = detailsSubmenu(server.id, *status, preferred, freshness, state.security.value(server.id),
                                       server.hasControls);
@@ -310,7 +319,7 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
 {
     QList<Item> items;
     if (status.batteryCharge()) {
-        QString text = QStringLiteral("Battery: ") + wholeNumberText(*status.batteryCharge(), QStringLiteral("%"));
+        QString text = Text::tr("Battery: ") + wholeNumberText(*status.batteryCharge(), QStringLiteral("%"));
         if (has(status, "CHRG")) {
             text += QStringLiteral(" ⚡");
         }
@@ -320,23 +329,22 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
         items << disabledText(text);
     }
     if (status.batteryRuntime()) {
-        items << disabledText(QStringLiteral("Runtime: ") + runtimeText(*status.batteryRuntime()));
+        items << disabledText(Text::tr("Runtime: ") + runtimeText(*status.batteryRuntime()));
     }
     if (!items.isEmpty()) {
         items << Item::line();
     }
     if (status.upsStatus()) {
-        items << disabledText(statusPrefix(status) + QStringLiteral("Status: ") +
-                              statusDescription(*status.upsStatus()));
+        items << disabledText(statusPrefix(status) + Text::tr("Status: ") + statusDescription(*status.upsStatus()));
     }
     if (status.upsModel()) {
-        items << disabledText(QStringLiteral("Model: ") + *status.upsModel());
+        items << disabledText(Text::tr("Model: ") + *status.upsModel());
     }
     if (status.upsType()) {
-        items << disabledText(QStringLiteral("Type: ") + *status.upsType());
+        items << disabledText(Text::tr("Type: ") + *status.upsType());
     }
     if (status.upsManufacturer()) {
-        items << disabledText(QStringLiteral("Manufacturer: ") + *status.upsManufacturer());
+        items << disabledText(Text::tr("Manufacturer: ") + *status.upsManufacturer());
     }
     if (const std::optional<QString> line = StatusCards::securityText(security)) {
         items << disabledText(*line);
@@ -348,19 +356,19 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
     }
     items << Item::line();
     if (has(status, "RB")) {
-        items << warningItem(QStringLiteral("⚠️ Battery Replacement Needed"));
+        items << warningItem(Text::tr("⚠️ Battery Replacement Needed"));
     }
     if (has(status, "OVER")) {
-        items << warningItem(QStringLiteral("⚠️ UPS Overloaded"));
+        items << warningItem(Text::tr("⚠️ UPS Overloaded"));
     }
     if (hasControls) {
-        Item controls = Item::text(QStringLiteral("Controls..."));
+        Item controls = Item::text(Text::tr("Controls..."));
         controls.action = ItemAction::OpenControls;
         controls.data = serverId;
         items << controls;
     }
-    Item choice = Item::text(preferred ? QStringLiteral("✓ %1 Icon").arg(PlatformTexts::tray())
-                                       : QStringLiteral("Set as %1 Icon").arg(PlatformTexts::tray()));
+    Item choice = Item::text(preferred ? Text::tr("✓ %1 Icon").arg(PlatformTexts::tray())
+                                       : Text::tr("Set as %1 Icon").arg(PlatformTexts::tray()));
     choice.action = ItemAction::SetPreferredServer;
     choice.data = serverId;
     items << choice;

@@ -1,16 +1,25 @@
 #include "app/WindowTable.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(WindowTable)
+};
+} // namespace
 
 const QList<WindowSpec>& windowTable()
 {
     static const QList<WindowSpec> table{
-        {QStringLiteral("servers"), QStringLiteral("Servers"), {600, 400}, true, true},
-        {QStringLiteral("rules"), QStringLiteral("Shutdown Rules"), {700, 500}, true, true},
-        {QStringLiteral("status"), QStringLiteral("Orvik Status"), {560, 560}, true, true},
-        {QStringLiteral("history"), QStringLiteral("Orvik History"), {900, 760}, true, false},
-        {QStringLiteral("settings"), QStringLiteral("Orvik Settings"), {650, 750}, false, false},
+        {QStringLiteral("servers"), Text::tr("Servers"), {600, 400}, true, true},
+        {QStringLiteral("rules"), Text::tr("Shutdown Rules"), {700, 500}, true, true},
+        {QStringLiteral("status"), Text::tr("Orvik Status"), {560, 560}, true, true},
+        {QStringLiteral("history"), Text::tr("Orvik History"), {900, 760}, true, false},
+        {QStringLiteral("settings"), Text::tr("Orvik Settings"), {650, 750}, false, false},
     };
     return table;
 }

@@ -2,7 +2,15 @@
 
 #include "core/Readings.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context of the desktop notifications' texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MonitorEvents)
+};
 
 bool hasFlag(const UPSStatus& status, const char* flag)
 {
@@ -78,12 +86,12 @@ DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const U
     const std::optional<qint64>& runtime = readings.runtime;
     switch (event) {
     case MonitorEvent::powerFailure: {
-        QString body = server + QStringLiteral(" is now running on battery power");
-        if (charge) {
-            body += QStringLiteral(" (%1% remaining)").arg(wholeNumberText(*charge));
-        }
+        const QString body =
+            charge
+                ? Text::tr("%1 is now running on battery power (%2% remaining)").arg(server, wholeNumberText(*charge))
+                : Text::tr("%1 is now running on battery power").arg(server);
         return {QStringLiteral("power-failure-"),
-                QStringLiteral("⚠️ Power Failure"),
+                Text::tr("⚠️ Power Failure"),
                 body,
                 false,
                 statusCategory,
@@ -91,20 +99,19 @@ DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const U
     }
     case MonitorEvent::powerRestored:
         return {QStringLiteral("power-restored-"),
-                QStringLiteral("✓ Power Restored"),
-                server + QStringLiteral(" is back on utility power"),
+                Text::tr("✓ Power Restored"),
+                Text::tr("%1 is back on utility power").arg(server),
                 false,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::lowBattery: {
-        QString body = charge
-                           ? QStringLiteral("%1 battery is critically low at %2%").arg(server, wholeNumberText(*charge))
-                           : server + QStringLiteral(" battery is critically low");
+        QString body = charge ? Text::tr("%1 battery is critically low at %2%").arg(server, wholeNumberText(*charge))
+                              : Text::tr("%1 battery is critically low").arg(server);
         if (runtime) {
-            body += QStringLiteral(" (approximately %1 minutes remaining)").arg(*runtime / 60);
+            body += Text::tr(" (approximately %n minutes remaining)", nullptr, int(*runtime / 60));
         }
         return {QStringLiteral("low-battery-"),
-                QStringLiteral("🔴 Low Battery Warning"),
+                Text::tr("🔴 Low Battery Warning"),
                 body,
                 true,
                 statusCategory,
@@ -112,36 +119,36 @@ DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const U
     }
     case MonitorEvent::replaceBattery:
         return {QStringLiteral("replace-battery-"),
-                QStringLiteral("⚠️ Battery Replacement Needed"),
-                server + QStringLiteral(" reports that the battery needs replacement"),
+                Text::tr("⚠️ Battery Replacement Needed"),
+                Text::tr("%1 reports that the battery needs replacement").arg(server),
                 false,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::overload:
         return {QStringLiteral("overload-"),
-                QStringLiteral("🔴 UPS Overload"),
-                server + QStringLiteral(" is overloaded - reduce power consumption immediately"),
+                Text::tr("🔴 UPS Overload"),
+                Text::tr("%1 is overloaded - reduce power consumption immediately").arg(server),
                 true,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::forcedShutdown:
         return {QStringLiteral("forced-shutdown-"),
-                QStringLiteral("🛑 Forced Shutdown"),
-                server + QStringLiteral(" ordered every computer on the UPS to shut down (FSD)"),
+                Text::tr("🛑 Forced Shutdown"),
+                Text::tr("%1 ordered every computer on the UPS to shut down (FSD)").arg(server),
                 true,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::serverDisconnected:
         return {QStringLiteral("server-disconnect-"),
-                QStringLiteral("🔌 Server Disconnected"),
-                QStringLiteral("Lost connection to NUT server '%1'").arg(server),
+                Text::tr("🔌 Server Disconnected"),
+                Text::tr("Lost connection to NUT server '%1'").arg(server),
                 false,
                 serverCategory,
                 connectionNotificationFailed};
     case MonitorEvent::serverReconnected:
         return {QStringLiteral("server-reconnect-"),
-                QStringLiteral("✅ Server Reconnected"),
-                QStringLiteral("Connection restored to NUT server '%1'").arg(server),
+                Text::tr("✅ Server Reconnected"),
+                Text::tr("Connection restored to NUT server '%1'").arg(server),
                 false,
                 serverCategory,
                 connectionNotificationFailed};
@@ -209,16 +216,24 @@ std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server
 
 namespace {
 // The title and text of a local device's connection event.
-std::optional<std::pair<QString, QString>> localDeviceTexts(MonitorEvent event, const QString& ups)
+// The desktop's are in the user's language; a push goes in English, as the other pushes do.
+std::optional<std::pair<QString, QString>> localDeviceTexts(MonitorEvent event, const QString& ups, bool translated)
 {
+    const auto text = [translated](const char* source) {
+        return translated ? Text::tr(source) : QString::fromUtf8(source);
+    };
     if (event == MonitorEvent::serverDisconnected) {
         return std::pair{
-            QStringLiteral("🔌 UPS Disconnected"),
-            QStringLiteral("The UPS '%1' of this computer is unplugged, or UPower no longer reads it").arg(ups)};
+            text(QT_TRANSLATE_NOOP("MonitorEvents", "🔌 UPS Disconnected")),
+            text(QT_TRANSLATE_NOOP("MonitorEvents",
+                                   "The UPS '%1' of this computer is unplugged, or UPower no longer reads it"))
+                .arg(ups)};
     }
     if (event == MonitorEvent::serverReconnected) {
-        return std::pair{QStringLiteral("✅ UPS Reconnected"),
-                         QStringLiteral("The UPS '%1' of this computer is plugged in and read again").arg(ups)};
+        return std::pair{
+            text(QT_TRANSLATE_NOOP("MonitorEvents", "✅ UPS Reconnected")),
+            text(QT_TRANSLATE_NOOP("MonitorEvents", "The UPS '%1' of this computer is plugged in and read again"))
+                .arg(ups)};
     }
     return std::nullopt;
 }
@@ -226,14 +241,14 @@ std::optional<std::pair<QString, QString>> localDeviceTexts(MonitorEvent event, 
 
 void sayAsLocalDevice(MonitorEvent event, const QString& ups, DesktopMessage& message)
 {
-    if (const auto texts = localDeviceTexts(event, ups)) {
+    if (const auto texts = localDeviceTexts(event, ups, true)) {
         std::tie(message.title, message.body) = *texts;
     }
 }
 
 void sayAsLocalDevice(MonitorEvent event, const QString& ups, PushMessage& message)
 {
-    if (const auto texts = localDeviceTexts(event, ups)) {
+    if (const auto texts = localDeviceTexts(event, ups, false)) {
         std::tie(message.title, message.text) = *texts;
     }
 }

@@ -3,6 +3,15 @@
 #include "core/PlatformTexts.h"
 
 #include <array>
+#include <QCoreApplication>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ConditionTypes)
+};
+} // namespace
 
 namespace {
 using T = ShutdownConditionType;
@@ -10,33 +19,32 @@ using T = ShutdownConditionType;
 const std::array<ConditionTypeInfo, 7>& table()
 {
     static const std::array<ConditionTypeInfo, 7> rows{{
-        {T::batteryCharge, true, false, QStringLiteral("%"), QStringLiteral("battery charge %1 %2%"),
-         QStringLiteral("Battery charge is %1%")},
-        {T::batteryRuntime, true, false, QStringLiteral("minutes"), QStringLiteral("battery runtime %1 %2 minutes"),
-         QStringLiteral("Battery runtime is %1 minutes")},
+        {T::batteryCharge, true, false, QStringLiteral("%"), Text::tr("battery charge %1 %2%"),
+         Text::tr("Battery charge is %1%")},
+        {T::batteryRuntime, true, false, QStringLiteral("minutes"), Text::tr("battery runtime %1 %2 minutes"),
+         Text::tr("Battery runtime is %1 minutes")},
         {T::onBattery,
          false,
          false,
          {},
-         QStringLiteral("UPS is on battery power"),
-         QStringLiteral("UPS is running on battery power")},
+         Text::tr("UPS is on battery power"),
+         Text::tr("UPS is running on battery power")},
         {T::lowBattery,
          false,
          false,
          {},
-         QStringLiteral("UPS reports low battery"),
-         QStringLiteral("UPS battery is critically low")},
-        {T::upsLoad, true, false, QStringLiteral("%"), QStringLiteral("UPS load %1 %2%"),
-         QStringLiteral("UPS load is %1%")},
+         Text::tr("UPS reports low battery"),
+         Text::tr("UPS battery is critically low")},
+        {T::upsLoad, true, false, QStringLiteral("%"), Text::tr("UPS load %1 %2%"), Text::tr("UPS load is %1%")},
         {T::batteryChargeAndRuntime, true, true, QStringLiteral("%"),
-         QStringLiteral("battery charge %1 %2% AND runtime %1 %3 minutes"),
-         QStringLiteral("Battery at %1% with %2 minutes remaining")},
+         Text::tr("battery charge %1 %2% AND runtime %1 %3 minutes"),
+         Text::tr("Battery at %1% with %2 minutes remaining")},
         {T::forcedShutdown,
          false,
          false,
          {},
-         QStringLiteral("UPS server orders a forced shutdown (FSD)"),
-         QStringLiteral("The UPS server ordered a forced shutdown")},
+         Text::tr("UPS server orders a forced shutdown (FSD)"),
+         Text::tr("The UPS server ordered a forced shutdown")},
     }};
     return rows;
 }
@@ -61,15 +69,15 @@ QString actionTitle(ShutdownAction action)
 {
     switch (action) {
     case ShutdownAction::notifyOnly:
-        return QStringLiteral("Notify Only");
+        return Text::tr("Notify Only");
     case ShutdownAction::executeScript:
-        return QStringLiteral("Run a Script");
+        return Text::tr("Run a Script");
     case ShutdownAction::shutdownImmediate:
-        return QStringLiteral("Shut Down Now");
+        return Text::tr("Shut Down Now");
     case ShutdownAction::shutdownDelayed:
-        return QStringLiteral("Shut Down After Delay");
+        return Text::tr("Shut Down After Delay");
     case ShutdownAction::sleep:
-        return QStringLiteral("Sleep");
+        return Text::tr("Sleep");
     }
     return rawValue(action);
 }
@@ -79,17 +87,17 @@ QString actionPhrase(ShutdownAction action, const QString& delaySeconds)
     const QString computer = PlatformTexts::computer();
     switch (action) {
     case ShutdownAction::notifyOnly:
-        return QStringLiteral("only notify");
+        return Text::tr("only notify");
     case ShutdownAction::executeScript:
-        return QStringLiteral("run the script");
+        return Text::tr("run the script");
     case ShutdownAction::shutdownImmediate:
-        return QStringLiteral("shut down this %1").arg(computer);
+        return Text::tr("shut down this %1").arg(computer);
     case ShutdownAction::shutdownDelayed:
         return delaySeconds == QLatin1String("1")
-                   ? QStringLiteral("shut down this %1 after 1 second").arg(computer)
-                   : QStringLiteral("shut down this %1 after %2 seconds").arg(computer, delaySeconds);
+                   ? Text::tr("shut down this %1 after 1 second").arg(computer)
+                   : Text::tr("shut down this %1 after %2 seconds").arg(computer, delaySeconds);
     case ShutdownAction::sleep:
-        return QStringLiteral("put this %1 to sleep").arg(computer);
+        return Text::tr("put this %1 to sleep").arg(computer);
     }
     return rawValue(action).toLower();
 }

@@ -6,8 +6,17 @@
 #include "model/NUTServer.h"
 #include "rules/RuleEvaluation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ShutdownManager)
+};
+} // namespace
 
 namespace {
 QString newIdentifier()
@@ -165,7 +174,7 @@ void ShutdownManager::sayCooldownSkip(const QUuid& ruleId, const QString& ruleNa
     }
     LocalNotification notification;
     notification.identifier = newIdentifier();
-    notification.title = QStringLiteral("Orvik: %1 did not run again").arg(ruleName);
+    notification.title = Text::tr("Orvik: %1 did not run again").arg(ruleName);
     notification.body = QStringLiteral("It ran at %1. It runs again once its condition has cleared (for example, "
                                        "when the power is back), or %2 minutes after it ran.")
                             .arg(time)
@@ -188,7 +197,7 @@ QCoro::Task<void> ShutdownManager::sendRuleNotification(const ShutdownRule& rule
 {
     LocalNotification notification;
     notification.identifier = newIdentifier();
-    notification.title = QStringLiteral("Orvik: ") + rule.name();
+    notification.title = Text::tr("Orvik: ") + rule.name();
     const std::optional<QString> message = rule.notificationMessage();
     notification.body = message && !message->isEmpty() ? *message : defaultRuleMessage(rule, status);
     if (rule.action() == ShutdownAction::shutdownDelayed) {
@@ -210,8 +219,8 @@ QCoro::Task<void> ShutdownManager::notifyDelayedShutdown(int delaySeconds, QUuid
 {
     LocalNotification notification;
     notification.identifier = delayedShutdownIdentifier;
-    notification.title = QStringLiteral("Orvik: Shutdown Scheduled");
-    notification.body = QStringLiteral("Your %1 will shut down in %2 seconds. Click to cancel.")
+    notification.title = Text::tr("Orvik: Shutdown Scheduled");
+    notification.body = Text::tr("Your %1 will shut down in %2 seconds. Click to cancel.")
                             .arg(PlatformTexts::computer())
                             .arg(delaySeconds);
     notification.criticalSound = true; // urgent: the desktop keeps it until it is acted on
@@ -280,8 +289,8 @@ bool ShutdownManager::cancelPendingShutdown(const QUuid& ruleId)
     }
     LocalNotification notification;
     notification.identifier = newIdentifier();
-    notification.title = QStringLiteral("Orvik: Shutdown Cancelled");
-    notification.body = QStringLiteral("The shutdown scheduled by rule '%1' was cancelled. This %2 stays on.")
+    notification.title = Text::tr("Orvik: Shutdown Cancelled");
+    notification.body = Text::tr("The shutdown scheduled by rule '%1' was cancelled. This %2 stays on.")
                             .arg(name, PlatformTexts::computer());
     detach(notifications_.post(notification), QStringLiteral("Shutdown cancelled notice"));
     return true;
@@ -328,7 +337,7 @@ QCoro::Task<bool> ShutdownManager::forceShutdown(QString reason)
     notification.identifier = newIdentifier();
     notification.title = QStringLiteral("🛑 ") + reason;
     notification.body =
-        QStringLiteral("Orvik is shutting this %1 down now, before the UPS runs out.").arg(PlatformTexts::computer());
+        Text::tr("Orvik is shutting this %1 down now, before the UPS runs out.").arg(PlatformTexts::computer());
     notification.criticalSound = true;
     // Not awaited: a slow notification service must not hold up the shutdown.
     detach(notifications_.post(notification), QStringLiteral("Forced shutdown notice"));
@@ -370,9 +379,9 @@ QCoro::Task<void> ShutdownManager::testShutdown()
     bool confirmed = false;
     if (testDialog_) {
         confirmed = co_await testDialog_->confirmShutdown(
-            QStringLiteral("🧪 Shutdown Test"),
-            QStringLiteral("This will test the shutdown functionality using %1.\n\n✅ Ready to perform automatic "
-                           "shutdowns\n\nWould you like to perform an actual shutdown now?")
+            Text::tr("🧪 Shutdown Test"),
+            Text::tr("This will test the shutdown functionality using %1.\n\n✅ Ready to perform automatic "
+                     "shutdowns\n\nWould you like to perform an actual shutdown now?")
                 .arg(PlatformTexts::powerService()));
     }
     if (confirmed) {

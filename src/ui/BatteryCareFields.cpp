@@ -6,19 +6,28 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BatteryCareFields)
+};
+} // namespace
+
 BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("batteryCareSection"));
-    setTitle(QStringLiteral("Battery Care"));
+    setTitle(Text::tr("Battery Care"));
     setAccessibleName(QStringLiteral("Battery Care"));
     auto* form = new QFormLayout(this);
 
-    knownDate_ = new QCheckBox(QStringLiteral("Put in on"));
+    knownDate_ = new QCheckBox(Text::tr("Put in on"));
     knownDate_->setObjectName(QStringLiteral("batteryDateKnown"));
     installedOn_ = new QDateEdit;
     installedOn_->setObjectName(QStringLiteral("batteryInstalledOnField"));
@@ -33,10 +42,10 @@ BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) :
     dateRow->addWidget(knownDate_);
     dateRow->addWidget(installedOn_);
     dateRow->addStretch();
-    form->addRow(QStringLiteral("Battery"), dateRow);
-    auto* dateNote = new PlainLabel(QStringLiteral("Unchecked: the date the UPS reports (battery.date, else "
-                                                   "battery.mfr.date). \"I Replaced the Battery\" on the status card "
-                                                   "sets today."));
+    form->addRow(Text::tr("Battery"), dateRow);
+    auto* dateNote = new PlainLabel(Text::tr("Unchecked: the date the UPS reports (battery.date, else "
+                                             "battery.mfr.date). \"I Replaced the Battery\" on the status card "
+                                             "sets today."));
     dateNote->setWordWrap(true);
     makeSecondary(dateNote, 0.85);
     form->addRow(QString(), dateNote);
@@ -45,22 +54,22 @@ BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) :
     lifeYears_->setObjectName(QStringLiteral("batteryLifeField"));
     lifeYears_->setAccessibleName(QStringLiteral("Replace after (years)"));
     lifeYears_->setRange(1, 10);
-    lifeYears_->setSuffix(QStringLiteral(" years"));
+    lifeYears_->setSuffix(Text::tr(" years"));
     lifeYears_->setValue(std::max(1, (server ? server->batteryLifeMonths() : 48) / 12));
-    form->addRow(QStringLiteral("Replace after"), lifeYears_);
+    form->addRow(Text::tr("Replace after"), lifeYears_);
 
     schedule_ = new QComboBox;
     schedule_->setObjectName(QStringLiteral("selfTestScheduleField"));
     schedule_->setAccessibleName(QStringLiteral("Battery self-test"));
-    schedule_->addItem(QStringLiteral("Off"), QStringLiteral("off"));
-    schedule_->addItem(QStringLiteral("Monthly"), QStringLiteral("monthly"));
-    schedule_->addItem(QStringLiteral("Quarterly (Jan, Apr, Jul, Oct)"), QStringLiteral("quarterly"));
+    schedule_->addItem(Text::tr("Off"), QStringLiteral("off"));
+    schedule_->addItem(Text::tr("Monthly"), QStringLiteral("monthly"));
+    schedule_->addItem(Text::tr("Quarterly (Jan, Apr, Jul, Oct)"), QStringLiteral("quarterly"));
     schedule_->setCurrentIndex(std::max(0, schedule_->findData(server ? server->selfTestSchedule() : QString("off"))));
     day_ = new QSpinBox;
     day_->setObjectName(QStringLiteral("selfTestDayField"));
     day_->setAccessibleName(QStringLiteral("Day of the month"));
     day_->setRange(1, 28);
-    day_->setPrefix(QStringLiteral("day "));
+    day_->setPrefix(Text::tr("day "));
     day_->setValue(server ? server->selfTestDay() : 1);
     hour_ = new QSpinBox;
     hour_->setObjectName(QStringLiteral("selfTestHourField"));
@@ -73,11 +82,11 @@ BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) :
     testRow->addWidget(day_);
     testRow->addWidget(hour_);
     testRow->addStretch();
-    form->addRow(QStringLiteral("Self-test"), testRow);
+    form->addRow(Text::tr("Self-test"), testRow);
     auto* testNote = new PlainLabel(
-        QStringLiteral("A quick battery test, when the UPS offers one and the user may run it (instcmds in "
-                       "upsd.users). Skipped, and tried the next day, while on battery, below 90 % charge or within "
-                       "an hour of an outage. Its time on battery starts no rule and is not announced."));
+        Text::tr("A quick battery test, when the UPS offers one and the user may run it (instcmds in "
+                 "upsd.users). Skipped, and tried the next day, while on battery, below 90 % charge or within "
+                 "an hour of an outage. Its time on battery starts no rule and is not announced."));
     testNote->setWordWrap(true);
     makeSecondary(testNote, 0.85);
     form->addRow(QString(), testNote);

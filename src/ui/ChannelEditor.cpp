@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -20,6 +21,14 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ChannelEditor)
+};
+} // namespace
 
 using namespace SettingsParts;
 
@@ -45,15 +54,15 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
     : QDialog(parent), original_(channel), tester_(std::move(tester))
 {
     setObjectName(QStringLiteral("channelEditor"));
-    setWindowTitle(QStringLiteral("%1 Channel").arg(AlertChannel::kindLabel(channel.kind)));
+    setWindowTitle(Text::tr("%1 Channel").arg(AlertChannel::kindLabel(channel.kind)));
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
 
     auto* form = new QFormLayout;
-    name_ = textField(QStringLiteral("channelNameField"), QStringLiteral("Name"), QStringLiteral("My phone"));
+    name_ = textField(QStringLiteral("channelNameField"), Text::tr("Name"), Text::tr("My phone"));
     name_->setText(channel.name);
-    form->addRow(QStringLiteral("Name"), name_);
-    enabled_ = toggle(QStringLiteral("Send alerts through this channel"), QStringLiteral("channelEnabledToggle"));
+    form->addRow(Text::tr("Name"), name_);
+    enabled_ = toggle(Text::tr("Send alerts through this channel"), QStringLiteral("channelEnabledToggle"));
     enabled_->setChecked(channel.enabled);
     form->addRow(QString(), enabled_);
     buildKindFields(form);
@@ -66,15 +75,15 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
     if (channel.kind == AlertChannel::Kind::webhook) {
         url_->setText(secret.url);
     }
-    caFile_ = textField(QStringLiteral("channelCaFileField"), QStringLiteral("Extra CA certificates"),
-                        QStringLiteral("Only for a server with its own CA (a PEM file)"));
+    caFile_ = textField(QStringLiteral("channelCaFileField"), Text::tr("Extra CA certificates"),
+                        Text::tr("Only for a server with its own CA (a PEM file)"));
     caFile_->setText(channel.caFile);
-    form->addRow(QStringLiteral("CA certificates"), caFile_);
+    form->addRow(Text::tr("CA certificates"), caFile_);
     layout->addLayout(form);
 
-    layout->addWidget(subheading(QStringLiteral("Events")));
+    layout->addWidget(subheading(Text::tr("Events")));
     layout->addWidget(buildEvents());
-    quietHours_ = toggle(QStringLiteral("Quiet hours: no other event from"), QStringLiteral("quietHoursToggle"));
+    quietHours_ = toggle(Text::tr("Quiet hours: no other event from"), QStringLiteral("quietHoursToggle"));
     quietHours_->setChecked(channel.quietHours);
     quietFrom_ = new QTimeEdit(channel.quietFrom);
     quietFrom_->setObjectName(QStringLiteral("quietFromField"));
@@ -85,11 +94,11 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
     quietTo_->setAccessibleName(QStringLiteral("Quiet until"));
     quietTo_->setDisplayFormat(QStringLiteral("HH:mm"));
     layout->addWidget(row({quietHours_, quietFrom_, new PlainLabel(QStringLiteral("to")), quietTo_}));
-    layout->addWidget(note(QStringLiteral("A forced shutdown, a critical battery and a shutdown in progress always "
-                                          "go, quiet hours or not. An alert that cannot be delivered is kept (the "
-                                          "last 500) and sent when the channel answers again, with its time.")));
+    layout->addWidget(note(Text::tr("A forced shutdown, a critical battery and a shutdown in progress always "
+                                    "go, quiet hours or not. An alert that cannot be delivered is kept (the "
+                                    "last 500) and sent when the channel answers again, with its time.")));
 
-    test_ = new QPushButton(QStringLiteral("Send Test"));
+    test_ = new QPushButton(Text::tr("Send Test"));
     test_->setObjectName(QStringLiteral("channelTestButton"));
     testProgress_ = busyBar(QStringLiteral("Sending a test"), QStringLiteral("channelTestProgress"));
     layout->addWidget(row({test_, testProgress_}));
@@ -103,7 +112,7 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
     problem_ = resultLabel(QStringLiteral("channelProblem"));
     outer->addWidget(problem_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    save_ = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    save_ = buttons->addButton(Text::tr("Save"), QDialogButtonBox::AcceptRole);
     save_->setObjectName(QStringLiteral("channelSaveButton"));
     save_->setDefault(true);
     outer->addWidget(buttons);
@@ -125,72 +134,70 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
 {
     switch (original_.kind) {
     case AlertChannel::Kind::ntfy:
-        url_ =
-            textField(QStringLiteral("channelUrlField"), QStringLiteral("Server"), QStringLiteral("https://ntfy.sh"));
+        url_ = textField(QStringLiteral("channelUrlField"), Text::tr("Server"), QStringLiteral("https://ntfy.sh"));
         url_->setText(original_.url);
-        form->addRow(QStringLiteral("Server"), url_);
-        topic_ = textField(QStringLiteral("channelTopicField"), QStringLiteral("Topic"), QStringLiteral("ups-alerts"));
+        form->addRow(Text::tr("Server"), url_);
+        topic_ = textField(QStringLiteral("channelTopicField"), Text::tr("Topic"), QStringLiteral("ups-alerts"));
         topic_->setText(original_.topic);
-        form->addRow(QStringLiteral("Topic"), topic_);
-        token_ = secretField(QStringLiteral("channelTokenField"), QStringLiteral("Access token (optional)"), {});
-        form->addRow(QStringLiteral("Access token"),
-                     withReveal(token_, QStringLiteral("access token"), QStringLiteral("showChannelTokenButton")));
+        form->addRow(Text::tr("Topic"), topic_);
+        token_ = secretField(QStringLiteral("channelTokenField"), Text::tr("Access token (optional)"), {});
+        form->addRow(Text::tr("Access token"),
+                     withReveal(token_, Text::tr("access token"), QStringLiteral("showChannelTokenButton")));
         break;
     case AlertChannel::Kind::gotify:
-        url_ = textField(QStringLiteral("channelUrlField"), QStringLiteral("Server"),
+        url_ = textField(QStringLiteral("channelUrlField"), Text::tr("Server"),
                          QStringLiteral("https://gotify.example.org"));
         url_->setText(original_.url);
-        form->addRow(QStringLiteral("Server"), url_);
-        token_ = secretField(QStringLiteral("channelTokenField"), QStringLiteral("Application token"), {});
-        form->addRow(QStringLiteral("Application token"),
-                     withReveal(token_, QStringLiteral("application token"), QStringLiteral("showChannelTokenButton")));
+        form->addRow(Text::tr("Server"), url_);
+        token_ = secretField(QStringLiteral("channelTokenField"), Text::tr("Application token"), {});
+        form->addRow(Text::tr("Application token"),
+                     withReveal(token_, Text::tr("application token"), QStringLiteral("showChannelTokenButton")));
         break;
     case AlertChannel::Kind::webhook:
         // The whole address is secret: a hook's path or query is often its only key.
-        url_ = secretField(QStringLiteral("channelUrlField"), QStringLiteral("Webhook address"), {});
+        url_ = secretField(QStringLiteral("channelUrlField"), Text::tr("Webhook address"), {});
         url_->setPlaceholderText(QStringLiteral("https://hooks.example.org/..."));
-        form->addRow(QStringLiteral("Address"),
-                     withReveal(url_, QStringLiteral("webhook address"), QStringLiteral("showChannelUrlButton")));
+        form->addRow(Text::tr("Address"),
+                     withReveal(url_, Text::tr("webhook address"), QStringLiteral("showChannelUrlButton")));
         method_ = new QComboBox;
         method_->setObjectName(QStringLiteral("channelMethodField"));
         method_->setAccessibleName(QStringLiteral("Method"));
         method_->addItems({QStringLiteral("POST"), QStringLiteral("PUT"), QStringLiteral("PATCH")});
         method_->setCurrentText(original_.method);
-        form->addRow(QStringLiteral("Method"), method_);
+        form->addRow(Text::tr("Method"), method_);
         body_ = new QPlainTextEdit(original_.bodyTemplate);
         body_->setObjectName(QStringLiteral("channelBodyField"));
         body_->setAccessibleName(QStringLiteral("JSON body"));
         body_->setMinimumHeight(90);
-        form->addRow(QStringLiteral("JSON body"), body_);
-        form->addRow(QString(),
-                     note(QStringLiteral("Placeholders: ") + webhookPlaceholders().join(QStringLiteral(" ")) +
-                          QStringLiteral(". Each is filled in as JSON text, so it goes inside quotes; "
-                                         "{critical} is true or false.")));
-        headerName_ = textField(QStringLiteral("channelHeaderField"), QStringLiteral("Token header"),
-                                QStringLiteral("Authorization"));
+        form->addRow(Text::tr("JSON body"), body_);
+        form->addRow(QString(), note(Text::tr("Placeholders: ") + webhookPlaceholders().join(QStringLiteral(" ")) +
+                                     Text::tr(". Each is filled in as JSON text, so it goes inside quotes; "
+                                              "{critical} is true or false.")));
+        headerName_ =
+            textField(QStringLiteral("channelHeaderField"), Text::tr("Token header"), QStringLiteral("Authorization"));
         headerName_->setText(original_.headerName);
-        form->addRow(QStringLiteral("Token header"), headerName_);
-        token_ = secretField(QStringLiteral("channelTokenField"), QStringLiteral("Header value"), {});
-        token_->setPlaceholderText(QStringLiteral("Bearer ..."));
-        form->addRow(QStringLiteral("Header value"),
-                     withReveal(token_, QStringLiteral("header value"), QStringLiteral("showChannelTokenButton")));
+        form->addRow(Text::tr("Token header"), headerName_);
+        token_ = secretField(QStringLiteral("channelTokenField"), Text::tr("Header value"), {});
+        token_->setPlaceholderText(Text::tr("Bearer ..."));
+        form->addRow(Text::tr("Header value"),
+                     withReveal(token_, Text::tr("header value"), QStringLiteral("showChannelTokenButton")));
         break;
     case AlertChannel::Kind::email:
-        smtpHost_ = textField(QStringLiteral("smtpHostField"), QStringLiteral("SMTP server"),
-                              QStringLiteral("smtp.example.org"));
+        smtpHost_ =
+            textField(QStringLiteral("smtpHostField"), Text::tr("SMTP server"), QStringLiteral("smtp.example.org"));
         smtpHost_->setText(original_.smtpHost);
-        form->addRow(QStringLiteral("SMTP server"), smtpHost_);
+        form->addRow(Text::tr("SMTP server"), smtpHost_);
         smtpPort_ = new QSpinBox;
         smtpPort_->setObjectName(QStringLiteral("smtpPortField"));
         smtpPort_->setAccessibleName(QStringLiteral("Port"));
         smtpPort_->setRange(1, 65535);
         smtpPort_->setValue(original_.smtpPort);
-        form->addRow(QStringLiteral("Port"), smtpPort_);
+        form->addRow(Text::tr("Port"), smtpPort_);
         security_ = new QComboBox;
         security_->setObjectName(QStringLiteral("smtpSecurityField"));
         security_->setAccessibleName(QStringLiteral("Encryption"));
-        security_->addItem(QStringLiteral("STARTTLS (usually port 587)"));
-        security_->addItem(QStringLiteral("TLS on connecting (usually port 465)"));
+        security_->addItem(Text::tr("STARTTLS (usually port 587)"));
+        security_->addItem(Text::tr("TLS on connecting (usually port 465)"));
         security_->setCurrentIndex(original_.security == AlertChannel::MailSecurity::implicitTls ? 1 : 0);
         connect(security_, &QComboBox::currentIndexChanged, this, [this](int index) {
             // The usual port follows the choice unless the user set another.
@@ -198,22 +205,20 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
                 smtpPort_->setValue(index == 1 ? 465 : 587);
             }
         });
-        form->addRow(QStringLiteral("Encryption"), security_);
-        smtpUser_ =
-            textField(QStringLiteral("smtpUserField"), QStringLiteral("User name"), QStringLiteral("Empty: no login"));
+        form->addRow(Text::tr("Encryption"), security_);
+        smtpUser_ = textField(QStringLiteral("smtpUserField"), Text::tr("User name"), Text::tr("Empty: no login"));
         smtpUser_->setText(original_.smtpUser);
-        form->addRow(QStringLiteral("User name"), smtpUser_);
-        password_ = secretField(QStringLiteral("smtpPasswordField"), QStringLiteral("Password"), {});
-        form->addRow(QStringLiteral("Password"),
+        form->addRow(Text::tr("User name"), smtpUser_);
+        password_ = secretField(QStringLiteral("smtpPasswordField"), Text::tr("Password"), {});
+        form->addRow(Text::tr("Password"),
                      withReveal(password_, QStringLiteral("password"), QStringLiteral("showSmtpPasswordButton")));
-        mailFrom_ =
-            textField(QStringLiteral("mailFromField"), QStringLiteral("From"), QStringLiteral("ups@example.org"));
+        mailFrom_ = textField(QStringLiteral("mailFromField"), Text::tr("From"), QStringLiteral("ups@example.org"));
         mailFrom_->setText(original_.mailFrom);
-        form->addRow(QStringLiteral("From"), mailFrom_);
-        mailTo_ = textField(QStringLiteral("mailToField"), QStringLiteral("To"),
+        form->addRow(Text::tr("From"), mailFrom_);
+        mailTo_ = textField(QStringLiteral("mailToField"), Text::tr("To"),
                             QStringLiteral("you@example.org, ops@example.org"));
         mailTo_->setText(original_.mailTo);
-        form->addRow(QStringLiteral("To"), mailTo_);
+        form->addRow(Text::tr("To"), mailTo_);
         break;
     }
 }
@@ -228,7 +233,7 @@ QWidget* ChannelEditor::buildEvents()
     for (AlertEvent event : AlertEvents::routable()) {
         const bool critical = AlertEvents::isCritical(event);
         auto* box =
-            toggle(critical ? AlertEvents::label(event) + QStringLiteral(" (always sent)") : AlertEvents::label(event),
+            toggle(critical ? AlertEvents::label(event) + Text::tr(" (always sent)") : AlertEvents::label(event),
                    QStringLiteral("channelEvent_") + AlertEvents::key(event));
         box->setChecked(critical || original_.events.contains(event));
         box->setEnabled(!critical);
@@ -238,8 +243,8 @@ QWidget* ChannelEditor::buildEvents()
             auto* priority = new QComboBox;
             priority->setObjectName(QStringLiteral("channelPriority_") + AlertEvents::key(event));
             priority->setAccessibleName(AlertEvents::label(event) + QStringLiteral(" priority"));
-            priority->addItems({QStringLiteral("1 min"), QStringLiteral("2 low"), QStringLiteral("3 default"),
-                                QStringLiteral("4 high"), QStringLiteral("5 urgent")});
+            priority->addItems({Text::tr("1 min"), Text::tr("2 low"), Text::tr("3 default"), Text::tr("4 high"),
+                                Text::tr("5 urgent")});
             priority->setCurrentIndex(original_.priority(event) - 1);
             priorities_.insert(event, priority);
             grid->addWidget(priority, line, 1);

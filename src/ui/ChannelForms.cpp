@@ -1,6 +1,15 @@
 #include "ui/ChannelForms.h"
 
+#include <QCoreApplication>
 #include <QUrl>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ChannelForms)
+};
+} // namespace
 
 namespace ChannelForms {
 
@@ -25,9 +34,9 @@ QString summary(const AlertChannel& channel)
     for (AlertEvent event : AlertEvents::routable()) {
         routed += channel.events.contains(event) || AlertEvents::isCritical(event) ? 1 : 0;
     }
-    parts << (routed == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(routed));
+    parts << (routed == 1 ? Text::tr("1 event") : Text::tr("%1 events").arg(routed));
     if (channel.quietHours) {
-        parts << QStringLiteral("quiet %1–%2")
+        parts << Text::tr("quiet %1–%2")
                      .arg(channel.quietFrom.toString(QStringLiteral("HH:mm")),
                           channel.quietTo.toString(QStringLiteral("HH:mm")));
     }
@@ -52,7 +61,7 @@ QString problem(const AlertChannel& channel, const AlertChannelSecret& secret)
 
 SettingsForms::ResultText testResult(const AlertAnswer& answer)
 {
-    return answer.delivered ? SettingsForms::ResultText::success(QStringLiteral("✓ Delivered: ") + answer.said)
+    return answer.delivered ? SettingsForms::ResultText::success(Text::tr("✓ Delivered: ") + answer.said)
                             : SettingsForms::ResultText::failure(QStringLiteral("✗ ") + answer.said);
 }
 

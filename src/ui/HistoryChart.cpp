@@ -4,11 +4,20 @@
 
 #include <algorithm>
 #include <limits>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(HistoryChart)
+};
+} // namespace
 
 namespace {
 
@@ -24,7 +33,7 @@ QString unitOf(HistoryMetric metric)
     case HistoryMetric::load:
         return QStringLiteral(" %");
     case HistoryMetric::runtime:
-        return QStringLiteral(" min");
+        return Text::tr(" min");
     case HistoryMetric::inputVoltage:
     case HistoryMetric::outputVoltage:
         return QStringLiteral(" V");
@@ -79,17 +88,17 @@ HistoryRangeSpec historyRangeSpec(HistoryRange range)
 {
     switch (range) {
     case HistoryRange::hour:
-        return {QStringLiteral("Last hour"), 3600, 60};
+        return {Text::tr("Last hour"), 3600, 60};
     case HistoryRange::day:
-        return {QStringLiteral("24 hours"), 86400, 60};
+        return {Text::tr("24 hours"), 86400, 60};
     case HistoryRange::week:
-        return {QStringLiteral("7 days"), 7 * 86400, 600};
+        return {Text::tr("7 days"), 7 * 86400, 600};
     case HistoryRange::month:
-        return {QStringLiteral("30 days"), 30 * 86400, 3600};
+        return {Text::tr("30 days"), 30 * 86400, 3600};
     case HistoryRange::year:
-        return {QStringLiteral("A year"), 365 * 86400, 43200};
+        return {Text::tr("A year"), 365 * 86400, 43200};
     }
-    return {QStringLiteral("24 hours"), 86400, 60};
+    return {Text::tr("24 hours"), 86400, 60};
 }
 
 QList<HistoryRange> historyRanges()
@@ -135,7 +144,7 @@ QString pointText(const ChartPoint& point, HistoryMetric metric)
     text += QStringLiteral(" · ") + metricTitle(metric).section(QLatin1Char(' '), 0, -2) + QLatin1Char(' ') +
             valueText(metric, point.mean);
     if (point.min != point.max) {
-        text += QStringLiteral(" (min %1, max %2)").arg(valueText(metric, point.min), valueText(metric, point.max));
+        text += Text::tr(" (min %1, max %2)").arg(valueText(metric, point.min), valueText(metric, point.max));
     }
     return text;
 }
@@ -254,7 +263,7 @@ void HistoryChart::paintEvent(QPaintEvent*)
     painter.restore();
     if (segments_.isEmpty()) {
         painter.setPen(secondary);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No data for this period"));
+        painter.drawText(area, Qt::AlignCenter, Text::tr("No data for this period"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +22,14 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(HistoryWindow)
+};
+} // namespace
 
 namespace {
 
@@ -53,12 +62,12 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
         range_->addItem(historyRangeSpec(range).label, int(range));
     }
     range_->setCurrentIndex(range_->findData(int(initialRange)));
-    auto* exportButton = new QPushButton(QStringLiteral("Export CSV..."), this);
+    auto* exportButton = new QPushButton(Text::tr("Export CSV..."), this);
     exportButton->setObjectName(QStringLiteral("exportCsvButton"));
     auto* exportMenu = new QMenu(exportButton);
-    exportMenu->addAction(QStringLiteral("Readings of This Server..."), this, [this] { chooseExport(true); })
+    exportMenu->addAction(Text::tr("Readings of This Server..."), this, [this] { chooseExport(true); })
         ->setObjectName(QStringLiteral("exportSamplesAction"));
-    exportMenu->addAction(QStringLiteral("Events Shown Below..."), this, [this] { chooseExport(false); })
+    exportMenu->addAction(Text::tr("Events Shown Below..."), this, [this] { chooseExport(false); })
         ->setObjectName(QStringLiteral("exportEventsAction"));
     exportButton->setMenu(exportMenu);
     // Labels are the combo boxes' buddies: assistive technology reads them as their labels.
@@ -68,8 +77,8 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
         row->addWidget(label);
         row->addWidget(field, stretch);
     };
-    labelled(bar, QStringLiteral("&Server:"), server_, 1);
-    labelled(bar, QStringLiteral("&Period:"), range_);
+    labelled(bar, Text::tr("&Server:"), server_, 1);
+    labelled(bar, Text::tr("&Period:"), range_);
     bar->addStretch();
     bar->addWidget(exportButton);
     layout->addLayout(bar);
@@ -88,8 +97,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
     trend_->setObjectName(QStringLiteral("runtimeTrend"));
     trend_->setWordWrap(true);
     chartsLayout->addWidget(trend_);
-    auto* legend =
-        new PlainLabel(QStringLiteral("Shaded: orange, on battery in an outage; purple, a battery self-test."));
+    auto* legend = new PlainLabel(Text::tr("Shaded: orange, on battery in an outage; purple, a battery self-test."));
     legend->setObjectName(QStringLiteral("shadeLegend"));
     makeSecondary(legend, 0.85);
     chartsLayout->addWidget(legend);
@@ -99,7 +107,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
     auto* eventsLayout = new QVBoxLayout(events);
     eventsLayout->setContentsMargins(0, 0, 0, 0);
     auto* filters = new QHBoxLayout;
-    auto* title = new PlainLabel(QStringLiteral("Events"));
+    auto* title = new PlainLabel(Text::tr("Events"));
     scaleFont(title, 1.1, true);
     filters->addWidget(title);
     filters->addStretch();
@@ -109,20 +117,19 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
     eventKind_ = new QComboBox(events);
     eventKind_->setObjectName(QStringLiteral("eventKindFilter"));
     eventKind_->setAccessibleName(QStringLiteral("Kind of event"));
-    eventKind_->addItem(QStringLiteral("All kinds"), -1);
+    eventKind_->addItem(Text::tr("All kinds"), -1);
     for (HistoryEvent::Kind kind : allEventKinds()) {
         eventKind_->addItem(eventKindTitle(kind), int(kind));
     }
-    labelled(filters, QStringLiteral("Events &of:"), eventServer_);
-    labelled(filters, QStringLiteral("&Kind:"), eventKind_);
+    labelled(filters, Text::tr("Events &of:"), eventServer_);
+    labelled(filters, Text::tr("&Kind:"), eventKind_);
     eventsLayout->addLayout(filters);
     timeline_ = new QTreeWidget(events);
     timeline_->setObjectName(QStringLiteral("eventTimeline"));
     timeline_->setAccessibleName(QStringLiteral("Event log"));
     timeline_->setRootIsDecorated(false);
     timeline_->setUniformRowHeights(true);
-    timeline_->setHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Server"), QStringLiteral("Event"), QStringLiteral("Detail")});
+    timeline_->setHeaderLabels({Text::tr("Time"), Text::tr("Server"), Text::tr("Event"), Text::tr("Detail")});
     timeline_->header()->setStretchLastSection(true);
     eventsLayout->addWidget(timeline_);
     splitter->addWidget(events);
@@ -158,7 +165,7 @@ void HistoryWindow::fillServers()
     const QSignalBlocker blockEvents(eventServer_);
     server_->clear();
     eventServer_->clear();
-    eventServer_->addItem(QStringLiteral("All servers"), QString());
+    eventServer_->addItem(Text::tr("All servers"), QString());
     for (NUTServer* server : context_.fetch<NUTServer>({}, ModelContext::byName<NUTServer>(true))) {
         server_->addItem(server->name(), server->idText());
         eventServer_->addItem(server->name(), server->idText());
@@ -242,11 +249,10 @@ void HistoryWindow::showTrend(const QUuid& serverId)
             [&](const QDateTime& from, const QDateTime& to) { return history_.outages(serverId, from, to); },
             [&](qint64 from, qint64 to) { return history_.series(serverId, from, to, 60); }, now.addDays(-365), now));
         trend_->setText(
-            QStringLiteral("Runtime trend, last year: ") + trend.verdict +
-            (trend.change ? QStringLiteral(" (%1 comparable outages and tests)").arg(trend.comparable) : QString()));
+            Text::tr("Runtime trend, last year: ") + trend.verdict +
+            (trend.change ? Text::tr(" (%1 comparable outages and tests)").arg(trend.comparable) : QString()));
     } catch (const HistoryError& error) {
-        trend_->setText(
-            QStringLiteral("Runtime trend: the history cannot be read (%1)").arg(error.localizedDescription()));
+        trend_->setText(Text::tr("Runtime trend: the history cannot be read (%1)").arg(error.localizedDescription()));
     }
 }
 
@@ -304,14 +310,14 @@ std::optional<QString> HistoryWindow::exportEvents(const QString& path) const
 void HistoryWindow::chooseExport(bool samples)
 {
     const QString name =
-        samples ? QStringLiteral("%1 readings.csv").arg(server_->currentText()) : QStringLiteral("Orvik events.csv");
+        samples ? Text::tr("%1 readings.csv").arg(server_->currentText()) : Text::tr("Orvik events.csv");
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), name, QStringLiteral("CSV files (*.csv)"));
+        QFileDialog::getSaveFileName(this, Text::tr("Export CSV"), name, Text::tr("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
     if (const std::optional<QString> error = samples ? exportSamples(path) : exportEvents(path)) {
-        QMessageBox::warning(this, QStringLiteral("Export Failed"),
-                             QStringLiteral("%1 could not be written: %2").arg(path, *error));
+        QMessageBox::warning(this, Text::tr("Export Failed"),
+                             Text::tr("%1 could not be written: %2").arg(path, *error));
     }
 }

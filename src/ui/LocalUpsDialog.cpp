@@ -11,6 +11,7 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -19,19 +20,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(LocalUpsDialog)
+};
+} // namespace
+
 namespace LocalUpsForms {
 
 QString deviceLine(const UPowerReading& reading)
 {
     QStringList parts;
     const QString name = reading.makerAndModel();
-    parts << (name.isEmpty() ? QStringLiteral("UPS") : name);
-    parts << (reading.serial.trimmed().isEmpty() ? reading.nativePath
-                                                 : QStringLiteral("serial ") + reading.serial.trimmed());
+    parts << (name.isEmpty() ? Text::tr("UPS") : name);
+    parts << (reading.serial.trimmed().isEmpty() ? reading.nativePath : Text::tr("serial ") + reading.serial.trimmed());
     if (reading.isPresent) {
         parts << QString::number(reading.percentage, 'f', 0) + QStringLiteral(" %");
     } else {
-        parts << QStringLiteral("not present");
+        parts << Text::tr("not present");
     }
     return parts.join(QStringLiteral(" • "));
 }
@@ -39,16 +47,16 @@ QString deviceLine(const UPowerReading& reading)
 QString emptyText(const std::optional<QString>& problem, bool anyUps)
 {
     if (problem) {
-        return QStringLiteral("%1, so no UPS of this computer can be read. UPower comes with the desktop: once it "
-                              "runs, the UPS shows here.")
+        return Text::tr("%1, so no UPS of this computer can be read. UPower comes with the desktop: once it "
+                        "runs, the UPS shows here.")
             .arg(*problem);
     }
     if (anyUps) {
-        return QStringLiteral("Every UPS UPower reads is already watched.");
+        return Text::tr("Every UPS UPower reads is already watched.");
     }
-    return QStringLiteral("UPower lists no UPS. Plug the UPS's USB cable into this computer. If a NUT driver runs "
-                          "for it here, the driver holds the device and UPower cannot read it: add the NUT server "
-                          "of this computer (localhost) instead.");
+    return Text::tr("UPower lists no UPS. Plug the UPS's USB cable into this computer. If a NUT driver runs "
+                    "for it here, the driver holds the device and UPower cannot read it: add the NUT server "
+                    "of this computer (localhost) instead.");
 }
 
 } // namespace LocalUpsForms
@@ -57,10 +65,10 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
                                MonitorCommands& commands, Clock& clock, QWidget* parent)
     : QDialog(parent), record_(record), devices_(devices), context_(context), commands_(commands), clock_(clock)
 {
-    setWindowTitle(record ? QStringLiteral("Edit This Computer's UPS") : QStringLiteral("Add This Computer's UPS"));
+    setWindowTitle(record ? Text::tr("Edit This Computer's UPS") : Text::tr("Add This Computer's UPS"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("The UPS devices UPower reads on this %1's own ports (USB). Orvik "
-                                            "follows the one you choose through unplugging and plugging in again.")
+    auto* intro = new QLabel(Text::tr("The UPS devices UPower reads on this %1's own ports (USB). Orvik "
+                                      "follows the one you choose through unplugging and plugging in again.")
                                  .arg(PlatformTexts::computer()));
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -73,7 +81,7 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
     empty_->setObjectName(QStringLiteral("upowerEmptyText"));
     empty_->setWordWrap(true);
     layout->addWidget(empty_);
-    auto* nutInstead = new QPushButton(QStringLiteral("Add a NUT Server Instead..."));
+    auto* nutInstead = new QPushButton(Text::tr("Add a NUT Server Instead..."));
     nutInstead->setObjectName(QStringLiteral("addNutServerInsteadButton"));
     connect(nutInstead, &QPushButton::clicked, this, [this] {
         Q_EMIT nutServerWanted();
@@ -84,20 +92,18 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
     auto* form = new QFormLayout;
     name_ = new QLineEdit(record ? record->name() : QString());
     name_->setObjectName(QStringLiteral("upowerNameField"));
-    form->addRow(QStringLiteral("Name:"), name_);
+    form->addRow(Text::tr("Name:"), name_);
     powersThisComputer_ = new PowerValueField(record ? record->powerValue() : 1, QStringLiteral("upowerPowersCheck"));
-    powersThisComputer_->check()->setToolTip(
-        QStringLiteral("When UPower warns of a low battery while the UPS is on battery, "
-                       "Orvik shuts this %1 down")
-            .arg(PlatformTexts::computer()));
+    powersThisComputer_->check()->setToolTip(Text::tr("When UPower warns of a low battery while the UPS is on battery, "
+                                                      "Orvik shuts this %1 down")
+                                                 .arg(PlatformTexts::computer()));
     form->addRow(QString(), powersThisComputer_);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox;
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    saveButton_ =
-        buttons->addButton(record ? QStringLiteral("Save") : QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
+    saveButton_ = buttons->addButton(record ? Text::tr("Save") : Text::tr("Add"), QDialogButtonBox::AcceptRole);
     saveButton_->setObjectName(QStringLiteral("upowerAddButton"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(saveButton_, &QPushButton::clicked, this, &LocalUpsDialog::save);
@@ -153,7 +159,7 @@ void LocalUpsDialog::refill()
     }
     list_->setVisible(!shown_.isEmpty());
     const std::optional<QString> problem =
-        devices_ ? devices_->problem() : std::optional<QString>(QStringLiteral("UPower cannot be read by this build"));
+        devices_ ? devices_->problem() : std::optional<QString>(Text::tr("UPower cannot be read by this build"));
     empty_->setText(shown_.isEmpty() ? LocalUpsForms::emptyText(problem, !all.isEmpty()) : QString());
     empty_->setVisible(shown_.isEmpty());
     list_->setCurrentRow(current);
@@ -168,7 +174,7 @@ void LocalUpsDialog::proposeName(int row)
         return;
     }
     const QString name = shown_[row].makerAndModel();
-    name_->setText(name.isEmpty() ? QStringLiteral("This %1's UPS").arg(PlatformTexts::computer()) : name);
+    name_->setText(name.isEmpty() ? Text::tr("This %1's UPS").arg(PlatformTexts::computer()) : name);
 }
 
 void LocalUpsDialog::updateButtons()

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -20,6 +21,14 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(NutSetupDialog)
+};
+} // namespace
 
 namespace {
 
@@ -41,9 +50,9 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     : QDialog(parent), upses_(std::move(upses)), hooks_(std::move(hooks)), context_(context), commands_(commands),
       keychain_(keychain), clock_(clock)
 {
-    setWindowTitle(QStringLiteral("Set Up NUT for This UPS"));
+    setWindowTitle(Text::tr("Set Up NUT for This UPS"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral(
+    auto* intro = new QLabel(Text::tr(
         "NUT will serve this UPS on this computer: its commands and settings, the other computers it powers, and a "
         "clean power-off at the end of an outage. NUT's files are backed up first and put back if anything fails. "
         "You will be asked for an administrator's password once."));
@@ -57,25 +66,25 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     for (const UsbUps& ups : std::as_const(upses_)) {
         device_->addItem(ups.description());
     }
-    form->addRow(QStringLiteral("UPS:"), device_);
+    form->addRow(Text::tr("UPS:"), device_);
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("nutSetupName"));
     name_->setValidator(new QRegularExpressionValidator(QRegularExpression(NutSetupRequest::upsNamePattern()), name_));
-    form->addRow(QStringLiteral("Name in NUT:"), name_);
+    form->addRow(Text::tr("Name in NUT:"), name_);
     layout->addLayout(form);
     state_ = hiddenNote(QStringLiteral("nutSetupState"));
     layout->addWidget(state_);
-    share_ = new QCheckBox(QStringLiteral("Let other computers on the network read this UPS"));
+    share_ = new QCheckBox(Text::tr("Let other computers on the network read this UPS"));
     share_->setObjectName(QStringLiteral("nutSetupShare"));
-    controls_ = new QCheckBox(QStringLiteral("Let Orvik change the UPS's settings and run its commands"));
+    controls_ = new QCheckBox(Text::tr("Let Orvik change the UPS's settings and run its commands"));
     controls_->setObjectName(QStringLiteral("nutSetupControls"));
     controls_->setChecked(true);
     restart_ = new QCheckBox(
-        QStringLiteral("Start again when the power returns (the UPS switches its output off after a shutdown)"));
+        Text::tr("Start again when the power returns (the UPS switches its output off after a shutdown)"));
     restart_->setObjectName(QStringLiteral("nutSetupRestart"));
-    restart_->setToolTip(QStringLiteral("At the end of a shutdown on battery, NUT tells the UPS to switch its output "
-                                        "off; when the power returns the UPS switches it on again, and the computer "
-                                        "starts if its firmware's \"Restore on AC power loss\" says \"Power On\"."));
+    restart_->setToolTip(Text::tr("At the end of a shutdown on battery, NUT tells the UPS to switch its output "
+                                  "off; when the power returns the UPS switches it on again, and the computer "
+                                  "starts if its firmware's \"Restore on AC power loss\" says \"Power On\"."));
     for (QCheckBox* box : {share_, controls_, restart_}) {
         layout->addWidget(box);
     }
@@ -93,7 +102,7 @@ NutSetupDialog::NutSetupDialog(QList<UsbUps> upses, NutSetupHooks hooks, ModelCo
     auto* buttons = new QDialogButtonBox;
     closeButton_ = buttons->addButton(QDialogButtonBox::Cancel);
     closeButton_->setObjectName(QStringLiteral("nutSetupCancel"));
-    setUpButton_ = buttons->addButton(QStringLiteral("Set Up"), QDialogButtonBox::AcceptRole);
+    setUpButton_ = buttons->addButton(Text::tr("Set Up"), QDialogButtonBox::AcceptRole);
     setUpButton_->setObjectName(QStringLiteral("nutSetupButton"));
     setUpButton_->setDefault(true);
     layout->addWidget(buttons);
@@ -130,7 +139,7 @@ QCoro::Task<void> NutSetupDialog::diagnose()
     const QString name = name_->text();
     const QString words = co_await hooks_.diagnose(ups, name);
     if (self) {
-        state_->setText(QStringLiteral("On this computer: ") + words);
+        state_->setText(Text::tr("On this computer: ") + words);
         state_->show();
         adjustSize();
     }
@@ -175,11 +184,10 @@ QCoro::Task<void> NutSetupDialog::setUp()
         if (!self) {
             co_return;
         }
-        result_->setText(
-            QStringLiteral("✓ Served by NUT on this computer. Orvik watches %1 on localhost as the orvik user.")
-                .arg(outcome.upsName));
+        result_->setText(Text::tr("✓ Served by NUT on this computer. Orvik watches %1 on localhost as the orvik user.")
+                             .arg(outcome.upsName));
         setUpButton_->hide();
-        closeButton_->setText(QStringLiteral("Done"));
+        closeButton_->setText(Text::tr("Done"));
         if (choices.restartAfterOutage && hooks_.restartSupport) {
             // What the UPS itself can do about it, now that NUT serves it.
             const QString words = co_await hooks_.restartSupport(outcome.upsName);
@@ -206,9 +214,9 @@ void NutSetupDialog::addRecord(const UsbUps& ups, const NutSetupRequest::Outcome
             upowerRecord = record;
         }
     }
-    const QString label = ups.product.isEmpty() ? QStringLiteral("UPS") : ups.product;
+    const QString label = ups.product.isEmpty() ? Text::tr("UPS") : ups.product;
     NUTServer* server = upowerRecord ? upowerRecord
-                                     : new NUTServer(QStringLiteral("%1 (NUT on this computer)").arg(label),
+                                     : new NUTServer(Text::tr("%1 (NUT on this computer)").arg(label),
                                                      QStringLiteral("localhost"), 3493, outcome.upsName);
     try {
         server->storeCredentials(QStringLiteral("orvik"), outcome.orvikPassword, keychain_);
@@ -216,7 +224,7 @@ void NutSetupDialog::addRecord(const UsbUps& ups, const NutSetupRequest::Outcome
         if (!upowerRecord) {
             delete server;
         }
-        result_->setText(QStringLiteral("NUT serves the UPS, but its password could not be kept in the keyring: ") +
+        result_->setText(Text::tr("NUT serves the UPS, but its password could not be kept in the keyring: ") +
                          error.localizedDescription());
         return;
     }

@@ -6,10 +6,19 @@
 #include "ui/Tone.h"
 #include "ui/Widgets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PendingShutdownBanner)
+};
+} // namespace
 
 PendingShutdownBanner::PendingShutdownBanner(ShutdownManager& shutdowns, Clock& clock, QWidget* parent)
     : QWidget(parent), shutdowns_(shutdowns), clock_(clock), text_(new PlainLabel(QString(), this)),
@@ -28,7 +37,7 @@ PendingShutdownBanner::PendingShutdownBanner(ShutdownManager& shutdowns, Clock& 
     bold.setBold(true);
     text_->setFont(bold);
     layout->addWidget(text_, 1);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel Shutdown"), this);
+    auto* cancel = new QPushButton(Text::tr("Cancel Shutdown"), this);
     cancel->setObjectName(QStringLiteral("cancelShutdownButton"));
     layout->addWidget(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { shutdowns_.cancelPendingShutdowns(); });
@@ -47,7 +56,7 @@ void PendingShutdownBanner::update()
         return;
     }
     const QString text =
-        QStringLiteral("This %1 shuts down in %2 (rule '%3').")
+        Text::tr("This %1 shuts down in %2 (rule '%3').")
             .arg(PlatformTexts::computer(), countdownText(clock_.now(), shutdowns_.pendingShutdowns().value(*next)),
                  shutdowns_.pendingRuleName(*next));
     text_->setText(text);

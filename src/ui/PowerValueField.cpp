@@ -4,12 +4,21 @@
 
 #include <algorithm>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PowerValueField)
+};
+} // namespace
+
 PowerValueField::PowerValueField(int powerValue, const QString& checkName, QWidget* parent)
-    : QWidget(parent), check_(new QCheckBox(QStringLiteral("This UPS powers this %1").arg(PlatformTexts::computer()))),
+    : QWidget(parent), check_(new QCheckBox(Text::tr("This UPS powers this %1").arg(PlatformTexts::computer()))),
       supplies_(new QSpinBox)
 {
     check_->setObjectName(checkName);
@@ -19,10 +28,10 @@ PowerValueField::PowerValueField(int powerValue, const QString& checkName, QWidg
     supplies_->setValue(std::clamp(powerValue, 1, mostSupplies));
     supplies_->setEnabled(powerValue > 0);
     supplies_->setAccessibleName(QStringLiteral("Power supplies this UPS feeds"));
-    supplies_->setToolTip(QStringLiteral("How many of this %1's power supplies the UPS feeds. A %1 with two "
-                                         "power supplies on two UPSes: 1 for each UPS.")
+    supplies_->setToolTip(Text::tr("How many of this %1's power supplies the UPS feeds. A %1 with two "
+                                   "power supplies on two UPSes: 1 for each UPS.")
                               .arg(PlatformTexts::computer()));
-    auto* label = new QLabel(QStringLiteral("Power supplies it feeds:"));
+    auto* label = new QLabel(Text::tr("Power supplies it feeds:"));
     label->setBuddy(supplies_);
     label->setEnabled(powerValue > 0);
 

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -24,6 +25,14 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(RuleEditor)
+};
+} // namespace
 
 namespace {
 
@@ -62,31 +71,28 @@ QWidget* scriptHelp()
     help->setObjectName(QStringLiteral("scriptHelp"));
     auto* layout = new QVBoxLayout(help);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* advanced =
-        new QLabel(QStringLiteral("<b>⚠️ Advanced Feature: Scripts run with your user permissions</b>"));
+    auto* advanced = new QLabel(Text::tr("<b>⚠️ Advanced Feature: Scripts run with your user permissions</b>"));
     QPalette orange = advanced->palette();
     orange.setColor(QPalette::WindowText, toneColour(Tone::Orange));
     advanced->setPalette(orange);
     layout->addWidget(advanced);
-    auto* sudo =
-        new PlainLabel(QStringLiteral("To run commands requiring administrator privileges, use sudo in your script. "
-                                      "You can configure passwordless sudo for specific commands in /etc/sudoers."));
+    auto* sudo = new PlainLabel(Text::tr("To run commands requiring administrator privileges, use sudo in your script. "
+                                         "You can configure passwordless sudo for specific commands in /etc/sudoers."));
     sudo->setWordWrap(true);
     layout->addWidget(sudo);
-    layout->addWidget(new QLabel(QStringLiteral("<b>Setting up passwordless sudo for emergency shutdown:</b>")));
-    layout->addWidget(new PlainLabel(QStringLiteral("1. Open Terminal and run:")));
+    layout->addWidget(new QLabel(Text::tr("<b>Setting up passwordless sudo for emergency shutdown:</b>")));
+    layout->addWidget(new PlainLabel(Text::tr("1. Open Terminal and run:")));
     layout->addWidget(code(QStringLiteral("sudo visudo")));
-    layout->addWidget(new PlainLabel(QStringLiteral("2. Add this line at the end (replace 'yourusername'):")));
+    layout->addWidget(new PlainLabel(Text::tr("2. Add this line at the end (replace 'yourusername'):")));
     layout->addWidget(code(QStringLiteral("yourusername ALL=(ALL) NOPASSWD: /sbin/shutdown")));
-    layout->addWidget(new PlainLabel(QStringLiteral("3. Save and exit (Ctrl+O, Enter, Ctrl+X)")));
-    layout->addWidget(new QLabel(QStringLiteral("<b>Example script for emergency hard shutdown:</b>")));
+    layout->addWidget(new PlainLabel(Text::tr("3. Save and exit (Ctrl+O, Enter, Ctrl+X)")));
+    layout->addWidget(new QLabel(Text::tr("<b>Example script for emergency hard shutdown:</b>")));
     layout->addWidget(
         code(QStringLiteral("#!/bin/bash\n# Emergency UPS shutdown - no confirmations\nsudo /sbin/shutdown -h now")));
-    layout->addWidget(
-        redText(QStringLiteral("⚠️ Warning: Hard shutdown can cause data loss or file corruption. Only use "
-                               "in emergency power failure situations. Test your script before relying on "
-                               "it!"),
-                QStringLiteral("scriptWarning")));
+    layout->addWidget(redText(Text::tr("⚠️ Warning: Hard shutdown can cause data loss or file corruption. Only use "
+                                       "in emergency power failure situations. Test your script before relying on "
+                                       "it!"),
+                              QStringLiteral("scriptWarning")));
     return help;
 }
 
@@ -106,11 +112,11 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     : QDialog(parent), rule_(rule), context_(context), clock_(clock), servers_(context.fetch<NUTServer>())
 {
     setObjectName(QStringLiteral("ruleEditor"));
-    setWindowTitle(rule ? QStringLiteral("Edit Rule") : QStringLiteral("Add Rule"));
+    setWindowTitle(rule ? Text::tr("Edit Rule") : Text::tr("Add Rule"));
     form_ = RuleForms::formFor(rule, servers_.isEmpty() ? nullptr : servers_.first());
     chooseScript_ = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Choose a Script"), QString(),
-                                            QStringLiteral("Scripts (*.sh *.bash);;All files (*)"));
+        return QFileDialog::getOpenFileName(this, Text::tr("Choose a Script"), QString(),
+                                            Text::tr("Scripts (*.sh *.bash);;All files (*)"));
     };
 
     auto* outer = new QVBoxLayout(this);
@@ -122,59 +128,58 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
 
-    auto* information = new QGroupBox(QStringLiteral("Rule Information"));
+    auto* information = new QGroupBox(Text::tr("Rule Information"));
     auto* informationForm = new QFormLayout(information);
     name_ = new QLineEdit(form_.name);
     name_->setObjectName(QStringLiteral("ruleNameField"));
-    name_->setPlaceholderText(QStringLiteral("e.g., Emergency Shutdown"));
+    name_->setPlaceholderText(Text::tr("e.g., Emergency Shutdown"));
     name_->setAccessibleName(QStringLiteral("Rule Name"));
-    informationForm->addRow(QStringLiteral("Rule Name"), name_);
+    informationForm->addRow(Text::tr("Rule Name"), name_);
     server_ = new QComboBox;
     server_->setObjectName(QStringLiteral("serverPicker"));
     server_->setAccessibleName(QStringLiteral("Server"));
-    server_->addItem(QStringLiteral("Select Server"), QVariant());
+    server_->addItem(Text::tr("Select Server"), QVariant());
     for (const NUTServer* server : servers_) {
         server_->addItem(server->name(), server->id());
     }
     server_->setCurrentIndex(form_.serverId ? server_->findData(*form_.serverId) : 0);
-    informationForm->addRow(QStringLiteral("Server"), server_);
+    informationForm->addRow(Text::tr("Server"), server_);
     layout->addWidget(information);
 
-    auto* condition = new QGroupBox(QStringLiteral("Condition"));
+    auto* condition = new QGroupBox(Text::tr("Condition"));
     auto* conditionLayout = new QVBoxLayout(condition);
     conditionType_ = new QComboBox;
     conditionType_->setObjectName(QStringLiteral("conditionTypePicker"));
     fillEnum<ShutdownConditionType>(conditionType_, EnumRawValues<ShutdownConditionType>::texts);
     conditionType_->setCurrentIndex(int(form_.conditionType));
     conditionLayout->addWidget(
-        row(QStringLiteral("Condition Type"), conditionType_, QString(), QStringLiteral("conditionTypeRow")));
+        row(Text::tr("Condition Type"), conditionType_, QString(), QStringLiteral("conditionTypeRow")));
     comparison_ = new QComboBox;
     comparison_->setObjectName(QStringLiteral("comparisonPicker"));
     for (const char* label : {"Less than", "Less than or equal", "Greater than", "Greater than or equal", "Equal to"}) {
         comparison_->addItem(QString::fromLatin1(label));
     }
     comparison_->setCurrentIndex(int(form_.comparison));
-    conditionLayout->addWidget(
-        row(QStringLiteral("Comparison"), comparison_, QString(), QStringLiteral("comparisonRow")));
-    threshold_ = shortField(QStringLiteral("thresholdField"), QStringLiteral("20"), QStringLiteral("Threshold"));
+    conditionLayout->addWidget(row(Text::tr("Comparison"), comparison_, QString(), QStringLiteral("comparisonRow")));
+    threshold_ = shortField(QStringLiteral("thresholdField"), QStringLiteral("20"), Text::tr("Threshold"));
     threshold_->setText(form_.threshold);
     conditionLayout->addWidget(
-        row(QStringLiteral("Threshold"), threshold_, QStringLiteral("%"), QStringLiteral("thresholdRow")));
-    runtime_ = shortField(QStringLiteral("runtimeField"), QStringLiteral("10"), QStringLiteral("Runtime"));
+        row(Text::tr("Threshold"), threshold_, QStringLiteral("%"), QStringLiteral("thresholdRow")));
+    runtime_ = shortField(QStringLiteral("runtimeField"), QStringLiteral("10"), Text::tr("Runtime"));
     runtime_->setText(form_.secondaryThreshold);
     conditionLayout->addWidget(
-        row(QStringLiteral("Runtime"), runtime_, QStringLiteral("minutes"), QStringLiteral("runtimeRow")));
-    holdTime_ = shortField(QStringLiteral("holdTimeField"), QStringLiteral("30"), QStringLiteral("Hold Time"));
+        row(Text::tr("Runtime"), runtime_, QStringLiteral("minutes"), QStringLiteral("runtimeRow")));
+    holdTime_ = shortField(QStringLiteral("holdTimeField"), QStringLiteral("30"), Text::tr("Hold Time"));
     holdTime_->setText(form_.holdTime);
     conditionLayout->addWidget(
-        row(QStringLiteral("Hold Time"), holdTime_, QStringLiteral("seconds"), QStringLiteral("holdTimeRow")));
-    auto* footer = new PlainLabel(QStringLiteral("The condition must remain true for the hold time before triggering"));
+        row(Text::tr("Hold Time"), holdTime_, QStringLiteral("seconds"), QStringLiteral("holdTimeRow")));
+    auto* footer = new PlainLabel(Text::tr("The condition must remain true for the hold time before triggering"));
     footer->setWordWrap(true);
     makeSecondary(footer, 0.9);
     conditionLayout->addWidget(footer);
     layout->addWidget(condition);
 
-    auto* actionBox = new QGroupBox(QStringLiteral("Action"));
+    auto* actionBox = new QGroupBox(Text::tr("Action"));
     auto* actionLayout = new QVBoxLayout(actionBox);
     action_ = new QComboBox;
     action_->setObjectName(QStringLiteral("actionPicker"));
@@ -182,11 +187,10 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
         action_->addItem(actionTitle(ShutdownAction(i)), int(i));
     }
     action_->setCurrentIndex(int(form_.action));
-    actionLayout->addWidget(row(QStringLiteral("Action"), action_, QString(), QStringLiteral("actionRow")));
-    delay_ = shortField(QStringLiteral("delayField"), QStringLiteral("60"), QStringLiteral("Delay"));
+    actionLayout->addWidget(row(Text::tr("Action"), action_, QString(), QStringLiteral("actionRow")));
+    delay_ = shortField(QStringLiteral("delayField"), QStringLiteral("60"), Text::tr("Delay"));
     delay_->setText(form_.delay);
-    actionLayout->addWidget(
-        row(QStringLiteral("Delay"), delay_, QStringLiteral("seconds"), QStringLiteral("delayRow")));
+    actionLayout->addWidget(row(Text::tr("Delay"), delay_, QStringLiteral("seconds"), QStringLiteral("delayRow")));
     scriptPath_ = new QLineEdit(form_.scriptPath);
     scriptPath_->setObjectName(QStringLiteral("scriptPathField"));
     scriptPath_->setPlaceholderText(QStringLiteral("/path/to/script.sh"));
@@ -199,8 +203,8 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     auto* choose = new QToolButton;
     choose->setObjectName(QStringLiteral("chooseScriptButton"));
     choose->setIcon(SymbolIcons::icon(QStringLiteral("folder")));
-    choose->setText(QStringLiteral("Choose…"));
-    choose->setToolTip(QStringLiteral("Choose a script"));
+    choose->setText(Text::tr("Choose…"));
+    choose->setToolTip(Text::tr("Choose a script"));
     choose->setAccessibleName(QStringLiteral("Choose a script"));
     connect(choose, &QToolButton::clicked, this, [this] {
         const QString path = chooseScript_ ? chooseScript_() : QString();
@@ -209,35 +213,35 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
         }
     });
     scriptRowLayout->addWidget(choose);
-    actionLayout->addWidget(row(QStringLiteral("Script Path"), scriptRow, QString(), QStringLiteral("scriptPathRow")));
+    actionLayout->addWidget(row(Text::tr("Script Path"), scriptRow, QString(), QStringLiteral("scriptPathRow")));
     // What is wrong with the path is said under the whole row.
     problemLabels_.insert(QStringLiteral("scriptPathField"), problemLabels_.take(QStringLiteral("scriptPathBox")));
     QWidget* help = scriptHelp();
     rows_.insert(QStringLiteral("scriptHelp"), help);
     actionLayout->addWidget(help);
     QLabel* warning =
-        redText(QStringLiteral("⚠️ This will shut down your %1 when triggered").arg(PlatformTexts::computer()),
+        redText(Text::tr("⚠️ This will shut down your %1 when triggered").arg(PlatformTexts::computer()),
                 QStringLiteral("shutdownWarning"));
     rows_.insert(QStringLiteral("shutdownWarning"), warning);
     actionLayout->addWidget(warning);
     layout->addWidget(actionBox);
 
-    auto* notifications = new QGroupBox(QStringLiteral("Notifications"));
+    auto* notifications = new QGroupBox(Text::tr("Notifications"));
     auto* notificationsLayout = new QVBoxLayout(notifications);
-    showNotification_ = new QCheckBox(QStringLiteral("Show Notification"));
+    showNotification_ = new QCheckBox(Text::tr("Show Notification"));
     showNotification_->setObjectName(QStringLiteral("showNotificationToggle"));
     showNotification_->setChecked(form_.showNotification);
     notificationsLayout->addWidget(showNotification_);
     message_ = new QPlainTextEdit(form_.message);
     message_->setObjectName(QStringLiteral("messageField"));
-    message_->setPlaceholderText(QStringLiteral("Leave blank for default message"));
+    message_->setPlaceholderText(Text::tr("Leave blank for default message"));
     message_->setAccessibleName(QStringLiteral("Custom Message"));
     message_->setMaximumHeight(80);
-    QWidget* messageRow = row(QStringLiteral("Custom Message"), message_, QString(), QStringLiteral("messageRow"));
+    QWidget* messageRow = row(Text::tr("Custom Message"), message_, QString(), QStringLiteral("messageRow"));
     notificationsLayout->addWidget(messageRow);
     layout->addWidget(notifications);
 
-    auto* previewBox = new QGroupBox(QStringLiteral("Rule Preview"));
+    auto* previewBox = new QGroupBox(Text::tr("Rule Preview"));
     auto* previewLayout = new QVBoxLayout(previewBox);
     preview_ = new PlainLabel;
     preview_->setObjectName(QStringLiteral("rulePreview"));
@@ -250,8 +254,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     auto* buttons = new QDialogButtonBox;
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    saveButton_ =
-        buttons->addButton(rule ? QStringLiteral("Save") : QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
+    saveButton_ = buttons->addButton(rule ? Text::tr("Save") : Text::tr("Add"), QDialogButtonBox::AcceptRole);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     saveButton_->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -369,6 +372,6 @@ void RuleEditor::save()
     } else {
         RuleForms::apply(form_, *rule, server, now);
     }
-    context_.saveOrLog(QStringLiteral("ERROR: Failed to save rule: "));
+    context_.saveOrLog(Text::tr("ERROR: Failed to save rule: "));
     accept();
 }

@@ -9,7 +9,16 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(RuleForms)
+};
+} // namespace
 
 namespace RuleForms {
 namespace {
@@ -26,7 +35,7 @@ std::optional<int> wholeNumber(const QString& text)
 
 QString minutesText(qint64 seconds)
 {
-    return decimalText(double(seconds) / 60.0, 1, QStringLiteral(" min"));
+    return decimalText(double(seconds) / 60.0, 1, Text::tr(" min"));
 }
 
 } // namespace
@@ -98,12 +107,12 @@ QList<std::pair<QString, QString>> problems(const Form& form)
 {
     QList<std::pair<QString, QString>> found;
     if (form.name.isEmpty()) {
-        found.append({QStringLiteral("ruleNameField"), QStringLiteral("Enter a name")});
+        found.append({QStringLiteral("ruleNameField"), Text::tr("Enter a name")});
     }
     if (!form.serverId) {
-        found.append({QStringLiteral("serverPicker"), QStringLiteral("Select a server")});
+        found.append({QStringLiteral("serverPicker"), Text::tr("Select a server")});
     }
-    const QString notANumber = QStringLiteral("Enter a finite decimal number (like 20 or 12.5)");
+    const QString notANumber = Text::tr("Enter a finite decimal number (like 20 or 12.5)");
     if (usesComparison(form.conditionType) && !decimalNumber(form.threshold)) {
         found.append({QStringLiteral("thresholdField"), notANumber});
     }
@@ -113,19 +122,19 @@ QList<std::pair<QString, QString>> problems(const Form& form)
     if (form.action == ShutdownAction::shutdownDelayed) {
         const std::optional<int> delay = wholeNumber(form.delay);
         if (!delay) {
-            found.append({QStringLiteral("delayField"), QStringLiteral("Enter a whole number of seconds")});
+            found.append({QStringLiteral("delayField"), Text::tr("Enter a whole number of seconds")});
         } else if (*delay < 0) {
-            found.append({QStringLiteral("delayField"), QStringLiteral("The delay cannot be negative")});
+            found.append({QStringLiteral("delayField"), Text::tr("The delay cannot be negative")});
         }
     }
     if (form.action == ShutdownAction::executeScript && form.scriptPath.isEmpty()) {
-        found.append({QStringLiteral("scriptPathField"), QStringLiteral("Choose a script")});
+        found.append({QStringLiteral("scriptPathField"), Text::tr("Choose a script")});
     }
     const std::optional<int> hold = wholeNumber(form.holdTime);
     if (!hold) {
-        found.append({QStringLiteral("holdTimeField"), QStringLiteral("Enter a whole number of seconds")});
+        found.append({QStringLiteral("holdTimeField"), Text::tr("Enter a whole number of seconds")});
     } else if (*hold < 0) {
-        found.append({QStringLiteral("holdTimeField"), QStringLiteral("The hold time cannot be negative")});
+        found.append({QStringLiteral("holdTimeField"), Text::tr("The hold time cannot be negative")});
     }
     return found;
 }
@@ -139,15 +148,14 @@ QString rulePreview(const Form& form)
 {
     const QString condition =
         conditionPhrase(form.conditionType, rawValue(form.comparison), form.threshold, form.secondaryThreshold);
-    QString preview =
-        QStringLiteral("When ") + condition + QStringLiteral(" for ") + form.holdTime + QStringLiteral(" seconds");
+    QString preview = Text::tr("When ") + condition + Text::tr(" for ") + form.holdTime + Text::tr(" seconds");
     if (form.serverId) {
-        preview += QStringLiteral(" on ") + form.serverName;
+        preview += Text::tr(" on ") + form.serverName;
     }
-    preview += QStringLiteral(", then ") + actionPhrase(form.action, form.delay);
+    preview += Text::tr(", then ") + actionPhrase(form.action, form.delay);
     // Notifying is already what "only notify" does.
     if (form.showNotification && form.action != ShutdownAction::notifyOnly) {
-        preview += QStringLiteral(", with a notification");
+        preview += Text::tr(", with a notification");
     }
     return preview;
 }
@@ -173,48 +181,48 @@ QString relativeTimeText(const QDateTime& then, const QDateTime& now)
 {
     const qint64 seconds = then.secsTo(now);
     if (seconds < 60) {
-        return QString::number(seconds) + QStringLiteral("s ago");
+        return QString::number(seconds) + Text::tr("s ago");
     }
     if (seconds < 3600) {
-        return QString::number(seconds / 60) + QStringLiteral("m ago");
+        return QString::number(seconds / 60) + Text::tr("m ago");
     }
     if (seconds < 86400) {
-        return QString::number(seconds / 3600) + QStringLiteral("h ago");
+        return QString::number(seconds / 3600) + Text::tr("h ago");
     }
-    return QString::number(seconds / 86400) + QStringLiteral("d ago");
+    return QString::number(seconds / 86400) + Text::tr("d ago");
 }
 
 std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serverName,
                                   const std::optional<UPSStatus>& status)
 {
     if (!status) {
-        return {false, QStringLiteral("No data from ") + serverName + QStringLiteral(" — server may be disconnected")};
+        return {false, Text::tr("No data from ") + serverName + Text::tr(" — server may be disconnected")};
     }
     QString current;
     switch (rule.conditionType()) {
     case ShutdownConditionType::onBattery:
     case ShutdownConditionType::lowBattery:
     case ShutdownConditionType::forcedShutdown:
-        current = QStringLiteral("UPS status: ") +
+        current = Text::tr("UPS status: ") +
                   (status->upsStatus() ? statusWords(*status->upsStatus()) : QStringLiteral("unknown"));
         break;
     case ShutdownConditionType::upsLoad:
         if (!status->upsLoad()) {
-            return {false, QStringLiteral("UPS is not reporting load")};
+            return {false, Text::tr("UPS is not reporting load")};
         }
-        current = QStringLiteral("Current load: ") + wholeNumberText(*status->upsLoad(), QStringLiteral("%"));
+        current = Text::tr("Current load: ") + wholeNumberText(*status->upsLoad(), QStringLiteral("%"));
         break;
     case ShutdownConditionType::batteryCharge:
         if (!status->batteryCharge()) {
-            return {false, QStringLiteral("UPS is not reporting battery charge")};
+            return {false, Text::tr("UPS is not reporting battery charge")};
         }
-        current = QStringLiteral("Current charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
+        current = Text::tr("Current charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
         break;
     case ShutdownConditionType::batteryRuntime:
         if (!status->batteryRuntime()) {
-            return {false, QStringLiteral("UPS is not reporting battery runtime")};
+            return {false, Text::tr("UPS is not reporting battery runtime")};
         }
-        current = QStringLiteral("Current runtime: ") + minutesText(*status->batteryRuntime());
+        current = Text::tr("Current runtime: ") + minutesText(*status->batteryRuntime());
         break;
     case ShutdownConditionType::batteryChargeAndRuntime: {
         QStringList missing;
@@ -225,19 +233,19 @@ std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serve
             missing << QStringLiteral("runtime");
         }
         if (!missing.isEmpty()) {
-            return {false, QStringLiteral("UPS is not reporting: ") + missing.join(QStringLiteral(", "))};
+            return {false, Text::tr("UPS is not reporting: ") + missing.join(QStringLiteral(", "))};
         }
-        current = QStringLiteral("Charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%")) +
-                  QStringLiteral(", Runtime: ") + minutesText(*status->batteryRuntime());
+        current = Text::tr("Charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%")) +
+                  Text::tr(", Runtime: ") + minutesText(*status->batteryRuntime());
         break;
     }
     }
     // A disabled rule is tested as if it were on, and says so; the record is not touched.
     const bool disabled = !rule.isEnabled();
     const bool met = conditionHolds(rule, *status);
-    const QString suffix = disabled ? QStringLiteral(" (rule is disabled)") : QString();
-    return {met, (met ? QStringLiteral("WOULD TRIGGER") : QStringLiteral("Would not trigger")) + suffix +
-                     QStringLiteral(" — ") + current};
+    const QString suffix = disabled ? Text::tr(" (rule is disabled)") : QString();
+    return {met, (met ? Text::tr("WOULD TRIGGER") : Text::tr("Would not trigger")) + suffix + QStringLiteral(" — ") +
+                     current};
 }
 
 } // namespace RuleForms

@@ -13,6 +13,7 @@
 #include "ui/Widgets.h"
 
 #include <chrono>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(RulesWindow)
+};
+} // namespace
 
 namespace {
 
@@ -38,7 +47,7 @@ QLabel* caption(const QString& symbol, const QString& text, const QString& objec
 RulesWindow::RulesWindow(ModelContext& context, MonitorView& monitor, Clock& clock, QWidget* parent)
     : QWidget(parent), context_(context), monitor_(monitor), clock_(clock)
 {
-    const ListPage page = buildListPage(this, QStringLiteral("Shutdown Rules"), QStringLiteral("Add Rule..."),
+    const ListPage page = buildListPage(this, Text::tr("Shutdown Rules"), Text::tr("Add Rule..."),
                                         QStringLiteral("addRuleButton"), QStringLiteral("ruleList"));
     rows_ = page.rows;
     addButton_ = page.addButton;
@@ -77,18 +86,17 @@ void RulesWindow::rebuild()
     }
     if (servers.isEmpty()) {
         shownRules_.clear();
-        rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
-                                         QStringLiteral("Add a server first before creating rules")));
+        rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), Text::tr("No Servers"),
+                                         Text::tr("Add a server first before creating rules")));
         return;
     }
     if (rules.isEmpty()) {
-        auto* add = new QPushButton(QStringLiteral("Add Rule..."));
+        auto* add = new QPushButton(Text::tr("Add Rule..."));
         add->setObjectName(QStringLiteral("emptyAddRuleButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
         shownRules_.clear();
-        rows_->showAlone(emptyStatePanel(QStringLiteral("list.bullet.clipboard"), QStringLiteral("No Rules"),
-                                         QStringLiteral("Add a shutdown rule to automate actions based on UPS status"),
-                                         add));
+        rows_->showAlone(emptyStatePanel(QStringLiteral("list.bullet.clipboard"), Text::tr("No Rules"),
+                                         Text::tr("Add a shutdown rule to automate actions based on UPS status"), add));
         return;
     }
     // Only the rows that show something new are built again.
@@ -120,7 +128,7 @@ void RulesWindow::rebuild()
         }
     }
     if (!unassigned.isEmpty()) {
-        addSection(QStringLiteral("Unassigned Rules"), unassigned, false);
+        addSection(Text::tr("Unassigned Rules"), unassigned, false);
     }
     rows_->update(rows);
     shownRules_ = shown;
@@ -156,7 +164,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     headline->addWidget(name);
     if (!rule->isEnabled()) {
         auto* disabled =
-            new BadgeLabel(QStringLiteral("Disabled"), QColor(0, 0, 0, 20), palette().color(QPalette::PlaceholderText));
+            new BadgeLabel(Text::tr("Disabled"), QColor(0, 0, 0, 20), palette().color(QPalette::PlaceholderText));
         disabled->setObjectName(QStringLiteral("disabledBadge"));
         scaleFont(disabled, 0.85);
         headline->addWidget(disabled);
@@ -169,15 +177,14 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     makeSecondary(summary, 0.92);
     text->addWidget(summary);
     auto* captions = new QHBoxLayout;
-    captions->addWidget(caption(QStringLiteral("timer"), QStringLiteral("%1s hold").arg(rule->minimumDuration()),
+    captions->addWidget(caption(QStringLiteral("timer"), Text::tr("%1s hold").arg(rule->minimumDuration()),
                                 QStringLiteral("ruleHold")));
     if (rule->showNotification()) {
-        captions->addWidget(
-            caption(QStringLiteral("bell.fill"), QStringLiteral("Notify"), QStringLiteral("ruleNotify")));
+        captions->addWidget(caption(QStringLiteral("bell.fill"), Text::tr("Notify"), QStringLiteral("ruleNotify")));
     }
     if (const std::optional<QDateTime> last = rule->lastTriggeredAt()) {
         captions->addWidget(caption(QStringLiteral("clock.arrow.circlepath"),
-                                    QStringLiteral("Last: ") + RuleForms::relativeTimeText(*last, clock_.now()),
+                                    Text::tr("Last: ") + RuleForms::relativeTimeText(*last, clock_.now()),
                                     QStringLiteral("ruleLast")));
     }
     captions->addStretch();
@@ -204,9 +211,8 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
 
     QPointer<ShutdownRule> record(rule);
     if (testable) {
-        QToolButton* test =
-            iconButton(QStringLiteral("play.circle.fill"), Tone::Blue,
-                       QStringLiteral("Test rule against current UPS data"), QStringLiteral("testButton"));
+        QToolButton* test = iconButton(QStringLiteral("play.circle.fill"), Tone::Blue,
+                                       Text::tr("Test rule against current UPS data"), QStringLiteral("testButton"));
         connect(test, &QToolButton::clicked, this, [this, record] {
             if (record) {
                 testRule(record);
@@ -216,32 +222,32 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
     }
     const bool enabled = rule->isEnabled();
     QToolButton* toggle = enabled ? iconButton(QStringLiteral("pause.circle.fill"), Tone::Orange,
-                                               QStringLiteral("Disable this rule"), QStringLiteral("toggleButton"))
+                                               Text::tr("Disable this rule"), QStringLiteral("toggleButton"))
                                   : iconButton(QStringLiteral("play.circle.fill"), Tone::Green,
-                                               QStringLiteral("Enable this rule"), QStringLiteral("toggleButton"));
+                                               Text::tr("Enable this rule"), QStringLiteral("toggleButton"));
     connect(toggle, &QToolButton::clicked, this, [this, record] {
         if (!record) {
             return;
         }
         record->setIsEnabled(!record->isEnabled());
         record->setModifiedAt(clock_.now());
-        context_.saveOrLog(QStringLiteral("ERROR: Failed to toggle rule: "));
+        context_.saveOrLog(Text::tr("ERROR: Failed to toggle rule: "));
     });
-    QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue, QStringLiteral("Edit rule"),
+    QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue, Text::tr("Edit rule"),
                                    QStringLiteral("editButton"));
     connect(edit, &QToolButton::clicked, this, [this, record] {
         if (record) {
             openEditor(record);
         }
     });
-    QToolButton* remove = iconButton(QStringLiteral("trash.circle.fill"), Tone::Red, QStringLiteral("Delete this rule"),
+    QToolButton* remove = iconButton(QStringLiteral("trash.circle.fill"), Tone::Red, Text::tr("Delete this rule"),
                                      QStringLiteral("deleteButton"));
     connect(remove, &QToolButton::clicked, this, [this, record] {
         if (!record) {
             return;
         }
         context_.deleteRecord(record);
-        context_.saveOrLog(QStringLiteral("ERROR: Failed to delete rule: "));
+        context_.saveOrLog(Text::tr("ERROR: Failed to delete rule: "));
     });
     for (QToolButton* button : {toggle, edit, remove}) {
         layout->addWidget(button);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -32,6 +33,14 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ServerEditor)
+};
+} // namespace
 
 namespace {
 
@@ -83,7 +92,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
 {
     setObjectName(QStringLiteral("serverEditor"));
     const bool isNew = server == nullptr;
-    setWindowTitle(isNew ? QStringLiteral("Add Server") : QStringLiteral("Edit Server"));
+    setWindowTitle(isNew ? Text::tr("Add Server") : Text::tr("Edit Server"));
     // The sections scroll; the buttons under them stay in sight on any screen.
     auto* outer = new QVBoxLayout(this);
     auto* content = new QWidget;
@@ -104,9 +113,9 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     layout->addWidget(buildAuthenticationSection());
     layout->addWidget(buildDeviceSection());
 
-    auto* options = section(QStringLiteral("Options"), QStringLiteral("optionsSection"));
+    auto* options = section(Text::tr("Options"), QStringLiteral("optionsSection"));
     auto* optionsLayout = new QVBoxLayout(options);
-    enabled_ = new QCheckBox(QStringLiteral("Enable Monitoring"));
+    enabled_ = new QCheckBox(Text::tr("Enable Monitoring"));
     enabled_->setObjectName(QStringLiteral("enableMonitoring"));
     enabled_->setChecked(isNew || server->isEnabled());
     optionsLayout->addWidget(enabled_);
@@ -119,8 +128,8 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
         updateButtons();
     });
     auto* powersNote = new PlainLabel(
-        QStringLiteral("Orvik logs in to the UPS so its server waits for this %1 before cutting the power, and "
-                       "shuts it down when the UPS is critical. This needs a user and password from the server.")
+        Text::tr("Orvik logs in to the UPS so its server waits for this %1 before cutting the power, and "
+                 "shuts it down when the UPS is critical. This needs a user and password from the server.")
             .arg(PlatformTexts::computer()));
     powersNote->setWordWrap(true);
     makeSecondary(powersNote, 0.9);
@@ -129,7 +138,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     battery_ = new BatteryCareFields(server);
     layout->addWidget(battery_);
 
-    testSection_ = section(QStringLiteral("Connection Test"), QStringLiteral("connectionTestSection"));
+    testSection_ = section(Text::tr("Connection Test"), QStringLiteral("connectionTestSection"));
     auto* testColumn = new QVBoxLayout(testSection_);
     auto* testLayout = new QHBoxLayout;
     testSymbol_ = new PlainLabel;
@@ -149,8 +158,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     auto* buttons = new QDialogButtonBox;
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    saveButton_ =
-        buttons->addButton(isNew ? QStringLiteral("Add") : QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    saveButton_ = buttons->addButton(isNew ? Text::tr("Add") : Text::tr("Save"), QDialogButtonBox::AcceptRole);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     saveButton_->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -200,7 +208,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
 
 QWidget* ServerEditor::buildEncryptionSection()
 {
-    auto* box = section(QStringLiteral("Encryption"), QStringLiteral("encryptionSection"));
+    auto* box = section(Text::tr("Encryption"), QStringLiteral("encryptionSection"));
     auto* form = new QFormLayout(box);
     tlsMode_ = new QComboBox;
     tlsMode_->setObjectName(QStringLiteral("tlsModeField"));
@@ -208,26 +216,25 @@ QWidget* ServerEditor::buildEncryptionSection()
     for (const QString& mode : ServerForms::tlsModeChoices()) {
         tlsMode_->addItem(mode, mode);
     }
-    tlsMode_->setToolTip(QStringLiteral("When offered: TLS whenever the server has it, verified. Required: never "
-                                        "connect without TLS. Off: plain, as NUT has always spoken."));
-    form->addRow(QStringLiteral("TLS"), tlsMode_);
+    tlsMode_->setToolTip(Text::tr("When offered: TLS whenever the server has it, verified. Required: never "
+                                  "connect without TLS. Off: plain, as NUT has always spoken."));
+    form->addRow(Text::tr("TLS"), tlsMode_);
 
     auto* caRow = new QHBoxLayout;
-    tlsCAFile_ = field(QStringLiteral("tlsCAFileField"), QStringLiteral("System CAs only"), QStringLiteral("CA file"));
-    auto* choose = new QPushButton(QStringLiteral("Choose…"));
+    tlsCAFile_ = field(QStringLiteral("tlsCAFileField"), Text::tr("System CAs only"), Text::tr("CA file"));
+    auto* choose = new QPushButton(Text::tr("Choose…"));
     choose->setObjectName(QStringLiteral("chooseCAFileButton"));
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(this, QStringLiteral("CA Certificate"), QString(),
-                                         QStringLiteral("PEM certificates (*.pem *.crt);;All files (*)"));
+        const QString file = QFileDialog::getOpenFileName(this, Text::tr("CA Certificate"), QString(),
+                                                          Text::tr("PEM certificates (*.pem *.crt);;All files (*)"));
         if (!file.isEmpty()) {
             tlsCAFile_->setText(file);
         }
     });
     caRow->addWidget(tlsCAFile_, 1);
     caRow->addWidget(choose);
-    form->addRow(QStringLiteral("CA file"), caRow);
+    form->addRow(Text::tr("CA file"), caRow);
 
     pinRow_ = new QWidget;
     auto* pinLayout = new QHBoxLayout(pinRow_);
@@ -237,7 +244,7 @@ QWidget* ServerEditor::buildEncryptionSection()
     pinLabel_->setWordWrap(true);
     pinLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     makeSecondary(pinLabel_, 0.85);
-    auto* forget = new QPushButton(QStringLiteral("Forget"));
+    auto* forget = new QPushButton(Text::tr("Forget"));
     forget->setObjectName(QStringLiteral("forgetPinButton"));
     forget->setAccessibleName(QStringLiteral("Forget the trusted certificate"));
     forget->setAutoDefault(false);
@@ -247,7 +254,7 @@ QWidget* ServerEditor::buildEncryptionSection()
     });
     pinLayout->addWidget(pinLabel_, 1);
     pinLayout->addWidget(forget, 0, Qt::AlignTop);
-    form->addRow(QStringLiteral("Trusted"), pinRow_);
+    form->addRow(Text::tr("Trusted"), pinRow_);
     encryptionForm_ = form;
     return box;
 }
@@ -273,7 +280,7 @@ QWidget* ServerEditor::buildCertificatePanel()
         updatePinLabel();
         testConnection(); // and now it connects, over TLS
     });
-    plainButton_ = new QPushButton(QStringLiteral("Connect Without Encryption"));
+    plainButton_ = new QPushButton(Text::tr("Connect Without Encryption"));
     plainButton_->setObjectName(QStringLiteral("connectPlainButton"));
     plainButton_->setAutoDefault(false);
     connect(plainButton_, &QPushButton::clicked, this, [this] {
@@ -302,7 +309,7 @@ TlsPolicy ServerEditor::tlsPolicy() const
 void ServerEditor::updatePinLabel()
 {
     encryptionForm_->setRowVisible(pinRow_, pin_.has_value());
-    pinLabel_->setText(pin_ ? QStringLiteral("Only the certificate with SHA-256 ") + fingerprintForDisplay(*pin_)
+    pinLabel_->setText(pin_ ? Text::tr("Only the certificate with SHA-256 ") + fingerprintForDisplay(*pin_)
                             : QString());
 }
 
@@ -316,8 +323,8 @@ void ServerEditor::showTlsOffer(ServerForms::TlsOffer offer, const TlsReport& re
                                                                   : QString());
     certificateDetails_->setVisible(!certificateDetails_->text().isEmpty());
     trustButton_->setVisible(offer == Offer::TrustCertificate || offer == Offer::TrustNewCertificate);
-    trustButton_->setText(offer == Offer::TrustNewCertificate ? QStringLiteral("Trust the New Certificate")
-                                                              : QStringLiteral("Trust This Certificate"));
+    trustButton_->setText(offer == Offer::TrustNewCertificate ? Text::tr("Trust the New Certificate")
+                                                              : Text::tr("Trust This Certificate"));
     plainButton_->setVisible(offer == Offer::ConnectWithoutEncryption);
     certificatePanel_->setVisible(certificateDetails_->isVisible() || offer != Offer::None);
 }
@@ -332,16 +339,15 @@ void ServerEditor::storeTlsFields(NUTServer& server) const
 
 QWidget* ServerEditor::buildServerSection()
 {
-    auto* box = section(QStringLiteral("Server Information"), QStringLiteral("serverSection"));
+    auto* box = section(Text::tr("Server Information"), QStringLiteral("serverSection"));
     auto* form = new QFormLayout(box);
-    name_ = field(QStringLiteral("nameField"), QStringLiteral("e.g., Office UPS"), QStringLiteral("Name"));
-    host_ =
-        field(QStringLiteral("hostField"), QStringLiteral("e.g., 192.168.1.100 or ups.local"), QStringLiteral("Host"));
-    port_ = field(QStringLiteral("portField"), QString(), QStringLiteral("Port"));
+    name_ = field(QStringLiteral("nameField"), Text::tr("e.g., Office UPS"), Text::tr("Name"));
+    host_ = field(QStringLiteral("hostField"), QStringLiteral("e.g., 192.168.1.100 or ups.local"), Text::tr("Host"));
+    port_ = field(QStringLiteral("portField"), QString(), Text::tr("Port"));
     port_->setText(QStringLiteral("3493"));
-    form->addRow(QStringLiteral("Name"), name_);
-    form->addRow(QStringLiteral("Host"), host_);
-    form->addRow(QStringLiteral("Port"), port_);
+    form->addRow(Text::tr("Name"), name_);
+    form->addRow(Text::tr("Host"), host_);
+    form->addRow(Text::tr("Port"), port_);
     testButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("network")), QStringLiteral("Test Connection"));
     testButton_->setObjectName(QStringLiteral("testConnectionButton"));
     testButton_->setAutoDefault(false);
@@ -370,16 +376,16 @@ QWidget* ServerEditor::buildAuthenticationSection()
     authenticationFields_ = new QWidget;
     auto* form = new QFormLayout(authenticationFields_);
     form->setContentsMargins(0, 0, 0, 0);
-    username_ = field(QStringLiteral("usernameField"), QString(), QStringLiteral("Username"));
-    password_ = field(QStringLiteral("passwordField"), QString(), QStringLiteral("Password"));
+    username_ = field(QStringLiteral("usernameField"), QString(), Text::tr("Username"));
+    password_ = field(QStringLiteral("passwordField"), QString(), Text::tr("Password"));
     showPassword_ = revealButton(password_, QStringLiteral("password"), QStringLiteral("showPasswordButton"));
     auto* passwordRow = new QHBoxLayout;
     passwordRow->addWidget(password_, 1);
     passwordRow->addWidget(showPassword_);
-    form->addRow(QStringLiteral("Username"), username_);
-    form->addRow(QStringLiteral("Password"), passwordRow);
+    form->addRow(Text::tr("Username"), username_);
+    form->addRow(Text::tr("Password"), passwordRow);
     form->addRow(note(QStringLiteral("info.circle"), palette().color(QPalette::PlaceholderText),
-                      QStringLiteral("Credentials are stored securely in ") + PlatformTexts::keyringName()));
+                      Text::tr("Credentials are stored securely in ") + PlatformTexts::keyringName()));
     layout->addWidget(authenticationFields_);
     setAuthenticationOpen(false);
     return box;
@@ -387,7 +393,7 @@ QWidget* ServerEditor::buildAuthenticationSection()
 
 QWidget* ServerEditor::buildDeviceSection()
 {
-    auto* box = section(QStringLiteral("UPS Device"), QStringLiteral("deviceSection"));
+    auto* box = section(Text::tr("UPS Device"), QStringLiteral("deviceSection"));
     auto* layout = new QVBoxLayout(box);
     deviceStates_ = new QStackedWidget;
     deviceStates_->setObjectName(QStringLiteral("deviceStates"));
@@ -397,29 +403,29 @@ QWidget* ServerEditor::buildDeviceSection()
     auto* discoveryLayout = new QVBoxLayout(discovery);
     discoveryLayout->setContentsMargins(0, 0, 0, 0);
     discoveryLayout->addWidget(note(QStringLiteral("exclamationmark.triangle.fill"), toneColour(Tone::Orange),
-                                    QStringLiteral("UPS Device Discovery Required\nClick 'Test Connection' "
-                                                   "above to discover available UPS devices on your server")));
+                                    Text::tr("UPS Device Discovery Required\nClick 'Test Connection' "
+                                             "above to discover available UPS devices on your server")));
     discoveryLayout->addWidget(note(QStringLiteral("info.circle"), toneColour(Tone::Blue),
-                                    QStringLiteral("You must test the connection to automatically detect and select "
-                                                   "your UPS device. Manual entry is disabled to prevent typos.")));
+                                    Text::tr("You must test the connection to automatically detect and select "
+                                             "your UPS device. Manual entry is disabled to prevent typos.")));
 
     auto* current = new QWidget;
     current->setObjectName(QStringLiteral("currentDevice"));
     auto* currentLayout = new QVBoxLayout(current);
     currentLayout->setContentsMargins(0, 0, 0, 0);
     auto* currentRow = new QHBoxLayout;
-    currentRow->addWidget(new PlainLabel(QStringLiteral("Current UPS Device")));
+    currentRow->addWidget(new PlainLabel(Text::tr("Current UPS Device")));
     currentDevice_ = new PlainLabel;
     currentDevice_->setObjectName(QStringLiteral("currentDeviceName"));
     currentDevice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     currentRow->addWidget(currentDevice_, 1);
     QLabel* lock = symbolLabel(QStringLiteral("lock.fill"), palette().color(QPalette::PlaceholderText), 16);
-    lock->setToolTip(QStringLiteral("UPS name is read-only. Click 'Test Connection' to change it."));
+    lock->setToolTip(Text::tr("UPS name is read-only. Click 'Test Connection' to change it."));
     lock->setAccessibleName(lock->toolTip());
     currentRow->addWidget(lock);
     currentLayout->addLayout(currentRow);
-    auto* changeHint = new PlainLabel(QStringLiteral("To change the UPS device, click 'Test Connection' to discover "
-                                                     "available devices"));
+    auto* changeHint = new PlainLabel(Text::tr("To change the UPS device, click 'Test Connection' to discover "
+                                               "available devices"));
     changeHint->setWordWrap(true);
     makeSecondary(changeHint, 0.9);
     currentLayout->addWidget(changeHint);
@@ -430,18 +436,17 @@ QWidget* ServerEditor::buildDeviceSection()
     pickerLayout->setContentsMargins(0, 0, 0, 0);
     picker_ = new QComboBox;
     picker_->setObjectName(QStringLiteral("devicePicker"));
-    picker_->setToolTip(QStringLiteral("Select the UPS device to monitor. The name in [brackets] is the actual device "
-                                       "identifier."));
+    picker_->setToolTip(Text::tr("Select the UPS device to monitor. The name in [brackets] is the actual device "
+                                 "identifier."));
     picker_->setAccessibleName(QStringLiteral("Select UPS Device"));
     connect(picker_, &QComboBox::activated, this, [this](int index) {
         upsName_ = picker_->itemData(index).toString();
         updateButtons();
     });
-    pickerLayout->addRow(QStringLiteral("Select UPS Device"), picker_);
+    pickerLayout->addRow(Text::tr("Select UPS Device"), picker_);
     pickerLayout->addRow(note(QStringLiteral("checkmark.circle.fill"), toneColour(Tone::Green), QString(),
                               QStringLiteral("foundDevicesNote")));
-    auto* identifierHint =
-        new PlainLabel(QStringLiteral("The name in [brackets] is the device identifier used by NUT"));
+    auto* identifierHint = new PlainLabel(Text::tr("The name in [brackets] is the device identifier used by NUT"));
     makeSecondary(identifierHint, 0.9);
     pickerLayout->addRow(identifierHint);
 
@@ -471,16 +476,16 @@ void ServerEditor::setAuthenticationOpen(bool open)
 void ServerEditor::updateAuthenticationTitle()
 {
     const bool required = powersThisComputer_->isChecked();
-    const QString title = required ? QStringLiteral("Login (Required)") : QStringLiteral("Login (Optional)");
+    const QString title = required ? Text::tr("Login (Required)") : Text::tr("Login (Optional)");
     authenticationToggle_->setText(title);
     authenticationToggle_->setAccessibleName(title);
     authenticationHint_->setText(
-        required ? QStringLiteral("A UPS that powers this %1 needs a user of its NUT server that may log in as a "
-                                  "monitor (\"upsmon\" in the server's upsd.users).")
+        required ? Text::tr("A UPS that powers this %1 needs a user of its NUT server that may log in as a "
+                            "monitor (\"upsmon\" in the server's upsd.users).")
                        .arg(PlatformTexts::computer())
-                 : QStringLiteral("Only needed if your NUT server asks for a login."));
-    username_->setPlaceholderText(required ? QStringLiteral("Required") : QStringLiteral("Optional"));
-    password_->setPlaceholderText(required ? QStringLiteral("Required") : QStringLiteral("Optional"));
+                 : Text::tr("Only needed if your NUT server asks for a login."));
+    username_->setPlaceholderText(required ? Text::tr("Required") : Text::tr("Optional"));
+    password_->setPlaceholderText(required ? Text::tr("Required") : Text::tr("Optional"));
     if (required && !authenticationOpen_) {
         setAuthenticationOpen(true);
     }
@@ -500,7 +505,7 @@ void ServerEditor::updateDeviceSection()
     wholeServer_->setDevices(availableUPS_, server_.isNull() && availableUPS_.size() > 1);
     if (auto* found = findChild<QLabel*>(QStringLiteral("foundDevicesNote"))) {
         found->setText(ServerForms::foundText(availableUPS_.size()) +
-                       (availableUPS_.size() > 1 ? QStringLiteral(": choose one above.") : QStringLiteral(".")));
+                       (availableUPS_.size() > 1 ? Text::tr(": choose one above.") : QStringLiteral(".")));
     }
 }
 
@@ -714,7 +719,7 @@ void ServerEditor::save()
 
 void ServerEditor::showKeychainError(const QString& description)
 {
-    auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Keyring Error"),
+    auto* alert = new QMessageBox(QMessageBox::Warning, Text::tr("Keyring Error"),
                                   ServerForms::keychainErrorMessage(description), QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("keychainErrorAlert"));
     alert->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,8 +4,17 @@
 #include "core/Readings.h"
 #include "nut/StatusWords.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ServerForms)
+};
+} // namespace
 
 namespace ServerForms {
 
@@ -33,16 +42,16 @@ Tone statusTone(const QString& flags)
 QString badgeText(const QString& flags)
 {
     if (hasStatusFlag(flags, QLatin1String("FSD"))) {
-        return QStringLiteral("Forced Shutdown");
+        return Text::tr("Forced Shutdown");
     }
     if (hasStatusFlag(flags, QLatin1String("OL"))) {
-        return QStringLiteral("Online");
+        return Text::tr("Online");
     }
     if (hasStatusFlag(flags, QLatin1String("OB"))) {
-        return QStringLiteral("On Battery");
+        return Text::tr("On Battery");
     }
     if (hasStatusFlag(flags, QLatin1String("LB"))) {
-        return QStringLiteral("Low Battery");
+        return Text::tr("Low Battery");
     }
     return flags;
 }
@@ -53,14 +62,14 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
 {
     const bool isEnabled = server.isEnabled;
     Row row;
-    const QString where = server.thisComputer ? QStringLiteral("This %1 (UPower)").arg(PlatformTexts::computer())
+    const QString where = server.thisComputer ? Text::tr("This %1 (UPower)").arg(PlatformTexts::computer())
                                               : server.host + QLatin1Char(':') + QString::number(server.port);
     row.address = where + QStringLiteral(" • ") + server.upsName;
     row.disabledBadge = !isEnabled;
     row.powersBadge = server.powersThisComputer;
     if (isEnabled && server.nutTwin) {
-        row.nutTwinNote = QStringLiteral("A NUT driver has taken this UPS from UPower: the NUT server of this %1 "
-                                         "serves it as \"%2\".")
+        row.nutTwinNote = Text::tr("A NUT driver has taken this UPS from UPower: the NUT server of this %1 "
+                                   "serves it as \"%2\".")
                               .arg(PlatformTexts::computer(), *server.nutTwin);
     }
     if (isEnabled) {
@@ -71,11 +80,11 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
             row.securityTone = Tone::Green;
             break;
         case ConnectionSecurity::Kind::NotEncrypted:
-            row.security = QStringLiteral("Not encrypted");
+            row.security = Text::tr("Not encrypted");
             row.securityTone = Tone::Orange;
             break;
         case ConnectionSecurity::Kind::Available:
-            row.security = QStringLiteral("Encryption available: edit to turn it on");
+            row.security = Text::tr("Encryption available: edit to turn it on");
             row.securityTone = Tone::Blue;
             break;
         case ConnectionSecurity::Kind::Unknown:
@@ -103,18 +112,18 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
     }
     if (freshness.state != DataState::Live) {
         // The last status of a lost or silent server is not shown as live.
-        row.badge = freshness.state == DataState::Offline ? QStringLiteral("Offline") : QStringLiteral("Stale");
+        row.badge = freshness.state == DataState::Offline ? Text::tr("Offline") : Text::tr("Stale");
         row.badgeTone = Tone::Gray;
         row.dot = Tone::Gray;
         row.updated =
-            QStringLiteral("Updated: ") + QLocale().toString(status->lastUpdated().toLocalTime(), QLocale::ShortFormat);
+            Text::tr("Updated: ") + QLocale().toString(status->lastUpdated().toLocalTime(), QLocale::ShortFormat);
     }
     return row;
 }
 
 QString foundText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("Found 1 UPS") : QStringLiteral("Found %1 UPSes").arg(count);
+    return count == 1 ? Text::tr("Found 1 UPS") : Text::tr("Found %1 UPSes").arg(count);
 }
 
 DeviceSection deviceSection(bool isNewServer, bool hasDiscoveredDevices, bool hasAvailableDevices)
@@ -173,14 +182,13 @@ QString addSeveralText(qsizetype checked, qsizetype found)
     if (checked < 2) {
         return {};
     }
-    return checked == found ? QStringLiteral("Add All %1 UPSes").arg(checked)
-                            : QStringLiteral("Add %1 UPSes").arg(checked);
+    return checked == found ? Text::tr("Add All %1 UPSes").arg(checked) : Text::tr("Add %1 UPSes").arg(checked);
 }
 
 TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsName)
 {
     if (devices.isEmpty()) {
-        return {QStringLiteral("Connected, but no UPS devices found"), false, false, std::nullopt};
+        return {Text::tr("Connected, but no UPS devices found"), false, false, std::nullopt};
     }
     TestOutcome outcome{foundText(devices.size()), true, true, std::nullopt};
     if (currentUpsName.isEmpty()) {
@@ -192,14 +200,14 @@ TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsN
 TestOutcome failureOutcome(const QString& errorDescription)
 {
     // A client's own connection errors already say "Connection failed: ".
-    const QString prefix = QStringLiteral("Connection failed: ");
+    const QString prefix = Text::tr("Connection failed: ");
     return {errorDescription.startsWith(prefix) ? errorDescription : prefix + errorDescription, false, false,
             std::nullopt};
 }
 
 TestOutcome invalidPortOutcome()
 {
-    return {QStringLiteral("Invalid port number"), false, false, std::nullopt};
+    return {Text::tr("Invalid port number"), false, false, std::nullopt};
 }
 
 TestOutcome withRights(TestOutcome outcome, const std::optional<UserRights>& rights, const QString& username,
@@ -210,27 +218,27 @@ TestOutcome withRights(TestOutcome outcome, const std::optional<UserRights>& rig
     }
     const QString computer = PlatformTexts::computer();
     if (!rights->loggedIn) {
-        outcome.text += QStringLiteral("\nNot logged in: Orvik can watch the UPS, but its server will not wait for "
-                                       "this %1 before cutting the power.")
+        outcome.text += Text::tr("\nNot logged in: Orvik can watch the UPS, but its server will not wait for "
+                                 "this %1 before cutting the power.")
                             .arg(computer);
         return outcome;
     }
     if (!rights->protectedComputer) {
         // upsd says the same for a wrong password and for a user without the right.
-        outcome.text += QStringLiteral("\nThe server refused the login of \"%1\" (it said %2): the user name or "
-                                       "password is wrong, or the user may not log in as a monitor (\"upsmon\" in "
-                                       "the server's upsd.users).")
+        outcome.text += Text::tr("\nThe server refused the login of \"%1\" (it said %2): the user name or "
+                                 "password is wrong, or the user may not log in as a monitor (\"upsmon\" in "
+                                 "the server's upsd.users).")
                             .arg(username, NutProtocol::quoteForReason(rights->loginRefusal.value_or(QString())));
         if (powersThisComputer) {
-            outcome.text += QStringLiteral(" Until it may, the server will not wait for this %1 before cutting the "
-                                           "power.")
+            outcome.text += Text::tr(" Until it may, the server will not wait for this %1 before cutting the "
+                                     "power.")
                                 .arg(computer);
         }
         outcome.success = false;
         return outcome;
     }
-    outcome.text += QStringLiteral("\nLogged in as \"%1\": the server counts this %2 among those the UPS powers. "
-                                   "Whether the user may change settings or run commands shows when one is tried.")
+    outcome.text += Text::tr("\nLogged in as \"%1\": the server counts this %2 among those the UPS powers. "
+                             "Whether the user may change settings or run commands shows when one is tried.")
                         .arg(username, computer);
     return outcome;
 }
@@ -272,13 +280,13 @@ TlsOffer tlsOffer(const TlsReport& report, bool succeeded, const QString& mode, 
 QString tlsTestNote(const TlsReport& report)
 {
     if (report.encrypted && report.outcome) {
-        return QStringLiteral("🔒 Encrypted: %1, certificate %2")
+        return Text::tr("🔒 Encrypted: %1, certificate %2")
             .arg(report.outcome->protocol, report.outcome->trust == TlsOutcome::Trust::ByPin
-                                               ? QStringLiteral("trusted by its fingerprint")
-                                               : QStringLiteral("verified by a CA"));
+                                               ? Text::tr("trusted by its fingerprint")
+                                               : Text::tr("verified by a CA"));
     }
     if (report.notOffered) {
-        return QStringLiteral("Not encrypted: the server offers no TLS");
+        return Text::tr("Not encrypted: the server offers no TLS");
     }
     return {};
 }
@@ -288,14 +296,14 @@ QString certificateText(const TlsCertificate& certificate)
     const auto date = [](const QDateTime& time) {
         return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
     };
-    return QStringLiteral("Subject: %1\nIssuer: %2\nValid: %3 to %4\nSHA-256: %5")
+    return Text::tr("Subject: %1\nIssuer: %2\nValid: %3 to %4\nSHA-256: %5")
         .arg(certificate.subject, certificate.issuer, date(certificate.notBefore), date(certificate.notAfter),
              fingerprintForDisplay(certificate.sha256));
 }
 
 QString keychainErrorMessage(const QString& errorDescription)
 {
-    return QStringLiteral("Failed to save credentials to %1. Please check %2.\n\nError: ")
+    return Text::tr("Failed to save credentials to %1. Please check %2.\n\nError: ")
                .arg(PlatformTexts::keyringName(), PlatformTexts::keyringHint()) +
            errorDescription;
 }

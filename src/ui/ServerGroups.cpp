@@ -1,7 +1,16 @@
 #include "ui/ServerGroups.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QHash>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ServerGroups)
+};
+} // namespace
 
 namespace ServerGroups {
 
@@ -60,19 +69,18 @@ QString summary(const QList<Member>& records, const Group& group)
         }
     }
     const qsizetype count = group.members.size();
-    const QString upses = count == 1 ? QStringLiteral("1 UPS") : QStringLiteral("%1 UPSes").arg(count);
+    const QString upses = count == 1 ? Text::tr("1 UPS") : Text::tr("%1 UPSes").arg(count);
     if (enabled == count) {
         return upses;
     }
-    return enabled == 0 ? upses + QStringLiteral(", all disabled")
-                        : QStringLiteral("%1 of %2 enabled").arg(enabled).arg(upses);
+    return enabled == 0 ? upses + Text::tr(", all disabled") : Text::tr("%1 of %2 enabled").arg(enabled).arg(upses);
 }
 
 QString offerText(const QString& title, const QString& upsName, const QString& description)
 {
     const QString trimmed = description.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("New UPS on %1: %2").arg(title, upsName)
-                             : QStringLiteral("New UPS on %1: %2 (%3)").arg(title, upsName, trimmed);
+    return trimmed.isEmpty() ? Text::tr("New UPS on %1: %2").arg(title, upsName)
+                             : Text::tr("New UPS on %1: %2 (%3)").arg(title, upsName, trimmed);
 }
 
 } // namespace ServerGroups

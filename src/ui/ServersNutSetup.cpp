@@ -9,10 +9,19 @@
 
 #include <functional>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ServersNutSetup)
+};
+} // namespace
 
 namespace {
 
@@ -120,20 +129,20 @@ void ServersWindow::addNutSetupButtons(QVBoxLayout* text, NUTServer* server, con
         buttons->addWidget(button);
     };
     if (look.offersNutSetup) {
-        add(QStringLiteral("Set Up NUT for This UPS..."), QStringLiteral("rowSetUpNutButton"),
-            QStringLiteral("Serve this UPS with NUT on this computer: its commands and settings, the other computers "
-                           "it powers; its rules and history stay"),
+        add(Text::tr("Set Up NUT for This UPS..."), QStringLiteral("rowSetUpNutButton"),
+            Text::tr("Serve this UPS with NUT on this computer: its commands and settings, the other computers "
+                     "it powers; its rules and history stay"),
             [this](NUTServer* record) { openNutSetup(record->upowerDevice().value_or(QString())); });
     }
     if (look.offersRepair) {
-        add(QStringLiteral("Restart NUT's Driver..."), QStringLiteral("repairNutButton"),
-            QStringLiteral("Hand the UPS to NUT's driver again and restart the driver and upsd (the fix for stale "
-                           "data and a driver that cannot open the UPS)"),
+        add(Text::tr("Restart NUT's Driver..."), QStringLiteral("repairNutButton"),
+            Text::tr("Hand the UPS to NUT's driver again and restart the driver and upsd (the fix for stale "
+                     "data and a driver that cannot open the UPS)"),
             [this](NUTServer* record) { detach(repairNut(record), QStringLiteral("Restarting NUT's driver")); });
     }
     if (look.offersUndoSetup) {
-        add(QStringLiteral("Remove This NUT Set-Up..."), QStringLiteral("removeNutSetupButton"),
-            QStringLiteral("Put NUT's files back as they were before Orvik set NUT up, and stop what it started"),
+        add(Text::tr("Remove This NUT Set-Up..."), QStringLiteral("removeNutSetupButton"),
+            Text::tr("Put NUT's files back as they were before Orvik set NUT up, and stop what it started"),
             [this](NUTServer* record) { askToRemoveNutSetup(record); });
     }
     buttons->addStretch();
@@ -143,20 +152,20 @@ QMessageBox* ServersWindow::askToRemoveNutSetup(NUTServer* server)
 {
     // It changes the computer's configuration as root: asked first, and Cancel is what Return does.
     auto* question =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("Remove NUT Set-Up"),
-                        QStringLiteral("Remove Orvik's NUT set-up from this computer?"), QMessageBox::NoButton, this);
+        new QMessageBox(QMessageBox::Warning, Text::tr("Remove NUT Set-Up"),
+                        Text::tr("Remove Orvik's NUT set-up from this computer?"), QMessageBox::NoButton, this);
     question->setInformativeText(
-        QStringLiteral("NUT's files go back to what they were before Orvik's last set-up, and the NUT services it "
-                       "started are stopped. You will be asked for an administrator's password."));
+        Text::tr("NUT's files go back to what they were before Orvik's last set-up, and the NUT services it "
+                 "started are stopped. You will be asked for an administrator's password."));
     question->setObjectName(QStringLiteral("removeNutSetupQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     auto* alsoRecord =
-        new QCheckBox(QStringLiteral("Also stop watching \"%1\" (its rules and history go)").arg(server->name()));
+        new QCheckBox(Text::tr("Also stop watching \"%1\" (its rules and history go)").arg(server->name()));
     alsoRecord->setObjectName(QStringLiteral("removeNutSetupRecord"));
     alsoRecord->setChecked(true);
     question->setCheckBox(alsoRecord);
-    QPushButton* cancel = question->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    QPushButton* remove = question->addButton(QStringLiteral("Remove Set-Up"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = question->addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* remove = question->addButton(Text::tr("Remove Set-Up"), QMessageBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("confirmRemoveNutSetupButton"));
     question->setDefaultButton(cancel);
     connect(remove, &QPushButton::clicked, this, [this, record = QPointer<NUTServer>(server), alsoRecord] {
@@ -178,9 +187,9 @@ QCoro::Task<NutSetupRequest::Outcome> ServersWindow::removeNutSetup(QPointer<NUT
     if (outcome.ok && removeRecord && server) {
         deleteServer(server);
     }
-    showAnswer(this, QStringLiteral("removeNutSetupAnswer"), QStringLiteral("Remove NUT Set-Up"),
-               outcome.ok ? QStringLiteral("Orvik's NUT set-up is removed.")
-                          : QStringLiteral("Orvik's NUT set-up was not removed."),
+    showAnswer(this, QStringLiteral("removeNutSetupAnswer"), Text::tr("Remove NUT Set-Up"),
+               outcome.ok ? Text::tr("Orvik's NUT set-up is removed.")
+                          : Text::tr("Orvik's NUT set-up was not removed."),
                outcome);
     shownRows_.clear(); // whether a set-up is left to undo has changed
     scheduleRebuild();
@@ -203,9 +212,9 @@ QCoro::Task<NutSetupRequest::Outcome> ServersWindow::repairNut(QPointer<NUTServe
     if (outcome.ok && server) {
         detach(commands_.reconnectServer(server), QStringLiteral("Reconnecting a server"));
     }
-    showAnswer(this, QStringLiteral("repairNutAnswer"), QStringLiteral("Restart NUT's Driver"),
-               outcome.ok ? QStringLiteral("NUT serves %1 again.").arg(upsName)
-                          : QStringLiteral("NUT's driver of %1 did not come back.").arg(upsName),
+    showAnswer(this, QStringLiteral("repairNutAnswer"), Text::tr("Restart NUT's Driver"),
+               outcome.ok ? Text::tr("NUT serves %1 again.").arg(upsName)
+                          : Text::tr("NUT's driver of %1 did not come back.").arg(upsName),
                outcome);
     co_return outcome;
 }

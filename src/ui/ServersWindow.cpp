@@ -14,6 +14,7 @@
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,6 +23,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ServersWindow)
+};
+} // namespace
 
 namespace {
 
@@ -46,7 +55,7 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
                              KeychainManager& keychain, Clock& clock, QWidget* parent)
     : QWidget(parent), context_(context), clock_(clock), monitor_(monitor), commands_(commands), keychain_(keychain)
 {
-    const ListPage page = buildListPage(this, QStringLiteral("NUT Servers"), QStringLiteral("Add Server..."),
+    const ListPage page = buildListPage(this, Text::tr("NUT Servers"), Text::tr("Add Server..."),
                                         QStringLiteral("addServerButton"), QStringLiteral("serverList"));
     rows_ = page.rows;
     connect(page.addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
@@ -55,7 +64,7 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
     addLocal->setObjectName(QStringLiteral("addLocalUpsButton"));
     connect(addLocal, &QPushButton::clicked, this, [this] { openLocalUpsDialog(nullptr); });
     page.header->insertWidget(page.header->indexOf(page.addButton), addLocal);
-    nutSetupButton_ = new QPushButton(QStringLiteral("Set Up NUT for This UPS..."));
+    nutSetupButton_ = new QPushButton(Text::tr("Set Up NUT for This UPS..."));
     nutSetupButton_->setObjectName(QStringLiteral("setUpNutButton"));
     nutSetupButton_->hide(); // until a USB UPS is found
     connect(nutSetupButton_, &QPushButton::clicked, this, [this] { openNutSetup(); });
@@ -82,23 +91,23 @@ void ServersWindow::rebuild()
         auto* buttons = new QWidget;
         auto* row = new QHBoxLayout(buttons);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* addLocal = new QPushButton(QStringLiteral("Add This Computer's UPS..."));
+        auto* addLocal = new QPushButton(Text::tr("Add This Computer's UPS..."));
         addLocal->setObjectName(QStringLiteral("emptyAddLocalUpsButton"));
         connect(addLocal, &QPushButton::clicked, this, [this] { openLocalUpsDialog(nullptr); });
-        auto* add = new QPushButton(QStringLiteral("Add Server..."));
+        auto* add = new QPushButton(Text::tr("Add Server..."));
         add->setObjectName(QStringLiteral("emptyAddServerButton"));
         connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
         if (nutSetup_.detect && !nutSetup_.detect().isEmpty()) {
-            auto* setUpNut = new QPushButton(QStringLiteral("Set Up NUT for This UPS..."));
+            auto* setUpNut = new QPushButton(Text::tr("Set Up NUT for This UPS..."));
             setUpNut->setObjectName(QStringLiteral("emptySetUpNutButton"));
             connect(setUpNut, &QPushButton::clicked, this, [this] { openNutSetup(); });
             row->addWidget(setUpNut);
         }
         row->addWidget(addLocal);
         row->addWidget(add);
-        rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No Servers"),
-                                         QStringLiteral("Add a NUT server, or the UPS plugged into this %1, to start "
-                                                        "monitoring your UPS")
+        rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), Text::tr("No Servers"),
+                                         Text::tr("Add a NUT server, or the UPS plugged into this %1, to start "
+                                                  "monitoring your UPS")
                                              .arg(PlatformTexts::computer()),
                                          buttons));
         // The one thing to do here: Space or Return adds a server.
@@ -184,15 +193,15 @@ QWidget* ServersWindow::groupHeader(const ShownGroup& shown)
     top->addWidget(summary, 1);
     if (group.members.size() > 1) {
         const bool enable = !group.anyEnabled;
-        auto* toggle = new QPushButton(enable ? QStringLiteral("Enable All") : QStringLiteral("Disable All"));
+        auto* toggle = new QPushButton(enable ? Text::tr("Enable All") : Text::tr("Disable All"));
         toggle->setObjectName(QStringLiteral("groupToggleButton"));
-        toggle->setToolTip(enable ? QStringLiteral("Start monitoring every UPS of %1").arg(group.title)
-                                  : QStringLiteral("Stop monitoring every UPS of %1").arg(group.title));
+        toggle->setToolTip(enable ? Text::tr("Start monitoring every UPS of %1").arg(group.title)
+                                  : Text::tr("Stop monitoring every UPS of %1").arg(group.title));
         connect(toggle, &QPushButton::clicked, this,
                 [this, members = group.members, enable] { setGroupEnabled(members, enable); });
-        auto* remove = new QPushButton(QStringLiteral("Remove All"));
+        auto* remove = new QPushButton(Text::tr("Remove All"));
         remove->setObjectName(QStringLiteral("groupRemoveButton"));
-        remove->setToolTip(QStringLiteral("Delete the records of every UPS of %1").arg(group.title));
+        remove->setToolTip(Text::tr("Delete the records of every UPS of %1").arg(group.title));
         connect(remove, &QPushButton::clicked, this,
                 [this, members = group.members, title = group.title] { askToRemoveGroup(members, title); });
         top->addWidget(toggle);
@@ -210,7 +219,7 @@ QWidget* ServersWindow::groupHeader(const ShownGroup& shown)
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, toneColour(Tone::Blue));
         label->setPalette(colours);
-        auto* add = new QPushButton(QStringLiteral("Add"));
+        auto* add = new QPushButton(Text::tr("Add"));
         add->setObjectName(QStringLiteral("addNewUpsButton"));
         add->setAccessibleName(QStringLiteral("Add %1").arg(it.key()));
         connect(add, &QPushButton::clicked, this,
@@ -237,16 +246,16 @@ QMessageBox* ServersWindow::askToRemoveGroup(const QList<QUuid>& members, const 
 {
     // Several records go at once, with their rules and history: asked first, and Cancel is
     // what Return does.
-    auto* question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Remove All UPSes"),
-                                     QStringLiteral("Remove All UPSes of %1?").arg(title), QMessageBox::NoButton, this);
-    question->setInformativeText(QStringLiteral("The %1 records of %2 are deleted, with their shutdown rules and "
-                                                "their history. The server itself is not changed.")
+    auto* question = new QMessageBox(QMessageBox::Warning, Text::tr("Remove All UPSes"),
+                                     Text::tr("Remove All UPSes of %1?").arg(title), QMessageBox::NoButton, this);
+    question->setInformativeText(Text::tr("The %1 records of %2 are deleted, with their shutdown rules and "
+                                          "their history. The server itself is not changed.")
                                      .arg(members.size())
                                      .arg(title));
     question->setObjectName(QStringLiteral("removeGroupQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* cancel = question->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    QPushButton* remove = question->addButton(QStringLiteral("Remove All"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = question->addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* remove = question->addButton(Text::tr("Remove All"), QMessageBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("confirmRemoveAllButton"));
     question->setDefaultButton(cancel);
     connect(remove, &QPushButton::clicked, this, [this, members] { removeGroup(members); });
@@ -314,14 +323,14 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
     scaleFont(name, 1.15, true);
     headline->addWidget(name, 1);
     if (row.disabledBadge) {
-        headline->addWidget(badge(QStringLiteral("Disabled"), QColor(0, 0, 0, 20),
-                                  palette().color(QPalette::PlaceholderText), QStringLiteral("disabledBadge")));
+        headline->addWidget(badge(Text::tr("Disabled"), QColor(0, 0, 0, 20), palette().color(QPalette::PlaceholderText),
+                                  QStringLiteral("disabledBadge")));
     }
     if (row.powersBadge) {
         QColor wash = toneColour(Tone::Blue);
         wash.setAlphaF(0.15);
-        QLabel* powers = badge(QStringLiteral("Powers this %1").arg(PlatformTexts::computer()), wash,
-                               toneColour(Tone::Blue), QStringLiteral("powersBadge"));
+        QLabel* powers = badge(Text::tr("Powers this %1").arg(PlatformTexts::computer()), wash, toneColour(Tone::Blue),
+                               QStringLiteral("powersBadge"));
         powers->setAccessibleName(powers->text());
         headline->addWidget(powers);
     }
@@ -346,10 +355,10 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
     };
     if (row.loginProblem) {
         // The plain consequence first; the server's terms, for whoever sets the server up, under it.
-        addNote(QStringLiteral("⚠️ The server will not wait for this %1 before cutting the power.")
+        addNote(Text::tr("⚠️ The server will not wait for this %1 before cutting the power.")
                     .arg(PlatformTexts::computer()),
                 QStringLiteral("loginProblem"), Tone::Orange);
-        auto* details = new PlainLabel(QStringLiteral("Details: ") + *row.loginProblem);
+        auto* details = new PlainLabel(Text::tr("Details: ") + *row.loginProblem);
         details->setObjectName(QStringLiteral("loginProblemDetails"));
         details->setTextFormat(Qt::PlainText);
         details->setWordWrap(true);
@@ -364,10 +373,10 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
     }
     if (row.nutTwinNote) {
         addNote(*row.nutTwinNote, QStringLiteral("nutTwinNote"), Tone::Blue);
-        auto* switchButton = new QPushButton(QStringLiteral("Switch to the NUT Server"));
+        auto* switchButton = new QPushButton(Text::tr("Switch to the NUT Server"));
         switchButton->setObjectName(QStringLiteral("switchToNutButton"));
-        switchButton->setToolTip(QStringLiteral("Watch this UPS through the NUT server from now on; its rules and "
-                                                "history stay"));
+        switchButton->setToolTip(Text::tr("Watch this UPS through the NUT server from now on; its rules and "
+                                          "history stay"));
         QPointer<NUTServer> record(server);
         connect(switchButton, &QPushButton::clicked, this, [this, record] {
             if (record) {
@@ -411,9 +420,9 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
     const bool enabled = server->isEnabled();
     QToolButton* toggle =
         enabled ? iconButton(QStringLiteral("pause.circle.fill"), Tone::Orange,
-                             QStringLiteral("Disable monitoring for this server"), QStringLiteral("toggleButton"))
+                             Text::tr("Disable monitoring for this server"), QStringLiteral("toggleButton"))
                 : iconButton(QStringLiteral("play.circle.fill"), Tone::Green,
-                             QStringLiteral("Enable monitoring for this server"), QStringLiteral("toggleButton"));
+                             Text::tr("Enable monitoring for this server"), QStringLiteral("toggleButton"));
     QPointer<NUTServer> record(server);
     connect(toggle, &QToolButton::clicked, this, [this, record, enabled] {
         if (record) {
@@ -421,7 +430,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
         }
     });
     QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue,
-                                   QStringLiteral("Edit server configuration"), QStringLiteral("editButton"));
+                                   Text::tr("Edit server configuration"), QStringLiteral("editButton"));
     connect(edit, &QToolButton::clicked, this, [this, record] {
         if (record && record->isUPower()) {
             openLocalUpsDialog(record);
@@ -429,16 +438,16 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
             openEditor(record);
         }
     });
-    QToolButton* remove = iconButton(QStringLiteral("trash.circle.fill"), Tone::Red,
-                                     QStringLiteral("Delete this server"), QStringLiteral("deleteButton"));
+    QToolButton* remove = iconButton(QStringLiteral("trash.circle.fill"), Tone::Red, Text::tr("Delete this server"),
+                                     QStringLiteral("deleteButton"));
     connect(remove, &QToolButton::clicked, this, [this, record] {
         if (record) {
             deleteServer(record);
         }
     });
     QToolButton* controls =
-        iconButton(QStringLiteral("slider.horizontal.3"), Tone::Indigo,
-                   QStringLiteral("UPS controls: commands and settings"), QStringLiteral("controlsButton"));
+        iconButton(QStringLiteral("slider.horizontal.3"), Tone::Indigo, Text::tr("UPS controls: commands and settings"),
+                   QStringLiteral("controlsButton"));
     const QUuid id = server->id();
     connect(controls, &QToolButton::clicked, this, [this, id] { Q_EMIT controlsRequested(id); });
     controls->setVisible(!server->isUPower()); // UPower offers no commands or settings of the UPS
@@ -499,5 +508,5 @@ void ServersWindow::deleteServer(NUTServer* server)
         logLine(QStringLiteral("ERROR: Failed to delete credentials of server: ") + error.localizedDescription());
     }
     context_.deleteRecord(server);
-    context_.saveOrLog(QStringLiteral("ERROR: Failed to delete server: "));
+    context_.saveOrLog(Text::tr("ERROR: Failed to delete server: "));
 }

@@ -19,11 +19,20 @@
 #include "ui/Tone.h"
 #include "ui/Widgets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsView)
+};
+} // namespace
 
 SettingsView::SettingsView(Services services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), monitoring_(new MonitoringSection),
@@ -62,7 +71,7 @@ SettingsView::SettingsView(Services services, QWidget* parent)
     layout->setSpacing(14);
     auto* header = new QHBoxLayout;
     header->addWidget(symbolLabel(QStringLiteral("gear"), toneColour(Tone::Primary), 26));
-    auto* title = new PlainLabel(QStringLiteral("Settings"));
+    auto* title = new PlainLabel(Text::tr("Settings"));
     title->setAccessibleName(QStringLiteral("Settings"));
     scaleFont(title, 1.6, true);
     header->addWidget(title);
@@ -159,7 +168,7 @@ void SettingsView::loadSettings()
 {
     if (!record()) {
         services_.context.currentSettings();
-        services_.context.saveOrLog(QStringLiteral("Failed to save new AppSettings: "));
+        services_.context.saveOrLog(Text::tr("Failed to save new AppSettings: "));
     }
     fields_ = SettingsForms::fieldsFrom(*record());
     showFields();
@@ -177,7 +186,7 @@ void SettingsView::saveSettings()
     monitoring_->showRefusal(outcome.refreshIntervalRefused, fields_.refreshInterval);
     heartbeat_->showIntervalRefusal(outcome.heartbeatIntervalIgnored,
                                     QString::number(settings->heartbeatIntervalMinutes()));
-    services_.context.saveOrLog(QStringLiteral("Failed to save settings: "));
+    services_.context.saveOrLog(Text::tr("Failed to save settings: "));
     if (services_.refreshIntervalSaved) {
         services_.refreshIntervalSaved(settings->refreshInterval());
     }
@@ -196,7 +205,7 @@ void SettingsView::resetAllSettings()
     if (AppSettings* settings = record()) {
         SettingsForms::resetGeneralSettings(*settings, services_.clock.now());
         // The reset shows what the record holds either way; a later save writes it.
-        services_.context.saveOrLog(QStringLiteral("Failed to save settings: "));
+        services_.context.saveOrLog(Text::tr("Failed to save settings: "));
     }
     loadSettings();
 }

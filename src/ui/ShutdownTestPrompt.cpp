@@ -3,8 +3,17 @@
 #include "core/SignalWait.h"
 
 #include <chrono>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ShutdownTestPrompt)
+};
+} // namespace
 
 QCoro::Task<bool> ShutdownTestPrompt::confirmShutdown(QString message, QString informativeText)
 {
@@ -18,9 +27,9 @@ QCoro::Task<bool> ShutdownTestPrompt::confirmShutdown(QString message, QString i
     box->setObjectName(QStringLiteral("shutdownTestAlert"));
     box->setInformativeText(informativeText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box->addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton* shutdownNow = box->addButton(QStringLiteral("Shutdown Now"), QMessageBox::AcceptRole);
+    QPushButton* shutdownNow = box->addButton(Text::tr("Shutdown Now"), QMessageBox::AcceptRole);
     shutdownNow->setObjectName(QStringLiteral("shutdownNowButton"));
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);

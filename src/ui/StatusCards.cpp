@@ -4,7 +4,16 @@
 #include "nut/StatusWords.h"
 
 #include <array>
+#include <QCoreApplication>
 #include <QLocale>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(StatusCards)
+};
+} // namespace
 
 namespace StatusCards {
 namespace {
@@ -21,18 +30,18 @@ QString runtimeText(qint64 seconds)
 
 Group batteryGroup(const UPSStatus& status)
 {
-    Group group{QStringLiteral("Battery"), {}};
+    Group group{Text::tr("Battery"), {}};
     if (status.batteryCharge()) {
-        group.metrics << Metric{QStringLiteral("battery.100"), QStringLiteral("Charge"),
+        group.metrics << Metric{QStringLiteral("battery.100"), Text::tr("Charge"),
                                 wholeNumberText(*status.batteryCharge(), QStringLiteral("%")),
                                 chargeTone(*status.batteryCharge())};
     }
     if (status.batteryRuntime()) {
-        group.metrics << Metric{QStringLiteral("clock"), QStringLiteral("Runtime"),
-                                runtimeText(*status.batteryRuntime()), runtimeTone(*status.batteryRuntime())};
+        group.metrics << Metric{QStringLiteral("clock"), Text::tr("Runtime"), runtimeText(*status.batteryRuntime()),
+                                runtimeTone(*status.batteryRuntime())};
     }
     if (status.batteryVoltage()) {
-        group.metrics << Metric{QStringLiteral("bolt"), QStringLiteral("Voltage"),
+        group.metrics << Metric{QStringLiteral("bolt"), Text::tr("Voltage"),
                                 decimalText(*status.batteryVoltage(), 1, QStringLiteral("V")), Tone::Primary};
     }
     return group;
@@ -40,25 +49,25 @@ Group batteryGroup(const UPSStatus& status)
 
 Group powerGroup(const UPSStatus& status)
 {
-    Group group{QStringLiteral("Power"), {}};
+    Group group{Text::tr("Power"), {}};
     if (status.inputVoltage()) {
-        group.metrics << Metric{QStringLiteral("arrow.down.circle"), QStringLiteral("Input"),
+        group.metrics << Metric{QStringLiteral("arrow.down.circle"), Text::tr("Input"),
                                 decimalText(*status.inputVoltage(), 1, QStringLiteral("V")), Tone::Blue};
     }
     if (status.outputVoltage()) {
-        group.metrics << Metric{QStringLiteral("arrow.up.circle"), QStringLiteral("Output"),
+        group.metrics << Metric{QStringLiteral("arrow.up.circle"), Text::tr("Output"),
                                 decimalText(*status.outputVoltage(), 1, QStringLiteral("V")), Tone::Green};
     }
     if (status.upsLoad()) {
-        group.metrics << Metric{QStringLiteral("gauge"), QStringLiteral("Load"),
+        group.metrics << Metric{QStringLiteral("gauge"), Text::tr("Load"),
                                 wholeNumberText(*status.upsLoad(), QStringLiteral("%")), loadTone(*status.upsLoad())};
     }
     if (status.upsRealPower()) {
-        group.metrics << Metric{QStringLiteral("bolt.fill"), QStringLiteral("Real Power"),
+        group.metrics << Metric{QStringLiteral("bolt.fill"), Text::tr("Real Power"),
                                 wholeNumberText(*status.upsRealPower(), QStringLiteral("W")), Tone::Purple};
     }
     if (status.upsPower()) {
-        group.metrics << Metric{QStringLiteral("bolt"), QStringLiteral("Apparent"),
+        group.metrics << Metric{QStringLiteral("bolt"), Text::tr("Apparent"),
                                 wholeNumberText(*status.upsPower(), QStringLiteral("VA")), Tone::Indigo};
     }
     return group;
@@ -66,9 +75,9 @@ Group powerGroup(const UPSStatus& status)
 
 Group temperatureGroup(const UPSStatus& status)
 {
-    Group group{QStringLiteral("Temperature"), {}};
-    for (const auto& [label, value] : {std::pair{QStringLiteral("UPS"), status.upsTemperature()},
-                                       std::pair{QStringLiteral("Battery"), status.batteryTemperature()}}) {
+    Group group{Text::tr("Temperature"), {}};
+    for (const auto& [label, value] : {std::pair{Text::tr("UPS"), status.upsTemperature()},
+                                       std::pair{Text::tr("Battery"), status.batteryTemperature()}}) {
         if (value) {
             group.metrics << Metric{QStringLiteral("thermometer"), label, decimalText(*value, 1, QStringLiteral("°C")),
                                     temperatureTone(*value)};
@@ -79,13 +88,12 @@ Group temperatureGroup(const UPSStatus& status)
 
 Group batteryInformationGroup(const UPSStatus& status)
 {
-    Group group{QStringLiteral("Battery Information"), {}};
+    Group group{Text::tr("Battery Information"), {}};
     if (status.batteryDate()) {
-        group.metrics << Metric{QStringLiteral("calendar"), QStringLiteral("Installed"), *status.batteryDate(),
-                                Tone::Orange};
+        group.metrics << Metric{QStringLiteral("calendar"), Text::tr("Installed"), *status.batteryDate(), Tone::Orange};
     }
     if (status.batteryMfrDate()) {
-        group.metrics << Metric{QStringLiteral("calendar.badge.clock"), QStringLiteral("Manufactured"),
+        group.metrics << Metric{QStringLiteral("calendar.badge.clock"), Text::tr("Manufactured"),
                                 *status.batteryMfrDate(), Tone::Blue};
     }
     // The last self-test, as the UPS reports it (a battery test from the UPS controls, or its own).
@@ -95,8 +103,8 @@ Group batteryInformationGroup(const UPSStatus& status)
                           : result.contains(QLatin1String("pass")) ? Tone::Green
                                                                    : Tone::Secondary;
         group.metrics << Metric{QStringLiteral("testtube.2"),
-                                status.upsTestDate() ? QStringLiteral("Self-test, ") + *status.upsTestDate()
-                                                     : QStringLiteral("Last self-test"),
+                                status.upsTestDate() ? Text::tr("Self-test, ") + *status.upsTestDate()
+                                                     : Text::tr("Last self-test"),
                                 *status.upsTestResult(), tone};
     }
     return group;
@@ -107,47 +115,47 @@ Group batteryInformationGroup(const UPSStatus& status)
 std::pair<QString, Tone> state(const std::optional<QString>& upsStatus)
 {
     if (!upsStatus) {
-        return {QStringLiteral("Unknown"), Tone::Gray};
+        return {Text::tr("Unknown"), Tone::Gray};
     }
     if (has(upsStatus, "FSD")) {
-        return {QStringLiteral("Forced Shutdown"), Tone::Red};
+        return {Text::tr("Forced Shutdown"), Tone::Red};
     }
     if (has(upsStatus, "OVER")) {
-        return {QStringLiteral("Overload"), Tone::Red};
+        return {Text::tr("Overload"), Tone::Red};
     }
     if (has(upsStatus, "LB")) {
-        return {QStringLiteral("Low Battery"), Tone::Red};
+        return {Text::tr("Low Battery"), Tone::Red};
     }
     if (has(upsStatus, "OB")) {
-        return {QStringLiteral("On Battery"), Tone::Orange};
+        return {Text::tr("On Battery"), Tone::Orange};
     }
     if (has(upsStatus, "OL")) {
-        return {QStringLiteral("Online"), Tone::Green};
+        return {Text::tr("Online"), Tone::Green};
     }
     if (has(upsStatus, "OFF")) {
-        return {QStringLiteral("Off"), Tone::Gray};
+        return {Text::tr("Off"), Tone::Gray};
     }
-    return {QStringLiteral("Unknown"), Tone::Gray};
+    return {Text::tr("Unknown"), Tone::Gray};
 }
 
 QList<Indicator> indicators(const std::optional<QString>& upsStatus)
 {
     QList<Indicator> pills;
     if (has(upsStatus, "RB")) {
-        pills << Indicator{QStringLiteral("exclamationmark.battery"), QStringLiteral("Replace Battery"), Tone::Red};
+        pills << Indicator{QStringLiteral("exclamationmark.battery"), Text::tr("Replace Battery"), Tone::Red};
     }
     if (has(upsStatus, "DISCHRG")) {
-        pills << Indicator{QStringLiteral("battery.25"), QStringLiteral("Discharging"), Tone::Orange};
+        pills << Indicator{QStringLiteral("battery.25"), Text::tr("Discharging"), Tone::Orange};
     } else if (has(upsStatus, "CHRG")) {
-        pills << Indicator{QStringLiteral("battery.50.bolt"), QStringLiteral("Charging"), Tone::Green};
+        pills << Indicator{QStringLiteral("battery.50.bolt"), Text::tr("Charging"), Tone::Green};
     }
     static const std::array<Indicator, 6> rest{{
-        {QStringLiteral("arrow.triangle.branch"), QStringLiteral("Bypass"), Tone::Yellow},
-        {QStringLiteral("arrow.down.to.line"), QStringLiteral("Trim"), Tone::Blue},
-        {QStringLiteral("arrow.up.to.line"), QStringLiteral("Boost"), Tone::Blue},
-        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("Overload"), Tone::Red},
-        {QStringLiteral("gear"), QStringLiteral("Calibrating"), Tone::Purple},
-        {QStringLiteral("checkmark.circle"), QStringLiteral("Testing"), Tone::Purple},
+        {QStringLiteral("arrow.triangle.branch"), Text::tr("Bypass"), Tone::Yellow},
+        {QStringLiteral("arrow.down.to.line"), Text::tr("Trim"), Tone::Blue},
+        {QStringLiteral("arrow.up.to.line"), Text::tr("Boost"), Tone::Blue},
+        {QStringLiteral("exclamationmark.triangle"), Text::tr("Overload"), Tone::Red},
+        {QStringLiteral("gear"), Text::tr("Calibrating"), Tone::Purple},
+        {QStringLiteral("checkmark.circle"), Text::tr("Testing"), Tone::Purple},
     }};
     static const std::array<const char*, 6> flags{"BYPASS", "TRIM", "BOOST", "OVER", "CAL", "TEST"};
     for (size_t i = 0; i < flags.size(); ++i) {
@@ -183,9 +191,9 @@ std::optional<QString> securityText(const ConnectionSecurity& security)
 {
     switch (security.kind) {
     case ConnectionSecurity::Kind::Encrypted:
-        return QStringLiteral("🔒 Encrypted (%1)").arg(security.protocol);
+        return Text::tr("🔒 Encrypted (%1)").arg(security.protocol);
     case ConnectionSecurity::Kind::NotEncrypted:
-        return QStringLiteral("Not encrypted");
+        return Text::tr("Not encrypted");
     default:
         return std::nullopt;
     }
@@ -199,19 +207,18 @@ std::optional<BatteryLine> batteryLine(const BatteryCare::BatteryAge& age, const
     BatteryLine line;
     line.junk = age.junk;
     if (!age.installedOn) {
-        line.text = QStringLiteral("Battery age unknown: enter the day it was put in, in the server's settings");
+        line.text = Text::tr("Battery age unknown: enter the day it was put in, in the server's settings");
         return line;
     }
-    line.text = QStringLiteral("Battery %1 old (%2); replace by %3")
+    line.text = Text::tr("Battery %1 old (%2); replace by %3")
                     .arg(BatteryCare::ageText(*age.installedOn, today), age.sourceText(),
                          QLocale().toString(*age.replaceBy, QLocale::ShortFormat));
     switch (BatteryCare::reminderState(age.replaceBy, today)) {
     case BatteryCare::Reminder::soon:
-        line.badge = Indicator{QStringLiteral("exclamationmark.battery"), QStringLiteral("Replace soon"), Tone::Orange};
+        line.badge = Indicator{QStringLiteral("exclamationmark.battery"), Text::tr("Replace soon"), Tone::Orange};
         break;
     case BatteryCare::Reminder::due:
-        line.badge =
-            Indicator{QStringLiteral("exclamationmark.battery"), QStringLiteral("Replace the battery"), Tone::Red};
+        line.badge = Indicator{QStringLiteral("exclamationmark.battery"), Text::tr("Replace the battery"), Tone::Red};
         break;
     case BatteryCare::Reminder::none:
         break;
@@ -229,12 +236,12 @@ Card card(const QString& serverName, const UPSStatus& status, const Freshness& f
     std::tie(card.stateText, card.stateTone) = state(status.upsStatus());
     card.flags = indicators(status.upsStatus());
     const QDateTime taken = status.lastUpdated().toLocalTime();
-    card.updated = QStringLiteral("Updated: ") + QLocale().toString(taken.time(), QLocale::ShortFormat);
+    card.updated = Text::tr("Updated: ") + QLocale().toString(taken.time(), QLocale::ShortFormat);
     if (freshness.state != DataState::Live) {
         // The last status of a lost or silent server is shown for what it is, with its date.
-        card.stateText = freshness.state == DataState::Offline ? QStringLiteral("Offline") : QStringLiteral("Stale");
+        card.stateText = freshness.state == DataState::Offline ? Text::tr("Offline") : Text::tr("Stale");
         card.stateTone = Tone::Gray;
-        card.updated = QStringLiteral("Updated: ") + QLocale().toString(taken, QLocale::ShortFormat);
+        card.updated = Text::tr("Updated: ") + QLocale().toString(taken, QLocale::ShortFormat);
     }
     if (status.batteryCharge() || status.batteryRuntime()) {
         card.groups << batteryGroup(status);

@@ -13,6 +13,7 @@
 #include "ui/Widgets.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,6 +23,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(StatusWindow)
+};
+} // namespace
 
 namespace {
 
@@ -115,8 +124,8 @@ QLayout* historyRow(const CardHistory& history)
 {
     auto* row = new QHBoxLayout;
     for (HistoryMetric metric : {HistoryMetric::charge, HistoryMetric::load}) {
-        auto* label = new PlainLabel(metric == HistoryMetric::charge ? QStringLiteral("Charge, 24 h")
-                                                                     : QStringLiteral("Load, 24 h"));
+        auto* label =
+            new PlainLabel(metric == HistoryMetric::charge ? Text::tr("Charge, 24 h") : Text::tr("Load, 24 h"));
         makeSecondary(label, 0.85);
         row->addWidget(label);
         auto* sparkline = new Sparkline(metric);
@@ -124,7 +133,7 @@ QLayout* historyRow(const CardHistory& history)
         showSpans(sparkline, history.spans, history.from, history.to);
         row->addWidget(sparkline, 1);
     }
-    auto* open = new QPushButton(QStringLiteral("History..."));
+    auto* open = new QPushButton(Text::tr("History..."));
     open->setObjectName(QStringLiteral("cardHistoryButton"));
     open->setAccessibleName(QStringLiteral("History"));
     QObject::connect(open, &QPushButton::clicked, open, history.open);
@@ -143,7 +152,7 @@ QLayout* batteryRow(const StatusCards::BatteryLine& battery, const std::function
     makeSecondary(age, 0.9);
     texts->addWidget(age);
     for (const QString& junk : battery.junk) {
-        auto* note = new PlainLabel(QStringLiteral("The UPS reports %1").arg(junk));
+        auto* note = new PlainLabel(Text::tr("The UPS reports %1").arg(junk));
         note->setObjectName(QStringLiteral("cardBatteryJunk"));
         note->setWordWrap(true);
         makeSecondary(note, 0.85);
@@ -155,7 +164,7 @@ QLayout* batteryRow(const StatusCards::BatteryLine& battery, const std::function
         badge->setObjectName(QStringLiteral("cardBatteryBadge"));
         row->addWidget(badge, 0, Qt::AlignTop);
     }
-    auto* button = new QPushButton(QStringLiteral("I Replaced the Battery"));
+    auto* button = new QPushButton(Text::tr("I Replaced the Battery"));
     button->setObjectName(QStringLiteral("batteryReplacedButton"));
     QObject::connect(button, &QPushButton::clicked, button, replaced);
     row->addWidget(button, 0, Qt::AlignTop);
@@ -242,7 +251,7 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
         footer->addWidget(security);
     }
     if (!card.thisComputer) { // UPower offers no commands or settings of the UPS
-        auto* controls = new QPushButton(QStringLiteral("Controls..."));
+        auto* controls = new QPushButton(Text::tr("Controls..."));
         controls->setObjectName(QStringLiteral("cardControlsButton"));
         controls->setAccessibleName(QStringLiteral("Controls"));
         QObject::connect(controls, &QPushButton::clicked, controls, openControls);
@@ -255,15 +264,15 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
 // With no server set up, the way to add one; with servers but no status yet, the way to them.
 QWidget* emptyState(bool anyServer, const std::function<void()>& openServers)
 {
-    auto* button = new QPushButton(anyServer ? QStringLiteral("Manage Servers...") : QStringLiteral("Add Server..."));
+    auto* button = new QPushButton(anyServer ? Text::tr("Manage Servers...") : Text::tr("Add Server..."));
     button->setObjectName(QStringLiteral("emptyServersButton"));
     QObject::connect(button, &QPushButton::clicked, button, openServers);
     if (!anyServer) {
-        return emptyStatePanel(QStringLiteral("server.rack"), QStringLiteral("No UPS Set Up"),
-                               QStringLiteral("Add the NUT server of your UPS to see its status here"), button);
+        return emptyStatePanel(QStringLiteral("server.rack"), Text::tr("No UPS Set Up"),
+                               Text::tr("Add the NUT server of your UPS to see its status here"), button);
     }
-    return emptyStatePanel(QStringLiteral("bolt.slash"), QStringLiteral("No Active Monitors"),
-                           QStringLiteral("No enabled server has answered yet"), button);
+    return emptyStatePanel(QStringLiteral("bolt.slash"), Text::tr("No Active Monitors"),
+                           Text::tr("No enabled server has answered yet"), button);
 }
 
 } // namespace
@@ -318,7 +327,7 @@ StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorC
 void StatusWindow::updateMonitoringAction()
 {
     const bool monitoring = monitor_.isMonitoring();
-    monitoringAction_->setText(monitoring ? QStringLiteral("Stop Monitoring") : QStringLiteral("Start Monitoring"));
+    monitoringAction_->setText(monitoring ? Text::tr("Stop Monitoring") : Text::tr("Start Monitoring"));
     monitoringAction_->setIcon(
         SymbolIcons::icon(monitoring ? QStringLiteral("pause.circle.fill") : QStringLiteral("play.circle.fill")));
 }
@@ -356,7 +365,7 @@ void StatusWindow::rebuild()
         StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()),
                                                    monitor_.connectionSecurity(server->id()));
         if (server->isUPower()) {
-            card.thisComputer = QStringLiteral("This %1 (UPower)").arg(PlatformTexts::computer());
+            card.thisComputer = Text::tr("This %1 (UPower)").arg(PlatformTexts::computer());
         }
         const QDate today = (history_ ? history_->now() : QDateTime::currentDateTime()).toLocalTime().date();
         card.battery = StatusCards::batteryLine(BatteryCare::batteryAge(status->batteryDate(), status->batteryMfrDate(),

@@ -6,6 +6,7 @@
 #include "ui/Widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -17,6 +18,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(UpsControlsWindow)
+};
+} // namespace
 
 namespace {
 
@@ -54,7 +63,7 @@ ControlRow controlRow(const QString& kind, const QString& name, const QString& d
     scaleFont(title, 1.0, true);
     texts->addWidget(title);
     if (!description.isEmpty()) {
-        texts->addWidget(secondaryLabel(QStringLiteral("NUT name: ") + name));
+        texts->addWidget(secondaryLabel(Text::tr("NUT name: ") + name));
     }
     controls->addLayout(texts, 1);
     auto* state = new PlainLabel;
@@ -108,15 +117,15 @@ UpsControlsWindow::UpsControlsWindow(const NUTServer& server, std::unique_ptr<Up
     title->setObjectName(QStringLiteral("controlsTitle"));
     scaleFont(title, 1.3, true);
     layout->addWidget(title);
-    status_ = secondaryLabel(QStringLiteral("Connecting…"), QStringLiteral("controlsStatus"));
+    status_ = secondaryLabel(Text::tr("Connecting…"), QStringLiteral("controlsStatus"));
     layout->addWidget(status_);
     if (!hasCredentials_) {
         auto* banner = new QHBoxLayout;
-        banner->addWidget(secondaryLabel(QStringLiteral("Commands and settings need the user name and password of a "
-                                                        "user with the rights in upsd.users; this server has none."),
+        banner->addWidget(secondaryLabel(Text::tr("Commands and settings need the user name and password of a "
+                                                  "user with the rights in upsd.users; this server has none."),
                                          QStringLiteral("credentialsNote")),
                           1);
-        auto* add = new QPushButton(QStringLiteral("Add Credentials..."));
+        auto* add = new QPushButton(Text::tr("Add Credentials..."));
         add->setObjectName(QStringLiteral("addCredentialsButton"));
         connect(add, &QPushButton::clicked, this, [this] {
             if (options_.editServer) {
@@ -150,8 +159,7 @@ QCoro::Task<void> UpsControlsWindow::load()
         variables = co_await controls->listWritableVariables();
     } catch (const NUTClientError& error) {
         if (self) {
-            showState(status_, QStringLiteral("Could not read the controls: ") + error.localizedDescription(),
-                      Tone::Red);
+            showState(status_, Text::tr("Could not read the controls: ") + error.localizedDescription(), Tone::Red);
             loaded_ = true;
         }
         co_return;
@@ -165,7 +173,7 @@ namespace {
 // "1,000 more commands are not shown: only the first 2,000 are.": what a listing's cap left out.
 QString notShownText(qsizetype count, const QString& what)
 {
-    return QStringLiteral("%1 more %2 are not shown: only the first %3 are.")
+    return Text::tr("%1 more %2 are not shown: only the first %3 are.")
         .arg(QLocale().toString(qlonglong(count)), what, QLocale().toString(qlonglong(UpsControls::maxListed)));
 }
 
@@ -181,16 +189,15 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
                                                ControlListing<WritableVariable> variables)
 {
     QPointer<UpsControlsWindow> self(this);
-    QString summary = QStringLiteral("%1 commands and %2 settings. \"OK\" from the server only means it passed a "
-                                     "request on; each result below is what the UPS driver reported.")
+    QString summary = Text::tr("%1 commands and %2 settings. \"OK\" from the server only means it passed a "
+                               "request on; each result below is what the UPS driver reported.")
                           .arg(QLocale().toString(qlonglong(commands.items.size() + commands.notListed)),
                                QLocale().toString(qlonglong(variables.items.size() + variables.notListed)));
     if (commands.detailsLeftOut || variables.detailsLeftOut) {
-        summary +=
-            QStringLiteral(" Descriptions past the first %1 KB are left out.").arg(UpsControls::maxDetailBytes / 1024);
+        summary += Text::tr(" Descriptions past the first %1 KB are left out.").arg(UpsControls::maxDetailBytes / 1024);
     }
     showState(status_, summary, Tone::Secondary);
-    const QString noCredentials = QStringLiteral("Disabled: no user name and password are set for this server.");
+    const QString noCredentials = Text::tr("Disabled: no user name and password are set for this server.");
 
     // Commands by what they do, the groups in a fixed order.
     for (CommandGroup group : {CommandGroup::beeper, CommandGroup::batteryTest, CommandGroup::load,
@@ -205,7 +212,7 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
 
     commandsNote_ = secondaryLabel(hasCredentials_ ? QString() : noCredentials, QStringLiteral("commandsNote"));
     commandsNote_->setVisible(!hasCredentials_);
-    auto* commandsBox = new QGroupBox(QStringLiteral("Commands"));
+    auto* commandsBox = new QGroupBox(Text::tr("Commands"));
     commandsBox->setObjectName(QStringLiteral("commandsBox"));
     auto* commandsLayout = new QVBoxLayout(commandsBox);
     commandsBox_ = commandsBox;
@@ -222,7 +229,7 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
     };
     addPager(commandPages_, commandsLayout);
     if (commands_.isEmpty()) {
-        commandsLayout->addWidget(secondaryLabel(QStringLiteral("The UPS offers no commands.")));
+        commandsLayout->addWidget(secondaryLabel(Text::tr("The UPS offers no commands.")));
     }
     if (commands.notListed > 0) {
         commandsLayout->addWidget(secondaryLabel(notShownText(commands.notListed, QStringLiteral("commands")),
@@ -231,7 +238,7 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
 
     settingsNote_ = secondaryLabel(hasCredentials_ ? QString() : noCredentials, QStringLiteral("settingsNote"));
     settingsNote_->setVisible(!hasCredentials_);
-    auto* settingsBox = new QGroupBox(QStringLiteral("Settings"));
+    auto* settingsBox = new QGroupBox(Text::tr("Settings"));
     settingsBox->setObjectName(QStringLiteral("settingsBox"));
     auto* settingsLayout = new QVBoxLayout(settingsBox);
     settingsBox_ = settingsBox;
@@ -242,7 +249,7 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
     };
     addPager(settingPages_, settingsLayout);
     if (variables_.isEmpty()) {
-        settingsLayout->addWidget(secondaryLabel(QStringLiteral("The UPS has no settings that can be changed.")));
+        settingsLayout->addWidget(secondaryLabel(Text::tr("The UPS has no settings that can be changed.")));
     }
     if (variables.notListed > 0) {
         settingsLayout->addWidget(secondaryLabel(notShownText(variables.notListed, QStringLiteral("settings")),
@@ -273,9 +280,9 @@ void UpsControlsWindow::addPager(ListPages& pages, QVBoxLayout* box)
     pages.box = box;
     auto* bar = new QHBoxLayout;
     const QString prefix = pages.what;
-    pages.position = secondaryLabel(QString(), prefix + QStringLiteral("Page"));
-    pages.previous = pageButton(QStringLiteral("Previous"), prefix + QStringLiteral("Previous"));
-    pages.next = pageButton(QStringLiteral("Next"), prefix + QStringLiteral("Next"));
+    pages.position = secondaryLabel(QString(), prefix + Text::tr("Page"));
+    pages.previous = pageButton(Text::tr("Previous"), prefix + Text::tr("Previous"));
+    pages.next = pageButton(Text::tr("Next"), prefix + Text::tr("Next"));
     bar->addWidget(pages.position, 1);
     bar->addWidget(pages.previous);
     bar->addWidget(pages.next);
@@ -327,7 +334,7 @@ QCoro::Task<void> UpsControlsWindow::showPage(ListPages& pages, int page)
     rows->show();
     pages.page = page;
     pages.position->setText(
-        QStringLiteral("%1–%2 of %3 %4")
+        Text::tr("%1–%2 of %3 %4")
             .arg(QLocale().toString(first + 1), QLocale().toString(end), QLocale().toString(pages.count), pages.what));
     pages.previous->setEnabled(page > 0);
     pages.next->setEnabled(page + 1 < pageCount);
@@ -338,7 +345,7 @@ QWidget* UpsControlsWindow::commandRow(const UpsCommand& command)
     // Its state line is found by name when the command runs.
     const ControlRow frame = controlRow(QStringLiteral("command"), command.name, command.description);
     QHBoxLayout* layout = frame.controls;
-    auto* button = new QPushButton(cutsPower(command.name) ? QStringLiteral("Run...") : QStringLiteral("Run"));
+    auto* button = new QPushButton(cutsPower(command.name) ? Text::tr("Run...") : Text::tr("Run"));
     button->setObjectName(QStringLiteral("run_") + command.name);
     button->setAccessibleName(QStringLiteral("Run ") + command.name);
     connect(button, &QPushButton::clicked, this,
@@ -394,13 +401,13 @@ QWidget* UpsControlsWindow::settingRow(const WritableVariable& variable)
     editor->setAccessibleName(variable.name);
     editor->setMinimumWidth(110);
     layout->addWidget(editor, 0, Qt::AlignTop);
-    auto* applyButton = new QPushButton(QStringLiteral("Apply"));
+    auto* applyButton = new QPushButton(Text::tr("Apply"));
     applyButton->setObjectName(QStringLiteral("apply_") + variable.name);
     applyButton->setAccessibleName(QStringLiteral("Apply ") + variable.name);
     connect(applyButton, &QPushButton::clicked, this, [this, variable, valueOf, state] {
         const QString value = valueOf();
         if (const std::optional<QString> problem = valueProblem(variable, value)) {
-            showState(state, QStringLiteral("Not sent: %1 takes %2").arg(variable.name, *problem), Tone::Red);
+            showState(state, Text::tr("Not sent: %1 takes %2").arg(variable.name, *problem), Tone::Red);
             return;
         }
         detach(apply(variable, value), QStringLiteral("UPS setting"));
@@ -413,15 +420,14 @@ std::unique_ptr<QMessageBox> UpsControlsWindow::confirmation(const QString& comm
                                                              const QString& ups, const QString& serverName)
 {
     const QString what = description.isEmpty() ? command : QStringLiteral("\"%1\" (%2)").arg(description, command);
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Cut the Power?"),
-                                             QStringLiteral("Run %1 on the UPS %2 of %3?").arg(what, ups, serverName),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, Text::tr("Cut the Power?"),
+                                             Text::tr("Run %1 on the UPS %2 of %3?").arg(what, ups, serverName),
                                              QMessageBox::Yes | QMessageBox::Cancel);
     box->setObjectName(QStringLiteral("cutPowerQuestion"));
     box->setTextFormat(Qt::PlainText); // the description is the server's text
     box->setInformativeText(
-        QStringLiteral("Everything plugged into the UPS %1 loses power, this computer too if it is one of them.")
-            .arg(ups));
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Cut the Power"));
+        Text::tr("Everything plugged into the UPS %1 loses power, this computer too if it is one of them.").arg(ups));
+    box->button(QMessageBox::Yes)->setText(Text::tr("Cut the Power"));
     box->setDefaultButton(QMessageBox::Cancel);
     return box;
 }
@@ -439,7 +445,7 @@ QCoro::Task<void> UpsControlsWindow::run(UpsCommand command)
             co_return;
         }
     }
-    showState(state, QStringLiteral("Sending…"), Tone::Secondary);
+    showState(state, Text::tr("Sending…"), Tone::Secondary);
     button->setEnabled(false);
     ControlOutcome outcome;
     std::optional<QString> testResult;
@@ -451,7 +457,7 @@ QCoro::Task<void> UpsControlsWindow::run(UpsCommand command)
             testResult = co_await connection_->readVariable(QStringLiteral("ups.test.result"));
         }
     } catch (const NUTClientError& error) {
-        outcome = {ControlOutcome::State::failed, QString(), QStringLiteral("Failed: ") + error.localizedDescription()};
+        outcome = {ControlOutcome::State::failed, QString(), Text::tr("Failed: ") + error.localizedDescription()};
     }
     if (!self) {
         co_return;
@@ -463,7 +469,7 @@ QCoro::Task<void> UpsControlsWindow::run(UpsCommand command)
         button->setEnabled(true);
     }
     if (testResult) {
-        outcome.text += QStringLiteral("; the UPS reports: ") + *testResult;
+        outcome.text += Text::tr("; the UPS reports: ") + *testResult;
     }
     logLine(QStringLiteral("UPS command %1 on %2: %3").arg(command.name, serverName_, outcome.text));
     if (state) {
@@ -479,7 +485,7 @@ QCoro::Task<void> UpsControlsWindow::apply(WritableVariable variable, QString va
     QPointer<UpsControlsWindow> self(this);
     auto* state = findChild<QLabel*>(QStringLiteral("state_") + variable.name);
     auto* button = findChild<QPushButton*>(QStringLiteral("apply_") + variable.name);
-    showState(state, QStringLiteral("Sending…"), Tone::Secondary);
+    showState(state, Text::tr("Sending…"), Tone::Secondary);
     button->setEnabled(false);
     ControlOutcome outcome;
     std::optional<QString> readBack;
@@ -490,7 +496,7 @@ QCoro::Task<void> UpsControlsWindow::apply(WritableVariable variable, QString va
             readBack = co_await connection_->readVariable(variable.name);
         }
     } catch (const NUTClientError& error) {
-        outcome = {ControlOutcome::State::failed, QString(), QStringLiteral("Failed: ") + error.localizedDescription()};
+        outcome = {ControlOutcome::State::failed, QString(), Text::tr("Failed: ") + error.localizedDescription()};
     }
     if (!self) {
         co_return;
@@ -520,7 +526,7 @@ void UpsControlsWindow::refuse(ControlRequest::Kind kind, const QString& why)
     const bool commands = kind == ControlRequest::Kind::command;
     QLabel* note = commands ? commandsNote_ : settingsNote_;
     QWidget* box = commands ? commandsBox_ : settingsBox_;
-    note->setText(QStringLiteral("Disabled: ") + why.section(QStringLiteral("Failed: "), 1));
+    note->setText(Text::tr("Disabled: ") + why.section(Text::tr("Failed: "), 1));
     note->setVisible(true);
     box->setEnabled(false);
 }

@@ -5,24 +5,33 @@
 #include "ui/Widgets.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(WholeServerChecks)
+};
+} // namespace
 
 WholeServerChecks::WholeServerChecks(QWidget* parent) : QWidget(parent), checks_(new QListWidget), add_(new QPushButton)
 {
     setObjectName(QStringLiteral("wholeServer"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
-    layout->addWidget(new PlainLabel(QStringLiteral("Or add several UPSes of this server at once:")));
+    layout->addWidget(new PlainLabel(Text::tr("Or add several UPSes of this server at once:")));
     checks_->setObjectName(QStringLiteral("upsCheckList"));
     checks_->setAccessibleName(QStringLiteral("UPSes to add"));
     connect(checks_, &QListWidget::itemChanged, this, &WholeServerChecks::checksChanged);
     layout->addWidget(checks_);
     auto* note = new PlainLabel(
-        QStringLiteral("Each checked UPS becomes a record with this server's address, encryption and login (one "
-                       "keyring item for all of them). Only the UPS chosen above powers this %1.")
+        Text::tr("Each checked UPS becomes a record with this server's address, encryption and login (one "
+                 "keyring item for all of them). Only the UPS chosen above powers this %1.")
             .arg(PlatformTexts::computer()));
     note->setWordWrap(true);
     makeSecondary(note, 0.9);
@@ -67,6 +76,6 @@ QStringList WholeServerChecks::checkedUpsNames() const
 void WholeServerChecks::updateButton(bool fieldsReady)
 {
     const QString text = ServerForms::addSeveralText(checkedUpsNames().size(), found_);
-    add_->setText(text.isEmpty() ? QStringLiteral("Add All UPSes") : text);
+    add_->setText(text.isEmpty() ? Text::tr("Add All UPSes") : text);
     add_->setEnabled(fieldsReady && !text.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "ui/SymbolIcons.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -22,6 +23,14 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Widgets)
+};
+} // namespace
 
 QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size)
 {
@@ -188,7 +197,7 @@ QToolButton* revealButton(QLineEdit* secret, const QString& what, const QString&
         const bool visible = button->isChecked();
         secret->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
         button->setIcon(SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
-        const QString help = (visible ? QStringLiteral("Hide ") : QStringLiteral("Show ")) + what;
+        const QString help = (visible ? Text::tr("Hide ") : Text::tr("Show ")) + what;
         button->setToolTip(help);
         button->setAccessibleName(help);
     };
@@ -414,7 +423,7 @@ QWidget* storeProblemBanner(const QString& text, const QString& folder)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(label, 1);
     if (!folder.isEmpty()) {
-        auto* open = new QPushButton(QStringLiteral("Open Folder"));
+        auto* open = new QPushButton(Text::tr("Open Folder"));
         open->setObjectName(QStringLiteral("openStoreFolderButton"));
         open->setToolTip(folder);
         QObject::connect(open, &QPushButton::clicked, open,

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,60 +21,65 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(AdvancedSection)
+};
+} // namespace
+
 using namespace SettingsParts;
 using namespace std::chrono_literals;
 
 AdvancedSection::AdvancedSection(DebugLogManager& debugLog, Clock& clock)
-    : SettingsSection(QStringLiteral("wrench.and.screwdriver"), QStringLiteral("Advanced"),
-                      QStringLiteral("advancedBox")),
+    : SettingsSection(QStringLiteral("wrench.and.screwdriver"), Text::tr("Advanced"), QStringLiteral("advancedBox")),
       debugLog_(debugLog), clock_(clock)
 {
     chooseReportFile_ = [this] {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save Report"),
-                                            folder + QStringLiteral("/orvik-report.txt"),
-                                            QStringLiteral("Text files (*.txt)"));
+        return QFileDialog::getSaveFileName(this, Text::tr("Save Report"), folder + QStringLiteral("/orvik-report.txt"),
+                                            Text::tr("Text files (*.txt)"));
     };
 
     auto* reset = new QPushButton(SymbolIcons::tinted(QStringLiteral("arrow.counterclockwise"), toneColour(Tone::Red)),
-                                  QStringLiteral("Reset All Settings"));
+                                  Text::tr("Reset All Settings"));
     reset->setObjectName(QStringLiteral("resetButton"));
     QPalette palette = reset->palette();
     palette.setColor(QPalette::ButtonText, toneColour(Tone::Red));
     reset->setPalette(palette);
     content()->addWidget(row({reset}));
-    content()->addWidget(note(QStringLiteral("This will reset all settings to their default values. Your servers and "
-                                             "rules will not be affected.")));
+    content()->addWidget(note(Text::tr("This will reset all settings to their default values. Your servers and "
+                                       "rules will not be affected.")));
     connect(reset, &QPushButton::clicked, this, &AdvancedSection::resetRequested);
     auto* forget = new QPushButton(SymbolIcons::tinted(QStringLiteral("trash.circle.fill"), toneColour(Tone::Red)),
-                                   QStringLiteral("Forget All Orvik Data..."));
+                                   Text::tr("Forget All Orvik Data..."));
     forget->setObjectName(QStringLiteral("forgetDataButton"));
     forget->setPalette(palette);
     content()->addWidget(row({forget}));
-    content()->addWidget(note(QStringLiteral("Settings, servers, rules, history, the servers' passwords in the "
-                                             "keyring and the login entry: all of it, before you quit.")));
+    content()->addWidget(note(Text::tr("Settings, servers, rules, history, the servers' passwords in the "
+                                       "keyring and the login entry: all of it, before you quit.")));
     connect(forget, &QPushButton::clicked, this, &AdvancedSection::forgetRequested);
 
     content()->addWidget(divider());
     const bool canSubmit = debugLog_.canSubmit();
-    content()->addWidget(
-        subheading(canSubmit ? QStringLiteral("Debug Log Submission") : QStringLiteral("Diagnostic Report")));
-    content()->addWidget(note(QStringLiteral("A report to help find a problem: Orvik's version, its settings, your "
-                                             "servers and rules (passwords left out), what each server answers now, "
-                                             "and the last log lines.")));
-    leaveOutNames_ = toggle(QStringLiteral("Leave out this computer's name and the servers' user names"),
+    content()->addWidget(subheading(canSubmit ? Text::tr("Debug Log Submission") : Text::tr("Diagnostic Report")));
+    content()->addWidget(note(Text::tr("A report to help find a problem: Orvik's version, its settings, your "
+                                       "servers and rules (passwords left out), what each server answers now, "
+                                       "and the last log lines.")));
+    leaveOutNames_ = toggle(Text::tr("Leave out this computer's name and the servers' user names"),
                             QStringLiteral("leaveOutNamesToggle"));
     leaveOutNames_->setChecked(true);
     content()->addWidget(leaveOutNames_);
-    email_ = textField(QStringLiteral("debugEmailField"), QStringLiteral("Your email address"),
-                       QStringLiteral("Your email address"));
+    email_ =
+        textField(QStringLiteral("debugEmailField"), Text::tr("Your email address"), Text::tr("Your email address"));
     content()->addWidget(email_);
-    auto* concernLabel = new PlainLabel(QStringLiteral("What issue are you experiencing?"));
+    auto* concernLabel = new PlainLabel(Text::tr("What issue are you experiencing?"));
     content()->addWidget(concernLabel);
     concern_ = new QPlainTextEdit;
     concern_->setObjectName(QStringLiteral("debugConcernEditor"));
     concern_->setAccessibleName(concernLabel->text());
-    concern_->setPlaceholderText(QStringLiteral("Please describe the problem you're facing"));
+    concern_->setPlaceholderText(Text::tr("Please describe the problem you're facing"));
     concern_->setTabChangesFocus(true);
     // Breaking a line anywhere makes Qt measure a pasted blob without spaces over and over (a
     // minute for a megabyte); breaking at words only keeps it under a second.
@@ -82,12 +88,12 @@ AdvancedSection::AdvancedSection(DebugLogManager& debugLog, Clock& clock)
     concernLabel->setBuddy(concern_);
     content()->addWidget(concern_);
 
-    submit_ = new QPushButton(QStringLiteral("Submit Debug Log"));
+    submit_ = new QPushButton(Text::tr("Submit Debug Log"));
     submit_->setObjectName(QStringLiteral("submitDebugButton"));
     submit_->setDefault(true);
-    saveReport_ = new QPushButton(QStringLiteral("Save Report…"));
+    saveReport_ = new QPushButton(Text::tr("Save Report…"));
     saveReport_->setObjectName(QStringLiteral("saveReportButton"));
-    saveReport_->setToolTip(QStringLiteral("Save the same report to a file, to attach to a bug report"));
+    saveReport_->setToolTip(Text::tr("Save the same report to a file, to attach to a bug report"));
     progress_ = busyBar(QStringLiteral("Submitting debug log"), QStringLiteral("submitProgress"));
     content()->addWidget(row({submit_, saveReport_, progress_}));
     result_ = resultLabel(QStringLiteral("debugResultLabel"));
@@ -116,13 +122,13 @@ QCoro::Task<void> AdvancedSection::submitDebugInfo()
     const QString email = email_->text();
     const QString concern = concern_->toPlainText();
     setSubmitting(true);
-    setResult(SettingsForms::ResultText::success(QStringLiteral("Capturing debug information...")));
+    setResult(SettingsForms::ResultText::success(Text::tr("Capturing debug information...")));
     const DebugReportOptions options{leaveOutNames_->isChecked()};
     const QString report = co_await debugLog_.generateDebugLog(options);
     if (!self) {
         co_return;
     }
-    setResult(SettingsForms::ResultText::success(QStringLiteral("Submitting to server...")));
+    setResult(SettingsForms::ResultText::success(Text::tr("Submitting to server...")));
     std::optional<QString> confirmation;
     QString failure;
     try {
@@ -135,7 +141,7 @@ QCoro::Task<void> AdvancedSection::submitDebugInfo()
     }
     setSubmitting(false);
     if (!confirmation) {
-        setResult(SettingsForms::ResultText::failure(QStringLiteral("✗ Submission failed: ") + failure));
+        setResult(SettingsForms::ResultText::failure(Text::tr("✗ Submission failed: ") + failure));
         co_return;
     }
     setResult(SettingsForms::ResultText::success(QStringLiteral("✓ ") + *confirmation));
@@ -158,7 +164,7 @@ QCoro::Task<void> AdvancedSection::saveReport()
     QPointer<AdvancedSection> self(this);
     ++submission_;
     setSubmitting(true);
-    setResult(SettingsForms::ResultText::success(QStringLiteral("Capturing debug information...")));
+    setResult(SettingsForms::ResultText::success(Text::tr("Capturing debug information...")));
     const DebugReportOptions options{leaveOutNames_->isChecked()};
     const QString report = co_await debugLog_.generateDebugLog(options);
     if (!self) {
@@ -171,9 +177,9 @@ QCoro::Task<void> AdvancedSection::saveReport()
     const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(owner) &&
                        file.write(text) == text.size() && file.commit() && QFile::setPermissions(path, owner);
     setSubmitting(false);
-    setResult(saved ? SettingsForms::ResultText::success(QStringLiteral("✓ Report saved to ") + path)
-                    : SettingsForms::ResultText::failure(QStringLiteral("✗ Could not save the report: ") +
-                                                         file.errorString()));
+    setResult(saved
+                  ? SettingsForms::ResultText::success(Text::tr("✓ Report saved to ") + path)
+                  : SettingsForms::ResultText::failure(Text::tr("✗ Could not save the report: ") + file.errorString()));
 }
 
 void AdvancedSection::setSubmitting(bool submitting)

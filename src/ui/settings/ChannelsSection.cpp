@@ -9,6 +9,7 @@
 #include "ui/SymbolIcons.h"
 #include "ui/Widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -18,16 +19,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ChannelsSection)
+};
+} // namespace
+
 using namespace SettingsParts;
 
 ChannelsSection::ChannelsSection(ModelContext& context, KeychainManager& keychain, Clock& clock,
                                  ChannelEditor::Tester tester)
-    : SettingsSection(QStringLiteral("bell.fill"), QStringLiteral("Alert Channels"), QStringLiteral("channelsBox")),
+    : SettingsSection(QStringLiteral("bell.fill"), Text::tr("Alert Channels"), QStringLiteral("channelsBox")),
       context_(context), keychain_(keychain), clock_(clock), tester_(std::move(tester))
 {
-    content()->addWidget(note(QStringLiteral("Power events also go to these: ntfy, Gotify, any webhook (Home "
-                                             "Assistant, Discord, Slack...) and e-mail. Tokens and passwords are "
-                                             "kept in the keyring.")));
+    content()->addWidget(note(Text::tr("Power events also go to these: ntfy, Gotify, any webhook (Home "
+                                       "Assistant, Discord, Slack...) and e-mail. Tokens and passwords are "
+                                       "kept in the keyring.")));
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("channelList"));
     list_->setAccessibleName(QStringLiteral("Alert channels"));
@@ -37,7 +46,7 @@ ChannelsSection::ChannelsSection(ModelContext& context, KeychainManager& keychai
 
     add_ = new QToolButton;
     add_->setObjectName(QStringLiteral("addChannelButton"));
-    add_->setText(QStringLiteral("Add Channel"));
+    add_->setText(Text::tr("Add Channel"));
     add_->setAccessibleName(QStringLiteral("Add Channel"));
     add_->setIcon(SymbolIcons::icon(QStringLiteral("plus")));
     add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -51,11 +60,11 @@ ChannelsSection::ChannelsSection(ModelContext& context, KeychainManager& keychai
         connect(action, &QAction::triggered, this, [this, kind] { addChannel(kind); });
     }
     add_->setMenu(kinds);
-    edit_ = new QPushButton(QStringLiteral("Edit…"));
+    edit_ = new QPushButton(Text::tr("Edit…"));
     edit_->setObjectName(QStringLiteral("editChannelButton"));
-    remove_ = new QPushButton(QStringLiteral("Remove…"));
+    remove_ = new QPushButton(Text::tr("Remove…"));
     remove_->setObjectName(QStringLiteral("removeChannelButton"));
-    test_ = new QPushButton(QStringLiteral("Send Test"));
+    test_ = new QPushButton(Text::tr("Send Test"));
     test_->setObjectName(QStringLiteral("testChannelButton"));
     test_->setIcon(SymbolIcons::icon(QStringLiteral("paperplane.fill")));
     testProgress_ = busyBar(QStringLiteral("Sending a test"), QStringLiteral("channelsTestProgress"));
@@ -153,11 +162,11 @@ bool ChannelsSection::store(const AlertChannel& channel, const AlertChannelSecre
             keychain_.deleteCredentials(channel.secretAccount());
         } else {
             keychain_.saveCredentials(std::nullopt, QString::fromUtf8(secret.toJson()), channel.secretAccount(),
-                                      QStringLiteral("Orvik: alert channel %1").arg(channel.name));
+                                      Text::tr("Orvik: alert channel %1").arg(channel.name));
         }
     } catch (const KeychainError& error) {
         say(SettingsForms::ResultText::failure(
-            QStringLiteral("✗ The keyring did not take the channel's secret, so \"%1\" was not saved: %2")
+            Text::tr("✗ The keyring did not take the channel's secret, so \"%1\" was not saved: %2")
                 .arg(channel.name, error.localizedDescription())));
         return false;
     }
@@ -180,15 +189,15 @@ QWidget* ChannelsSection::removeSelected()
     if (!channel) {
         return nullptr;
     }
-    auto* question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Remove Channel"),
-                                     QStringLiteral("Remove the channel \"%1\"?").arg(channel->name),
-                                     QMessageBox::NoButton, window());
-    question->setInformativeText(QStringLiteral("Its settings and its secret in the keyring are deleted, and so are "
-                                                "the alerts it has not delivered yet."));
+    auto* question =
+        new QMessageBox(QMessageBox::Warning, Text::tr("Remove Channel"),
+                        Text::tr("Remove the channel \"%1\"?").arg(channel->name), QMessageBox::NoButton, window());
+    question->setInformativeText(Text::tr("Its settings and its secret in the keyring are deleted, and so are "
+                                          "the alerts it has not delivered yet."));
     question->setObjectName(QStringLiteral("removeChannelQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* cancel = question->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    QPushButton* confirm = question->addButton(QStringLiteral("Remove"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = question->addButton(Text::tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* confirm = question->addButton(Text::tr("Remove"), QMessageBox::DestructiveRole);
     confirm->setObjectName(QStringLiteral("confirmRemoveChannelButton"));
     question->setDefaultButton(cancel);
     connect(confirm, &QPushButton::clicked, this, [this, id = channel->id] { remove(id); });
@@ -204,7 +213,7 @@ void ChannelsSection::remove(const QUuid& id)
                 keychain_.deleteCredentials(channel.secretAccount());
             } catch (const KeychainError& error) {
                 say(SettingsForms::ResultText::failure(
-                    QStringLiteral("✗ The channel was removed, but its secret stays in the keyring: ") +
+                    Text::tr("✗ The channel was removed, but its secret stays in the keyring: ") +
                     error.localizedDescription()));
             }
         }

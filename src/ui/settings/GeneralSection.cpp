@@ -4,13 +4,22 @@
 #include "core/PlatformTexts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(GeneralSection)
+};
+} // namespace
 
 using namespace SettingsParts;
 
 GeneralSection::GeneralSection(LoginItem& launchAtLogin, std::function<void(bool show)> setShowInTaskBar)
-    : SettingsSection(QStringLiteral("gear"), QStringLiteral("General"), QStringLiteral("generalBox")),
-      launchAtLogin_(toggle(QStringLiteral("Launch at Login"), QStringLiteral("launchAtLoginToggle"))),
+    : SettingsSection(QStringLiteral("gear"), Text::tr("General"), QStringLiteral("generalBox")),
+      launchAtLogin_(toggle(Text::tr("Launch at Login"), QStringLiteral("launchAtLoginToggle"))),
       showDockIcon_(toggle(PlatformTexts::showInTaskBar(), QStringLiteral("showDockIconToggle")))
 {
     content()->addWidget(launchAtLogin_);

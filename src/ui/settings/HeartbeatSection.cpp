@@ -4,34 +4,42 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(HeartbeatSection)
+};
+} // namespace
+
 using namespace SettingsParts;
 
 HeartbeatSection::HeartbeatSection()
-    : SettingsSection(QStringLiteral("waveform.path.ecg"), QStringLiteral("Heartbeat Monitoring"),
+    : SettingsSection(QStringLiteral("waveform.path.ecg"), Text::tr("Heartbeat Monitoring"),
                       QStringLiteral("heartbeatBox"))
 {
-    enableHeartbeat_ = toggle(QStringLiteral("Enable Heartbeat Monitoring"), QStringLiteral("enableHeartbeatToggle"));
+    enableHeartbeat_ = toggle(Text::tr("Enable Heartbeat Monitoring"), QStringLiteral("enableHeartbeatToggle"));
     content()->addWidget(enableHeartbeat_);
-    content()->addWidget(note(QStringLiteral("Send periodic HTTP GET requests to a URL for health monitoring (e.g., "
-                                             "status.example.com, uptime monitoring services)")));
+    content()->addWidget(note(Text::tr("Send periodic HTTP GET requests to a URL for health monitoring (e.g., "
+                                       "status.example.com, uptime monitoring services)")));
     details_ = new QWidget;
     details_->setObjectName(QStringLiteral("heartbeatDetails"));
     auto* details = new QVBoxLayout(details_);
     details->setContentsMargins(0, 4, 0, 0);
-    details->addWidget(subheading(QStringLiteral("Configuration")));
-    url_ = textField(QStringLiteral("heartbeatUrlField"), QStringLiteral("Heartbeat URL"),
-                     QStringLiteral("Heartbeat URL"));
+    details->addWidget(subheading(Text::tr("Configuration")));
+    url_ = textField(QStringLiteral("heartbeatUrlField"), Text::tr("Heartbeat URL"), Text::tr("Heartbeat URL"));
     details->addWidget(url_);
     urlProblem_ = resultLabel(QStringLiteral("heartbeatUrlProblem"));
     details->addWidget(urlProblem_);
-    interval_ = textField(QStringLiteral("heartbeatIntervalField"), QStringLiteral("Heartbeat Interval (minutes)"));
+    interval_ = textField(QStringLiteral("heartbeatIntervalField"), Text::tr("Heartbeat Interval (minutes)"));
     interval_->setMaximumWidth(80);
     details->addWidget(
-        row({new PlainLabel(QStringLiteral("Interval")), interval_, new PlainLabel(QStringLiteral("minutes"))}));
+        row({new PlainLabel(Text::tr("Interval")), interval_, new PlainLabel(QStringLiteral("minutes"))}));
     intervalProblem_ = resultLabel(QStringLiteral("heartbeatIntervalProblem"));
     details->addWidget(intervalProblem_);
     content()->addWidget(details_);
@@ -76,6 +84,6 @@ void HeartbeatSection::updateDetails()
     const QString url = url_->text();
     const bool unusable = !url.isEmpty() && !HeartbeatManager::isUsableUrl(url);
     showResult(urlProblem_, unusable ? std::optional(SettingsForms::ResultText::failure(
-                                           QStringLiteral("✗ Not an http or https address: no heartbeat is sent")))
+                                           Text::tr("✗ Not an http or https address: no heartbeat is sent")))
                                      : std::nullopt);
 }

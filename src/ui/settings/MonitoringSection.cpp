@@ -2,23 +2,32 @@
 
 #include "ui/Widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MonitoringSection)
+};
+} // namespace
+
 using namespace SettingsParts;
 
 MonitoringSection::MonitoringSection()
-    : SettingsSection(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Monitoring"),
+    : SettingsSection(QStringLiteral("clock.arrow.circlepath"), Text::tr("Monitoring"),
                       QStringLiteral("monitoringBox")),
-      refreshInterval_(textField(QStringLiteral("refreshIntervalField"), QStringLiteral("Refresh Interval (seconds)"))),
+      refreshInterval_(textField(QStringLiteral("refreshIntervalField"), Text::tr("Refresh Interval (seconds)"))),
       refreshIntervalProblem_(resultLabel(QStringLiteral("refreshIntervalProblem")))
 {
     refreshInterval_->setMaximumWidth(80);
-    content()->addWidget(row({new PlainLabel(QStringLiteral("Refresh Interval:")), refreshInterval_,
-                              new PlainLabel(QStringLiteral("seconds"))}));
+    content()->addWidget(row(
+        {new PlainLabel(Text::tr("Refresh Interval:")), refreshInterval_, new PlainLabel(QStringLiteral("seconds"))}));
     content()->addWidget(refreshIntervalProblem_);
-    content()->addWidget(note(QStringLiteral("How often to check UPS status (minimum: 5 seconds)")));
+    content()->addWidget(note(Text::tr("How often to check UPS status (minimum: 5 seconds)")));
     // Saved once the user is done typing: "1" on the way to "10" is not refused.
     connect(refreshInterval_, &QLineEdit::editingFinished, this, &SettingsSection::edited);
 }

@@ -1,20 +1,29 @@
 #include "ui/settings/NotificationsSection.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(NotificationsSection)
+};
+} // namespace
 
 using namespace SettingsParts;
 
 NotificationsSection::NotificationsSection()
-    : SettingsSection(QStringLiteral("bell.fill"), QStringLiteral("Notifications"), QStringLiteral("notificationsBox")),
+    : SettingsSection(QStringLiteral("bell.fill"), Text::tr("Notifications"), QStringLiteral("notificationsBox")),
       statusNotifications_(
-          toggle(QStringLiteral("Status Change Notifications"), QStringLiteral("statusNotificationsToggle"))),
-      playSound_(toggle(QStringLiteral("Play Sound on Rule Trigger"), QStringLiteral("playSoundToggle")))
+          toggle(Text::tr("Status Change Notifications"), QStringLiteral("statusNotificationsToggle"))),
+      playSound_(toggle(Text::tr("Play Sound on Rule Trigger"), QStringLiteral("playSoundToggle")))
 {
     content()->addWidget(statusNotifications_);
     content()->addWidget(playSound_);
-    content()->addWidget(note(QStringLiteral("Get notified when UPS status changes or rules are triggered")));
+    content()->addWidget(note(Text::tr("Get notified when UPS status changes or rules are triggered")));
     for (QCheckBox* box : {statusNotifications_, playSound_}) {
         connect(box, &QCheckBox::toggled, this, &SettingsSection::edited);
     }

@@ -8,6 +8,7 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,13 +18,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PushSection)
+};
+} // namespace
+
 using namespace SettingsParts;
 
 PushSection::PushSection(TolvexPushManager& push)
-    : SettingsSection(QStringLiteral("iphone"), QStringLiteral("Push Notifications"), QStringLiteral("pushBox")),
-      push_(push)
+    : SettingsSection(QStringLiteral("iphone"), Text::tr("Push Notifications"), QStringLiteral("pushBox")), push_(push)
 {
-    enablePush_ = toggle(QStringLiteral("Enable Push Notifications"), QStringLiteral("enablePushToggle"));
+    enablePush_ = toggle(Text::tr("Enable Push Notifications"), QStringLiteral("enablePushToggle"));
     content()->addWidget(enablePush_);
     connect(enablePush_, &QCheckBox::toggled, this, [this](bool on) {
         Q_EMIT edited();
@@ -39,49 +47,46 @@ PushSection::PushSection(TolvexPushManager& push)
     content()->addWidget(details_);
     details->addWidget(aboutService());
 
-    details->addWidget(subheading(QStringLiteral("Configuration")));
-    token_ = textField(QStringLiteral("tokenField"), QStringLiteral("Token"), QStringLiteral("Token"));
+    details->addWidget(subheading(Text::tr("Configuration")));
+    token_ = textField(QStringLiteral("tokenField"), Text::tr("Token"), Text::tr("Token"));
     auto* tokenRow = new QHBoxLayout;
-    tokenRow->addWidget(new PlainLabel(QStringLiteral("Token")));
+    tokenRow->addWidget(new PlainLabel(Text::tr("Token")));
     tokenRow->addWidget(token_, 1);
     tokenRow->addWidget(revealButton(token_, QStringLiteral("token"), QStringLiteral("showTokenButton")));
     details->addLayout(tokenRow);
-    target_ = textField(QStringLiteral("targetField"), QStringLiteral("Group ID or Device ID"),
-                        QStringLiteral("Group ID or Device ID"));
+    target_ =
+        textField(QStringLiteral("targetField"), Text::tr("Group ID or Device ID"), Text::tr("Group ID or Device ID"));
     details->addWidget(target_);
-    details->addWidget(
-        note(QStringLiteral("Enter either a group ID or device ID - the API automatically handles both")));
+    details->addWidget(note(Text::tr("Enter either a group ID or device ID - the API automatically handles both")));
 
-    details->addWidget(subheading(QStringLiteral("Optional Fields")));
-    iconUrl_ = textField(QStringLiteral("iconUrlField"), QStringLiteral("Icon URL (optional)"),
-                         QStringLiteral("Icon URL (optional)"));
-    groupType_ = textField(QStringLiteral("groupTypeField"), QStringLiteral("Group Type (optional)"),
-                           QStringLiteral("Group Type (optional)"));
+    details->addWidget(subheading(Text::tr("Optional Fields")));
+    iconUrl_ =
+        textField(QStringLiteral("iconUrlField"), Text::tr("Icon URL (optional)"), Text::tr("Icon URL (optional)"));
+    groupType_ = textField(QStringLiteral("groupTypeField"), Text::tr("Group Type (optional)"),
+                           Text::tr("Group Type (optional)"));
     details->addWidget(iconUrl_);
     details->addWidget(groupType_);
-    details->addWidget(note(QStringLiteral("Icon URL: Custom icon for notifications\nGroup Type: Thread/group "
-                                           "identifier for organizing notifications")));
+    details->addWidget(note(Text::tr("Icon URL: Custom icon for notifications\nGroup Type: Thread/group "
+                                     "identifier for organizing notifications")));
     // Plain texts without side effects: saved as they are typed, so nothing is lost on closing.
     for (QLineEdit* field : {token_, target_, iconUrl_, groupType_}) {
         connect(field, &QLineEdit::textEdited, this, &SettingsSection::edited);
     }
 
-    details->addWidget(subheading(QStringLiteral("Event Notifications")));
-    notifyPowerFailure_ = toggle(QStringLiteral("Notify on Power Failure"), QStringLiteral("notifyPowerFailureToggle"));
-    notifyPowerRestored_ =
-        toggle(QStringLiteral("Notify on Power Restored"), QStringLiteral("notifyPowerRestoredToggle"));
-    notifyLowBattery_ = toggle(QStringLiteral("Notify on Low Battery"), QStringLiteral("notifyLowBatteryToggle"));
-    notifyDisconnect_ = toggle(QStringLiteral("Notify on Server Disconnect"), QStringLiteral("notifyDisconnectToggle"));
-    notifyReconnect_ = toggle(QStringLiteral("Notify on Server Reconnect"), QStringLiteral("notifyReconnectToggle"));
-    notifyForcedShutdown_ =
-        toggle(QStringLiteral("Notify on Forced Shutdown"), QStringLiteral("notifyForcedShutdownToggle"));
+    details->addWidget(subheading(Text::tr("Event Notifications")));
+    notifyPowerFailure_ = toggle(Text::tr("Notify on Power Failure"), QStringLiteral("notifyPowerFailureToggle"));
+    notifyPowerRestored_ = toggle(Text::tr("Notify on Power Restored"), QStringLiteral("notifyPowerRestoredToggle"));
+    notifyLowBattery_ = toggle(Text::tr("Notify on Low Battery"), QStringLiteral("notifyLowBatteryToggle"));
+    notifyDisconnect_ = toggle(Text::tr("Notify on Server Disconnect"), QStringLiteral("notifyDisconnectToggle"));
+    notifyReconnect_ = toggle(Text::tr("Notify on Server Reconnect"), QStringLiteral("notifyReconnectToggle"));
+    notifyForcedShutdown_ = toggle(Text::tr("Notify on Forced Shutdown"), QStringLiteral("notifyForcedShutdownToggle"));
     for (QCheckBox* box : {notifyPowerFailure_, notifyPowerRestored_, notifyLowBattery_, notifyForcedShutdown_,
                            notifyDisconnect_, notifyReconnect_}) {
         details->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &SettingsSection::edited);
     }
 
-    sendTest_ = new QPushButton(QStringLiteral("Send Test Notification"));
+    sendTest_ = new QPushButton(Text::tr("Send Test Notification"));
     sendTest_->setObjectName(QStringLiteral("sendTestButton"));
     testProgress_ = busyBar(QStringLiteral("Sending test notification"), QStringLiteral("testProgress"));
     details->addWidget(row({sendTest_, testProgress_}));
@@ -100,11 +105,11 @@ QWidget* PushSection::aboutService()
     about->setObjectName(QStringLiteral("aboutPushService"));
     auto* layout = new QVBoxLayout(about);
     layout->addWidget(row({symbolLabel(QStringLiteral("info.circle"), toneColour(Tone::Blue), 16),
-                           subheading(QStringLiteral("About Tolvex"))}));
-    layout->addWidget(note(QStringLiteral("Tolvex is a simple push notification service.")));
+                           subheading(Text::tr("About Tolvex"))}));
+    layout->addWidget(note(Text::tr("Tolvex is a simple push notification service.")));
     layout->addWidget(
-        row({link(QStringLiteral("Download from App Store"), BuildInfo::pushAppLink(), QStringLiteral("pushAppLink")),
-             link(QStringLiteral("API Documentation"), BuildInfo::pushDocsLink(), QStringLiteral("pushDocsLink"))}));
+        row({link(Text::tr("Download from App Store"), BuildInfo::pushAppLink(), QStringLiteral("pushAppLink")),
+             link(Text::tr("API Documentation"), BuildInfo::pushDocsLink(), QStringLiteral("pushDocsLink"))}));
     return about;
 }
 
@@ -149,19 +154,19 @@ QCoro::Task<void> PushSection::sendTestNotification()
     readFields(fields);
     setTesting(true);
     showResult(testResult_, std::nullopt);
-    const std::optional<QString> title = QStringLiteral("🧪 Orvik Test Notification");
+    const std::optional<QString> title = Text::tr("🧪 Orvik Test Notification");
     const std::optional<QString> groupType =
         fields.tolvexGroupType.isEmpty() ? SettingsForms::testGroupType : fields.tolvexGroupType;
     const std::optional<QString> iconUrl =
         SettingsForms::testNotificationIconUrl(fields.tolvexIconUrl, push_.baseURL());
-    const QString message = QStringLiteral("Your push notification setup is working correctly! You'll receive "
-                                           "alerts when your UPS status changes.");
+    const QString message = Text::tr("Your push notification setup is working correctly! You'll receive "
+                                     "alerts when your UPS status changes.");
     SettingsForms::ResultText result;
     try {
         co_await push_.sendNotification(fields.tolvexToken, fields.tolvexTargetId, title, message, groupType, iconUrl);
-        result = SettingsForms::ResultText::success(QStringLiteral("✓ Test notification sent successfully!"));
+        result = SettingsForms::ResultText::success(Text::tr("✓ Test notification sent successfully!"));
     } catch (const Error& error) {
-        result = SettingsForms::ResultText::failure(QStringLiteral("✗ Failed: ") + error.localizedDescription());
+        result = SettingsForms::ResultText::failure(Text::tr("✗ Failed: ") + error.localizedDescription());
     }
     if (!self) {
         co_return;

@@ -4,26 +4,34 @@
 #include "ui/Tone.h"
 #include "ui/Widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TraySection)
+};
+} // namespace
 
 using namespace SettingsParts;
 
 TraySection::TraySection()
     : SettingsSection(QStringLiteral("menubar.rectangle"), PlatformTexts::tray(), QStringLiteral("menuBarBox"))
 {
-    content()->addWidget(subheading(PlatformTexts::tray() + QStringLiteral(" Icon Legend")));
+    content()->addWidget(subheading(PlatformTexts::tray() + Text::tr(" Icon Legend")));
     const QList<QPair<QString, QString>> legend{
-        {QStringLiteral("bolt.fill"), QStringLiteral("⚡️ Online - UPS running on AC power")},
-        {QStringLiteral("bolt.slash"), QStringLiteral("⚡️⃠ On Battery - UPS running on battery power")},
-        {QStringLiteral("exclamationmark.triangle.fill"),
-         QStringLiteral("⚠️ Low Battery - Battery critically low")},
-        {QStringLiteral("bolt.slash"), QStringLiteral("Disconnected - No UPS connected")},
+        {QStringLiteral("bolt.fill"), Text::tr("⚡️ Online - UPS running on AC power")},
+        {QStringLiteral("bolt.slash"), Text::tr("⚡️⃠ On Battery - UPS running on battery power")},
+        {QStringLiteral("exclamationmark.triangle.fill"), Text::tr("⚠️ Low Battery - Battery critically low")},
+        {QStringLiteral("bolt.slash"), Text::tr("Disconnected - No UPS connected")},
     };
     for (const auto& [symbol, text] : legend) {
         auto* label = new PlainLabel(text);
         label->setAccessibleName(text);
         content()->addWidget(row({symbolLabel(symbol, toneColour(Tone::Primary), 16), label}));
     }
-    content()->addWidget(note(QStringLiteral("Icons use your system's panel color (adapts to light/dark mode)")));
+    content()->addWidget(note(Text::tr("Icons use your system's panel color (adapts to light/dark mode)")));
 }
