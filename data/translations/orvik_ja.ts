@@ -12,14 +12,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Build </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Made with</source>
         <translation type="unfinished"></translation>
     </message>
@@ -33,6 +25,14 @@
     </message>
     <message>
         <source>Monitor your UPS status, configure shutdown rules, and receive notifications when power events occur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -162,10 +162,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 servers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Forget and Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -189,6 +185,12 @@
 
 Orvik itself stays installed: it starts afresh next time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n servers</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -436,16 +438,18 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 events</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>quiet %1–%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>✓ Delivered: </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -797,10 +801,6 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>serial </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not present</source>
         <translation type="unfinished"></translation>
     </message>
@@ -854,6 +854,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>When UPower warns of a low battery while the UPS is on battery, Orvik shuts this %1 down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1086,10 +1090,6 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>On this computer: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>✓ Served by NUT on this computer. Orvik watches %1 on localhost as the orvik user.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1115,6 +1115,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>At the end of a shutdown on battery, NUT tells the UPS to switch its output off; when the power returns the UPS switches it on again, and the computer starts if its firmware&apos;s &quot;Restore on AC power loss&quot; says &quot;Power On&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1441,10 +1445,6 @@ Group Type: Thread/group identifier for organizing notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ERROR: Failed to save rule: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To run commands requiring administrator privileges, use sudo in your script. You can configure passwordless sudo for specific commands in /etc/sudoers.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1488,63 +1488,7 @@ Group Type: Thread/group identifier for organizing notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>When </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> for </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> on </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, then </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, with a notification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>s ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>h ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>d ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No data from </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> — server may be disconnected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>UPS status: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>UPS is not reporting load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current load: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1552,27 +1496,7 @@ Group Type: Thread/group identifier for organizing notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current charge: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>UPS is not reporting battery runtime</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current runtime: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>UPS is not reporting: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charge: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Runtime: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1585,6 +1509,78 @@ Group Type: Thread/group identifier for organizing notifications</source>
     </message>
     <message>
         <source>Would not trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 for %2 seconds on %3, then %4, with a notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 for %2 seconds on %3, then %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 for %2 seconds, then %3, with a notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 for %2 seconds, then %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1s ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data from %1 — server may be disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPS status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current load: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current charge: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current runtime: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPS is not reporting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge: %1, Runtime: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1647,19 +1643,11 @@ Group Type: Thread/group identifier for organizing notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ERROR: Failed to toggle rule: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Edit rule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete this rule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ERROR: Failed to delete rule: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1734,10 +1722,6 @@ Group Type: Thread/group identifier for organizing notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Only the certificate with SHA-256 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trust the New Certificate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1771,10 +1755,6 @@ Group Type: Thread/group identifier for organizing notifications</source>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Credentials are stored securely in </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1854,6 +1834,14 @@ Click &apos;Test Connection&apos; above to discover available UPS devices on you
         <source>A UPS that powers this %1 needs a user of its NUT server that may log in as a monitor (&quot;upsmon&quot; in the server&apos;s upsd.users).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Only the certificate with SHA-256 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credentials are stored securely in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ServerForms</name>
@@ -1899,18 +1887,6 @@ Click &apos;Test Connection&apos; above to discover available UPS devices on you
     </message>
     <message>
         <source>Found 1 UPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found %1 UPSes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add All %1 UPSes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add %1 UPSes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1977,15 +1953,29 @@ The server refused the login of &quot;%1&quot; (it said %2): the user name or pa
 Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS powers. Whether the user may change settings or run commands shows when one is tried.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Found %n UPSes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add All %n UPSes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n UPSes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ServerGroups</name>
     <message>
         <source>1 UPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 UPSes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2003,6 +1993,12 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
     <message>
         <source>New UPS on %1: %2 (%3)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n UPSes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2179,10 +2175,6 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ERROR: Failed to delete server: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add a NUT server, or the UPS plugged into this %1, to start monitoring your UPS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2199,14 +2191,6 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to save new AppSettings: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to save settings: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2366,10 +2350,6 @@ Would you like to perform an actual shutdown now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Self-test, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Last self-test</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2469,6 +2449,10 @@ Would you like to perform an actual shutdown now?</source>
         <source>Stale</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Self-test, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusWindow</name>
@@ -2556,10 +2540,6 @@ Would you like to perform an actual shutdown now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Temperature: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2577,10 +2557,6 @@ Would you like to perform an actual shutdown now?</source>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2635,13 +2611,17 @@ Would you like to perform an actual shutdown now?</source>
         <source>Set as %1 Icon</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TraySection</name>
-    <message>
-        <source> Icon Legend</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>⚡️ Online - UPS running on AC power</source>
         <translation type="unfinished"></translation>
@@ -2660,6 +2640,10 @@ Would you like to perform an actual shutdown now?</source>
     </message>
     <message>
         <source>Icons use your system&apos;s panel color (adapts to light/dark mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Icon Legend</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2875,15 +2859,15 @@ Would you like to perform an actual shutdown now?</source>
 <context>
     <name>Widgets</name>
     <message>
-        <source>Hide </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -428,14 +428,15 @@ void AppDelegate::confirmForgettingAllData()
         new QMessageBox(QMessageBox::Warning, Text::tr("Forget All Orvik Data"),
                         Text::tr("Forget everything Orvik keeps on this computer, and quit?"), QMessageBox::Cancel);
     forgetBox_->setObjectName(QStringLiteral("forgetDataDialog"));
-    forgetBox_->setInformativeText(Text::tr("These go, and cannot be brought back:\n"
-                                            "• your settings, servers and rules, and the history of your UPSes, in %1\n"
-                                            "• the passwords of your servers in the keyring (%2)\n"
-                                            "• the entry that starts Orvik when you log in, %3\n\n"
-                                            "Orvik itself stays installed: it starts afresh next time.")
-                                       .arg(folder.isEmpty() ? Text::tr("Orvik's data folder") : folder,
-                                            servers == 1 ? Text::tr("1 server") : Text::tr("%1 servers").arg(servers),
-                                            QDir::toNativeSeparators(launchAtLogin_.entryPath())));
+    forgetBox_->setInformativeText(
+        Text::tr("These go, and cannot be brought back:\n"
+                 "• your settings, servers and rules, and the history of your UPSes, in %1\n"
+                 "• the passwords of your servers in the keyring (%2)\n"
+                 "• the entry that starts Orvik when you log in, %3\n\n"
+                 "Orvik itself stays installed: it starts afresh next time.")
+            .arg(folder.isEmpty() ? Text::tr("Orvik's data folder") : folder,
+                 servers == 1 ? Text::tr("1 server") : Text::tr("%n servers", nullptr, int(servers)),
+                 QDir::toNativeSeparators(launchAtLogin_.entryPath())));
     QPushButton* forget = forgetBox_->addButton(Text::tr("Forget and Quit"), QMessageBox::DestructiveRole);
     forget->setObjectName(QStringLiteral("forgetAndQuitButton"));
     forgetBox_->setDefaultButton(QMessageBox::Cancel);

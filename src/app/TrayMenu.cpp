@@ -116,7 +116,7 @@ QList<Item> powerLines(const UPSStatus& status)
             text += QStringLiteral(" - ") + wholeNumberText(*status.upsPower(), QStringLiteral("VA"));
         }
         if (status.upsPowerNominal()) {
-            text += Text::tr(" of ") + wholeNumberText(*status.upsPowerNominal(), QStringLiteral("W"));
+            text = Text::tr("%1 of %2").arg(text, wholeNumberText(*status.upsPowerNominal(), QStringLiteral("W")));
         }
         items << disabledText(text);
     }
@@ -246,7 +246,7 @@ Icon icon(const std::optional<UPSStatus>& status, bool connected, const State& s
     if (status->batteryCharge()) {
         QString battery = Text::tr("Battery: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
         if (status->batteryRuntime()) {
-            battery += QStringLiteral(", ") + runtimeText(*status->batteryRuntime()) + Text::tr(" left");
+            battery += QStringLiteral(", ") + Text::tr("%1 left").arg(runtimeText(*status->batteryRuntime()));
         }
         lines << battery;
     }

@@ -34,7 +34,7 @@ QString summary(const AlertChannel& channel)
     for (AlertEvent event : AlertEvents::routable()) {
         routed += channel.events.contains(event) || AlertEvents::isCritical(event) ? 1 : 0;
     }
-    parts << (routed == 1 ? Text::tr("1 event") : Text::tr("%1 events").arg(routed));
+    parts << (routed == 1 ? Text::tr("1 event") : Text::tr("%n events", nullptr, int(routed)));
     if (channel.quietHours) {
         parts << Text::tr("quiet %1–%2")
                      .arg(channel.quietFrom.toString(QStringLiteral("HH:mm")),

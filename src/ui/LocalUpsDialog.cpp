@@ -35,7 +35,8 @@ QString deviceLine(const UPowerReading& reading)
     QStringList parts;
     const QString name = reading.makerAndModel();
     parts << (name.isEmpty() ? Text::tr("UPS") : name);
-    parts << (reading.serial.trimmed().isEmpty() ? reading.nativePath : Text::tr("serial ") + reading.serial.trimmed());
+    parts << (reading.serial.trimmed().isEmpty() ? reading.nativePath
+                                                 : Text::tr("serial %1").arg(reading.serial.trimmed()));
     if (reading.isPresent) {
         parts << QString::number(reading.percentage, 'f', 0) + QStringLiteral(" %");
     } else {

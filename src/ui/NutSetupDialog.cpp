@@ -139,7 +139,7 @@ QCoro::Task<void> NutSetupDialog::diagnose()
     const QString name = name_->text();
     const QString words = co_await hooks_.diagnose(ups, name);
     if (self) {
-        state_->setText(Text::tr("On this computer: ") + words);
+        state_->setText(Text::tr("On this computer: %1").arg(words));
         state_->show();
         adjustSize();
     }

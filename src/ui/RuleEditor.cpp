@@ -372,6 +372,6 @@ void RuleEditor::save()
     } else {
         RuleForms::apply(form_, *rule, server, now);
     }
-    context_.saveOrLog(Text::tr("ERROR: Failed to save rule: "));
+    context_.saveOrLog(QStringLiteral("ERROR: Failed to save rule: "));
     accept();
 }

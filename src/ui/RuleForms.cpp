@@ -148,16 +148,18 @@ QString rulePreview(const Form& form)
 {
     const QString condition =
         conditionPhrase(form.conditionType, rawValue(form.comparison), form.threshold, form.secondaryThreshold);
-    QString preview = Text::tr("When ") + condition + Text::tr(" for ") + form.holdTime + Text::tr(" seconds");
-    if (form.serverId) {
-        preview += Text::tr(" on ") + form.serverName;
-    }
-    preview += Text::tr(", then ") + actionPhrase(form.action, form.delay);
+    const QString action = actionPhrase(form.action, form.delay);
     // Notifying is already what "only notify" does.
-    if (form.showNotification && form.action != ShutdownAction::notifyOnly) {
-        preview += Text::tr(", with a notification");
+    const bool notifies = form.showNotification && form.action != ShutdownAction::notifyOnly;
+    if (form.serverId) {
+        return notifies ? Text::tr("When %1 for %2 seconds on %3, then %4, with a notification")
+                              .arg(condition, form.holdTime, form.serverName, action)
+                        : Text::tr("When %1 for %2 seconds on %3, then %4")
+                              .arg(condition, form.holdTime, form.serverName, action);
     }
-    return preview;
+    return notifies
+               ? Text::tr("When %1 for %2 seconds, then %3, with a notification").arg(condition, form.holdTime, action)
+               : Text::tr("When %1 for %2 seconds, then %3").arg(condition, form.holdTime, action);
 }
 
 void apply(const Form& form, ShutdownRule& rule, NUTServer* server, const QDateTime& now)
@@ -181,62 +183,63 @@ QString relativeTimeText(const QDateTime& then, const QDateTime& now)
 {
     const qint64 seconds = then.secsTo(now);
     if (seconds < 60) {
-        return QString::number(seconds) + Text::tr("s ago");
+        return Text::tr("%1s ago").arg(seconds);
     }
     if (seconds < 3600) {
-        return QString::number(seconds / 60) + Text::tr("m ago");
+        return Text::tr("%1m ago").arg(seconds / 60);
     }
     if (seconds < 86400) {
-        return QString::number(seconds / 3600) + Text::tr("h ago");
+        return Text::tr("%1h ago").arg(seconds / 3600);
     }
-    return QString::number(seconds / 86400) + Text::tr("d ago");
+    return Text::tr("%1d ago").arg(seconds / 86400);
 }
 
 std::pair<bool, QString> testRule(const ShutdownRule& rule, const QString& serverName,
                                   const std::optional<UPSStatus>& status)
 {
     if (!status) {
-        return {false, Text::tr("No data from ") + serverName + Text::tr(" — server may be disconnected")};
+        return {false, Text::tr("No data from %1 — server may be disconnected").arg(serverName)};
     }
     QString current;
     switch (rule.conditionType()) {
     case ShutdownConditionType::onBattery:
     case ShutdownConditionType::lowBattery:
     case ShutdownConditionType::forcedShutdown:
-        current = Text::tr("UPS status: ") +
-                  (status->upsStatus() ? statusWords(*status->upsStatus()) : QStringLiteral("unknown"));
+        current = Text::tr("UPS status: %1")
+                      .arg(status->upsStatus() ? statusWords(*status->upsStatus()) : Text::tr("unknown"));
         break;
     case ShutdownConditionType::upsLoad:
         if (!status->upsLoad()) {
             return {false, Text::tr("UPS is not reporting load")};
         }
-        current = Text::tr("Current load: ") + wholeNumberText(*status->upsLoad(), QStringLiteral("%"));
+        current = Text::tr("Current load: %1").arg(wholeNumberText(*status->upsLoad(), QStringLiteral("%")));
         break;
     case ShutdownConditionType::batteryCharge:
         if (!status->batteryCharge()) {
             return {false, Text::tr("UPS is not reporting battery charge")};
         }
-        current = Text::tr("Current charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%"));
+        current = Text::tr("Current charge: %1").arg(wholeNumberText(*status->batteryCharge(), QStringLiteral("%")));
         break;
     case ShutdownConditionType::batteryRuntime:
         if (!status->batteryRuntime()) {
             return {false, Text::tr("UPS is not reporting battery runtime")};
         }
-        current = Text::tr("Current runtime: ") + minutesText(*status->batteryRuntime());
+        current = Text::tr("Current runtime: %1").arg(minutesText(*status->batteryRuntime()));
         break;
     case ShutdownConditionType::batteryChargeAndRuntime: {
         QStringList missing;
         if (!status->batteryCharge()) {
-            missing << QStringLiteral("charge");
+            missing << Text::tr("charge");
         }
         if (!status->batteryRuntime()) {
-            missing << QStringLiteral("runtime");
+            missing << Text::tr("runtime");
         }
         if (!missing.isEmpty()) {
-            return {false, Text::tr("UPS is not reporting: ") + missing.join(QStringLiteral(", "))};
+            return {false, Text::tr("UPS is not reporting: %1").arg(missing.join(QStringLiteral(", ")))};
         }
-        current = Text::tr("Charge: ") + wholeNumberText(*status->batteryCharge(), QStringLiteral("%")) +
-                  Text::tr(", Runtime: ") + minutesText(*status->batteryRuntime());
+        current = Text::tr("Charge: %1, Runtime: %2")
+                      .arg(wholeNumberText(*status->batteryCharge(), QStringLiteral("%")),
+                           minutesText(*status->batteryRuntime()));
         break;
     }
     }

@@ -231,7 +231,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
         }
         record->setIsEnabled(!record->isEnabled());
         record->setModifiedAt(clock_.now());
-        context_.saveOrLog(Text::tr("ERROR: Failed to toggle rule: "));
+        context_.saveOrLog(QStringLiteral("ERROR: Failed to toggle rule: "));
     });
     QToolButton* edit = iconButton(QStringLiteral("pencil.circle.fill"), Tone::Blue, Text::tr("Edit rule"),
                                    QStringLiteral("editButton"));
@@ -247,7 +247,7 @@ QWidget* RulesWindow::rowWidget(ShutdownRule* rule, bool testable)
             return;
         }
         context_.deleteRecord(record);
-        context_.saveOrLog(Text::tr("ERROR: Failed to delete rule: "));
+        context_.saveOrLog(QStringLiteral("ERROR: Failed to delete rule: "));
     });
     for (QToolButton* button : {toggle, edit, remove}) {
         layout->addWidget(button);

@@ -309,7 +309,7 @@ TlsPolicy ServerEditor::tlsPolicy() const
 void ServerEditor::updatePinLabel()
 {
     encryptionForm_->setRowVisible(pinRow_, pin_.has_value());
-    pinLabel_->setText(pin_ ? Text::tr("Only the certificate with SHA-256 ") + fingerprintForDisplay(*pin_)
+    pinLabel_->setText(pin_ ? Text::tr("Only the certificate with SHA-256 %1").arg(fingerprintForDisplay(*pin_))
                             : QString());
 }
 
@@ -385,7 +385,7 @@ QWidget* ServerEditor::buildAuthenticationSection()
     form->addRow(Text::tr("Username"), username_);
     form->addRow(Text::tr("Password"), passwordRow);
     form->addRow(note(QStringLiteral("info.circle"), palette().color(QPalette::PlaceholderText),
-                      Text::tr("Credentials are stored securely in ") + PlatformTexts::keyringName()));
+                      Text::tr("Credentials are stored securely in %1").arg(PlatformTexts::keyringName())));
     layout->addWidget(authenticationFields_);
     setAuthenticationOpen(false);
     return box;

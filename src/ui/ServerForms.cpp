@@ -123,7 +123,7 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
 
 QString foundText(qsizetype count)
 {
-    return count == 1 ? Text::tr("Found 1 UPS") : Text::tr("Found %1 UPSes").arg(count);
+    return count == 1 ? Text::tr("Found 1 UPS") : Text::tr("Found %n UPSes", nullptr, int(count));
 }
 
 DeviceSection deviceSection(bool isNewServer, bool hasDiscoveredDevices, bool hasAvailableDevices)
@@ -182,7 +182,8 @@ QString addSeveralText(qsizetype checked, qsizetype found)
     if (checked < 2) {
         return {};
     }
-    return checked == found ? Text::tr("Add All %1 UPSes").arg(checked) : Text::tr("Add %1 UPSes").arg(checked);
+    return checked == found ? Text::tr("Add All %n UPSes", nullptr, int(checked))
+                            : Text::tr("Add %n UPSes", nullptr, int(checked));
 }
 
 TestOutcome discoveryOutcome(const UPSTable& devices, const QString& currentUpsName)

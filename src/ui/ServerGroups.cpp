@@ -69,7 +69,7 @@ QString summary(const QList<Member>& records, const Group& group)
         }
     }
     const qsizetype count = group.members.size();
-    const QString upses = count == 1 ? Text::tr("1 UPS") : Text::tr("%1 UPSes").arg(count);
+    const QString upses = count == 1 ? Text::tr("1 UPS") : Text::tr("%n UPSes", nullptr, int(count));
     if (enabled == count) {
         return upses;
     }

@@ -508,5 +508,5 @@ void ServersWindow::deleteServer(NUTServer* server)
         logLine(QStringLiteral("ERROR: Failed to delete credentials of server: ") + error.localizedDescription());
     }
     context_.deleteRecord(server);
-    context_.saveOrLog(Text::tr("ERROR: Failed to delete server: "));
+    context_.saveOrLog(QStringLiteral("ERROR: Failed to delete server: "));
 }

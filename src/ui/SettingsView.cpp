@@ -168,7 +168,7 @@ void SettingsView::loadSettings()
 {
     if (!record()) {
         services_.context.currentSettings();
-        services_.context.saveOrLog(Text::tr("Failed to save new AppSettings: "));
+        services_.context.saveOrLog(QStringLiteral("Failed to save new AppSettings: "));
     }
     fields_ = SettingsForms::fieldsFrom(*record());
     showFields();
@@ -186,7 +186,7 @@ void SettingsView::saveSettings()
     monitoring_->showRefusal(outcome.refreshIntervalRefused, fields_.refreshInterval);
     heartbeat_->showIntervalRefusal(outcome.heartbeatIntervalIgnored,
                                     QString::number(settings->heartbeatIntervalMinutes()));
-    services_.context.saveOrLog(Text::tr("Failed to save settings: "));
+    services_.context.saveOrLog(QStringLiteral("Failed to save settings: "));
     if (services_.refreshIntervalSaved) {
         services_.refreshIntervalSaved(settings->refreshInterval());
     }
@@ -205,7 +205,7 @@ void SettingsView::resetAllSettings()
     if (AppSettings* settings = record()) {
         SettingsForms::resetGeneralSettings(*settings, services_.clock.now());
         // The reset shows what the record holds either way; a later save writes it.
-        services_.context.saveOrLog(Text::tr("Failed to save settings: "));
+        services_.context.saveOrLog(QStringLiteral("Failed to save settings: "));
     }
     loadSettings();
 }

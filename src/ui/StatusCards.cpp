@@ -103,7 +103,7 @@ Group batteryInformationGroup(const UPSStatus& status)
                           : result.contains(QLatin1String("pass")) ? Tone::Green
                                                                    : Tone::Secondary;
         group.metrics << Metric{QStringLiteral("testtube.2"),
-                                status.upsTestDate() ? Text::tr("Self-test, ") + *status.upsTestDate()
+                                status.upsTestDate() ? Text::tr("Self-test, %1").arg(*status.upsTestDate())
                                                      : Text::tr("Last self-test"),
                                 *status.upsTestResult(), tone};
     }

@@ -197,7 +197,7 @@ QToolButton* revealButton(QLineEdit* secret, const QString& what, const QString&
         const bool visible = button->isChecked();
         secret->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
         button->setIcon(SymbolIcons::icon(visible ? QStringLiteral("eye.slash.fill") : QStringLiteral("eye.fill")));
-        const QString help = (visible ? Text::tr("Hide ") : Text::tr("Show ")) + what;
+        const QString help = (visible ? Text::tr("Hide %1") : Text::tr("Show %1")).arg(what);
         button->setToolTip(help);
         button->setAccessibleName(help);
     };

@@ -38,9 +38,9 @@ AboutSection::AboutSection()
     identity->addLayout(names);
     identity->addStretch();
     content()->addLayout(identity);
-    auto* version = new PlainLabel(Text::tr("Version ") + BuildInfo::version());
+    auto* version = new PlainLabel(Text::tr("Version %1").arg(BuildInfo::version()));
     version->setObjectName(QStringLiteral("versionLabel"));
-    auto* build = new PlainLabel(Text::tr("Build ") + BuildInfo::buildNumber());
+    auto* build = new PlainLabel(Text::tr("Build %1").arg(BuildInfo::buildNumber()));
     build->setObjectName(QStringLiteral("buildLabel"));
     content()->addWidget(row({version, build}));
     auto* text = new PlainLabel(Text::tr("Monitor your UPS status, configure shutdown rules, and receive "

@@ -21,7 +21,7 @@ using namespace SettingsParts;
 TraySection::TraySection()
     : SettingsSection(QStringLiteral("menubar.rectangle"), PlatformTexts::tray(), QStringLiteral("menuBarBox"))
 {
-    content()->addWidget(subheading(PlatformTexts::tray() + Text::tr(" Icon Legend")));
+    content()->addWidget(subheading(Text::tr("%1 Icon Legend").arg(PlatformTexts::tray())));
     const QList<QPair<QString, QString>> legend{
         {QStringLiteral("bolt.fill"), Text::tr("⚡️ Online - UPS running on AC power")},
         {QStringLiteral("bolt.slash"), Text::tr("⚡️⃠ On Battery - UPS running on battery power")},
