@@ -5,177 +5,181 @@
     <name>AboutSection</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Network UPS Tools Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client für Network UPS Tools</translation>
     </message>
     <message>
         <source>Made with</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemacht mit</translation>
     </message>
     <message>
         <source>by the Orvik developers</source>
-        <translation type="unfinished"></translation>
+        <translation>von den Orvik-Entwicklern</translation>
     </message>
     <message>
         <source>by the creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>von den Machern von</translation>
     </message>
     <message>
         <source>Monitor your UPS status, configure shutdown rules, and receive notifications when power events occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachen Sie den Zustand Ihrer USV, legen Sie Regeln zum Herunterfahren fest und erhalten Sie Benachrichtigungen bei Stromereignissen.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSection</name>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Reset All Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Forget All Orvik Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Orvik-Daten vergessen …</translation>
     </message>
     <message>
         <source>Debug Log Submission</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Protokoll senden</translation>
     </message>
     <message>
         <source>Diagnostic Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosebericht</translation>
     </message>
     <message>
         <source>Leave out this computer&apos;s name and the servers&apos; user names</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen dieses Computers und die Benutzernamen der Server weglassen</translation>
     </message>
     <message>
         <source>Your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse</translation>
     </message>
     <message>
         <source>What issue are you experiencing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Problem tritt auf?</translation>
     </message>
     <message>
         <source>Please describe the problem you&apos;re facing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beschreiben Sie das Problem</translation>
     </message>
     <message>
         <source>Submit Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Protokoll senden</translation>
     </message>
     <message>
         <source>Save Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern …</translation>
     </message>
     <message>
         <source>Save the same report to a file, to attach to a bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Denselben Bericht in eine Datei speichern, um ihn einem Fehlerbericht beizufügen</translation>
     </message>
     <message>
         <source>Capturing debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Informationen werden gesammelt …</translation>
     </message>
     <message>
         <source>Submitting to server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird an den Server gesendet …</translation>
     </message>
     <message>
         <source>✗ Submission failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Senden fehlgeschlagen: </translation>
     </message>
     <message>
         <source>✓ Report saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Bericht gespeichert unter </translation>
     </message>
     <message>
         <source>✗ Could not save the report: </source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Der Bericht konnte nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>This will reset all settings to their default values. Your servers and rules will not be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen werden auf ihre Standardwerte zurückgesetzt. Ihre Server und Regeln bleiben unverändert.</translation>
     </message>
     <message>
         <source>Settings, servers, rules, history, the servers&apos; passwords in the keyring and the login entry: all of it, before you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen, Server, Regeln, Verlauf, die Passwörter der Server im Schlüsselbund und der Autostart-Eintrag: alles, bevor Sie beenden.</translation>
     </message>
     <message>
         <source>A report to help find a problem: Orvik&apos;s version, its settings, your servers and rules (passwords left out), what each server answers now, and the last log lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bericht, der hilft, ein Problem zu finden: Orviks Version, seine Einstellungen, Ihre Server und Regeln (ohne Passwörter), was jeder Server jetzt antwortet, und die letzten Protokollzeilen.</translation>
+    </message>
+    <message>
+        <source>Submitting debug log</source>
+        <translation>Debug-Protokoll wird gesendet</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>History Is Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf ist aus</translation>
     </message>
     <message>
         <source>⚠️ Settings Are Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Einstellungen sind nicht gespeichert</translation>
     </message>
     <message>
         <source>UPS Controls: </source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Steuerung: </translation>
     </message>
     <message>
         <source>About Orvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Orvik</translation>
     </message>
     <message>
         <source>Forget All Orvik Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Orvik-Daten vergessen</translation>
     </message>
     <message>
         <source>Forget everything Orvik keeps on this computer, and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles vergessen, was Orvik auf diesem Computer speichert, und beenden?</translation>
     </message>
     <message>
         <source>Orvik&apos;s data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Orviks Datenordner</translation>
     </message>
     <message>
         <source>1 server</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Server</translation>
     </message>
     <message>
         <source>Forget and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen und beenden</translation>
     </message>
     <message>
         <source>keyring: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund: </translation>
     </message>
     <message>
         <source>autostart entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart-Eintrag: </translation>
     </message>
     <message>
         <source>Watches your UPS through NUT servers and shuts this computer down cleanly when the power fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwacht Ihre USV über NUT-Server und fährt diesen Computer bei einem Stromausfall sauber herunter.</translation>
     </message>
     <message>
         <source>These go, and cannot be brought back:
@@ -184,13 +188,18 @@
 • the entry that starts Orvik when you log in, %3
 
 Orvik itself stays installed: it starts afresh next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies wird gelöscht und kann nicht wiederhergestellt werden:
+• Ihre Einstellungen, Server und Regeln sowie der Verlauf Ihrer USVs, in %1
+• die Passwörter Ihrer Server im Schlüsselbund (%2)
+• der Eintrag, der Orvik bei der Anmeldung startet, %3
+
+Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</translation>
     </message>
     <message numerus="yes">
         <source>%n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Server</numerusform>
+            <numerusform>%n Server</numerusform>
         </translation>
     </message>
 </context>
@@ -198,259 +207,314 @@ Orvik itself stays installed: it starts afresh next time.</source>
     <name>BatteryCareFields</name>
     <message>
         <source>Battery Care</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriepflege</translation>
     </message>
     <message>
         <source>Put in on</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingesetzt am</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source> years</source>
-        <translation type="unfinished"></translation>
+        <translation> Jahre</translation>
     </message>
     <message>
         <source>Replace after</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen nach</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Quarterly (Jan, Apr, Jul, Oct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich (Jan., Apr., Jul., Okt.)</translation>
     </message>
     <message>
         <source>day </source>
-        <translation type="unfinished"></translation>
+        <translation>Tag </translation>
     </message>
     <message>
         <source>Self-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttest</translation>
     </message>
     <message>
         <source>Unchecked: the date the UPS reports (battery.date, else battery.mfr.date). &quot;I Replaced the Battery&quot; on the status card sets today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angehakt: das Datum, das die USV meldet (battery.date, sonst battery.mfr.date). „Ich habe die Batterie ersetzt“ auf der Statuskarte setzt das heutige Datum.</translation>
     </message>
     <message>
         <source>A quick battery test, when the UPS offers one and the user may run it (instcmds in upsd.users). Skipped, and tried the next day, while on battery, below 90 % charge or within an hour of an outage. Its time on battery starts no rule and is not announced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kurzer Batterietest, wenn die USV einen anbietet und der Benutzer ihn ausführen darf (instcmds in upsd.users). Im Batteriebetrieb, unter 90 % Ladung oder innerhalb einer Stunde nach einem Ausfall wird er übersprungen und am nächsten Tag erneut versucht. Seine Zeit im Batteriebetrieb startet keine Regel und wird nicht gemeldet.</translation>
+    </message>
+    <message>
+        <source>Battery put in on</source>
+        <translation>Batterie eingesetzt am</translation>
+    </message>
+    <message>
+        <source>Replace after (years)</source>
+        <translation>Ersetzen nach (Jahren)</translation>
+    </message>
+    <message>
+        <source>Battery self-test</source>
+        <translation>Batterie-Selbsttest</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWatch</name>
+    <message>
+        <source>🔋 Replace the Battery of %1</source>
+        <translation>🔋 Batterie von %1 ersetzen</translation>
+    </message>
+    <message>
+        <source>🔋 Battery of %1 Due for Replacement</source>
+        <translation>🔋 Batterie von %1 bald zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Its battery was put in on %1 (%2 ago, from %3); replace it by %4. Once done, choose &quot;I Replaced the Battery&quot; on its card in the status window.</source>
+        <translation>Ihre Batterie wurde am %1 eingesetzt (vor %2, laut %3); ersetzen Sie sie bis %4. Danach wählen Sie „Ich habe die Batterie ersetzt“ auf ihrer Karte im Statusfenster.</translation>
+    </message>
+    <message>
+        <source>🔴 Battery Test Failed on %1</source>
+        <translation>🔴 Batterietest auf %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1. The battery may not carry the load through an outage.</source>
+        <translation>%1. Die Batterie trägt die Last bei einem Ausfall vielleicht nicht.</translation>
     </message>
 </context>
 <context>
     <name>ChannelEditor</name>
     <message>
         <source>%1 Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>My phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Telefon</translation>
     </message>
     <message>
         <source>Send alerts through this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme über diesen Kanal senden</translation>
     </message>
     <message>
         <source>Extra CA certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche CA-Zertifikate</translation>
     </message>
     <message>
         <source>Only for a server with its own CA (a PEM file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für einen Server mit eigener CA (eine PEM-Datei)</translation>
     </message>
     <message>
         <source>CA certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Zertifikate</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Quiet hours: no other event from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezeit: kein anderes Ereignis von</translation>
     </message>
     <message>
         <source>Send Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test senden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Access token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffstoken (optional)</translation>
     </message>
     <message>
         <source>Access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffstoken</translation>
     </message>
     <message>
         <source>access token</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffstoken</translation>
     </message>
     <message>
         <source>Application token</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungstoken</translation>
     </message>
     <message>
         <source>application token</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungstoken</translation>
     </message>
     <message>
         <source>Webhook address</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook-Adresse</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>webhook address</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook-Adresse</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>JSON body</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Inhalt</translation>
     </message>
     <message>
         <source>Placeholders: </source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter: </translation>
     </message>
     <message>
         <source>Token header</source>
-        <translation type="unfinished"></translation>
+        <translation>Token-Header</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Header-Wert</translation>
     </message>
     <message>
         <source>Bearer ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearer …</translation>
     </message>
     <message>
         <source>header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Header-Wert</translation>
     </message>
     <message>
         <source>SMTP server</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-Server</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>STARTTLS (usually port 587)</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS (meist Port 587)</translation>
     </message>
     <message>
         <source>TLS on connecting (usually port 465)</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS beim Verbinden (meist Port 465)</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Empty: no login</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer: keine Anmeldung</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source> (always sent)</source>
-        <translation type="unfinished"></translation>
+        <translation> (immer gesendet)</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minimal</translation>
     </message>
     <message>
         <source>2 low</source>
-        <translation type="unfinished"></translation>
+        <translation>2 niedrig</translation>
     </message>
     <message>
         <source>3 default</source>
-        <translation type="unfinished"></translation>
+        <translation>3 normal</translation>
     </message>
     <message>
         <source>4 high</source>
-        <translation type="unfinished"></translation>
+        <translation>4 hoch</translation>
     </message>
     <message>
         <source>5 urgent</source>
-        <translation type="unfinished"></translation>
+        <translation>5 dringend</translation>
     </message>
     <message>
         <source>A forced shutdown, a critical battery and a shutdown in progress always go, quiet hours or not. An alert that cannot be delivered is kept (the last 500) and sent when the channel answers again, with its time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein erzwungenes Herunterfahren, eine kritische Batterie und ein laufendes Herunterfahren werden immer gesendet, auch in der Ruhezeit. Ein Alarm, der nicht zugestellt werden kann, wird aufbewahrt (die letzten 500) und mit seiner Uhrzeit gesendet, sobald der Kanal wieder antwortet.</translation>
     </message>
     <message>
         <source>. Each is filled in as JSON text, so it goes inside quotes; {critical} is true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Jeder wird als JSON-Text eingesetzt und gehört daher in Anführungszeichen; {critical} ist true oder false.</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Ruhe ab</translation>
+    </message>
+    <message>
+        <source>Quiet until</source>
+        <translation>Ruhe bis</translation>
+    </message>
+    <message>
+        <source>Sending a test</source>
+        <translation>Test wird gesendet</translation>
     </message>
 </context>
 <context>
     <name>ChannelForms</name>
     <message>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ereignis</translation>
     </message>
     <message>
         <source>quiet %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhe %1–%2</translation>
     </message>
     <message>
         <source>✓ Delivered: </source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Zugestellt: </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ereignis</numerusform>
+            <numerusform>%n Ereignisse</numerusform>
         </translation>
     </message>
 </context>
@@ -458,1523 +522,1626 @@ Orvik itself stays installed: it starts afresh next time.</source>
     <name>ChannelsSection</name>
     <message>
         <source>Alert Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmkanäle</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal hinzufügen</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten …</translation>
     </message>
     <message>
         <source>Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen …</translation>
     </message>
     <message>
         <source>Send Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test senden</translation>
     </message>
     <message>
         <source>Orvik: alert channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik: Alarmkanal %1</translation>
     </message>
     <message>
         <source>✗ The keyring did not take the channel&apos;s secret, so &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Der Schlüsselbund hat das Geheimnis des Kanals nicht angenommen, daher wurde „%1“ nicht gespeichert: %2</translation>
     </message>
     <message>
         <source>Remove Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal entfernen</translation>
     </message>
     <message>
         <source>Remove the channel &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Kanal „%1“ entfernen?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>✗ The channel was removed, but its secret stays in the keyring: </source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Der Kanal wurde entfernt, aber sein Geheimnis bleibt im Schlüsselbund: </translation>
     </message>
     <message>
         <source>Power events also go to these: ntfy, Gotify, any webhook (Home Assistant, Discord, Slack...) and e-mail. Tokens and passwords are kept in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromereignisse gehen auch an diese: ntfy, Gotify, jeden Webhook (Home Assistant, Discord, Slack …) und E-Mail. Token und Passwörter liegen im Schlüsselbund.</translation>
     </message>
     <message>
         <source>Its settings and its secret in the keyring are deleted, and so are the alerts it has not delivered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Einstellungen und sein Geheimnis im Schlüsselbund werden gelöscht, ebenso die Alarme, die er noch nicht zugestellt hat.</translation>
+    </message>
+    <message>
+        <source>Alert channels</source>
+        <translation>Alarmkanäle</translation>
+    </message>
+    <message>
+        <source>Sending a test</source>
+        <translation>Test wird gesendet</translation>
     </message>
 </context>
 <context>
     <name>ConditionTypes</name>
     <message>
         <source>battery charge %1 %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterieladung %1 %2 %</translation>
     </message>
     <message>
         <source>Battery charge is %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterieladung ist %1 %</translation>
     </message>
     <message>
         <source>battery runtime %1 %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlaufzeit %1 %2 Minuten</translation>
     </message>
     <message>
         <source>Battery runtime is %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlaufzeit ist %1 Minuten</translation>
     </message>
     <message>
         <source>UPS is on battery power</source>
-        <translation type="unfinished"></translation>
+        <translation>USV ist im Batteriebetrieb</translation>
     </message>
     <message>
         <source>UPS is running on battery power</source>
-        <translation type="unfinished"></translation>
+        <translation>USV läuft im Batteriebetrieb</translation>
     </message>
     <message>
         <source>UPS reports low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>USV meldet schwache Batterie</translation>
     </message>
     <message>
         <source>UPS battery is critically low</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Batterie ist kritisch schwach</translation>
     </message>
     <message>
         <source>UPS load %1 %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Last %1 %2 %</translation>
     </message>
     <message>
         <source>UPS load is %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Last ist %1 %</translation>
     </message>
     <message>
         <source>battery charge %1 %2% AND runtime %1 %3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterieladung %1 %2 % UND Restlaufzeit %1 %3 Minuten</translation>
     </message>
     <message>
         <source>Battery at %1% with %2 minutes remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie bei %1 % mit %2 Minuten Restlaufzeit</translation>
     </message>
     <message>
         <source>UPS server orders a forced shutdown (FSD)</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Server ordnet ein erzwungenes Herunterfahren an (FSD)</translation>
     </message>
     <message>
         <source>The UPS server ordered a forced shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USV-Server hat ein erzwungenes Herunterfahren angeordnet</translation>
     </message>
     <message>
         <source>Notify Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur benachrichtigen</translation>
     </message>
     <message>
         <source>Run a Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript ausführen</translation>
     </message>
     <message>
         <source>Shut Down Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt herunterfahren</translation>
     </message>
     <message>
         <source>Shut Down After Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögert herunterfahren</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezustand</translation>
     </message>
     <message>
         <source>only notify</source>
-        <translation type="unfinished"></translation>
+        <translation>nur benachrichtigen</translation>
     </message>
     <message>
         <source>run the script</source>
-        <translation type="unfinished"></translation>
+        <translation>das Skript ausführen</translation>
     </message>
     <message>
         <source>shut down this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen %1 herunterfahren</translation>
     </message>
     <message>
         <source>shut down this %1 after 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen %1 nach 1 Sekunde herunterfahren</translation>
     </message>
     <message>
         <source>shut down this %1 after %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen %1 nach %2 Sekunden herunterfahren</translation>
     </message>
     <message>
         <source>put this %1 to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen %1 in den Ruhezustand versetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CriticalPower</name>
+    <message>
+        <source>1 of this %1&apos;s power supplies is still safe</source>
+        <translation>1 Netzteil dieses %1s ist noch sicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of this %1&apos;s power supplies are still safe</source>
+        <translation>
+            <numerusform>%n Netzteil dieses %1s ist noch sicher</numerusform>
+            <numerusform>%n Netzteile dieses %1s sind noch sicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 needed): no shutdown for now.</source>
+        <translation>%1 (%2 nötig): vorerst kein Herunterfahren.</translation>
+    </message>
+    <message>
+        <source>Automatic shutdown is off: save your work and shut this %1 down now.</source>
+        <translation>Automatisches Herunterfahren ist aus: speichern Sie Ihre Arbeit und fahren Sie diesen %1 jetzt herunter.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSection</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Anmeldung starten</translation>
     </message>
 </context>
 <context>
     <name>HeartbeatSection</name>
     <message>
         <source>Heartbeat Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Heartbeat-Überwachung</translation>
     </message>
     <message>
         <source>Enable Heartbeat Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Heartbeat-Überwachung aktivieren</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Heartbeat URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Heartbeat-URL</translation>
     </message>
     <message>
         <source>Heartbeat Interval (minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heartbeat-Intervall (Minuten)</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>✗ Not an http or https address: no heartbeat is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Keine http- oder https-Adresse: es wird kein Heartbeat gesendet</translation>
     </message>
     <message>
         <source>Send periodic HTTP GET requests to a URL for health monitoring (e.g., status.example.com, uptime monitoring services)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßige HTTP-GET-Anfragen an eine URL zur Zustandsüberwachung senden (z. B. status.example.com, Uptime-Monitoring-Dienste)</translation>
     </message>
 </context>
 <context>
     <name>HistoryChart</name>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Last hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Stunde</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Stunden</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Tage</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Tage</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Jahr</translation>
     </message>
     <message>
         <source> (min %1, max %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (min. %1, max. %2)</translation>
     </message>
     <message>
         <source>No data for this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten für diesen Zeitraum</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren …</translation>
     </message>
     <message>
         <source>Readings of This Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte dieses Servers …</translation>
     </message>
     <message>
         <source>Events Shown Below...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten gezeigte Ereignisse …</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum:</translation>
     </message>
     <message>
         <source>Shaded: orange, on battery in an outage; purple, a battery self-test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattiert: orange, im Batteriebetrieb bei einem Ausfall; lila, ein Batterie-Selbsttest.</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Arten</translation>
     </message>
     <message>
         <source>Events &amp;of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse &amp;von:</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Art:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>All servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Server</translation>
     </message>
     <message>
         <source>Runtime trend, last year: </source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeittrend, letztes Jahr: </translation>
     </message>
     <message>
         <source> (%1 comparable outages and tests)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 vergleichbare Ausfälle und Tests)</translation>
     </message>
     <message>
         <source>Runtime trend: the history cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeittrend: der Verlauf kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>%1 readings.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Messwerte.csv</translation>
     </message>
     <message>
         <source>Orvik events.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik-Ereignisse.csv</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Events of</source>
+        <translation>Ereignisse von</translation>
+    </message>
+    <message>
+        <source>Kind of event</source>
+        <translation>Art des Ereignisses</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>Ereignisprotokoll</translation>
     </message>
 </context>
 <context>
     <name>LocalUpsDialog</name>
     <message>
         <source>UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>USV</translation>
     </message>
     <message>
         <source>not present</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vorhanden</translation>
     </message>
     <message>
         <source>Every UPS UPower reads is already watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede USV, die UPower liest, wird bereits überwacht.</translation>
     </message>
     <message>
         <source>Edit This Computer&apos;s UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>USV dieses Computers bearbeiten</translation>
     </message>
     <message>
         <source>Add This Computer&apos;s UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>USV dieses Computers hinzufügen</translation>
     </message>
     <message>
         <source>Add a NUT Server Instead...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen einen NUT-Server hinzufügen …</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>UPower cannot be read by this build</source>
-        <translation type="unfinished"></translation>
+        <translation>UPower kann von diesem Build nicht gelesen werden</translation>
     </message>
     <message>
         <source>This %1&apos;s UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>USV dieses %1s</translation>
     </message>
     <message>
         <source>%1, so no UPS of this computer can be read. UPower comes with the desktop: once it runs, the UPS shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, daher kann keine USV dieses Computers gelesen werden. UPower gehört zum Desktop: sobald es läuft, erscheint die USV hier.</translation>
     </message>
     <message>
         <source>UPower lists no UPS. Plug the UPS&apos;s USB cable into this computer. If a NUT driver runs for it here, the driver holds the device and UPower cannot read it: add the NUT server of this computer (localhost) instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>UPower findet keine USV. Stecken Sie das USB-Kabel der USV in diesen Computer. Läuft hier ein NUT-Treiber für sie, belegt der Treiber das Gerät und UPower kann es nicht lesen: fügen Sie stattdessen den NUT-Server dieses Computers (localhost) hinzu.</translation>
     </message>
     <message>
         <source>The UPS devices UPower reads on this %1&apos;s own ports (USB). Orvik follows the one you choose through unplugging and plugging in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USV-Geräte, die UPower an den eigenen Anschlüssen (USB) dieses %1s liest. Orvik verfolgt die gewählte auch über Aus- und Wiedereinstecken hinweg.</translation>
     </message>
     <message>
         <source>When UPower warns of a low battery while the UPS is on battery, Orvik shuts this %1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn UPower im Batteriebetrieb vor einer schwachen Batterie warnt, fährt Orvik diesen %1 herunter</translation>
     </message>
     <message>
         <source>serial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>UPS devices</source>
+        <translation>USV-Geräte</translation>
     </message>
 </context>
 <context>
     <name>MenuBarManager</name>
     <message>
         <source>Add Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server hinzufügen …</translation>
     </message>
     <message>
         <source>Cancel Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren abbrechen</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Show Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status anzeigen …</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf …</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status aktualisieren</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Manage Servers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server verwalten …</translation>
     </message>
     <message>
         <source>Manage Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln verwalten …</translation>
     </message>
     <message>
         <source>About Orvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Orvik</translation>
     </message>
     <message>
         <source>Visit Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>Website besuchen …</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen …</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Cancel Shutdown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren abbrechen (%1)</translation>
     </message>
 </context>
 <context>
     <name>MonitorEvents</name>
     <message>
         <source>%1 is now running on battery power (%2% remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft jetzt im Batteriebetrieb (%2 % verbleibend)</translation>
     </message>
     <message>
         <source>%1 is now running on battery power</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft jetzt im Batteriebetrieb</translation>
     </message>
     <message>
         <source>⚠️ Power Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Stromausfall</translation>
     </message>
     <message>
         <source>✓ Power Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Strom wiederhergestellt</translation>
     </message>
     <message>
         <source>%1 is back on utility power</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft wieder mit Netzstrom</translation>
     </message>
     <message>
         <source>%1 battery is critically low at %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Batterie von %1 ist kritisch schwach bei %2 %</translation>
     </message>
     <message>
         <source>%1 battery is critically low</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Batterie von %1 ist kritisch schwach</translation>
     </message>
     <message numerus="yes">
         <source> (approximately %n minutes remaining)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (noch etwa %n Minute)</numerusform>
+            <numerusform> (noch etwa %n Minuten)</numerusform>
         </translation>
     </message>
     <message>
         <source>🔴 Low Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>🔴 Warnung: Batterie schwach</translation>
     </message>
     <message>
         <source>⚠️ Battery Replacement Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Batteriewechsel nötig</translation>
     </message>
     <message>
         <source>%1 reports that the battery needs replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldet, dass die Batterie ersetzt werden muss</translation>
     </message>
     <message>
         <source>🔴 UPS Overload</source>
-        <translation type="unfinished"></translation>
+        <translation>🔴 USV überlastet</translation>
     </message>
     <message>
         <source>%1 is overloaded - reduce power consumption immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist überlastet – Stromverbrauch sofort verringern</translation>
     </message>
     <message>
         <source>🛑 Forced Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>🛑 Erzwungenes Herunterfahren</translation>
     </message>
     <message>
         <source>%1 ordered every computer on the UPS to shut down (FSD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat alle Computer an der USV angewiesen herunterzufahren (FSD)</translation>
     </message>
     <message>
         <source>🔌 Server Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>🔌 Server getrennt</translation>
     </message>
     <message>
         <source>Lost connection to NUT server &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum NUT-Server „%1“ verloren</translation>
     </message>
     <message>
         <source>✅ Server Reconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Server wieder verbunden</translation>
     </message>
     <message>
         <source>Connection restored to NUT server &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum NUT-Server „%1“ wiederhergestellt</translation>
     </message>
     <message>
         <source>🔌 UPS Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>🔌 USV getrennt</translation>
     </message>
     <message>
         <source>The UPS &apos;%1&apos; of this computer is unplugged, or UPower no longer reads it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USV „%1“ dieses Computers ist ausgesteckt, oder UPower liest sie nicht mehr</translation>
     </message>
     <message>
         <source>✅ UPS Reconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ USV wieder verbunden</translation>
     </message>
     <message>
         <source>The UPS &apos;%1&apos; of this computer is plugged in and read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USV „%1“ dieses Computers ist eingesteckt und wird wieder gelesen</translation>
     </message>
 </context>
 <context>
     <name>MonitoringSection</name>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung</translation>
     </message>
     <message>
         <source>Refresh Interval (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsintervall (Sekunden)</translation>
     </message>
     <message>
         <source>Refresh Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsintervall:</translation>
     </message>
     <message>
         <source>How often to check UPS status (minimum: 5 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft der USV-Status abgefragt wird (mindestens 5 Sekunden)</translation>
     </message>
 </context>
 <context>
     <name>NotificationsSection</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Status Change Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen bei Statusänderungen</translation>
     </message>
     <message>
         <source>Play Sound on Rule Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton beim Auslösen einer Regel</translation>
     </message>
     <message>
         <source>Get notified when UPS status changes or rules are triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigt werden, wenn sich der USV-Status ändert oder Regeln auslösen</translation>
     </message>
 </context>
 <context>
     <name>NutSetupDialog</name>
     <message>
         <source>Set Up NUT for This UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT für diese USV einrichten</translation>
     </message>
     <message>
         <source>UPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>USV:</translation>
     </message>
     <message>
         <source>Name in NUT:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name in NUT:</translation>
     </message>
     <message>
         <source>Let other computers on the network read this UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Computern im Netzwerk erlauben, diese USV zu lesen</translation>
     </message>
     <message>
         <source>Let Orvik change the UPS&apos;s settings and run its commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik erlauben, die Einstellungen der USV zu ändern und ihre Befehle auszuführen</translation>
     </message>
     <message>
         <source>Start again when the power returns (the UPS switches its output off after a shutdown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Rückkehr des Stroms wieder starten (die USV schaltet ihren Ausgang nach einem Herunterfahren ab)</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>✓ Served by NUT on this computer. Orvik watches %1 on localhost as the orvik user.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Von NUT auf diesem Computer bereitgestellt. Orvik überwacht %1 auf localhost als Benutzer orvik.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>USV</translation>
     </message>
     <message>
         <source>%1 (NUT on this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (NUT auf diesem Computer)</translation>
     </message>
     <message>
         <source>NUT serves the UPS, but its password could not be kept in the keyring: </source>
-        <translation type="unfinished"></translation>
+        <translation>NUT stellt die USV bereit, aber ihr Passwort konnte nicht im Schlüsselbund gespeichert werden: </translation>
     </message>
     <message>
         <source>NUT will serve this UPS on this computer: its commands and settings, the other computers it powers, and a clean power-off at the end of an outage. NUT&apos;s files are backed up first and put back if anything fails. You will be asked for an administrator&apos;s password once.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT stellt diese USV auf diesem Computer bereit: ihre Befehle und Einstellungen, die anderen Computer, die sie versorgt, und ein sauberes Ausschalten am Ende eines Ausfalls. Die Dateien von NUT werden zuerst gesichert und zurückgelegt, falls etwas fehlschlägt. Sie werden einmal nach einem Administratorpasswort gefragt.</translation>
     </message>
     <message>
         <source>At the end of a shutdown on battery, NUT tells the UPS to switch its output off; when the power returns the UPS switches it on again, and the computer starts if its firmware&apos;s &quot;Restore on AC power loss&quot; says &quot;Power On&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende eines Herunterfahrens im Batteriebetrieb weist NUT die USV an, ihren Ausgang abzuschalten; kehrt der Strom zurück, schaltet die USV ihn wieder ein, und der Computer startet, wenn „Restore on AC power loss“ in seiner Firmware auf „Power On“ steht.</translation>
     </message>
     <message>
         <source>On this computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer: %1</translation>
     </message>
 </context>
 <context>
     <name>PendingShutdownBanner</name>
     <message>
         <source>Cancel Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren abbrechen</translation>
     </message>
     <message>
         <source>This %1 shuts down in %2 (rule &apos;%3&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser %1 fährt in %2 herunter (Regel „%3“).</translation>
     </message>
 </context>
 <context>
     <name>PlatformTexts</name>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>the system keyring (Secret Service)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüsselbund des Systems (Secret Service)</translation>
     </message>
     <message>
         <source>that a Secret Service keyring is running and unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>dass ein Secret-Service-Schlüsselbund läuft und entsperrt ist</translation>
     </message>
     <message>
         <source>keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund</translation>
     </message>
     <message>
         <source>Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobereich</translation>
     </message>
     <message>
         <source>Show in Task Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Taskleiste anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>PowerActions</name>
+    <message>
+        <source>Script not found: %1</source>
+        <translation>Skript nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to execute script: %1</source>
+        <translation>Skript konnte nicht ausgeführt werden: %1</translation>
+    </message>
+    <message>
+        <source>Script failed with exit code %1</source>
+        <translation>Skript endete mit dem Code %1</translation>
+    </message>
+    <message>
+        <source>Orvik: Error</source>
+        <translation>Orvik: Fehler</translation>
     </message>
 </context>
 <context>
     <name>PowerControlSection</name>
     <message>
         <source>System Power Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsteuerung der Stromversorgung</translation>
     </message>
     <message>
         <source>Orvik Can Shut This Computer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik darf diesen Computer herunterfahren</translation>
     </message>
     <message>
         <source>Tries it out: asks you before anything shuts down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausprobieren: fragt Sie, bevor etwas herunterfährt.</translation>
     </message>
     <message>
         <source>It asks the system to power off or sleep, as the desktop&apos;s own menu does. Details: through %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik bittet das System, auszuschalten oder in den Ruhezustand zu gehen, wie es das Menü des Desktops tut. Details: über %1.</translation>
+    </message>
+    <message>
+        <source>Test Shutdown</source>
+        <translation>Herunterfahren testen</translation>
     </message>
 </context>
 <context>
     <name>PowerValueField</name>
     <message>
         <source>This UPS powers this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese USV versorgt diesen %1</translation>
     </message>
     <message>
         <source>Power supplies it feeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzteile, die sie versorgt:</translation>
     </message>
     <message>
         <source>How many of this %1&apos;s power supplies the UPS feeds. A %1 with two power supplies on two UPSes: 1 for each UPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Netzteile dieses %1s die USV versorgt. Ein %1 mit zwei Netzteilen an zwei USVs: 1 für jede USV.</translation>
+    </message>
+    <message>
+        <source>Power supplies this UPS feeds</source>
+        <translation>Netzteile, die diese USV versorgt</translation>
     </message>
 </context>
 <context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Enable Push Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-Benachrichtigungen aktivieren</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Group ID or Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen-ID oder Geräte-ID</translation>
     </message>
     <message>
         <source>Enter either a group ID or device ID - the API automatically handles both</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Gruppen-ID oder eine Geräte-ID ein – die API erkennt beides automatisch</translation>
     </message>
     <message>
         <source>Optional Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale Felder</translation>
     </message>
     <message>
         <source>Icon URL (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol-URL (optional)</translation>
     </message>
     <message>
         <source>Group Type (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppentyp (optional)</translation>
     </message>
     <message>
         <source>Event Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisbenachrichtigungen</translation>
     </message>
     <message>
         <source>Notify on Power Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Stromausfall benachrichtigen</translation>
     </message>
     <message>
         <source>Notify on Power Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Stromrückkehr benachrichtigen</translation>
     </message>
     <message>
         <source>Notify on Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei schwacher Batterie benachrichtigen</translation>
     </message>
     <message>
         <source>Notify on Server Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Servertrennung benachrichtigen</translation>
     </message>
     <message>
         <source>Notify on Server Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Serververbindung benachrichtigen</translation>
     </message>
     <message>
         <source>Notify on Forced Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei erzwungenem Herunterfahren benachrichtigen</translation>
     </message>
     <message>
         <source>Send Test Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbenachrichtigung senden</translation>
     </message>
     <message>
         <source>About Tolvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tolvex</translation>
     </message>
     <message>
         <source>Tolvex is a simple push notification service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvex ist ein einfacher Push-Benachrichtigungsdienst.</translation>
     </message>
     <message>
         <source>Download from App Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Im App Store herunterladen</translation>
     </message>
     <message>
         <source>API Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Dokumentation</translation>
     </message>
     <message>
         <source>🧪 Orvik Test Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>🧪 Orvik-Testbenachrichtigung</translation>
     </message>
     <message>
         <source>✓ Test notification sent successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Testbenachrichtigung erfolgreich gesendet!</translation>
     </message>
     <message>
         <source>✗ Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Icon URL: Custom icon for notifications
 Group Type: Thread/group identifier for organizing notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol-URL: eigenes Symbol für Benachrichtigungen
+Gruppentyp: Thread-/Gruppenkennung zum Ordnen der Benachrichtigungen</translation>
     </message>
     <message>
         <source>Your push notification setup is working correctly! You&apos;ll receive alerts when your UPS status changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Push-Benachrichtigungen funktionieren! Sie erhalten Alarme, wenn sich der Status Ihrer USV ändert.</translation>
+    </message>
+    <message>
+        <source>Sending test notification</source>
+        <translation>Testbenachrichtigung wird gesendet</translation>
     </message>
 </context>
 <context>
     <name>RuleEditor</name>
     <message>
         <source>&lt;b&gt;⚠️ Advanced Feature: Scripts run with your user permissions&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;⚠️ Fortgeschrittene Funktion: Skripte laufen mit Ihren Benutzerrechten&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Setting up passwordless sudo for emergency shutdown:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Passwortloses sudo für das Notabschalten einrichten:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>1. Open Terminal and run:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Öffnen Sie ein Terminal und führen Sie aus:</translation>
     </message>
     <message>
         <source>2. Add this line at the end (replace &apos;yourusername&apos;):</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Fügen Sie diese Zeile am Ende hinzu (ersetzen Sie &apos;yourusername&apos;):</translation>
     </message>
     <message>
         <source>3. Save and exit (Ctrl+O, Enter, Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Speichern und beenden (Strg+O, Enter, Strg+X)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Example script for emergency hard shutdown:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Beispielskript für ein hartes Notabschalten:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel bearbeiten</translation>
     </message>
     <message>
         <source>Add Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel hinzufügen</translation>
     </message>
     <message>
         <source>Choose a Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript auswählen</translation>
     </message>
     <message>
         <source>Scripts (*.sh *.bash);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte (*.sh *.bash);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Rule Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelinformationen</translation>
     </message>
     <message>
         <source>e.g., Emergency Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Notabschaltung</translation>
     </message>
     <message>
         <source>Rule Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelname</translation>
     </message>
     <message>
         <source>Select Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server auswählen</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung</translation>
     </message>
     <message>
         <source>Condition Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Bedingung</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlaufzeit</translation>
     </message>
     <message>
         <source>Hold Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit</translation>
     </message>
     <message>
         <source>The condition must remain true for the hold time before triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedingung muss während der Haltezeit erfüllt bleiben, bevor die Regel auslöst</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Choose a script</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Skript</translation>
     </message>
     <message>
         <source>Script Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptpfad</translation>
     </message>
     <message>
         <source>⚠️ This will shut down your %1 when triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Dies fährt Ihren %1 herunter, wenn die Regel auslöst</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Show Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung anzeigen</translation>
     </message>
     <message>
         <source>Leave blank for default message</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer lassen für die Standardnachricht</translation>
     </message>
     <message>
         <source>Custom Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Nachricht</translation>
     </message>
     <message>
         <source>Rule Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelvorschau</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>To run commands requiring administrator privileges, use sudo in your script. You can configure passwordless sudo for specific commands in /etc/sudoers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Befehle mit Administratorrechten auszuführen, verwenden Sie sudo in Ihrem Skript. Passwortloses sudo für bestimmte Befehle richten Sie in /etc/sudoers ein.</translation>
     </message>
     <message>
         <source>⚠️ Warning: Hard shutdown can cause data loss or file corruption. Only use in emergency power failure situations. Test your script before relying on it!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Warnung: Hartes Abschalten kann zu Datenverlust oder beschädigten Dateien führen. Nur bei einem Stromausfall im Notfall verwenden. Testen Sie Ihr Skript, bevor Sie sich darauf verlassen!</translation>
     </message>
 </context>
 <context>
     <name>RuleForms</name>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen ein</translation>
     </message>
     <message>
         <source>Select a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Server</translation>
     </message>
     <message>
         <source>Enter a finite decimal number (like 20 or 12.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine endliche Dezimalzahl ein (etwa 20 oder 12.5)</translation>
     </message>
     <message>
         <source>Enter a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl von Sekunden ein</translation>
     </message>
     <message>
         <source>The delay cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verzögerung darf nicht negativ sein</translation>
     </message>
     <message>
         <source>Choose a script</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Skript</translation>
     </message>
     <message>
         <source>The hold time cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Haltezeit darf nicht negativ sein</translation>
     </message>
     <message>
         <source>UPS is not reporting load</source>
-        <translation type="unfinished"></translation>
+        <translation>USV meldet keine Last</translation>
     </message>
     <message>
         <source>UPS is not reporting battery charge</source>
-        <translation type="unfinished"></translation>
+        <translation>USV meldet keine Batterieladung</translation>
     </message>
     <message>
         <source>UPS is not reporting battery runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>USV meldet keine Restlaufzeit</translation>
     </message>
     <message>
         <source> (rule is disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Regel ist deaktiviert)</translation>
     </message>
     <message>
         <source>WOULD TRIGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>WÜRDE AUSLÖSEN</translation>
     </message>
     <message>
         <source>Would not trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde nicht auslösen</translation>
     </message>
     <message>
         <source>When %1 for %2 seconds on %3, then %4, with a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn %1 für %2 Sekunden auf %3, dann %4, mit einer Benachrichtigung</translation>
     </message>
     <message>
         <source>When %1 for %2 seconds on %3, then %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn %1 für %2 Sekunden auf %3, dann %4</translation>
     </message>
     <message>
         <source>When %1 for %2 seconds, then %3, with a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn %1 für %2 Sekunden, dann %3, mit einer Benachrichtigung</translation>
     </message>
     <message>
         <source>When %1 for %2 seconds, then %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn %1 für %2 Sekunden, dann %3</translation>
     </message>
     <message>
         <source>%1s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 s</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 min</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 h</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 d</translation>
     </message>
     <message>
         <source>No data from %1 — server may be disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten von %1 – der Server ist vielleicht getrennt</translation>
     </message>
     <message>
         <source>UPS status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Status: %1</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Current load: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Last: %1</translation>
     </message>
     <message>
         <source>Current charge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ladung: %1</translation>
     </message>
     <message>
         <source>Current runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Restlaufzeit: %1</translation>
     </message>
     <message>
         <source>charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung</translation>
     </message>
     <message>
         <source>runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlaufzeit</translation>
     </message>
     <message>
         <source>UPS is not reporting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USV meldet nicht: %1</translation>
     </message>
     <message>
         <source>Charge: %1, Runtime: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung: %1, Restlaufzeit: %2</translation>
     </message>
 </context>
 <context>
     <name>RulesWindow</name>
     <message>
         <source>Shutdown Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln zum Herunterfahren</translation>
     </message>
     <message>
         <source>Add Rule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel hinzufügen …</translation>
     </message>
     <message>
         <source>No Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Server</translation>
     </message>
     <message>
         <source>Add a server first before creating rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie zuerst einen Server hinzu, bevor Sie Regeln erstellen</translation>
     </message>
     <message>
         <source>No Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Regeln</translation>
     </message>
     <message>
         <source>Add a shutdown rule to automate actions based on UPS status</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie eine Regel hinzu, um Aktionen anhand des USV-Status zu automatisieren</translation>
     </message>
     <message>
         <source>Unassigned Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zugeordnete Regeln</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>%1s hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s Haltezeit</translation>
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen</translation>
     </message>
     <message>
         <source>Last: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt: </translation>
     </message>
     <message>
         <source>Test rule against current UPS data</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel mit den aktuellen USV-Daten testen</translation>
     </message>
     <message>
         <source>Disable this rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Regel deaktivieren</translation>
     </message>
     <message>
         <source>Enable this rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Regel aktivieren</translation>
     </message>
     <message>
         <source>Edit rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel bearbeiten</translation>
     </message>
     <message>
         <source>Delete this rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Regel löschen</translation>
     </message>
 </context>
 <context>
     <name>ServerEditor</name>
     <message>
         <source>Add Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server hinzufügen</translation>
     </message>
     <message>
         <source>Edit Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server bearbeiten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Enable Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung aktivieren</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungstest</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung</translation>
     </message>
     <message>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <source>System CAs only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur System-CAs</translation>
     </message>
     <message>
         <source>CA file</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Datei</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>CA Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Zertifikat</translation>
     </message>
     <message>
         <source>PEM certificates (*.pem *.crt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PEM-Zertifikate (*.pem *.crt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen</translation>
     </message>
     <message>
         <source>Trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraut</translation>
     </message>
     <message>
         <source>Connect Without Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Verschlüsselung verbinden</translation>
     </message>
     <message>
         <source>Trust the New Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem neuen Zertifikat vertrauen</translation>
     </message>
     <message>
         <source>Trust This Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Zertifikat vertrauen</translation>
     </message>
     <message>
         <source>Server Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinformationen</translation>
     </message>
     <message>
         <source>e.g., Office UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Büro-USV</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>UPS Device</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Gerät</translation>
     </message>
     <message>
         <source>Current UPS Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles USV-Gerät</translation>
     </message>
     <message>
         <source>UPS name is read-only. Click &apos;Test Connection&apos; to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USV-Name ist schreibgeschützt. Klicken Sie auf „Verbindung testen“, um ihn zu ändern.</translation>
     </message>
     <message>
         <source>Select UPS Device</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Gerät auswählen</translation>
     </message>
     <message>
         <source>The name in [brackets] is the device identifier used by NUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name in [Klammern] ist die Gerätekennung, die NUT verwendet</translation>
     </message>
     <message>
         <source>Login (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung (erforderlich)</translation>
     </message>
     <message>
         <source>Login (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung (optional)</translation>
     </message>
     <message>
         <source>Only needed if your NUT server asks for a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur nötig, wenn Ihr NUT-Server eine Anmeldung verlangt.</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>: choose one above.</source>
-        <translation type="unfinished"></translation>
+        <translation>: wählen Sie oben eine aus.</translation>
     </message>
     <message>
         <source>Keyring Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Schlüsselbund</translation>
     </message>
     <message>
         <source>Orvik logs in to the UPS so its server waits for this %1 before cutting the power, and shuts it down when the UPS is critical. This needs a user and password from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik meldet sich bei der USV an, damit ihr Server auf diesen %1 wartet, bevor er den Strom abschaltet, und fährt ihn herunter, wenn die USV kritisch ist. Dazu braucht es einen Benutzer und ein Passwort des Servers.</translation>
     </message>
     <message>
         <source>When offered: TLS whenever the server has it, verified. Required: never connect without TLS. Off: plain, as NUT has always spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn angeboten: TLS, sobald der Server es hat, geprüft. Erforderlich: nie ohne TLS verbinden. Aus: unverschlüsselt, wie NUT es schon immer spricht.</translation>
     </message>
     <message>
         <source>UPS Device Discovery Required
 Click &apos;Test Connection&apos; above to discover available UPS devices on your server</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Geräteerkennung erforderlich
+Klicken Sie oben auf „Verbindung testen“, um die USV-Geräte Ihres Servers zu finden</translation>
     </message>
     <message>
         <source>You must test the connection to automatically detect and select your UPS device. Manual entry is disabled to prevent typos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die Verbindung testen, damit Ihr USV-Gerät automatisch erkannt und ausgewählt wird. Die manuelle Eingabe ist gesperrt, um Tippfehler zu vermeiden.</translation>
     </message>
     <message>
         <source>To change the UPS device, click &apos;Test Connection&apos; to discover available devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das USV-Gerät zu ändern, klicken Sie auf „Verbindung testen“, um verfügbare Geräte zu finden</translation>
     </message>
     <message>
         <source>Select the UPS device to monitor. The name in [brackets] is the actual device identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das zu überwachende USV-Gerät. Der Name in [Klammern] ist die eigentliche Gerätekennung.</translation>
     </message>
     <message>
         <source>A UPS that powers this %1 needs a user of its NUT server that may log in as a monitor (&quot;upsmon&quot; in the server&apos;s upsd.users).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine USV, die diesen %1 versorgt, braucht einen Benutzer ihres NUT-Servers, der sich als Monitor anmelden darf („upsmon“ in der upsd.users des Servers).</translation>
     </message>
     <message>
         <source>Only the certificate with SHA-256 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur das Zertifikat mit SHA-256 %1</translation>
     </message>
     <message>
         <source>Credentials are stored securely in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangsdaten werden sicher gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verbindung wird getestet</translation>
+    </message>
+    <message>
+        <source>Forget the trusted certificate</source>
+        <translation>Das vertraute Zertifikat vergessen</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
     </message>
 </context>
 <context>
     <name>ServerForms</name>
     <message>
         <source>Forced Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungenes Herunterfahren</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetrieb</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriebetrieb</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie schwach</translation>
     </message>
     <message>
         <source>This %1 (UPower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser %1 (UPower)</translation>
     </message>
     <message>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verschlüsselt</translation>
     </message>
     <message>
         <source>Encryption available: edit to turn it on</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung verfügbar: zum Einschalten bearbeiten</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Stale</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltet</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert: </translation>
     </message>
     <message>
         <source>Found 1 UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1 USV gefunden</translation>
     </message>
     <message>
         <source>Connected, but no UPS devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden, aber keine USV-Geräte gefunden</translation>
     </message>
     <message>
         <source>Connection failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Invalid port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Portnummer</translation>
     </message>
     <message>
         <source>🔒 Encrypted: %1, certificate %2</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Verschlüsselt: %1, Zertifikat %2</translation>
     </message>
     <message>
         <source>trusted by its fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>über seinen Fingerabdruck vertraut</translation>
     </message>
     <message>
         <source>verified by a CA</source>
-        <translation type="unfinished"></translation>
+        <translation>von einer CA geprüft</translation>
     </message>
     <message>
         <source>Not encrypted: the server offers no TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verschlüsselt: der Server bietet kein TLS an</translation>
     </message>
     <message>
         <source>Subject: %1
 Issuer: %2
 Valid: %3 to %4
 SHA-256: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber: %1
+Aussteller: %2
+Gültig: %3 bis %4
+SHA-256: %5</translation>
     </message>
     <message>
         <source>Failed to save credentials to %1. Please check %2.
 
 Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugangsdaten konnten nicht in %1 gespeichert werden. Bitte prüfen Sie, %2.
+
+Fehler: </translation>
     </message>
     <message>
         <source>A NUT driver has taken this UPS from UPower: the NUT server of this %1 serves it as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein NUT-Treiber hat diese USV von UPower übernommen: der NUT-Server dieses %1s stellt sie als „%2“ bereit.</translation>
     </message>
     <message>
         <source>
 Not logged in: Orvik can watch the UPS, but its server will not wait for this %1 before cutting the power.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Nicht angemeldet: Orvik kann die USV überwachen, aber ihr Server wartet nicht auf diesen %1, bevor er den Strom abschaltet.</translation>
     </message>
     <message>
         <source>
 The server refused the login of &quot;%1&quot; (it said %2): the user name or password is wrong, or the user may not log in as a monitor (&quot;upsmon&quot; in the server&apos;s upsd.users).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Der Server hat die Anmeldung von „%1“ abgelehnt (Antwort: %2): Benutzername oder Passwort sind falsch, oder der Benutzer darf sich nicht als Monitor anmelden („upsmon“ in der upsd.users des Servers).</translation>
     </message>
     <message>
         <source> Until it may, the server will not wait for this %1 before cutting the power.</source>
-        <translation type="unfinished"></translation>
+        <translation> Solange das nicht erlaubt ist, wartet der Server nicht auf diesen %1, bevor er den Strom abschaltet.</translation>
     </message>
     <message>
         <source>
 Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS powers. Whether the user may change settings or run commands shows when one is tried.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Angemeldet als „%1“: der Server zählt diesen %2 zu denen, die die USV versorgt. Ob der Benutzer Einstellungen ändern oder Befehle ausführen darf, zeigt sich beim ersten Versuch.</translation>
     </message>
     <message numerus="yes">
         <source>Found %n UPSes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n USV gefunden</numerusform>
+            <numerusform>%n USVs gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Add All %n UPSes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alle %n USVs hinzufügen</numerusform>
+            <numerusform>Alle %n USVs hinzufügen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Add %n UPSes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n USV hinzufügen</numerusform>
+            <numerusform>%n USVs hinzufügen</numerusform>
         </translation>
     </message>
 </context>
@@ -1982,29 +2149,29 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
     <name>ServerGroups</name>
     <message>
         <source>1 UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>1 USV</translation>
     </message>
     <message>
         <source>, all disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>, alle deaktiviert</translation>
     </message>
     <message>
         <source>%1 of %2 enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 aktiviert</translation>
     </message>
     <message>
         <source>New UPS on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue USV auf %1: %2</translation>
     </message>
     <message>
         <source>New UPS on %1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue USV auf %1: %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>%n UPSes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n USV</numerusform>
+            <numerusform>%n USVs</numerusform>
         </translation>
     </message>
 </context>
@@ -2012,228 +2179,232 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
     <name>ServersNutSetup</name>
     <message>
         <source>Set Up NUT for This UPS...</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT für diese USV einrichten …</translation>
     </message>
     <message>
         <source>Restart NUT&apos;s Driver...</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT-Treiber neu starten …</translation>
     </message>
     <message>
         <source>Remove This NUT Set-Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese NUT-Einrichtung entfernen …</translation>
     </message>
     <message>
         <source>Put NUT&apos;s files back as they were before Orvik set NUT up, and stop what it started</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien von NUT so zurücklegen, wie sie vor Orviks Einrichtung waren, und stoppen, was Orvik gestartet hat</translation>
     </message>
     <message>
         <source>Remove NUT Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT-Einrichtung entfernen</translation>
     </message>
     <message>
         <source>Remove Orvik&apos;s NUT set-up from this computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Orviks NUT-Einrichtung von diesem Computer entfernen?</translation>
     </message>
     <message>
         <source>Also stop watching &quot;%1&quot; (its rules and history go)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch „%1“ nicht mehr überwachen (seine Regeln und sein Verlauf werden gelöscht)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Remove Set-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung entfernen</translation>
     </message>
     <message>
         <source>Orvik&apos;s NUT set-up is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orviks NUT-Einrichtung ist entfernt.</translation>
     </message>
     <message>
         <source>Orvik&apos;s NUT set-up was not removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orviks NUT-Einrichtung wurde nicht entfernt.</translation>
     </message>
     <message>
         <source>Restart NUT&apos;s Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT-Treiber neu starten</translation>
     </message>
     <message>
         <source>NUT serves %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT stellt %1 wieder bereit.</translation>
     </message>
     <message>
         <source>NUT&apos;s driver of %1 did not come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der NUT-Treiber von %1 ist nicht zurückgekommen.</translation>
     </message>
     <message>
         <source>Serve this UPS with NUT on this computer: its commands and settings, the other computers it powers; its rules and history stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese USV mit NUT auf diesem Computer bereitstellen: ihre Befehle und Einstellungen, die anderen Computer, die sie versorgt; ihre Regeln und ihr Verlauf bleiben</translation>
     </message>
     <message>
         <source>Hand the UPS to NUT&apos;s driver again and restart the driver and upsd (the fix for stale data and a driver that cannot open the UPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USV wieder dem NUT-Treiber übergeben und Treiber und upsd neu starten (die Abhilfe bei veralteten Daten und einem Treiber, der die USV nicht öffnen kann)</translation>
     </message>
     <message>
         <source>NUT&apos;s files go back to what they were before Orvik&apos;s last set-up, and the NUT services it started are stopped. You will be asked for an administrator&apos;s password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien von NUT werden auf den Stand vor Orviks letzter Einrichtung zurückgesetzt, und die von ihr gestarteten NUT-Dienste werden gestoppt. Sie werden nach einem Administratorpasswort gefragt.</translation>
     </message>
 </context>
 <context>
     <name>ServersWindow</name>
     <message>
         <source>NUT Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT-Server</translation>
     </message>
     <message>
         <source>Add Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server hinzufügen …</translation>
     </message>
     <message>
         <source>Set Up NUT for This UPS...</source>
-        <translation type="unfinished"></translation>
+        <translation>NUT für diese USV einrichten …</translation>
     </message>
     <message>
         <source>Add This Computer&apos;s UPS...</source>
-        <translation type="unfinished"></translation>
+        <translation>USV dieses Computers hinzufügen …</translation>
     </message>
     <message>
         <source>No Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Server</translation>
     </message>
     <message>
         <source>Enable All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>Disable All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deaktivieren</translation>
     </message>
     <message>
         <source>Start monitoring every UPS of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede USV von %1 überwachen</translation>
     </message>
     <message>
         <source>Stop monitoring every UPS of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine USV von %1 mehr überwachen</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Delete the records of every UPS of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge aller USVs von %1 löschen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove All UPSes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle USVs entfernen</translation>
     </message>
     <message>
         <source>Remove All UPSes of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle USVs von %1 entfernen?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Powers this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgt diesen %1</translation>
     </message>
     <message>
         <source>⚠️ The server will not wait for this %1 before cutting the power.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Der Server wartet nicht auf diesen %1, bevor er den Strom abschaltet.</translation>
     </message>
     <message>
         <source>Details: </source>
-        <translation type="unfinished"></translation>
+        <translation>Details: </translation>
     </message>
     <message>
         <source>Switch to the NUT Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum NUT-Server wechseln</translation>
     </message>
     <message>
         <source>Disable monitoring for this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung für diesen Server deaktivieren</translation>
     </message>
     <message>
         <source>Enable monitoring for this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung für diesen Server aktivieren</translation>
     </message>
     <message>
         <source>Edit server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverkonfiguration bearbeiten</translation>
     </message>
     <message>
         <source>Delete this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Server löschen</translation>
     </message>
     <message>
         <source>UPS controls: commands and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>USV-Steuerung: Befehle und Einstellungen</translation>
     </message>
     <message>
         <source>Add a NUT server, or the UPS plugged into this %1, to start monitoring your UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie einen NUT-Server oder die an diesen %1 angeschlossene USV hinzu, um die Überwachung zu starten</translation>
     </message>
     <message>
         <source>The %1 records of %2 are deleted, with their shutdown rules and their history. The server itself is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Einträge von %2 werden gelöscht, mit ihren Regeln zum Herunterfahren und ihrem Verlauf. Der Server selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Watch this UPS through the NUT server from now on; its rules and history stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese USV ab jetzt über den NUT-Server überwachen; ihre Regeln und ihr Verlauf bleiben</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>ShutdownManager</name>
     <message>
         <source>Orvik: %1 did not run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik: %1 wurde nicht erneut ausgeführt</translation>
     </message>
     <message>
         <source>Orvik: </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik: </translation>
     </message>
     <message>
         <source>Orvik: Shutdown Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik: Herunterfahren geplant</translation>
     </message>
     <message>
         <source>Your %1 will shut down in %2 seconds. Click to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr %1 fährt in %2 Sekunden herunter. Klicken zum Abbrechen.</translation>
     </message>
     <message>
         <source>Orvik: Shutdown Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik: Herunterfahren abgebrochen</translation>
     </message>
     <message>
         <source>The shutdown scheduled by rule &apos;%1&apos; was cancelled. This %2 stays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das von der Regel „%1“ geplante Herunterfahren wurde abgebrochen. Dieser %2 bleibt an.</translation>
     </message>
     <message>
         <source>Orvik is shutting this %1 down now, before the UPS runs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik fährt diesen %1 jetzt herunter, bevor die USV leer ist.</translation>
     </message>
     <message>
         <source>🧪 Shutdown Test</source>
-        <translation type="unfinished"></translation>
+        <translation>🧪 Test des Herunterfahrens</translation>
     </message>
     <message>
         <source>This will test the shutdown functionality using %1.
@@ -2241,664 +2412,779 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
 ✅ Ready to perform automatic shutdowns
 
 Would you like to perform an actual shutdown now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies testet das Herunterfahren über %1.
+
+✅ Bereit für automatisches Herunterfahren
+
+Möchten Sie jetzt tatsächlich herunterfahren?</translation>
+    </message>
+    <message>
+        <source>It ran at %1. It runs again once its condition has cleared (for example, when the power is back), or %2 minutes after it ran.</source>
+        <translation>Sie lief um %1. Sie läuft erneut, sobald ihre Bedingung vorbei ist (zum Beispiel, wenn der Strom zurück ist), oder %2 Minuten nach ihrem Lauf.</translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation>Herunterfahren abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ShutdownRulesSection</name>
     <message>
         <source>Shutdown Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln zum Herunterfahren</translation>
     </message>
     <message>
         <source>Shut down when the UPS is critical or its server orders it</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren, wenn die USV kritisch ist oder ihr Server es anordnet</translation>
     </message>
     <message>
         <source>Power supplies that must stay safe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzteile, die sicher bleiben müssen:</translation>
     </message>
     <message>
         <source>Automatic Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Herunterfahren</translation>
     </message>
     <message>
         <source>Configure Shutdown Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln zum Herunterfahren einrichten</translation>
     </message>
     <message>
         <source>For a UPS that powers this %1: on battery with a low battery, or a forced shutdown (FSD) ordered by its server. Off: you are only notified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine USV, die diesen %1 versorgt: Batteriebetrieb mit schwacher Batterie oder ein erzwungenes Herunterfahren (FSD), das ihr Server anordnet. Aus: Sie werden nur benachrichtigt.</translation>
     </message>
     <message>
         <source>A %1 with two power supplies on two UPSes runs on either: with 1 here, one critical UPS is only said, and both critical shut it down. Each UPS says how many supplies it feeds in its server&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein %1 mit zwei Netzteilen an zwei USVs läuft mit jeder von beiden: mit 1 hier wird eine kritische USV nur gemeldet, und erst zwei kritische fahren ihn herunter. Jede USV gibt in den Einstellungen ihres Servers an, wie viele Netzteile sie versorgt.</translation>
     </message>
     <message>
         <source>Configure automatic %1 shutdown based on battery level, runtime, or UPS status</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Herunterfahren des %1s nach Batteriestand, Restlaufzeit oder USV-Status einrichten</translation>
     </message>
     <message>
         <source>Create rules to automatically shutdown, sleep, or run scripts when battery reaches critical levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie Regeln, um automatisch herunterzufahren, in den Ruhezustand zu gehen oder Skripte auszuführen, wenn die Batterie einen kritischen Stand erreicht.</translation>
+    </message>
+    <message>
+        <source>Power supplies that must stay safe</source>
+        <translation>Netzteile, die sicher bleiben müssen</translation>
     </message>
 </context>
 <context>
     <name>ShutdownTestPrompt</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Shutdown Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt herunterfahren</translation>
     </message>
 </context>
 <context>
     <name>StatusCards</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Restlaufzeit</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>Real Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkleistung</translation>
     </message>
     <message>
         <source>Apparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheinleistung</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>UPS</source>
-        <translation type="unfinished"></translation>
+        <translation>USV</translation>
     </message>
     <message>
         <source>Battery Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterieinformationen</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingesetzt</translation>
     </message>
     <message>
         <source>Manufactured</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergestellt</translation>
     </message>
     <message>
         <source>Last self-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Selbsttest</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Forced Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungenes Herunterfahren</translation>
     </message>
     <message>
         <source>Overload</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlast</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie schwach</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriebetrieb</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetrieb</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Replace Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie ersetzen</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlädt</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt</translation>
     </message>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenkung</translation>
     </message>
     <message>
         <source>Boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhebung</translation>
     </message>
     <message>
         <source>Calibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert</translation>
     </message>
     <message>
         <source>Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft</translation>
     </message>
     <message>
         <source>🔒 Encrypted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Verschlüsselt (%1)</translation>
     </message>
     <message>
         <source>Not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verschlüsselt</translation>
     </message>
     <message>
         <source>Battery age unknown: enter the day it was put in, in the server&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter der Batterie unbekannt: tragen Sie den Tag ihres Einsetzens in den Einstellungen des Servers ein</translation>
     </message>
     <message>
         <source>Battery %1 old (%2); replace by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie %1 alt (%2); ersetzen bis %3</translation>
     </message>
     <message>
         <source>Replace soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bald ersetzen</translation>
     </message>
     <message>
         <source>Replace the battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie ersetzen</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert: </translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Stale</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltet</translation>
     </message>
     <message>
         <source>Self-test, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttest, %1</translation>
     </message>
 </context>
 <context>
     <name>StatusWindow</name>
     <message>
         <source>Charge, 24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung, 24 h</translation>
     </message>
     <message>
         <source>Load, 24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Last, 24 h</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf …</translation>
     </message>
     <message>
         <source>The UPS reports %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USV meldet %1</translation>
     </message>
     <message>
         <source>I Replaced the Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe die Batterie ersetzt</translation>
     </message>
     <message>
         <source>Controls...</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung …</translation>
     </message>
     <message>
         <source>Manage Servers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server verwalten …</translation>
     </message>
     <message>
         <source>Add Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server hinzufügen …</translation>
     </message>
     <message>
         <source>No UPS Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine USV eingerichtet</translation>
     </message>
     <message>
         <source>Add the NUT server of your UPS to see its status here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie den NUT-Server Ihrer USV hinzu, um hier ihren Status zu sehen</translation>
     </message>
     <message>
         <source>No Active Monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktiven Überwachungen</translation>
     </message>
     <message>
         <source>No enabled server has answered yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch hat kein aktivierter Server geantwortet</translation>
     </message>
     <message>
         <source>Stop Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung stoppen</translation>
     </message>
     <message>
         <source>Start Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung starten</translation>
     </message>
     <message>
         <source>This %1 (UPower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser %1 (UPower)</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>forced shutdown</source>
+        <translation>erzwungenes Herunterfahren</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>Netzbetrieb</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>Batteriebetrieb</translation>
+    </message>
+    <message>
+        <source>on bypass</source>
+        <translation>im Bypass</translation>
+    </message>
+    <message>
+        <source>output off</source>
+        <translation>Ausgang aus</translation>
+    </message>
+    <message>
+        <source>charging</source>
+        <translation>lädt</translation>
+    </message>
+    <message>
+        <source>discharging</source>
+        <translation>entlädt</translation>
+    </message>
+    <message>
+        <source>low battery</source>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <source>high battery</source>
+        <translation>Batterie voll</translation>
+    </message>
+    <message>
+        <source>replace battery</source>
+        <translation>Batterie ersetzen</translation>
+    </message>
+    <message>
+        <source>overloaded</source>
+        <translation>überlastet</translation>
+    </message>
+    <message>
+        <source>lowering high input voltage</source>
+        <translation>senkt hohe Eingangsspannung</translation>
+    </message>
+    <message>
+        <source>raising low input voltage</source>
+        <translation>hebt niedrige Eingangsspannung</translation>
+    </message>
+    <message>
+        <source>calibrating</source>
+        <translation>kalibriert</translation>
+    </message>
+    <message>
+        <source>self-test running</source>
+        <translation>Selbsttest läuft</translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>waiting for data</source>
+        <translation>wartet auf Daten</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Battery: </source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Load: </source>
-        <translation type="unfinished"></translation>
+        <translation>Last: </translation>
     </message>
     <message>
         <source>Input: </source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang: </translation>
     </message>
     <message>
         <source>Output: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang: </translation>
     </message>
     <message>
         <source>Temperature: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur: </translation>
     </message>
     <message>
         <source>Battery Temp: </source>
-        <translation type="unfinished"></translation>
+        <translation>Batterietemp.: </translation>
     </message>
     <message>
         <source>No UPS set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine USV eingerichtet</translation>
     </message>
     <message>
         <source>No UPS connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine USV verbunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert: </translation>
     </message>
     <message>
         <source>No servers configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Server eingerichtet</translation>
     </message>
     <message>
         <source> (Offline)</source>
-        <translation type="unfinished"></translation>
+        <translation> (offline)</translation>
     </message>
     <message>
         <source> (Connected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (verbunden)</translation>
     </message>
     <message>
         <source>Runtime: </source>
-        <translation type="unfinished"></translation>
+        <translation>Restlaufzeit: </translation>
     </message>
     <message>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modell: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: </translation>
     </message>
     <message>
         <source>Manufacturer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller: </translation>
     </message>
     <message>
         <source>⚠️ Battery Replacement Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Batteriewechsel nötig</translation>
     </message>
     <message>
         <source>⚠️ UPS Overloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ USV überlastet</translation>
     </message>
     <message>
         <source>Controls...</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung …</translation>
     </message>
     <message>
         <source>✓ %1 Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ %1-Symbol</translation>
     </message>
     <message>
         <source>Set as %1 Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Als %1-Symbol festlegen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %1</translation>
     </message>
 </context>
 <context>
     <name>TraySection</name>
     <message>
         <source>⚡️ Online - UPS running on AC power</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️ Netzbetrieb – USV läuft mit Netzstrom</translation>
     </message>
     <message>
         <source>⚡️⃠ On Battery - UPS running on battery power</source>
-        <translation type="unfinished"></translation>
+        <translation>⚡️⃠ Batteriebetrieb – USV läuft mit Batteriestrom</translation>
     </message>
     <message>
         <source>⚠️ Low Battery - Battery critically low</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Batterie schwach – Batterie kritisch schwach</translation>
     </message>
     <message>
         <source>Disconnected - No UPS connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt – keine USV verbunden</translation>
     </message>
     <message>
         <source>Icons use your system&apos;s panel color (adapts to light/dark mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole verwenden die Farbe Ihrer Systemleiste (passt sich hellem und dunklem Modus an)</translation>
     </message>
     <message>
         <source>%1 Icon Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende der %1-Symbole</translation>
     </message>
 </context>
 <context>
     <name>UpsControlsWindow</name>
     <message>
         <source>NUT name: </source>
-        <translation type="unfinished"></translation>
+        <translation>NUT-Name: </translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt …</translation>
     </message>
     <message>
         <source>Add Credentials...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangsdaten hinzufügen …</translation>
     </message>
     <message>
         <source>Could not read the controls: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerung konnte nicht gelesen werden: </translation>
     </message>
     <message>
         <source>%1 more %2 are not shown: only the first %3 are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere %2 werden nicht gezeigt: nur die ersten %3.</translation>
     </message>
     <message>
         <source> Descriptions past the first %1 KB are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Beschreibungen nach den ersten %1 KB werden weggelassen.</translation>
     </message>
     <message>
         <source>Disabled: no user name and password are set for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert: für diesen Server sind kein Benutzername und kein Passwort hinterlegt.</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>The UPS offers no commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USV bietet keine Befehle an.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>The UPS has no settings that can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USV hat keine änderbaren Einstellungen.</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>%1–%2 of %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 von %3 %4</translation>
     </message>
     <message>
         <source>Run...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen …</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Not sent: %1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: %1 erwartet %2</translation>
     </message>
     <message>
         <source>Cut the Power?</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom abschalten?</translation>
     </message>
     <message>
         <source>Run %1 on the UPS %2 of %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf der USV %2 von %3 ausführen?</translation>
     </message>
     <message>
         <source>Everything plugged into the UPS %1 loses power, this computer too if it is one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was an der USV %1 hängt, verliert den Strom, auch dieser Computer, falls er dazugehört.</translation>
     </message>
     <message>
         <source>Cut the Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom abschalten</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet …</translation>
     </message>
     <message>
         <source>Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: </translation>
     </message>
     <message>
         <source>; the UPS reports: </source>
-        <translation type="unfinished"></translation>
+        <translation>; die USV meldet: </translation>
     </message>
     <message>
         <source>Disabled: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert: </translation>
     </message>
     <message>
         <source>Commands and settings need the user name and password of a user with the rights in upsd.users; this server has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle und Einstellungen brauchen Benutzername und Passwort eines Benutzers mit den Rechten in upsd.users; für diesen Server ist keiner hinterlegt.</translation>
     </message>
     <message>
         <source>%1 commands and %2 settings. &quot;OK&quot; from the server only means it passed a request on; each result below is what the UPS driver reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Befehle und %2 Einstellungen. „OK“ vom Server heißt nur, dass er eine Anfrage weitergegeben hat; jedes Ergebnis unten ist, was der USV-Treiber gemeldet hat.</translation>
+    </message>
+    <message>
+        <source>Run %1</source>
+        <translation>%1 ausführen</translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation>%1 übernehmen</translation>
     </message>
 </context>
 <context>
     <name>Usage</name>
     <message>
         <source>Watches UPSes through NUT servers, shows them in the system tray, and runs your shutdown rules when the power fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwacht USVs über NUT-Server, zeigt sie im Infobereich und führt Ihre Regeln zum Herunterfahren aus, wenn der Strom ausfällt.</translation>
     </message>
     <message>
         <source>Monitor without tray or windows (no display needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachen ohne Infobereich und Fenster (kein Bildschirm nötig).</translation>
     </message>
     <message>
         <source>Print the diagnostic report (settings, servers, a connection test of each enabled server; no passwords) and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Diagnosebericht ausgeben (Einstellungen, Server, ein Verbindungstest jedes aktivierten Servers; keine Passwörter) und beenden.</translation>
     </message>
     <message>
         <source>With --report: keep this computer&apos;s name and the servers&apos; user names in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --report: den Namen dieses Computers und die Benutzernamen der Server darin behalten.</translation>
     </message>
     <message>
         <source>Print what the history holds of SERVER (its name or id): per-minute and hourly readings and its outages, or with --events its event log; then exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben, was der Verlauf von SERVER (Name oder ID) enthält: Messwerte pro Minute und pro Stunde und seine Ausfälle, oder mit --events sein Ereignisprotokoll; dann beenden.</translation>
     </message>
     <message>
         <source>SERVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVER</translation>
     </message>
     <message>
         <source>With --history: how far back, such as 90m, 24h (the default), 7d or 1y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --history: wie weit zurück, etwa 90m, 24h (Standard), 7d oder 1y.</translation>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>DAUER</translation>
     </message>
     <message>
         <source>With --history: CSV instead of a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --history: CSV statt einer Tabelle.</translation>
     </message>
     <message>
         <source>With --history: the event log instead of the readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --history: das Ereignisprotokoll statt der Messwerte.</translation>
     </message>
     <message>
         <source>With --history: the battery&apos;s age and replace-by date, its last self-tests and the runtime trend of the last year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --history: Alter der Batterie und Datum zum Ersetzen, ihre letzten Selbsttests und der Laufzeittrend des letzten Jahres.</translation>
     </message>
     <message>
         <source>Send a test alert through every enabled alert channel, say what each server answered, and exit (1 when one failed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Testalarm über jeden aktivierten Alarmkanal senden, ausgeben, was jeder Server geantwortet hat, und beenden (1, wenn einer fehlschlug).</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: </translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Displays help, including generic Qt options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
         <source>Unexpected argument: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: </translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe an, einschließlich Qt-spezifischer Optionen.</translation>
     </message>
 </context>
 <context>
     <name>WholeServerChecks</name>
     <message>
         <source>Or add several UPSes of this server at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder mehrere USVs dieses Servers auf einmal hinzufügen:</translation>
     </message>
     <message>
         <source>Add All UPSes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle USVs hinzufügen</translation>
     </message>
     <message>
         <source>Each checked UPS becomes a record with this server&apos;s address, encryption and login (one keyring item for all of them). Only the UPS chosen above powers this %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede angehakte USV wird ein Eintrag mit Adresse, Verschlüsselung und Anmeldung dieses Servers (ein Schlüsselbund-Eintrag für alle). Nur die oben gewählte USV versorgt diesen %1.</translation>
+    </message>
+    <message>
+        <source>UPSes to add</source>
+        <translation>Hinzuzufügende USVs</translation>
     </message>
 </context>
 <context>
     <name>Widgets</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausblenden</translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einblenden</translation>
     </message>
 </context>
 <context>
     <name>WindowTable</name>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Shutdown Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln zum Herunterfahren</translation>
     </message>
     <message>
         <source>Orvik Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik – Status</translation>
     </message>
     <message>
         <source>Orvik History</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik – Verlauf</translation>
     </message>
     <message>
         <source>Orvik Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik – Einstellungen</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,10 @@
         <source>A report to help find a problem: Orvik&apos;s version, its settings, your servers and rules (passwords left out), what each server answers now, and the last log lines.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Submitting debug log</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppDelegate</name>
@@ -241,6 +245,49 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>A quick battery test, when the UPS offers one and the user may run it (instcmds in upsd.users). Skipped, and tried the next day, while on battery, below 90 % charge or within an hour of an outage. Its time on battery starts no rule and is not announced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery put in on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace after (years)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery self-test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWatch</name>
+    <message>
+        <source>🔋 Replace the Battery of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔋 Battery of %1 Due for Replacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its battery was put in on %1 (%2 ago, from %3); replace it by %4. Once done, choose &quot;I Replaced the Battery&quot; on its card in the status window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔴 Battery Test Failed on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The battery may not carry the load through an outage.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -430,6 +477,18 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <source>. Each is filled in as JSON text, so it goes inside quotes; {critical} is true or false.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quiet from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending a test</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelForms</name>
@@ -508,6 +567,14 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>Its settings and its secret in the keyring are deleted, and so are the alerts it has not delivered yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending a test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -611,6 +678,27 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>put this %1 to sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CriticalPower</name>
+    <message>
+        <source>1 of this %1&apos;s power supplies is still safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of this %1&apos;s power supplies are still safe</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 needed): no shutdown for now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic shutdown is off: save your work and shut this %1 down now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -793,6 +881,22 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <source>%1 could not be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LocalUpsDialog</name>
@@ -858,6 +962,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>serial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPS devices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1161,6 +1269,25 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
 </context>
 <context>
+    <name>PowerActions</name>
+    <message>
+        <source>Script not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to execute script: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script failed with exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik: Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PowerControlSection</name>
     <message>
         <source>System Power Control</source>
@@ -1178,6 +1305,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <source>It asks the system to power off or sleep, as the desktop&apos;s own menu does. Details: through %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Test Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PowerValueField</name>
@@ -1191,6 +1322,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>How many of this %1&apos;s power supplies the UPS feeds. A %1 with two power supplies on two UPSes: 1 for each UPS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power supplies this UPS feeds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1299,6 +1434,10 @@ Group Type: Thread/group identifier for organizing notifications</source>
     </message>
     <message>
         <source>Your push notification setup is working correctly! You&apos;ll receive alerts when your UPS status changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending test notification</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1842,6 +1981,18 @@ Click &apos;Test Connection&apos; above to discover available UPS devices on you
         <source>Credentials are stored securely in %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Testing connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget the trusted certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ServerForms</name>
@@ -2186,6 +2337,10 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
         <source>Watch this UPS through the NUT server from now on; its rules and history stay</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2236,6 +2391,14 @@ Logged in as &quot;%1&quot;: the server counts this %2 among those the UPS power
 Would you like to perform an actual shutdown now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It ran at %1. It runs again once its condition has cleared (for example, when the power is back), or %2 minutes after it ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShutdownRulesSection</name>
@@ -2273,6 +2436,10 @@ Would you like to perform an actual shutdown now?</source>
     </message>
     <message>
         <source>Create rules to automatically shutdown, sleep, or run scripts when battery reaches critical levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power supplies that must stay safe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2514,6 +2681,89 @@ Would you like to perform an actual shutdown now?</source>
     </message>
     <message>
         <source>This %1 (UPower)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>forced shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>discharging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowering high input voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raising low input voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calibrating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self-test running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2765,6 +3015,14 @@ Would you like to perform an actual shutdown now?</source>
         <source>%1 commands and %2 settings. &quot;OK&quot; from the server only means it passed a request on; each result below is what the UPS driver reported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Run %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -2829,15 +3087,19 @@ Would you like to perform an actual shutdown now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Displays help, including generic Qt options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Displays version information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unexpected argument: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2853,6 +3115,10 @@ Would you like to perform an actual shutdown now?</source>
     </message>
     <message>
         <source>Each checked UPS becomes a record with this server&apos;s address, encryption and login (one keyring item for all of them). Only the UPS chosen above powers this %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPSes to add</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

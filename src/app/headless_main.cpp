@@ -79,10 +79,11 @@ int main(int argc, char* argv[])
     // Without an application object the usage cannot know the program's name.
     // Qt's parser says its own words through the application's translators, which do not exist yet.
     QString usageText = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("orvik"));
-    for (const char* words : {QT_TRANSLATE_NOOP("Usage", "Usage: "), QT_TRANSLATE_NOOP("Usage", "Options:"),
-                              QT_TRANSLATE_NOOP("Usage", "Displays help on commandline options."),
-                              QT_TRANSLATE_NOOP("Usage", "Displays help, including generic Qt options."),
-                              QT_TRANSLATE_NOOP("Usage", "Displays version information.")}) {
+    for (const char* words :
+         {QT_TRANSLATE_NOOP("Usage", "Usage: "), QT_TRANSLATE_NOOP("Usage", "Options:"),
+          QT_TRANSLATE_NOOP("Usage", "[options]"), QT_TRANSLATE_NOOP("Usage", "Displays help on commandline options."),
+          QT_TRANSLATE_NOOP("Usage", "Displays help including Qt specific options."),
+          QT_TRANSLATE_NOOP("Usage", "Displays version information.")}) {
         usageText.replace(QString::fromUtf8(words), usage(words));
     }
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {

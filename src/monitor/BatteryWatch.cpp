@@ -9,6 +9,16 @@
 #include "nut/NUTClientError.h"
 #include "nut/UpsControlsConnection.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BatteryWatch)
+};
+} // namespace
+
 namespace {
 
 bool onBattery(const UPSStatus& status)
@@ -131,10 +141,10 @@ void BatteryWatch::remindIfDue(NUTServer& server)
     const bool due = BatteryCare::reminderState(age.replaceBy, today) == BatteryCare::Reminder::due;
     LocalNotification notification;
     notification.identifier = identifier("battery-reminder-", server.id(), services_.clock.now());
-    notification.title = due ? QStringLiteral("🔋 Replace the Battery of %1").arg(server.name())
-                             : QStringLiteral("🔋 Battery of %1 Due for Replacement").arg(server.name());
-    notification.body = QStringLiteral("Its battery was put in on %1 (%2 ago, from %3); replace it by %4. Once done, "
-                                       "choose \"I Replaced the Battery\" on its card in the status window.")
+    notification.title = due ? Text::tr("🔋 Replace the Battery of %1").arg(server.name())
+                             : Text::tr("🔋 Battery of %1 Due for Replacement").arg(server.name());
+    notification.body = Text::tr("Its battery was put in on %1 (%2 ago, from %3); replace it by %4. Once done, "
+                                 "choose \"I Replaced the Battery\" on its card in the status window.")
                             .arg(age.installedOn->toString(Qt::ISODate), BatteryCare::ageText(*age.installedOn, today),
                                  age.sourceText(), age.replaceBy->toString(Qt::ISODate));
     notification.categoryIdentifier = QStringLiteral("UPS_STATUS");
@@ -310,8 +320,8 @@ QCoro::Task<void> BatteryWatch::runTest(QUuid serverId, QString command)
     if (!passed) {
         LocalNotification notification;
         notification.identifier = identifier("battery-test-", serverId, services_.clock.now());
-        notification.title = QStringLiteral("🔴 Battery Test Failed on %1").arg(name);
-        notification.body = result + QStringLiteral(". The battery may not carry the load through an outage.");
+        notification.title = Text::tr("🔴 Battery Test Failed on %1").arg(name);
+        notification.body = Text::tr("%1. The battery may not carry the load through an outage.").arg(result);
         notification.criticalSound = true;
         notification.categoryIdentifier = QStringLiteral("UPS_STATUS");
         detach(services_.notifications.post(notification), QStringLiteral("Battery test notification"));

@@ -8,7 +8,16 @@
 #include "nut/StatusWords.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QPointer>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(CriticalPower)
+};
+} // namespace
 
 std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTServer& server, DataState state)
 {
@@ -186,15 +195,17 @@ void CriticalPower::sayStillSafe(const QUuid& serverId, CriticalReason reason, c
 {
     const QString text = textOf(serverId, reason);
     const QString supplies =
-        verdict.safe == 1 ? QStringLiteral("1 of this %1's power supplies is still safe").arg(PlatformTexts::computer())
-                          : QStringLiteral("%1 of this %2's power supplies are still safe")
-                                .arg(verdict.safe)
-                                .arg(PlatformTexts::computer());
+        verdict.safe == 1 ? QStringLiteral("1 of this computer's power supplies is still safe")
+                          : QStringLiteral("%1 of this computer's power supplies are still safe").arg(verdict.safe);
     logLine(QStringLiteral("%1: %2 (%3 needed): no shutdown").arg(text, supplies).arg(verdict.needed));
+    const QString suppliesSaid =
+        verdict.safe == 1 ? Text::tr("1 of this %1's power supplies is still safe").arg(PlatformTexts::computer())
+                          : Text::tr("%n of this %1's power supplies are still safe", nullptr, verdict.safe)
+                                .arg(PlatformTexts::computer());
     LocalNotification notification;
     notification.identifier = QStringLiteral("critical-") + Record::uuidText(serverId);
     notification.title = QStringLiteral("⚠️ ") + text;
-    notification.body = QStringLiteral("%1 (%2 needed): no shutdown for now.").arg(supplies).arg(verdict.needed);
+    notification.body = Text::tr("%1 (%2 needed): no shutdown for now.").arg(suppliesSaid).arg(verdict.needed);
     detach(notifications_.post(notification), QStringLiteral("Critical power notice"));
 }
 
@@ -209,8 +220,8 @@ void CriticalPower::act(const QString& text, const QString& identifier)
     LocalNotification notification;
     notification.identifier = QStringLiteral("critical-") + identifier;
     notification.title = QStringLiteral("🛑 ") + text;
-    notification.body = QStringLiteral("Automatic shutdown is off: save your work and shut this %1 down now.")
-                            .arg(PlatformTexts::computer());
+    notification.body =
+        Text::tr("Automatic shutdown is off: save your work and shut this %1 down now.").arg(PlatformTexts::computer());
     notification.criticalSound = true;
     detach(notifications_.post(notification), QStringLiteral("Critical power notice"));
 }

@@ -40,7 +40,7 @@ QString readingsText(const UPSStatus& status)
 {
     QStringList parts;
     if (status.upsStatus() && !status.upsStatus()->trimmed().isEmpty()) {
-        parts << statusWords(*status.upsStatus());
+        parts << statusWordsInEnglish(*status.upsStatus());
     }
     if (status.batteryCharge()) {
         parts << QStringLiteral("charge %1 %").arg(*status.batteryCharge(), 0, 'f', 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <QCoreApplication>
 #include <utility>
 
 QStringList statusFlags(const QString& upsStatus)
@@ -14,33 +15,35 @@ bool hasStatusFlag(const std::optional<QString>& upsStatus, QLatin1String flag)
     return upsStatus && statusFlags(*upsStatus).contains(flag);
 }
 
-QString statusWords(const QString& upsStatus)
+namespace {
+QString statusWordsIn(const QString& upsStatus, bool translated)
 {
-    // In the order they are said: what feeds the load first, then the battery, then the rest.
+    // In the order they are said: what feeds the load first, then the battery, then the rest; in
+    // the user's language.
     static const std::array<std::pair<QLatin1String, const char*>, 17> words{{
-        {QLatin1String("FSD"), "forced shutdown"},
-        {QLatin1String("OL"), "online"},
-        {QLatin1String("OB"), "on battery"},
-        {QLatin1String("BYPASS"), "on bypass"},
-        {QLatin1String("OFF"), "output off"},
-        {QLatin1String("CHRG"), "charging"},
-        {QLatin1String("DISCHRG"), "discharging"},
-        {QLatin1String("LB"), "low battery"},
-        {QLatin1String("HB"), "high battery"},
-        {QLatin1String("RB"), "replace battery"},
-        {QLatin1String("OVER"), "overloaded"},
-        {QLatin1String("TRIM"), "lowering high input voltage"},
-        {QLatin1String("BOOST"), "raising low input voltage"},
-        {QLatin1String("CAL"), "calibrating"},
-        {QLatin1String("TEST"), "self-test running"},
-        {QLatin1String("ALARM"), "alarm"},
-        {QLatin1String("WAIT"), "waiting for data"},
+        {QLatin1String("FSD"), QT_TRANSLATE_NOOP("StatusWords", "forced shutdown")},
+        {QLatin1String("OL"), QT_TRANSLATE_NOOP("StatusWords", "online")},
+        {QLatin1String("OB"), QT_TRANSLATE_NOOP("StatusWords", "on battery")},
+        {QLatin1String("BYPASS"), QT_TRANSLATE_NOOP("StatusWords", "on bypass")},
+        {QLatin1String("OFF"), QT_TRANSLATE_NOOP("StatusWords", "output off")},
+        {QLatin1String("CHRG"), QT_TRANSLATE_NOOP("StatusWords", "charging")},
+        {QLatin1String("DISCHRG"), QT_TRANSLATE_NOOP("StatusWords", "discharging")},
+        {QLatin1String("LB"), QT_TRANSLATE_NOOP("StatusWords", "low battery")},
+        {QLatin1String("HB"), QT_TRANSLATE_NOOP("StatusWords", "high battery")},
+        {QLatin1String("RB"), QT_TRANSLATE_NOOP("StatusWords", "replace battery")},
+        {QLatin1String("OVER"), QT_TRANSLATE_NOOP("StatusWords", "overloaded")},
+        {QLatin1String("TRIM"), QT_TRANSLATE_NOOP("StatusWords", "lowering high input voltage")},
+        {QLatin1String("BOOST"), QT_TRANSLATE_NOOP("StatusWords", "raising low input voltage")},
+        {QLatin1String("CAL"), QT_TRANSLATE_NOOP("StatusWords", "calibrating")},
+        {QLatin1String("TEST"), QT_TRANSLATE_NOOP("StatusWords", "self-test running")},
+        {QLatin1String("ALARM"), QT_TRANSLATE_NOOP("StatusWords", "alarm")},
+        {QLatin1String("WAIT"), QT_TRANSLATE_NOOP("StatusWords", "waiting for data")},
     }};
     const QStringList flags = statusFlags(upsStatus);
     QStringList said;
     for (const auto& [flag, word] : words) {
         if (flags.contains(flag)) {
-            said << QString::fromLatin1(word);
+            said << (translated ? QCoreApplication::translate("StatusWords", word) : QString::fromLatin1(word));
         }
     }
     for (const QString& flag : flags) {
@@ -56,4 +59,15 @@ QString statusWords(const QString& upsStatus)
     QString text = said.join(QStringLiteral(", "));
     text[0] = text[0].toUpper();
     return text;
+}
+} // namespace
+
+QString statusWords(const QString& upsStatus)
+{
+    return statusWordsIn(upsStatus, true);
+}
+
+QString statusWordsInEnglish(const QString& upsStatus)
+{
+    return statusWordsIn(upsStatus, false);
 }

@@ -10,8 +10,10 @@
 QStringList statusFlags(const QString& upsStatus);
 bool hasStatusFlag(const std::optional<QString>& upsStatus, QLatin1String flag);
 
-// ups.status in the user's words, for every place that shows it (the tray, the status cards, the
-// rule test, the history, the report): "On battery, discharging", "Online, charging", "On battery,
-// low battery", "Forced shutdown, online". The state of the power comes first; a word NUT may add
-// that is not known here is kept as it is.
+// ups.status in the user's words and language, for every place that shows it (the tray, the
+// status cards, the rule test): "On battery, discharging", "Online, charging", "On battery, low
+// battery", "Forced shutdown, online". The state of the power comes first; a word NUT may add that
+// is not known here is kept as it is.
 QString statusWords(const QString& upsStatus);
+// The same in English, for what is kept and read back (the history's events, the report).
+QString statusWordsInEnglish(const QString& upsStatus);

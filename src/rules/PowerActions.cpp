@@ -4,11 +4,20 @@
 #include "core/PlatformTexts.h"
 #include "core/Utf8.h"
 
+#include <QCoreApplication>
 #include <QCoroProcess>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUuid>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PowerActions)
+};
+} // namespace
 
 AppleEventError::AppleEventError(Case errorCase, QString text) : case_(errorCase), text_(std::move(text))
 {
@@ -137,7 +146,7 @@ QCoro::Task<QString> PowerActions::runScript(QString path)
     const QString expanded = expandTilde(path);
     if (!QFileInfo::exists(expanded)) {
         logLine(QStringLiteral("Error: Script not found at path: ") + expanded);
-        co_await sendErrorNotification(QStringLiteral("Script not found: ") + path);
+        co_await sendErrorNotification(Text::tr("Script not found: %1").arg(path));
         co_return QStringLiteral("script not found");
     }
     QProcess process;
@@ -155,7 +164,7 @@ QCoro::Task<QString> PowerActions::runScript(QString path)
     if (!started) {
         logLine(QStringLiteral("Error executing script: ") + process.errorString());
         const QString reason = process.errorString();
-        co_await sendErrorNotification(QStringLiteral("Failed to execute script: ") + reason);
+        co_await sendErrorNotification(Text::tr("Failed to execute script: %1").arg(reason));
         co_return QStringLiteral("script could not start: ") + reason;
     }
     co_await qCoro(process).waitForFinished(-1);
@@ -175,7 +184,7 @@ QCoro::Task<QString> PowerActions::runScript(QString path)
         co_return QStringLiteral("script exited with code 0");
     }
     logLine(QStringLiteral("Script exited with code: %1").arg(status));
-    co_await sendErrorNotification(QStringLiteral("Script failed with exit code %1").arg(status));
+    co_await sendErrorNotification(Text::tr("Script failed with exit code %1").arg(status));
     co_return status < 0 ? QStringLiteral("script crashed") : QStringLiteral("script exited with code %1").arg(status);
 }
 
@@ -183,7 +192,7 @@ QCoro::Task<void> PowerActions::sendErrorNotification(QString message)
 {
     LocalNotification notification;
     notification.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    notification.title = QStringLiteral("Orvik: Error");
+    notification.title = Text::tr("Orvik: Error");
     notification.body = message;
     co_await notifications_.post(notification); // a refusal is ignored
 }

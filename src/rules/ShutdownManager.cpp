@@ -175,8 +175,8 @@ void ShutdownManager::sayCooldownSkip(const QUuid& ruleId, const QString& ruleNa
     LocalNotification notification;
     notification.identifier = newIdentifier();
     notification.title = Text::tr("Orvik: %1 did not run again").arg(ruleName);
-    notification.body = QStringLiteral("It ran at %1. It runs again once its condition has cleared (for example, "
-                                       "when the power is back), or %2 minutes after it ran.")
+    notification.body = Text::tr("It ran at %1. It runs again once its condition has cleared (for example, "
+                                 "when the power is back), or %2 minutes after it ran.")
                             .arg(time)
                             .arg(int(cooldownPeriod / 60));
     detach(notifications_.post(notification), QStringLiteral("Rule not run notice"));
@@ -202,7 +202,7 @@ QCoro::Task<void> ShutdownManager::sendRuleNotification(const ShutdownRule& rule
     notification.body = message && !message->isEmpty() ? *message : defaultRuleMessage(rule, status);
     if (rule.action() == ShutdownAction::shutdownDelayed) {
         notifications_.setCategories({NotificationCategory{
-            shutdownCategory, {NotificationAction{cancelShutdownAction, "Cancel Shutdown", true}}}});
+            shutdownCategory, {NotificationAction{cancelShutdownAction, Text::tr("Cancel Shutdown"), true}}}});
         notification.categoryIdentifier = shutdownCategory;
         notification.userInfo.insert(QStringLiteral("ruleId"), rule.idText());
     }
@@ -226,8 +226,8 @@ QCoro::Task<void> ShutdownManager::notifyDelayedShutdown(int delaySeconds, QUuid
     notification.criticalSound = true; // urgent: the desktop keeps it until it is acted on
     // The button cancels, and so does a click on the notice where the desktop reports one; where a
     // click only dismisses it, the tray and the status window still offer the cancel.
-    notifications_.setCategories(
-        {NotificationCategory{shutdownCategory, {NotificationAction{cancelShutdownAction, "Cancel Shutdown", true}}}});
+    notifications_.setCategories({NotificationCategory{
+        shutdownCategory, {NotificationAction{cancelShutdownAction, Text::tr("Cancel Shutdown"), true}}}});
     notification.categoryIdentifier = shutdownCategory;
     // Not shown: lets a click on this notice cancel the shutdown it announces.
     notification.userInfo.insert(QStringLiteral("ruleId"), idText(ruleId));

@@ -24,14 +24,14 @@ BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) :
 {
     setObjectName(QStringLiteral("batteryCareSection"));
     setTitle(Text::tr("Battery Care"));
-    setAccessibleName(QStringLiteral("Battery Care"));
+    setAccessibleName(Text::tr("Battery Care"));
     auto* form = new QFormLayout(this);
 
     knownDate_ = new QCheckBox(Text::tr("Put in on"));
     knownDate_->setObjectName(QStringLiteral("batteryDateKnown"));
     installedOn_ = new QDateEdit;
     installedOn_->setObjectName(QStringLiteral("batteryInstalledOnField"));
-    installedOn_->setAccessibleName(QStringLiteral("Battery put in on"));
+    installedOn_->setAccessibleName(Text::tr("Battery put in on"));
     installedOn_->setCalendarPopup(true);
     installedOn_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     installedOn_->setMaximumDate(QDate::currentDate());
@@ -52,7 +52,7 @@ BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) :
 
     lifeYears_ = new QSpinBox;
     lifeYears_->setObjectName(QStringLiteral("batteryLifeField"));
-    lifeYears_->setAccessibleName(QStringLiteral("Replace after (years)"));
+    lifeYears_->setAccessibleName(Text::tr("Replace after (years)"));
     lifeYears_->setRange(1, 10);
     lifeYears_->setSuffix(Text::tr(" years"));
     lifeYears_->setValue(std::max(1, (server ? server->batteryLifeMonths() : 48) / 12));
@@ -60,20 +60,20 @@ BatteryCareFields::BatteryCareFields(const NUTServer* server, QWidget* parent) :
 
     schedule_ = new QComboBox;
     schedule_->setObjectName(QStringLiteral("selfTestScheduleField"));
-    schedule_->setAccessibleName(QStringLiteral("Battery self-test"));
+    schedule_->setAccessibleName(Text::tr("Battery self-test"));
     schedule_->addItem(Text::tr("Off"), QStringLiteral("off"));
     schedule_->addItem(Text::tr("Monthly"), QStringLiteral("monthly"));
     schedule_->addItem(Text::tr("Quarterly (Jan, Apr, Jul, Oct)"), QStringLiteral("quarterly"));
     schedule_->setCurrentIndex(std::max(0, schedule_->findData(server ? server->selfTestSchedule() : QString("off"))));
     day_ = new QSpinBox;
     day_->setObjectName(QStringLiteral("selfTestDayField"));
-    day_->setAccessibleName(QStringLiteral("Day of the month"));
+    day_->setAccessibleName(Text::tr("Day of the month"));
     day_->setRange(1, 28);
     day_->setPrefix(Text::tr("day "));
     day_->setValue(server ? server->selfTestDay() : 1);
     hour_ = new QSpinBox;
     hour_->setObjectName(QStringLiteral("selfTestHourField"));
-    hour_->setAccessibleName(QStringLiteral("Hour"));
+    hour_->setAccessibleName(Text::tr("Hour"));
     hour_->setRange(0, 23);
     hour_->setSuffix(QStringLiteral(":00"));
     hour_->setValue(server ? server->selfTestHour() : 10);

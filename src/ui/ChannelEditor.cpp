@@ -87,11 +87,11 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
     quietHours_->setChecked(channel.quietHours);
     quietFrom_ = new QTimeEdit(channel.quietFrom);
     quietFrom_->setObjectName(QStringLiteral("quietFromField"));
-    quietFrom_->setAccessibleName(QStringLiteral("Quiet from"));
+    quietFrom_->setAccessibleName(Text::tr("Quiet from"));
     quietFrom_->setDisplayFormat(QStringLiteral("HH:mm"));
     quietTo_ = new QTimeEdit(channel.quietTo);
     quietTo_->setObjectName(QStringLiteral("quietToField"));
-    quietTo_->setAccessibleName(QStringLiteral("Quiet until"));
+    quietTo_->setAccessibleName(Text::tr("Quiet until"));
     quietTo_->setDisplayFormat(QStringLiteral("HH:mm"));
     layout->addWidget(row({quietHours_, quietFrom_, new PlainLabel(QStringLiteral("to")), quietTo_}));
     layout->addWidget(note(Text::tr("A forced shutdown, a critical battery and a shutdown in progress always "
@@ -100,7 +100,7 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
 
     test_ = new QPushButton(Text::tr("Send Test"));
     test_->setObjectName(QStringLiteral("channelTestButton"));
-    testProgress_ = busyBar(QStringLiteral("Sending a test"), QStringLiteral("channelTestProgress"));
+    testProgress_ = busyBar(Text::tr("Sending a test"), QStringLiteral("channelTestProgress"));
     layout->addWidget(row({test_, testProgress_}));
     testResult_ = resultLabel(QStringLiteral("channelTestResult"));
     layout->addWidget(testResult_);
@@ -161,13 +161,13 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
                      withReveal(url_, Text::tr("webhook address"), QStringLiteral("showChannelUrlButton")));
         method_ = new QComboBox;
         method_->setObjectName(QStringLiteral("channelMethodField"));
-        method_->setAccessibleName(QStringLiteral("Method"));
+        method_->setAccessibleName(Text::tr("Method"));
         method_->addItems({QStringLiteral("POST"), QStringLiteral("PUT"), QStringLiteral("PATCH")});
         method_->setCurrentText(original_.method);
         form->addRow(Text::tr("Method"), method_);
         body_ = new QPlainTextEdit(original_.bodyTemplate);
         body_->setObjectName(QStringLiteral("channelBodyField"));
-        body_->setAccessibleName(QStringLiteral("JSON body"));
+        body_->setAccessibleName(Text::tr("JSON body"));
         body_->setMinimumHeight(90);
         form->addRow(Text::tr("JSON body"), body_);
         form->addRow(QString(), note(Text::tr("Placeholders: ") + webhookPlaceholders().join(QStringLiteral(" ")) +
@@ -189,13 +189,13 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
         form->addRow(Text::tr("SMTP server"), smtpHost_);
         smtpPort_ = new QSpinBox;
         smtpPort_->setObjectName(QStringLiteral("smtpPortField"));
-        smtpPort_->setAccessibleName(QStringLiteral("Port"));
+        smtpPort_->setAccessibleName(Text::tr("Port"));
         smtpPort_->setRange(1, 65535);
         smtpPort_->setValue(original_.smtpPort);
         form->addRow(Text::tr("Port"), smtpPort_);
         security_ = new QComboBox;
         security_->setObjectName(QStringLiteral("smtpSecurityField"));
-        security_->setAccessibleName(QStringLiteral("Encryption"));
+        security_->setAccessibleName(Text::tr("Encryption"));
         security_->addItem(Text::tr("STARTTLS (usually port 587)"));
         security_->addItem(Text::tr("TLS on connecting (usually port 465)"));
         security_->setCurrentIndex(original_.security == AlertChannel::MailSecurity::implicitTls ? 1 : 0);

@@ -54,10 +54,10 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
     auto* bar = new QHBoxLayout;
     server_ = new QComboBox(this);
     server_->setObjectName(QStringLiteral("historyServer"));
-    server_->setAccessibleName(QStringLiteral("Server"));
+    server_->setAccessibleName(Text::tr("Server"));
     range_ = new QComboBox(this);
     range_->setObjectName(QStringLiteral("historyRange"));
-    range_->setAccessibleName(QStringLiteral("Period"));
+    range_->setAccessibleName(Text::tr("Period"));
     for (HistoryRange range : historyRanges()) {
         range_->addItem(historyRangeSpec(range).label, int(range));
     }
@@ -113,10 +113,10 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
     filters->addStretch();
     eventServer_ = new QComboBox(events);
     eventServer_->setObjectName(QStringLiteral("eventServerFilter"));
-    eventServer_->setAccessibleName(QStringLiteral("Events of"));
+    eventServer_->setAccessibleName(Text::tr("Events of"));
     eventKind_ = new QComboBox(events);
     eventKind_->setObjectName(QStringLiteral("eventKindFilter"));
-    eventKind_->setAccessibleName(QStringLiteral("Kind of event"));
+    eventKind_->setAccessibleName(Text::tr("Kind of event"));
     eventKind_->addItem(Text::tr("All kinds"), -1);
     for (HistoryEvent::Kind kind : allEventKinds()) {
         eventKind_->addItem(eventKindTitle(kind), int(kind));
@@ -126,7 +126,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
     eventsLayout->addLayout(filters);
     timeline_ = new QTreeWidget(events);
     timeline_->setObjectName(QStringLiteral("eventTimeline"));
-    timeline_->setAccessibleName(QStringLiteral("Event log"));
+    timeline_->setAccessibleName(Text::tr("Event log"));
     timeline_->setRootIsDecorated(false);
     timeline_->setUniformRowHeights(true);
     timeline_->setHeaderLabels({Text::tr("Time"), Text::tr("Server"), Text::tr("Event"), Text::tr("Detail")});

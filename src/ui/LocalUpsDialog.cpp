@@ -76,7 +76,7 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
 
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("upowerDeviceList"));
-    list_->setAccessibleName(QStringLiteral("UPS devices"));
+    list_->setAccessibleName(Text::tr("UPS devices"));
     layout->addWidget(list_);
     empty_ = new QLabel;
     empty_->setObjectName(QStringLiteral("upowerEmptyText"));

@@ -27,7 +27,7 @@ PowerValueField::PowerValueField(int powerValue, const QString& checkName, QWidg
     supplies_->setRange(1, mostSupplies);
     supplies_->setValue(std::clamp(powerValue, 1, mostSupplies));
     supplies_->setEnabled(powerValue > 0);
-    supplies_->setAccessibleName(QStringLiteral("Power supplies this UPS feeds"));
+    supplies_->setAccessibleName(Text::tr("Power supplies this UPS feeds"));
     supplies_->setToolTip(Text::tr("How many of this %1's power supplies the UPS feeds. A %1 with two "
                                    "power supplies on two UPSes: 1 for each UPS.")
                               .arg(PlatformTexts::computer()));

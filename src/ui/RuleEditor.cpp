@@ -133,11 +133,11 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     name_ = new QLineEdit(form_.name);
     name_->setObjectName(QStringLiteral("ruleNameField"));
     name_->setPlaceholderText(Text::tr("e.g., Emergency Shutdown"));
-    name_->setAccessibleName(QStringLiteral("Rule Name"));
+    name_->setAccessibleName(Text::tr("Rule Name"));
     informationForm->addRow(Text::tr("Rule Name"), name_);
     server_ = new QComboBox;
     server_->setObjectName(QStringLiteral("serverPicker"));
-    server_->setAccessibleName(QStringLiteral("Server"));
+    server_->setAccessibleName(Text::tr("Server"));
     server_->addItem(Text::tr("Select Server"), QVariant());
     for (const NUTServer* server : servers_) {
         server_->addItem(server->name(), server->id());
@@ -194,7 +194,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     scriptPath_ = new QLineEdit(form_.scriptPath);
     scriptPath_->setObjectName(QStringLiteral("scriptPathField"));
     scriptPath_->setPlaceholderText(QStringLiteral("/path/to/script.sh"));
-    scriptPath_->setAccessibleName(QStringLiteral("Script Path"));
+    scriptPath_->setAccessibleName(Text::tr("Script Path"));
     auto* scriptRow = new QWidget;
     scriptRow->setObjectName(QStringLiteral("scriptPathBox"));
     auto* scriptRowLayout = new QHBoxLayout(scriptRow);
@@ -205,7 +205,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     choose->setIcon(SymbolIcons::icon(QStringLiteral("folder")));
     choose->setText(Text::tr("Choose…"));
     choose->setToolTip(Text::tr("Choose a script"));
-    choose->setAccessibleName(QStringLiteral("Choose a script"));
+    choose->setAccessibleName(Text::tr("Choose a script"));
     connect(choose, &QToolButton::clicked, this, [this] {
         const QString path = chooseScript_ ? chooseScript_() : QString();
         if (!path.isEmpty()) {
@@ -235,7 +235,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     message_ = new QPlainTextEdit(form_.message);
     message_->setObjectName(QStringLiteral("messageField"));
     message_->setPlaceholderText(Text::tr("Leave blank for default message"));
-    message_->setAccessibleName(QStringLiteral("Custom Message"));
+    message_->setAccessibleName(Text::tr("Custom Message"));
     message_->setMaximumHeight(80);
     QWidget* messageRow = row(Text::tr("Custom Message"), message_, QString(), QStringLiteral("messageRow"));
     notificationsLayout->addWidget(messageRow);

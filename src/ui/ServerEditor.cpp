@@ -174,7 +174,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     auto* spinner = new QProgressBar;
     spinner->setRange(0, 0);
     spinner->setFixedWidth(int(spinner->sizeHint().width() * 1.5));
-    spinner->setAccessibleName(QStringLiteral("Testing connection"));
+    spinner->setAccessibleName(Text::tr("Testing connection"));
     overlayLayout->addWidget(spinner, 0, Qt::AlignCenter);
     busyOverlay_->hide();
 
@@ -212,7 +212,7 @@ QWidget* ServerEditor::buildEncryptionSection()
     auto* form = new QFormLayout(box);
     tlsMode_ = new QComboBox;
     tlsMode_->setObjectName(QStringLiteral("tlsModeField"));
-    tlsMode_->setAccessibleName(QStringLiteral("Encryption"));
+    tlsMode_->setAccessibleName(Text::tr("Encryption"));
     for (const QString& mode : ServerForms::tlsModeChoices()) {
         tlsMode_->addItem(mode, mode);
     }
@@ -246,7 +246,7 @@ QWidget* ServerEditor::buildEncryptionSection()
     makeSecondary(pinLabel_, 0.85);
     auto* forget = new QPushButton(Text::tr("Forget"));
     forget->setObjectName(QStringLiteral("forgetPinButton"));
-    forget->setAccessibleName(QStringLiteral("Forget the trusted certificate"));
+    forget->setAccessibleName(Text::tr("Forget the trusted certificate"));
     forget->setAutoDefault(false);
     connect(forget, &QPushButton::clicked, this, [this] {
         pin_.reset();
@@ -348,7 +348,7 @@ QWidget* ServerEditor::buildServerSection()
     form->addRow(Text::tr("Name"), name_);
     form->addRow(Text::tr("Host"), host_);
     form->addRow(Text::tr("Port"), port_);
-    testButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("network")), QStringLiteral("Test Connection"));
+    testButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("network")), Text::tr("Test Connection"));
     testButton_->setObjectName(QStringLiteral("testConnectionButton"));
     testButton_->setAutoDefault(false);
     connect(testButton_, &QPushButton::clicked, this, &ServerEditor::testConnection);
@@ -438,7 +438,7 @@ QWidget* ServerEditor::buildDeviceSection()
     picker_->setObjectName(QStringLiteral("devicePicker"));
     picker_->setToolTip(Text::tr("Select the UPS device to monitor. The name in [brackets] is the actual device "
                                  "identifier."));
-    picker_->setAccessibleName(QStringLiteral("Select UPS Device"));
+    picker_->setAccessibleName(Text::tr("Select UPS Device"));
     connect(picker_, &QComboBox::activated, this, [this](int index) {
         upsName_ = picker_->itemData(index).toString();
         updateButtons();

@@ -59,8 +59,7 @@ ServersWindow::ServersWindow(ModelContext& context, MonitorView& monitor, Monito
                                         QStringLiteral("addServerButton"), QStringLiteral("serverList"));
     rows_ = page.rows;
     connect(page.addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
-    auto* addLocal =
-        new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), QStringLiteral("Add This Computer's UPS..."));
+    auto* addLocal = new QPushButton(SymbolIcons::icon(QStringLiteral("plus")), Text::tr("Add This Computer's UPS..."));
     addLocal->setObjectName(QStringLiteral("addLocalUpsButton"));
     connect(addLocal, &QPushButton::clicked, this, [this] { openLocalUpsDialog(nullptr); });
     page.header->insertWidget(page.header->indexOf(page.addButton), addLocal);
@@ -221,7 +220,7 @@ QWidget* ServersWindow::groupHeader(const ShownGroup& shown)
         label->setPalette(colours);
         auto* add = new QPushButton(Text::tr("Add"));
         add->setObjectName(QStringLiteral("addNewUpsButton"));
-        add->setAccessibleName(QStringLiteral("Add %1").arg(it.key()));
+        add->setAccessibleName(Text::tr("Add %1").arg(it.key()));
         connect(add, &QPushButton::clicked, this,
                 [this, source = group.members.first(), ups = it.key(), description = it.value()] {
                     addFoundUps(source, ups, description);

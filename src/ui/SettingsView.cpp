@@ -72,7 +72,7 @@ SettingsView::SettingsView(Services services, QWidget* parent)
     auto* header = new QHBoxLayout;
     header->addWidget(symbolLabel(QStringLiteral("gear"), toneColour(Tone::Primary), 26));
     auto* title = new PlainLabel(Text::tr("Settings"));
-    title->setAccessibleName(QStringLiteral("Settings"));
+    title->setAccessibleName(Text::tr("Settings"));
     scaleFont(title, 1.6, true);
     header->addWidget(title);
     header->addStretch();

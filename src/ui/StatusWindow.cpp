@@ -135,7 +135,7 @@ QLayout* historyRow(const CardHistory& history)
     }
     auto* open = new QPushButton(Text::tr("History..."));
     open->setObjectName(QStringLiteral("cardHistoryButton"));
-    open->setAccessibleName(QStringLiteral("History"));
+    open->setAccessibleName(Text::tr("History"));
     QObject::connect(open, &QPushButton::clicked, open, history.open);
     row->addWidget(open);
     return row;
@@ -253,7 +253,7 @@ QWidget* cardWidget(const StatusCards::Card& card, const std::optional<CardHisto
     if (!card.thisComputer) { // UPower offers no commands or settings of the UPS
         auto* controls = new QPushButton(Text::tr("Controls..."));
         controls->setObjectName(QStringLiteral("cardControlsButton"));
-        controls->setAccessibleName(QStringLiteral("Controls"));
+        controls->setAccessibleName(Text::tr("Controls"));
         QObject::connect(controls, &QPushButton::clicked, controls, openControls);
         footer->addWidget(controls);
     }
@@ -285,8 +285,7 @@ StatusWindow::StatusWindow(ModelContext& context, MonitorView& monitor, MonitorC
     layout->setContentsMargins(0, 0, 0, 0);
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    refreshAction_ =
-        toolbar->addAction(SymbolIcons::icon(QStringLiteral("arrow.clockwise")), QStringLiteral("Refresh"));
+    refreshAction_ = toolbar->addAction(SymbolIcons::icon(QStringLiteral("arrow.clockwise")), Text::tr("Refresh"));
     refreshAction_->setObjectName(QStringLiteral("refreshButton"));
     connect(refreshAction_, &QAction::triggered, this,
             [this] { detach(commands_.refresh(), QStringLiteral("Refreshing status")); });

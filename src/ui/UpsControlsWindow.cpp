@@ -347,7 +347,7 @@ QWidget* UpsControlsWindow::commandRow(const UpsCommand& command)
     QHBoxLayout* layout = frame.controls;
     auto* button = new QPushButton(cutsPower(command.name) ? Text::tr("Run...") : Text::tr("Run"));
     button->setObjectName(QStringLiteral("run_") + command.name);
-    button->setAccessibleName(QStringLiteral("Run ") + command.name);
+    button->setAccessibleName(Text::tr("Run %1").arg(command.name));
     connect(button, &QPushButton::clicked, this,
             [this, command] { detach(run(command), QStringLiteral("UPS command")); });
     layout->addWidget(button, 0, Qt::AlignTop);
@@ -403,7 +403,7 @@ QWidget* UpsControlsWindow::settingRow(const WritableVariable& variable)
     layout->addWidget(editor, 0, Qt::AlignTop);
     auto* applyButton = new QPushButton(Text::tr("Apply"));
     applyButton->setObjectName(QStringLiteral("apply_") + variable.name);
-    applyButton->setAccessibleName(QStringLiteral("Apply ") + variable.name);
+    applyButton->setAccessibleName(Text::tr("Apply %1").arg(variable.name));
     connect(applyButton, &QPushButton::clicked, this, [this, variable, valueOf, state] {
         const QString value = valueOf();
         if (const std::optional<QString> problem = valueProblem(variable, value)) {

@@ -26,7 +26,7 @@ WholeServerChecks::WholeServerChecks(QWidget* parent) : QWidget(parent), checks_
     layout->setContentsMargins(0, 8, 0, 0);
     layout->addWidget(new PlainLabel(Text::tr("Or add several UPSes of this server at once:")));
     checks_->setObjectName(QStringLiteral("upsCheckList"));
-    checks_->setAccessibleName(QStringLiteral("UPSes to add"));
+    checks_->setAccessibleName(Text::tr("UPSes to add"));
     connect(checks_, &QListWidget::itemChanged, this, &WholeServerChecks::checksChanged);
     layout->addWidget(checks_);
     auto* note = new PlainLabel(

@@ -94,7 +94,7 @@ AdvancedSection::AdvancedSection(DebugLogManager& debugLog, Clock& clock)
     saveReport_ = new QPushButton(Text::tr("Save Report…"));
     saveReport_->setObjectName(QStringLiteral("saveReportButton"));
     saveReport_->setToolTip(Text::tr("Save the same report to a file, to attach to a bug report"));
-    progress_ = busyBar(QStringLiteral("Submitting debug log"), QStringLiteral("submitProgress"));
+    progress_ = busyBar(Text::tr("Submitting debug log"), QStringLiteral("submitProgress"));
     content()->addWidget(row({submit_, saveReport_, progress_}));
     result_ = resultLabel(QStringLiteral("debugResultLabel"));
     content()->addWidget(result_);

@@ -39,7 +39,7 @@ ChannelsSection::ChannelsSection(ModelContext& context, KeychainManager& keychai
                                        "kept in the keyring.")));
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("channelList"));
-    list_->setAccessibleName(QStringLiteral("Alert channels"));
+    list_->setAccessibleName(Text::tr("Alert channels"));
     list_->setMinimumHeight(70);
     list_->setMaximumHeight(130);
     content()->addWidget(list_);
@@ -47,7 +47,7 @@ ChannelsSection::ChannelsSection(ModelContext& context, KeychainManager& keychai
     add_ = new QToolButton;
     add_->setObjectName(QStringLiteral("addChannelButton"));
     add_->setText(Text::tr("Add Channel"));
-    add_->setAccessibleName(QStringLiteral("Add Channel"));
+    add_->setAccessibleName(Text::tr("Add Channel"));
     add_->setIcon(SymbolIcons::icon(QStringLiteral("plus")));
     add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add_->setPopupMode(QToolButton::InstantPopup);
@@ -67,7 +67,7 @@ ChannelsSection::ChannelsSection(ModelContext& context, KeychainManager& keychai
     test_ = new QPushButton(Text::tr("Send Test"));
     test_->setObjectName(QStringLiteral("testChannelButton"));
     test_->setIcon(SymbolIcons::icon(QStringLiteral("paperplane.fill")));
-    testProgress_ = busyBar(QStringLiteral("Sending a test"), QStringLiteral("channelsTestProgress"));
+    testProgress_ = busyBar(Text::tr("Sending a test"), QStringLiteral("channelsTestProgress"));
     content()->addWidget(row({add_, edit_, remove_, test_, testProgress_}));
     result_ = resultLabel(QStringLiteral("channelsResult"));
     content()->addWidget(result_);

@@ -32,7 +32,7 @@ PowerControlSection::PowerControlSection(ShutdownManager& shutdownManager)
     content()->addWidget(note(Text::tr("It asks the system to power off or sleep, as the desktop's own menu "
                                        "does. Details: through %1.")
                                   .arg(PlatformTexts::powerService())));
-    auto* test = new QPushButton(SymbolIcons::icon(QStringLiteral("testtube.2")), QStringLiteral("Test Shutdown"));
+    auto* test = new QPushButton(SymbolIcons::icon(QStringLiteral("testtube.2")), Text::tr("Test Shutdown"));
     test->setObjectName(QStringLiteral("testShutdownButton"));
     content()->addWidget(row({test}));
     content()->addWidget(note(Text::tr("Tries it out: asks you before anything shuts down.")));

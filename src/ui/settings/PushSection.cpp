@@ -88,7 +88,7 @@ PushSection::PushSection(TolvexPushManager& push)
 
     sendTest_ = new QPushButton(Text::tr("Send Test Notification"));
     sendTest_->setObjectName(QStringLiteral("sendTestButton"));
-    testProgress_ = busyBar(QStringLiteral("Sending test notification"), QStringLiteral("testProgress"));
+    testProgress_ = busyBar(Text::tr("Sending test notification"), QStringLiteral("testProgress"));
     details->addWidget(row({sendTest_, testProgress_}));
     testResult_ = resultLabel(QStringLiteral("testResultLabel"));
     details->addWidget(testResult_);

@@ -36,7 +36,7 @@ ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& ide
                                   .arg(PlatformTexts::computer())));
     minimumSupplies_->setObjectName(QStringLiteral("minimumSuppliesSpin"));
     minimumSupplies_->setRange(1, PowerValueField::mostSupplies);
-    minimumSupplies_->setAccessibleName(QStringLiteral("Power supplies that must stay safe"));
+    minimumSupplies_->setAccessibleName(Text::tr("Power supplies that must stay safe"));
     auto* suppliesLabel = new PlainLabel(Text::tr("Power supplies that must stay safe:"));
     suppliesLabel->setBuddy(minimumSupplies_);
     content()->addWidget(row({suppliesLabel, minimumSupplies_}));
