@@ -132,6 +132,140 @@
     </message>
 </context>
 <context>
+    <name>AlertChannel</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 must be an http:// or https:// address</source>
+        <translation>%1 muss eine http://- oder https://-Adresse sein</translation>
+    </message>
+    <message>
+        <source>%1 must not hold a user name or password: put the token in its field</source>
+        <translation>%1 darf keinen Benutzernamen und kein Passwort enthalten: tragen Sie das Token in sein Feld ein</translation>
+    </message>
+    <message>
+        <source>The channel needs a name</source>
+        <translation>Der Kanal braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>The server address</source>
+        <translation>Die Serveradresse</translation>
+    </message>
+    <message>
+        <source>The topic must be 1 to 64 letters, digits, &quot;-&quot; or &quot;_&quot;</source>
+        <translation>Das Thema muss aus 1 bis 64 Buchstaben, Ziffern, „-“ oder „_“ bestehen</translation>
+    </message>
+    <message>
+        <source>Gotify needs the application&apos;s token</source>
+        <translation>Gotify braucht das Token der Anwendung</translation>
+    </message>
+    <message>
+        <source>The webhook&apos;s address</source>
+        <translation>Die Adresse des Webhooks</translation>
+    </message>
+    <message>
+        <source>The method must be POST, PUT or PATCH</source>
+        <translation>Die Methode muss POST, PUT oder PATCH sein</translation>
+    </message>
+    <message>
+        <source>The header&apos;s name may hold letters, digits and &quot;-&quot; only</source>
+        <translation>Der Name des Headers darf nur Buchstaben, Ziffern und „-“ enthalten</translation>
+    </message>
+    <message>
+        <source>Name the header that carries the token (for example Authorization)</source>
+        <translation>Nennen Sie den Header, der das Token trägt (zum Beispiel Authorization)</translation>
+    </message>
+    <message>
+        <source>The token must be one line</source>
+        <translation>Das Token muss aus einer Zeile bestehen</translation>
+    </message>
+    <message>
+        <source>The SMTP server is missing</source>
+        <translation>Der SMTP-Server fehlt</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation>Der Port muss zwischen 1 und 65535 liegen</translation>
+    </message>
+    <message>
+        <source>The sender must be one address, such as ups@example.org</source>
+        <translation>Der Absender muss eine einzelne Adresse sein, etwa ups@example.org</translation>
+    </message>
+    <message>
+        <source>Give at least one recipient</source>
+        <translation>Geben Sie mindestens einen Empfänger an</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address</source>
+        <translation>„%1“ ist keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>The password for %1 is missing</source>
+        <translation>Das Passwort für %1 fehlt</translation>
+    </message>
+    <message>
+        <source>The user name must be one line</source>
+        <translation>Der Benutzername muss aus einer Zeile bestehen</translation>
+    </message>
+</context>
+<context>
+    <name>AlertEvents</name>
+    <message>
+        <source>Power failure</source>
+        <translation>Stromausfall</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Strom wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Critical battery</source>
+        <translation>Kritische Batterie</translation>
+    </message>
+    <message>
+        <source>Battery needs replacing</source>
+        <translation>Batterie muss ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Überlast</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Erzwungenes Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Shutdown in progress</source>
+        <translation>Herunterfahren läuft</translation>
+    </message>
+    <message>
+        <source>Server disconnected</source>
+        <translation>Server getrennt</translation>
+    </message>
+    <message>
+        <source>Server reconnected</source>
+        <translation>Server wieder verbunden</translation>
+    </message>
+    <message>
+        <source>A rule ran</source>
+        <translation>Eine Regel wurde ausgeführt</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik gestartet</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik beendet</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>History Is Off</source>
@@ -201,6 +335,82 @@ Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</transl
             <numerusform>%n Server</numerusform>
             <numerusform>%n Server</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BatteryCare</name>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a placeholder, not the battery&apos;s date</source>
+        <translation>„%1“ ist ein Platzhalter, nicht das Datum der Batterie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the future</source>
+        <translation>„%1“ liegt in der Zukunft</translation>
+    </message>
+    <message>
+        <source>the date you entered</source>
+        <translation>das von Ihnen eingegebene Datum</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not enough outages yet to say (%1 of the 3 needed, each using 5 % of the charge or more)</source>
+        <translation>Noch nicht genug Ausfälle für eine Aussage (%1 von 3 nötigen, die je mindestens 5 % der Ladung verbrauchen)</translation>
+    </message>
+    <message>
+        <source>a year ago</source>
+        <translation>vor einem Jahr</translation>
+    </message>
+    <message>
+        <source>at the first of these outages</source>
+        <translation>beim ersten dieser Ausfälle</translation>
+    </message>
+    <message>
+        <source>About the same runtime as %1 at the same load</source>
+        <translation>Etwa dieselbe Restlaufzeit wie %1 bei gleicher Last</translation>
+    </message>
+    <message>
+        <source>About %1 % less runtime than %2 at the same load</source>
+        <translation>Etwa %1 % weniger Restlaufzeit als %2 bei gleicher Last</translation>
+    </message>
+    <message>
+        <source>About %1 % more runtime than %2 at the same load</source>
+        <translation>Etwa %1 % mehr Restlaufzeit als %2 bei gleicher Last</translation>
     </message>
 </context>
 <context>
@@ -495,6 +705,14 @@ Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</transl
         <source>Sending a test</source>
         <translation>Test wird gesendet</translation>
     </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
 </context>
 <context>
     <name>ChannelForms</name>
@@ -687,6 +905,10 @@ Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</transl
         <source>put this %1 to sleep</source>
         <translation>diesen %1 in den Ruhezustand versetzen</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
 </context>
 <context>
     <name>CriticalPower</name>
@@ -754,6 +976,10 @@ Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</transl
     <message>
         <source>Send periodic HTTP GET requests to a URL for health monitoring (e.g., status.example.com, uptime monitoring services)</source>
         <translation>Regelmäßige HTTP-GET-Anfragen an eine URL zur Zustandsüberwachung senden (z. B. status.example.com, Uptime-Monitoring-Dienste)</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1382,10 @@ Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</transl
         <source>How often to check UPS status (minimum: 5 seconds)</source>
         <translation>Wie oft der USV-Status abgefragt wird (mindestens 5 Sekunden)</translation>
     </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSection</name>
@@ -1450,6 +1680,10 @@ Gruppentyp: Thread-/Gruppenkennung zum Ordnen der Benachrichtigungen</translatio
         <source>Sending test notification</source>
         <translation>Testbenachrichtigung wird gesendet</translation>
     </message>
+    <message>
+        <source>token</source>
+        <translation>Token</translation>
+    </message>
 </context>
 <context>
     <name>RuleEditor</name>
@@ -1600,6 +1834,14 @@ Gruppentyp: Thread-/Gruppenkennung zum Ordnen der Benachrichtigungen</translatio
     <message>
         <source>⚠️ Warning: Hard shutdown can cause data loss or file corruption. Only use in emergency power failure situations. Test your script before relying on it!</source>
         <translation>⚠️ Warnung: Hartes Abschalten kann zu Datenverlust oder beschädigten Dateien führen. Nur bei einem Stromausfall im Notfall verwenden. Testen Sie Ihr Skript, bevor Sie sich darauf verlassen!</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2245,14 @@ Klicken Sie oben auf „Verbindung testen“, um die USV-Geräte Ihres Servers z
     <message>
         <source>Test Connection</source>
         <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>e.g., 192.168.1.100 or ups.local</source>
+        <translation>z. B. 192.168.1.100 oder ups.local</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3175,25 @@ Möchten Sie jetzt tatsächlich herunterfahren?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerPolicy</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>For the UPS plugged into this computer (UPower): Orvik shuts down (with the switch above on) when UPower warns of a low battery while on battery. UPower&apos;s own settings (%1) could not be read; Orvik never changes them.</source>
+        <translation>Für die an diesen Computer angeschlossene USV (UPower): Orvik fährt herunter (wenn der Schalter oben an ist), sobald UPower im Batteriebetrieb vor einer schwachen Batterie warnt. Die eigenen Einstellungen von UPower (%1) konnten nicht gelesen werden; Orvik ändert sie nie.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
+        <translation>Für die an diesen Computer angeschlossene USV (UPower): Orvik fährt zuerst herunter (wenn der Schalter oben an ist), sobald UPower im Batteriebetrieb vor einer schwachen Batterie warnt (bei %1). Die eigene Aktion von UPower, %2, käme erst bei %3 (%4; Orvik ändert sie nie).</translation>
+    </message>
+</context>
+<context>
     <name>UpsControlsWindow</name>
     <message>
         <source>NUT name: </source>
@@ -3049,6 +3318,14 @@ Möchten Sie jetzt tatsächlich herunterfahren?</translation>
     <message>
         <source>Apply %1</source>
         <translation>%1 übernehmen</translation>
+    </message>
+    <message>
+        <source>commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,140 @@
     </message>
 </context>
 <context>
+    <name>AlertChannel</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an http:// or https:// address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must not hold a user name or password: put the token in its field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The topic must be 1 to 64 letters, digits, &quot;-&quot; or &quot;_&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gotify needs the application&apos;s token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The webhook&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The method must be POST, PUT or PATCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header&apos;s name may hold letters, digits and &quot;-&quot; only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the header that carries the token (for example Authorization)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The token must be one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sender must be one address, such as ups@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give at least one recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password for %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name must be one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlertEvents</name>
+    <message>
+        <source>Power failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery needs replacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server reconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rule ran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>History Is Off</source>
@@ -197,6 +331,85 @@ Orvik itself stays installed: it starts afresh next time.</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BatteryCare</name>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a placeholder, not the battery&apos;s date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the future</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date you entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not enough outages yet to say (%1 of the 3 needed, each using 5 % of the charge or more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a year ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the first of these outages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the same runtime as %1 at the same load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 % less runtime than %2 at the same load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 % more runtime than %2 at the same load</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -491,6 +704,14 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <source>Sending a test</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelForms</name>
@@ -684,6 +905,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <source>put this %1 to sleep</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CriticalPower</name>
@@ -751,6 +976,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
     <message>
         <source>Send periodic HTTP GET requests to a URL for health monitoring (e.g., status.example.com, uptime monitoring services)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1155,6 +1384,10 @@ Orvik itself stays installed: it starts afresh next time.</source>
         <source>How often to check UPS status (minimum: 5 seconds)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSection</name>
@@ -1448,6 +1681,10 @@ Group Type: Thread/group identifier for organizing notifications</source>
         <source>Sending test notification</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>token</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuleEditor</name>
@@ -1597,6 +1834,14 @@ Group Type: Thread/group identifier for organizing notifications</source>
     </message>
     <message>
         <source>⚠️ Warning: Hard shutdown can cause data loss or file corruption. Only use in emergency power failure situations. Test your script before relying on it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1999,6 +2244,14 @@ Click &apos;Test Connection&apos; above to discover available UPS devices on you
     </message>
     <message>
         <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g., 192.168.1.100 or ups.local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2914,6 +3167,25 @@ Would you like to perform an actual shutdown now?</source>
     </message>
 </context>
 <context>
+    <name>UPowerPolicy</name>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the UPS plugged into this computer (UPower): Orvik shuts down (with the switch above on) when UPower warns of a low battery while on battery. UPower&apos;s own settings (%1) could not be read; Orvik never changes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpsControlsWindow</name>
     <message>
         <source>NUT name: </source>
@@ -3037,6 +3309,14 @@ Would you like to perform an actual shutdown now?</source>
     </message>
     <message>
         <source>Apply %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,11 +3,20 @@
 #include "model/AppSettings.h"
 #include "model/KeychainManager.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+
+namespace {
+// The context of the channels' checks in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(AlertChannel)
+};
+} // namespace
 
 namespace {
 
@@ -19,19 +28,19 @@ struct EventName
 };
 
 constexpr EventName eventNames[] = {
-    {AlertEvent::powerFailure, "powerFailure", "Power failure"},
-    {AlertEvent::powerRestored, "powerRestored", "Power restored"},
-    {AlertEvent::lowBattery, "lowBattery", "Critical battery"},
-    {AlertEvent::replaceBattery, "replaceBattery", "Battery needs replacing"},
-    {AlertEvent::overload, "overload", "Overload"},
-    {AlertEvent::forcedShutdown, "forcedShutdown", "Forced shutdown"},
-    {AlertEvent::shutdownInProgress, "shutdownInProgress", "Shutdown in progress"},
-    {AlertEvent::serverDisconnected, "serverDisconnected", "Server disconnected"},
-    {AlertEvent::serverReconnected, "serverReconnected", "Server reconnected"},
-    {AlertEvent::ruleAction, "ruleAction", "A rule ran"},
-    {AlertEvent::orvikStarted, "orvikStarted", "Orvik started"},
-    {AlertEvent::orvikStopped, "orvikStopped", "Orvik stopped"},
-    {AlertEvent::test, "test", "Test"},
+    {AlertEvent::powerFailure, "powerFailure", QT_TRANSLATE_NOOP("AlertEvents", "Power failure")},
+    {AlertEvent::powerRestored, "powerRestored", QT_TRANSLATE_NOOP("AlertEvents", "Power restored")},
+    {AlertEvent::lowBattery, "lowBattery", QT_TRANSLATE_NOOP("AlertEvents", "Critical battery")},
+    {AlertEvent::replaceBattery, "replaceBattery", QT_TRANSLATE_NOOP("AlertEvents", "Battery needs replacing")},
+    {AlertEvent::overload, "overload", QT_TRANSLATE_NOOP("AlertEvents", "Overload")},
+    {AlertEvent::forcedShutdown, "forcedShutdown", QT_TRANSLATE_NOOP("AlertEvents", "Forced shutdown")},
+    {AlertEvent::shutdownInProgress, "shutdownInProgress", QT_TRANSLATE_NOOP("AlertEvents", "Shutdown in progress")},
+    {AlertEvent::serverDisconnected, "serverDisconnected", QT_TRANSLATE_NOOP("AlertEvents", "Server disconnected")},
+    {AlertEvent::serverReconnected, "serverReconnected", QT_TRANSLATE_NOOP("AlertEvents", "Server reconnected")},
+    {AlertEvent::ruleAction, "ruleAction", QT_TRANSLATE_NOOP("AlertEvents", "A rule ran")},
+    {AlertEvent::orvikStarted, "orvikStarted", QT_TRANSLATE_NOOP("AlertEvents", "Orvik started")},
+    {AlertEvent::orvikStopped, "orvikStopped", QT_TRANSLATE_NOOP("AlertEvents", "Orvik stopped")},
+    {AlertEvent::test, "test", QT_TRANSLATE_NOOP("AlertEvents", "Test")},
 };
 
 struct KindName
@@ -54,14 +63,14 @@ QString webAddressProblem(const QString& text, const QString& what)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (text.trimmed().isEmpty()) {
-        return what + QStringLiteral(" is missing");
+        return Text::tr("%1 is missing").arg(what);
     }
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) ||
         url.host().isEmpty()) {
-        return what + QStringLiteral(" must be an http:// or https:// address");
+        return Text::tr("%1 must be an http:// or https:// address").arg(what);
     }
     if (!url.userInfo().isEmpty()) {
-        return what + QStringLiteral(" must not hold a user name or password: put the token in its field");
+        return Text::tr("%1 must not hold a user name or password: put the token in its field").arg(what);
     }
     return {};
 }
@@ -116,7 +125,7 @@ QString label(AlertEvent event)
 {
     for (const EventName& name : eventNames) {
         if (name.event == event) {
-            return QString::fromLatin1(name.label);
+            return QCoreApplication::translate("AlertEvents", name.label);
         }
     }
     return {};
@@ -174,7 +183,7 @@ QString AlertChannel::kindLabel(Kind kind)
 {
     for (const KindName& name : kindNames) {
         if (name.kind == kind) {
-            return QString::fromLatin1(name.label);
+            return QCoreApplication::translate("AlertEvents", name.label);
         }
     }
     return {};
@@ -228,70 +237,70 @@ QStringList AlertChannel::recipients() const
 QString AlertChannel::problem(const AlertChannelSecret& secret) const
 {
     if (name.trimmed().isEmpty()) {
-        return QStringLiteral("The channel needs a name");
+        return Text::tr("The channel needs a name");
     }
     switch (kind) {
     case Kind::ntfy: {
         static const QRegularExpression topicPattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-        if (const QString problem = webAddressProblem(url, QStringLiteral("The server address")); !problem.isEmpty()) {
+        if (const QString problem = webAddressProblem(url, Text::tr("The server address")); !problem.isEmpty()) {
             return problem;
         }
         if (!topicPattern.match(topic).hasMatch()) {
-            return QStringLiteral("The topic must be 1 to 64 letters, digits, \"-\" or \"_\"");
+            return Text::tr("The topic must be 1 to 64 letters, digits, \"-\" or \"_\"");
         }
         break;
     }
     case Kind::gotify:
-        if (const QString problem = webAddressProblem(url, QStringLiteral("The server address")); !problem.isEmpty()) {
+        if (const QString problem = webAddressProblem(url, Text::tr("The server address")); !problem.isEmpty()) {
             return problem;
         }
         if (secret.token.isEmpty()) {
-            return QStringLiteral("Gotify needs the application's token");
+            return Text::tr("Gotify needs the application's token");
         }
         break;
     case Kind::webhook: {
-        if (const QString problem = webAddressProblem(secret.url, QStringLiteral("The webhook's address"));
+        if (const QString problem = webAddressProblem(secret.url, Text::tr("The webhook's address"));
             !problem.isEmpty()) {
             return problem;
         }
         if (method != QLatin1String("POST") && method != QLatin1String("PUT") && method != QLatin1String("PATCH")) {
-            return QStringLiteral("The method must be POST, PUT or PATCH");
+            return Text::tr("The method must be POST, PUT or PATCH");
         }
         static const QRegularExpression headerPattern(QStringLiteral("^[A-Za-z0-9!#$%&'*+.^_`|~-]+$"));
         if (!headerName.isEmpty() && !headerPattern.match(headerName).hasMatch()) {
-            return QStringLiteral("The header's name may hold letters, digits and \"-\" only");
+            return Text::tr("The header's name may hold letters, digits and \"-\" only");
         }
         if (!secret.token.isEmpty() && headerName.isEmpty()) {
-            return QStringLiteral("Name the header that carries the token (for example Authorization)");
+            return Text::tr("Name the header that carries the token (for example Authorization)");
         }
         if (secret.token.contains(QLatin1Char('\r')) || secret.token.contains(QLatin1Char('\n'))) {
-            return QStringLiteral("The token must be one line");
+            return Text::tr("The token must be one line");
         }
         break;
     }
     case Kind::email:
         if (smtpHost.trimmed().isEmpty()) {
-            return QStringLiteral("The SMTP server is missing");
+            return Text::tr("The SMTP server is missing");
         }
         if (smtpPort < 1 || smtpPort > 65535) {
-            return QStringLiteral("The port must be from 1 to 65535");
+            return Text::tr("The port must be from 1 to 65535");
         }
         if (!isMailAddress(mailFrom.trimmed())) {
-            return QStringLiteral("The sender must be one address, such as ups@example.org");
+            return Text::tr("The sender must be one address, such as ups@example.org");
         }
         if (recipients().isEmpty()) {
-            return QStringLiteral("Give at least one recipient");
+            return Text::tr("Give at least one recipient");
         }
         for (const QString& recipient : recipients()) {
             if (!isMailAddress(recipient)) {
-                return QStringLiteral("\"%1\" is not an e-mail address").arg(recipient);
+                return Text::tr("\"%1\" is not an e-mail address").arg(recipient);
             }
         }
         if (!smtpUser.isEmpty() && secret.password.isEmpty()) {
-            return QStringLiteral("The password for %1 is missing").arg(smtpUser);
+            return Text::tr("The password for %1 is missing").arg(smtpUser);
         }
         if (smtpUser.contains(QLatin1Char('\n')) || smtpUser.contains(QLatin1Char('\r'))) {
-            return QStringLiteral("The user name must be one line");
+            return Text::tr("The user name must be one line");
         }
         break;
     }

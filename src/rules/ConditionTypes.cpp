@@ -16,49 +16,58 @@ struct Text
 namespace {
 using T = ShutdownConditionType;
 
-const std::array<ConditionTypeInfo, 7>& table()
+// The texts are translated when asked for, so they follow the language loaded by then.
+struct Row
 {
-    static const std::array<ConditionTypeInfo, 7> rows{{
-        {T::batteryCharge, true, false, QStringLiteral("%"), Text::tr("battery charge %1 %2%"),
-         Text::tr("Battery charge is %1%")},
-        {T::batteryRuntime, true, false, QStringLiteral("minutes"), Text::tr("battery runtime %1 %2 minutes"),
-         Text::tr("Battery runtime is %1 minutes")},
-        {T::onBattery,
-         false,
-         false,
-         {},
-         Text::tr("UPS is on battery power"),
-         Text::tr("UPS is running on battery power")},
-        {T::lowBattery,
-         false,
-         false,
-         {},
-         Text::tr("UPS reports low battery"),
-         Text::tr("UPS battery is critically low")},
-        {T::upsLoad, true, false, QStringLiteral("%"), Text::tr("UPS load %1 %2%"), Text::tr("UPS load is %1%")},
-        {T::batteryChargeAndRuntime, true, true, QStringLiteral("%"),
-         Text::tr("battery charge %1 %2% AND runtime %1 %3 minutes"),
-         Text::tr("Battery at %1% with %2 minutes remaining")},
-        {T::forcedShutdown,
-         false,
-         false,
-         {},
-         Text::tr("UPS server orders a forced shutdown (FSD)"),
-         Text::tr("The UPS server ordered a forced shutdown")},
-    }};
-    return rows;
+    ShutdownConditionType type;
+    bool comparesThreshold;
+    bool usesRuntimeMinutes;
+    const char* thresholdUnit;
+    const char* phrase;
+    const char* metPhrase;
+};
+
+constexpr std::array<Row, 7> rows{{
+    {T::batteryCharge, true, false, "%", QT_TRANSLATE_NOOP("ConditionTypes", "battery charge %1 %2%"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "Battery charge is %1%")},
+    {T::batteryRuntime, true, false, QT_TRANSLATE_NOOP("ConditionTypes", "minutes"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "battery runtime %1 %2 minutes"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "Battery runtime is %1 minutes")},
+    {T::onBattery, false, false, "", QT_TRANSLATE_NOOP("ConditionTypes", "UPS is on battery power"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "UPS is running on battery power")},
+    {T::lowBattery, false, false, "", QT_TRANSLATE_NOOP("ConditionTypes", "UPS reports low battery"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "UPS battery is critically low")},
+    {T::upsLoad, true, false, "%", QT_TRANSLATE_NOOP("ConditionTypes", "UPS load %1 %2%"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "UPS load is %1%")},
+    {T::batteryChargeAndRuntime, true, true, "%",
+     QT_TRANSLATE_NOOP("ConditionTypes", "battery charge %1 %2% AND runtime %1 %3 minutes"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "Battery at %1% with %2 minutes remaining")},
+    {T::forcedShutdown, false, false, "",
+     QT_TRANSLATE_NOOP("ConditionTypes", "UPS server orders a forced shutdown (FSD)"),
+     QT_TRANSLATE_NOOP("ConditionTypes", "The UPS server ordered a forced shutdown")},
+}};
+
+QString translated(const char* text)
+{
+    return *text ? Text::tr(text) : QString();
 }
 } // namespace
 
-const ConditionTypeInfo& conditionTypeInfo(ShutdownConditionType type)
+ConditionTypeInfo conditionTypeInfo(ShutdownConditionType type)
 {
-    return table()[std::size_t(type)];
+    const Row& row = rows[std::size_t(type)];
+    return {row.type,
+            row.comparesThreshold,
+            row.usesRuntimeMinutes,
+            translated(row.thresholdUnit),
+            translated(row.phrase),
+            translated(row.metPhrase)};
 }
 
 QString conditionPhrase(ShutdownConditionType type, const QString& op, const QString& threshold,
                         const QString& runtimeMinutes)
 {
-    const ConditionTypeInfo& info = conditionTypeInfo(type);
+    const ConditionTypeInfo info = conditionTypeInfo(type);
     if (!info.comparesThreshold) {
         return info.phrase;
     }

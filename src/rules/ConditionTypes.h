@@ -20,7 +20,7 @@ struct ConditionTypeInfo
     QString metPhrase;
 };
 
-const ConditionTypeInfo& conditionTypeInfo(ShutdownConditionType type);
+ConditionTypeInfo conditionTypeInfo(ShutdownConditionType type);
 
 // `phrase` with its values filled in.
 QString conditionPhrase(ShutdownConditionType type, const QString& op, const QString& threshold,

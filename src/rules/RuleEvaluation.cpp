@@ -149,7 +149,7 @@ void markTriggered(ShutdownRule& rule, const QDateTime& now)
 
 QString ruleSummary(const ShutdownRule& rule)
 {
-    const ConditionTypeInfo& info = conditionTypeInfo(rule.conditionType());
+    const ConditionTypeInfo info = conditionTypeInfo(rule.conditionType());
     const std::optional<double> first = rule.thresholdValue();
     const std::optional<double> second = rule.secondaryThresholdValue();
     QString condition;
@@ -170,7 +170,7 @@ QString ruleSummary(const ShutdownRule& rule)
 QString defaultRuleMessage(const ShutdownRule& rule, const UPSStatus& status)
 {
     auto wholeMinutes = [](qint64 seconds) { return QString::number(seconds / 60); };
-    const QString& met = conditionTypeInfo(rule.conditionType()).metPhrase;
+    const QString met = conditionTypeInfo(rule.conditionType()).metPhrase;
     QString condition;
     switch (rule.conditionType()) {
     case ShutdownConditionType::onBattery:

@@ -2,7 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BatteryCare)
+};
+} // namespace
 
 namespace BatteryCare {
 
@@ -24,13 +33,13 @@ ReportedDate readReportedDate(const std::optional<QString>& text, const QDate& t
         date = QDate(year, match.captured(1).toInt(), match.captured(2).toInt());
     }
     if (!date.isValid()) {
-        return {std::nullopt, QStringLiteral("\"%1\" is not a date").arg(value)};
+        return {std::nullopt, Text::tr("\"%1\" is not a date").arg(value)};
     }
     if (date.year() < 1990) {
-        return {std::nullopt, QStringLiteral("\"%1\" is a placeholder, not the battery's date").arg(value)};
+        return {std::nullopt, Text::tr("\"%1\" is a placeholder, not the battery's date").arg(value)};
     }
     if (date > today) {
-        return {std::nullopt, QStringLiteral("\"%1\" is in the future").arg(value)};
+        return {std::nullopt, Text::tr("\"%1\" is in the future").arg(value)};
     }
     return {date, {}};
 }
@@ -43,7 +52,7 @@ QString BatteryAge::sourceText() const
     case AgeSource::manufactureDate:
         return QStringLiteral("battery.mfr.date");
     case AgeSource::user:
-        return QStringLiteral("the date you entered");
+        return Text::tr("the date you entered");
     case AgeSource::none:
         break;
     }
@@ -87,12 +96,12 @@ QString ageText(const QDate& since, const QDate& today)
     }
     if (months < 1) {
         const qint64 days = std::max<qint64>(since.daysTo(today), 0);
-        return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+        return days == 1 ? Text::tr("1 day") : Text::tr("%n days", nullptr, int(days));
     }
     const int years = months / 12;
     months %= 12;
-    const QString yearPart = years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years);
-    const QString monthPart = months == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(months);
+    const QString yearPart = years == 1 ? Text::tr("1 year") : Text::tr("%n years", nullptr, years);
+    const QString monthPart = months == 1 ? Text::tr("1 month") : Text::tr("%n months", nullptr, months);
     return years == 0 ? monthPart : months == 0 ? yearPart : yearPart + QLatin1Char(' ') + monthPart;
 }
 
@@ -207,8 +216,8 @@ Trend runtimeTrend(QList<Spell> spells)
     Trend trend;
     trend.comparable = int(spells.size());
     if (spells.size() < 3) {
-        trend.verdict = QStringLiteral("Not enough outages yet to say (%1 of the 3 needed, each using 5 % of the "
-                                       "charge or more)")
+        trend.verdict = Text::tr("Not enough outages yet to say (%1 of the 3 needed, each using 5 % of the "
+                                 "charge or more)")
                             .arg(spells.size());
         return trend;
     }
@@ -229,14 +238,15 @@ Trend runtimeTrend(QList<Spell> spells)
     trend.change = before > 0 ? now / before - 1 : 0;
     const int percent = int(std::lround(std::abs(*trend.change) * 100));
     const QString since = spells.first().start.daysTo(spells.last().start) > 300
-                              ? QStringLiteral("a year ago")
-                              : QStringLiteral("at the first of these outages");
+                              ? Text::tr("a year ago")
+                              : Text::tr("at the first of these outages");
     if (percent < 5) {
-        trend.verdict = QStringLiteral("About the same runtime as %1 at the same load").arg(since);
+        trend.verdict = Text::tr("About the same runtime as %1 at the same load").arg(since);
     } else {
-        trend.verdict = QStringLiteral("About %1 % %2 runtime than %3 at the same load")
+        trend.verdict = (*trend.change < 0 ? Text::tr("About %1 % less runtime than %2 at the same load")
+                                           : Text::tr("About %1 % more runtime than %2 at the same load"))
                             .arg(percent)
-                            .arg(*trend.change < 0 ? QStringLiteral("less") : QStringLiteral("more"), since);
+                            .arg(since);
     }
     return trend;
 }

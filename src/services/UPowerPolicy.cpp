@@ -1,7 +1,16 @@
 #include "services/UPowerPolicy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+
+namespace {
+// The context of this file's texts in the translations.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(UPowerPolicy)
+};
+} // namespace
 
 namespace {
 
@@ -13,7 +22,7 @@ QString percentText(double value)
 
 QString minutesText(qint64 seconds)
 {
-    return QStringLiteral("%1 min").arg(seconds / 60);
+    return Text::tr("%1 min").arg(seconds / 60);
 }
 
 } // namespace
@@ -70,20 +79,18 @@ std::optional<UPowerPolicy> UPowerPolicy::read(const QString& path)
 QString upowerPolicyText(const std::optional<UPowerPolicy>& policy)
 {
     if (!policy) {
-        return QStringLiteral("For the UPS plugged into this computer (UPower): Orvik shuts down (with the switch "
-                              "above on) when UPower warns of a low battery while on battery. UPower's own settings "
-                              "(%1) could not be read; "
-                              "Orvik never changes them.")
+        return Text::tr("For the UPS plugged into this computer (UPower): Orvik shuts down (with the switch "
+                        "above on) when UPower warns of a low battery while on battery. UPower's own settings "
+                        "(%1) could not be read; Orvik never changes them.")
             .arg(UPowerPolicy::defaultPath);
     }
     const bool byCharge = policy->usePercentageForPolicy;
     const QString warning =
-        byCharge ? percentText(policy->percentageLow) : minutesText(policy->timeLow) + QStringLiteral(" left");
+        byCharge ? percentText(policy->percentageLow) : Text::tr("%1 left").arg(minutesText(policy->timeLow));
     const QString action =
-        byCharge ? percentText(policy->percentageAction) : minutesText(policy->timeAction) + QStringLiteral(" left");
-    return QStringLiteral("For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch "
-                          "above on), when UPower warns of a low battery (at %1) while on battery. UPower's own "
-                          "action, %2, would come "
-                          "only at %3 (%4; Orvik never changes it).")
+        byCharge ? percentText(policy->percentageAction) : Text::tr("%1 left").arg(minutesText(policy->timeAction));
+    return Text::tr("For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch "
+                    "above on), when UPower warns of a low battery (at %1) while on battery. UPower's own "
+                    "action, %2, would come only at %3 (%4; Orvik never changes it).")
         .arg(warning, policy->criticalPowerAction, action, UPowerPolicy::defaultPath);
 }

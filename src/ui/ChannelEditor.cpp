@@ -93,7 +93,7 @@ ChannelEditor::ChannelEditor(const AlertChannel& channel, const AlertChannelSecr
     quietTo_->setObjectName(QStringLiteral("quietToField"));
     quietTo_->setAccessibleName(Text::tr("Quiet until"));
     quietTo_->setDisplayFormat(QStringLiteral("HH:mm"));
-    layout->addWidget(row({quietHours_, quietFrom_, new PlainLabel(QStringLiteral("to")), quietTo_}));
+    layout->addWidget(row({quietHours_, quietFrom_, new PlainLabel(Text::tr("to")), quietTo_}));
     layout->addWidget(note(Text::tr("A forced shutdown, a critical battery and a shutdown in progress always "
                                     "go, quiet hours or not. An alert that cannot be delivered is kept (the "
                                     "last 500) and sent when the channel answers again, with its time.")));
@@ -211,7 +211,7 @@ void ChannelEditor::buildKindFields(QFormLayout* form)
         form->addRow(Text::tr("User name"), smtpUser_);
         password_ = secretField(QStringLiteral("smtpPasswordField"), Text::tr("Password"), {});
         form->addRow(Text::tr("Password"),
-                     withReveal(password_, QStringLiteral("password"), QStringLiteral("showSmtpPasswordButton")));
+                     withReveal(password_, Text::tr("password"), QStringLiteral("showSmtpPasswordButton")));
         mailFrom_ = textField(QStringLiteral("mailFromField"), Text::tr("From"), QStringLiteral("ups@example.org"));
         mailFrom_->setText(original_.mailFrom);
         form->addRow(Text::tr("From"), mailFrom_);

@@ -167,12 +167,11 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
         row(Text::tr("Threshold"), threshold_, QStringLiteral("%"), QStringLiteral("thresholdRow")));
     runtime_ = shortField(QStringLiteral("runtimeField"), QStringLiteral("10"), Text::tr("Runtime"));
     runtime_->setText(form_.secondaryThreshold);
-    conditionLayout->addWidget(
-        row(Text::tr("Runtime"), runtime_, QStringLiteral("minutes"), QStringLiteral("runtimeRow")));
+    conditionLayout->addWidget(row(Text::tr("Runtime"), runtime_, Text::tr("minutes"), QStringLiteral("runtimeRow")));
     holdTime_ = shortField(QStringLiteral("holdTimeField"), QStringLiteral("30"), Text::tr("Hold Time"));
     holdTime_->setText(form_.holdTime);
     conditionLayout->addWidget(
-        row(Text::tr("Hold Time"), holdTime_, QStringLiteral("seconds"), QStringLiteral("holdTimeRow")));
+        row(Text::tr("Hold Time"), holdTime_, Text::tr("seconds"), QStringLiteral("holdTimeRow")));
     auto* footer = new PlainLabel(Text::tr("The condition must remain true for the hold time before triggering"));
     footer->setWordWrap(true);
     makeSecondary(footer, 0.9);
@@ -190,7 +189,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     actionLayout->addWidget(row(Text::tr("Action"), action_, QString(), QStringLiteral("actionRow")));
     delay_ = shortField(QStringLiteral("delayField"), QStringLiteral("60"), Text::tr("Delay"));
     delay_->setText(form_.delay);
-    actionLayout->addWidget(row(Text::tr("Delay"), delay_, QStringLiteral("seconds"), QStringLiteral("delayRow")));
+    actionLayout->addWidget(row(Text::tr("Delay"), delay_, Text::tr("seconds"), QStringLiteral("delayRow")));
     scriptPath_ = new QLineEdit(form_.scriptPath);
     scriptPath_->setObjectName(QStringLiteral("scriptPathField"));
     scriptPath_->setPlaceholderText(QStringLiteral("/path/to/script.sh"));

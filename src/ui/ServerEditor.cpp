@@ -342,7 +342,7 @@ QWidget* ServerEditor::buildServerSection()
     auto* box = section(Text::tr("Server Information"), QStringLiteral("serverSection"));
     auto* form = new QFormLayout(box);
     name_ = field(QStringLiteral("nameField"), Text::tr("e.g., Office UPS"), Text::tr("Name"));
-    host_ = field(QStringLiteral("hostField"), QStringLiteral("e.g., 192.168.1.100 or ups.local"), Text::tr("Host"));
+    host_ = field(QStringLiteral("hostField"), Text::tr("e.g., 192.168.1.100 or ups.local"), Text::tr("Host"));
     port_ = field(QStringLiteral("portField"), QString(), Text::tr("Port"));
     port_->setText(QStringLiteral("3493"));
     form->addRow(Text::tr("Name"), name_);
@@ -378,7 +378,7 @@ QWidget* ServerEditor::buildAuthenticationSection()
     form->setContentsMargins(0, 0, 0, 0);
     username_ = field(QStringLiteral("usernameField"), QString(), Text::tr("Username"));
     password_ = field(QStringLiteral("passwordField"), QString(), Text::tr("Password"));
-    showPassword_ = revealButton(password_, QStringLiteral("password"), QStringLiteral("showPasswordButton"));
+    showPassword_ = revealButton(password_, Text::tr("password"), QStringLiteral("showPasswordButton"));
     auto* passwordRow = new QHBoxLayout;
     passwordRow->addWidget(password_, 1);
     passwordRow->addWidget(showPassword_);

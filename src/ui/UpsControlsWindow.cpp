@@ -216,7 +216,7 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
     commandsBox->setObjectName(QStringLiteral("commandsBox"));
     auto* commandsLayout = new QVBoxLayout(commandsBox);
     commandsBox_ = commandsBox;
-    commandPages_.what = QStringLiteral("commands");
+    commandPages_.what = Text::tr("commands");
     commandPages_.count = int(commands_.size());
     commandPages_.addRow = [this](QVBoxLayout* into, int index, bool firstOnPage) {
         const CommandGroup group = commandGroup(commands_[index].name);
@@ -232,8 +232,8 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
         commandsLayout->addWidget(secondaryLabel(Text::tr("The UPS offers no commands.")));
     }
     if (commands.notListed > 0) {
-        commandsLayout->addWidget(secondaryLabel(notShownText(commands.notListed, QStringLiteral("commands")),
-                                                 QStringLiteral("commandsNotShown")));
+        commandsLayout->addWidget(
+            secondaryLabel(notShownText(commands.notListed, Text::tr("commands")), QStringLiteral("commandsNotShown")));
     }
 
     settingsNote_ = secondaryLabel(hasCredentials_ ? QString() : noCredentials, QStringLiteral("settingsNote"));
@@ -242,7 +242,7 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
     settingsBox->setObjectName(QStringLiteral("settingsBox"));
     auto* settingsLayout = new QVBoxLayout(settingsBox);
     settingsBox_ = settingsBox;
-    settingPages_.what = QStringLiteral("settings");
+    settingPages_.what = Text::tr("settings");
     settingPages_.count = int(variables_.size());
     settingPages_.addRow = [this](QVBoxLayout* into, int index, bool) {
         into->addWidget(settingRow(variables_[index]));
@@ -252,7 +252,7 @@ QCoro::Task<void> UpsControlsWindow::showLists(ControlListing<UpsCommand> comman
         settingsLayout->addWidget(secondaryLabel(Text::tr("The UPS has no settings that can be changed.")));
     }
     if (variables.notListed > 0) {
-        settingsLayout->addWidget(secondaryLabel(notShownText(variables.notListed, QStringLiteral("settings")),
+        settingsLayout->addWidget(secondaryLabel(notShownText(variables.notListed, Text::tr("settings")),
                                                  QStringLiteral("settingsNotShown")));
     }
 

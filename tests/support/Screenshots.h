@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +15,8 @@ inline bool saveScreenshot(QWidget* widget, const QString& name)
     // Widgets made in this turn of the loop are laid out first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
-    const QString directory = screenshotDirectory();
-    QDir().mkpath(directory);
-    return widget->grab().save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
+    // A name may hold a folder: "de/status-window".
+    const QString path = screenshotDirectory() + QLatin1Char('/') + name + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(path).path());
+    return widget->grab().save(path);
 }

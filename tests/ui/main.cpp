@@ -1,4 +1,5 @@
 #include "HistoryWindowTest.h"
+#include "LanguagesTest.h"
 #include "NutSetupDialogTest.h"
 #include "RuleFormsTest.h"
 #include "RulesWindowTest.h"
@@ -15,4 +16,4 @@
 
 ORVIK_WIDGETS_TEST_MAIN(StatusCardsTest, StatusWindowTest, HistoryWindowTest, ServerFormsTest, ServersWindowTest,
                         RuleFormsTest, RulesWindowTest, RulesWindowEndToEndTest, SettingsFormsTest, SettingsWindowTest,
-                        UpsControlsWindowTest, NutSetupDialogTest)
+                        UpsControlsWindowTest, NutSetupDialogTest, LanguagesTest)

@@ -38,8 +38,7 @@ HeartbeatSection::HeartbeatSection()
     details->addWidget(urlProblem_);
     interval_ = textField(QStringLiteral("heartbeatIntervalField"), Text::tr("Heartbeat Interval (minutes)"));
     interval_->setMaximumWidth(80);
-    details->addWidget(
-        row({new PlainLabel(Text::tr("Interval")), interval_, new PlainLabel(QStringLiteral("minutes"))}));
+    details->addWidget(row({new PlainLabel(Text::tr("Interval")), interval_, new PlainLabel(Text::tr("minutes"))}));
     intervalProblem_ = resultLabel(QStringLiteral("heartbeatIntervalProblem"));
     details->addWidget(intervalProblem_);
     content()->addWidget(details_);

@@ -24,8 +24,8 @@ MonitoringSection::MonitoringSection()
       refreshIntervalProblem_(resultLabel(QStringLiteral("refreshIntervalProblem")))
 {
     refreshInterval_->setMaximumWidth(80);
-    content()->addWidget(row(
-        {new PlainLabel(Text::tr("Refresh Interval:")), refreshInterval_, new PlainLabel(QStringLiteral("seconds"))}));
+    content()->addWidget(
+        row({new PlainLabel(Text::tr("Refresh Interval:")), refreshInterval_, new PlainLabel(Text::tr("seconds"))}));
     content()->addWidget(refreshIntervalProblem_);
     content()->addWidget(note(Text::tr("How often to check UPS status (minimum: 5 seconds)")));
     // Saved once the user is done typing: "1" on the way to "10" is not refused.

@@ -52,7 +52,7 @@ PushSection::PushSection(TolvexPushManager& push)
     auto* tokenRow = new QHBoxLayout;
     tokenRow->addWidget(new PlainLabel(Text::tr("Token")));
     tokenRow->addWidget(token_, 1);
-    tokenRow->addWidget(revealButton(token_, QStringLiteral("token"), QStringLiteral("showTokenButton")));
+    tokenRow->addWidget(revealButton(token_, Text::tr("token"), QStringLiteral("showTokenButton")));
     details->addLayout(tokenRow);
     target_ =
         textField(QStringLiteral("targetField"), Text::tr("Group ID or Device ID"), Text::tr("Group ID or Device ID"));

@@ -1,0 +1,212 @@
+#include "LanguagesTest.h"
+
+#include "AsyncTest.h"
+#include "core/Translations.h"
+#include "FakeMonitor.h"
+#include "model/ShutdownRule.h"
+#include "monitor/HistoryRecorder.h"
+#include "services/HistoryStore.h"
+#include "SettingsFixture.h"
+#include "ui/ChannelEditor.h"
+#include "ui/HistoryWindow.h"
+#include "ui/RuleEditor.h"
+#include "ui/RulesWindow.h"
+#include "ui/ServerEditor.h"
+#include "ui/ServersWindow.h"
+#include "ui/StatusWindow.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+
+namespace {
+
+// What the test's own records say, and the examples of a channel's fields: shown as they are in
+// every language.
+const QStringList dataTexts{"Office UPS",        "ups1",   "127.0.0.1", "Smart-UPS 1500", "Maker",
+                            "On battery at 20%", "Orvik",  "NUT",       "UPSes",          "UPS",
+                            "upsd.users",        "upsmon", "TLS",       "SHA-256",        "https://ntfy.sh",
+                            "ups-alerts",        "ntfy"};
+
+UPSStatus liveStatus()
+{
+    return UPSStatus::fromVariables({{"ups.status", "OL CHRG"},
+                                     {"battery.charge", "87"},
+                                     {"battery.runtime", "1800"},
+                                     {"battery.voltage", "27.1"},
+                                     {"input.voltage", "230.4"},
+                                     {"output.voltage", "229.8"},
+                                     {"ups.load", "23"},
+                                     {"ups.model", "Smart-UPS 1500"},
+                                     {"ups.mfr", "Maker"}},
+                                    QStringLiteral("ups1"), QDateTime::currentDateTimeUtc());
+}
+
+// The texts a user reads on `window`'s visible widgets, as plain text.
+QStringList shownTexts(const QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window)) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            // A dialog's standard buttons say Qt's own words, from Qt's translations.
+            const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
+            if (!box || box->standardButton(const_cast<QAbstractButton*>(button)) == QDialogButtonBox::NoButton) {
+                texts << QString(button->text()).remove(QLatin1Char('&'));
+            }
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            texts << group->title();
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            texts << edit->placeholderText();
+        }
+    }
+    return texts;
+}
+
+// A text with a word outside the pseudo-language's brackets escaped translation, unless the word
+// is the test's own data.
+QStringList untranslated(const QWidget* window)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    QStringList found;
+    for (const QString& text : shownTexts(window)) {
+        QString rest = text;
+        while (rest.contains(bracketed)) {
+            rest.remove(bracketed);
+        }
+        for (const QString& data : dataTexts) {
+            rest.remove(data);
+        }
+        if (rest.contains(word)) {
+            found << text;
+        }
+    }
+    return found;
+}
+
+// A one-line label or a button narrower than its text: the end of the text is not shown.
+QStringList cut(const QWidget* window)
+{
+    QStringList found;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->width() <= 0) {
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if (label && !label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull()) {
+            // A label with a buddy shows its accelerator underlined, not its "&".
+            QString line = label->text().split('\n').first();
+            if (label->buddy()) {
+                line.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            }
+            if (label->contentsRect().width() < label->fontMetrics().horizontalAdvance(line)) {
+                found << label->objectName() + QStringLiteral(": ") + label->text();
+            }
+        }
+        if (button && !button->text().isEmpty() && button->width() < button->sizeHint().width()) {
+            found << button->objectName() + QStringLiteral(": ") + button->text();
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void LanguagesTest::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("ORVIK_MOCK_LOGS"), "run through tests/support/with-dbus-mocks");
+}
+
+void LanguagesTest::windowsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Japanese") << "ja";
+    QTest::newRow("pseudo-language") << "pseudo";
+}
+
+void LanguagesTest::windowsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY2(translator.load("orvik_" + language, Translations::directory()),
+             qPrintable("no orvik_" + language + ".qm in " + Translations::directory()));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    // Windows made after the translator came: they speak its language.
+    SettingsFixture settings;
+    ModelContext& context = settings.monitor.store->mainContext();
+    auto* server = new NUTServer("Office UPS", "127.0.0.1", 3493, "ups1");
+    server->setPowersThisComputer(true);
+    context.insert(server);
+    auto* rule = new ShutdownRule("On battery at 20%", ShutdownConditionType::batteryCharge,
+                                  ShutdownAction::shutdownDelayed, ComparisonOperator::lessThan);
+    rule->setThresholdValue(20);
+    rule->setServer(server);
+    context.insert(rule);
+    context.save();
+    FakeMonitor monitor;
+    awaitTask(monitor.startMonitoring());
+    monitor.setStatus(server->id(), liveStatus());
+    ManualClock clock;
+    HistoryStore history(settings.monitor.dataHome.filePath("History.sqlite"));
+    HistoryRecorder recorder(history, clock, context);
+
+    StatusWindow status(context, monitor, monitor, &recorder);
+    ServersWindow servers(context, monitor, monitor, settings.monitor.keychain, clock);
+    RulesWindow rules(context, monitor, clock);
+    HistoryWindow historyWindow(context, recorder, clock);
+    AlertChannel channel;
+    channel.name = "ntfy";
+    ChannelEditor channelEditor(
+        channel, {}, [](AlertChannel, AlertChannelSecret) -> QCoro::Task<AlertAnswer> { co_return AlertAnswer{}; });
+    const QList<std::pair<QWidget*, QString>> windows{{&status, "status-window"},
+                                                      {&servers, "servers-window"},
+                                                      {&rules, "rules-window"},
+                                                      {&historyWindow, "history-window"},
+                                                      {&channelEditor, "channel-editor"}};
+    for (const auto& [window, name] : windows) {
+        window->resize(820, 720);
+        window->show();
+    }
+    QWidget* serverEditor = servers.openEditor(nullptr);
+    QWidget* ruleEditor = rules.openEditor(nullptr);
+    QCoreApplication::processEvents();
+
+    QStringList escaped;
+    QStringList cutShort;
+    const auto look = [&](QWidget* window, const QString& name) {
+        QVERIFY(saveScreenshot(window, language + "/" + name));
+        if (language == "pseudo") {
+            for (const QString& text : untranslated(window)) {
+                escaped << name + ": " + text;
+            }
+            for (const QString& text : cut(window)) {
+                cutShort << name + ": " + text;
+            }
+        }
+    };
+    for (const auto& [window, name] : windows) {
+        look(window, name);
+    }
+    look(serverEditor, "server-editor-new");
+    look(ruleEditor, "rule-editor-new");
+    QWidget* page = child<QWidget>(settings.view.get(), "settingsPage");
+    settings.view->show();
+    look(page, "settings");
+    QVERIFY2(escaped.isEmpty(), qPrintable("Not translated:\n" + escaped.join('\n')));
+    QVERIFY2(cutShort.isEmpty(), qPrintable("Cut short:\n" + cutShort.join('\n')));
+}
