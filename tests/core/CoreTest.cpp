@@ -3,9 +3,11 @@
 #include "core/Detach.h"
 #include "core/Error.h"
 #include "core/Log.h"
+#include "core/Translations.h"
 
 #include <QCoroTimer>
 #include <QTest>
+#include <QTranslator>
 #include <stdexcept>
 
 namespace {
@@ -77,4 +79,70 @@ void CoreTest::secretsAreRedactedInEveryForm()
     QFETCH(QString, text);
     QFETCH(QString, redacted);
     QCOMPARE(redactSecrets(text, {secret}), redacted);
+}
+
+using Environment = QMap<QString, QString>;
+
+void CoreTest::languageFollowsTheDesktop_data()
+{
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("chosen");
+    using Env = Environment;
+    QTest::newRow("LANG") << Env{{"LANG", "de_DE.UTF-8"}} << "de";
+    QTest::newRow("another country's German") << Env{{"LANG", "de_AT.UTF-8"}} << "de";
+    QTest::newRow("a modifier") << Env{{"LANG", "de_DE.UTF-8@euro"}} << "de";
+    QTest::newRow("LC_ALL over LANG") << Env{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << "ja";
+    QTest::newRow("LC_MESSAGES over LANG") << Env{{"LC_MESSAGES", "uk_UA.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << "uk";
+    QTest::newRow("LANGUAGE's first with a translation")
+        << Env{{"LANGUAGE", "eo:fr:de"}, {"LANG", "de_DE.UTF-8"}} << "fr";
+    QTest::newRow("English first in LANGUAGE") << Env{{"LANGUAGE", "en_GB:de"}, {"LANG", "de_DE.UTF-8"}} << "";
+    QTest::newRow("LANGUAGE in the C locale") << Env{{"LANGUAGE", "de"}, {"LANG", "C"}} << "";
+    QTest::newRow("C.UTF-8") << Env{{"LC_ALL", "C.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << "";
+    QTest::newRow("Portugal's Portuguese") << Env{{"LANG", "pt_PT.UTF-8"}} << "pt_BR";
+    QTest::newRow("Brazil's Portuguese") << Env{{"LANG", "pt_BR.UTF-8"}} << "pt_BR";
+    QTest::newRow("Simplified Chinese") << Env{{"LANG", "zh_CN.UTF-8"}} << "zh_CN";
+    QTest::newRow("an unknown language") << Env{{"LANG", "tlh_XX.UTF-8"}} << "";
+    QTest::newRow("nothing set") << Env{} << "";
+}
+
+void CoreTest::languageFollowsTheDesktop()
+{
+    QFETCH(Environment, environment);
+    QFETCH(QString, chosen);
+    const QStringList available{"de", "fr", "ja", "pt_BR", "uk", "zh_CN"};
+    const QStringList wanted =
+        Translations::wantedLanguages([&](const char* name) { return environment.value(QString::fromLatin1(name)); });
+    QCOMPARE(Translations::chooseLanguage(wanted, available), chosen);
+}
+
+void CoreTest::countsTakeTheLanguagesPluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    // Ukrainian has three forms: 1, 21 (one); 2-4, 22 (few); 5-20, 11, 25 (many).
+    QTest::newRow("uk 1") << "uk" << 1 << "1 сервер";
+    QTest::newRow("uk 2") << "uk" << 2 << "2 сервери";
+    QTest::newRow("uk 5") << "uk" << 5 << "5 серверів";
+    QTest::newRow("uk 11") << "uk" << 11 << "11 серверів";
+    QTest::newRow("uk 21") << "uk" << 21 << "21 сервер";
+    QTest::newRow("uk 22") << "uk" << 22 << "22 сервери";
+    QTest::newRow("de 2") << "de" << 2 << "2 Server";
+    QTest::newRow("ja 5") << "ja" << 5 << "5 台のサーバー";
+}
+
+void CoreTest::countsTakeTheLanguagesPluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    // The compiled translation of the build, as the programs load it.
+    QVERIFY2(Translations::availableIn(Translations::directory()).contains(language),
+             qPrintable(Translations::directory()));
+    QTranslator translator;
+    QVERIFY(translator.load("orvik_" + language, Translations::directory()));
+    QCoreApplication::installTranslator(&translator);
+    const QString said = QCoreApplication::translate("AppDelegate", "%n servers", nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(said, text);
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-// The small helpers every subsystem leans on: detached tasks and the log's lines.
+// The small helpers every subsystem leans on: detached tasks, the log's lines and the language.
 class CoreTest : public QObject
 {
     Q_OBJECT
@@ -12,4 +12,8 @@ private Q_SLOTS:
     void logLinesCarryTheLocalTime();
     void secretsAreRedactedInEveryForm_data();
     void secretsAreRedactedInEveryForm();
+    void languageFollowsTheDesktop_data();
+    void languageFollowsTheDesktop();
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
 };
