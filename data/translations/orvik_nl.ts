@@ -1057,7 +1057,7 @@ Orvik zelf blijft geïnstalleerd: de volgende keer begint het opnieuw.</translat
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation>&amp;Soort:</translation>
+        <translation>S&amp;oort:</translation>
     </message>
     <message>
         <source>Time</source>
