@@ -1576,6 +1576,79 @@ Samotný Orvik zůstane nainstalován: příště začne od začátku.</translat
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>přihlásit se jako NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>heslo, z prvního řádku FILE nebo ze standardního vstupu</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>vypisovat stav znovu po každém dotazu, dokud není přerušeno</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>provést LOGIN k UPS jako napájený počítač; vypsat NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (výchozí, jako v Orviku) nebo off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>důvěřovat také certifikační autoritě v FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>důvěřovat jen certifikátu s tímto otiskem SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>vypsat okamžité příkazy a měnitelná nastavení UPS</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>spustit okamžitý příkaz a vypsat jeho výsledek</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>nastavit měnitelnou proměnnou a vypsat výsledek</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>místo serveru vypsat zařízení UPS, která vidí UPower na tomto počítači,
+nebo jedno z nich (podle sériového čísla či cesty) jako stav JSON;
+s --watch znovu při každé změně</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>vypsat tuto nápovědu</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>vypsat verzi</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Zeptá se serveru NUT, co by viděl Orvik: bez UPS jeho tabulku UPS, s UPS stav
+tohoto UPS jako jeden řádek JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Možnosti:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Návratový kód: 0 úspěch, 1 chyba nebo odmítnutí, 2 chybné použití. Viz orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

@@ -1569,6 +1569,79 @@ Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</transl
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>als NAME anmelden</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>das Passwort, aus der ersten Zeile von FILE oder der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>den Status nach jeder Abfrage erneut ausgeben, bis zum Abbruch</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>LOGIN bei der USV als ein Computer, den sie versorgt; NUMLOGINS ausgeben</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (Standard, wie in Orvik) oder off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>auch der Zertifizierungsstelle in FILE (PEM) vertrauen</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>nur dem Zertifikat mit diesem SHA-256-Fingerabdruck vertrauen</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>die Sofortbefehle und änderbaren Einstellungen der USV auflisten</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>einen Sofortbefehl ausführen und sein Ergebnis ausgeben</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>eine änderbare Variable setzen und das Ergebnis ausgeben</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>statt eines Servers die USV-Geräte von UPower auf diesem Computer auflisten,
+oder eines (nach Seriennummer oder nativem Pfad) als JSON-Status ausgeben;
+mit --watch erneut bei jeder Änderung</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>diese Hilfe ausgeben</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>die Version ausgeben</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Fragt einen NUT-Server, was Orvik sehen würde: ohne USV seine USV-Tabelle, mit einer den
+Status der USV als eine Zeile JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Rückgabewert: 0 Erfolg, 1 Fehler oder Ablehnung, 2 falscher Aufruf. Siehe orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

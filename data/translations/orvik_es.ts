@@ -1569,6 +1569,79 @@ Orvik seguirá instalado: la próxima vez empezará de cero.</translation>
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>iniciar sesión como NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>la contraseña, de la primera línea de FILE o de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>volver a mostrar el estado tras cada sondeo, hasta que se interrumpa</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>hacer LOGIN en el SAI como un equipo al que alimenta; mostrar NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (predeterminado, como en Orvik) u off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>confiar también en la autoridad de certificación de FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>confiar solo en el certificado con esta huella SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>listar los comandos inmediatos y los ajustes modificables del SAI</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>ejecutar un comando inmediato y mostrar su resultado</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>establecer una variable modificable y mostrar el resultado</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>en lugar de un servidor, listar los SAI que UPower ve en este equipo,
+o mostrar uno (por su número de serie o ruta nativa) como estado JSON;
+con --watch, de nuevo con cada cambio</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Pregunta a un servidor NUT lo que vería Orvik: sin SAI, su tabla de SAI; con uno, el estado
+del SAI como una línea de JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Estado de salida: 0 éxito, 1 error o rechazo, 2 uso incorrecto. Véase orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

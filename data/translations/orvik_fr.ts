@@ -1569,6 +1569,79 @@ Orvik lui-même reste installé : il repartira de zéro la prochaine fois.</tran
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>se connecter en tant que NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>le mot de passe, lu sur la première ligne de FILE ou sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>afficher de nouveau l’état après chaque interrogation, jusqu’à interruption</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>faire un LOGIN sur l’onduleur en tant qu’ordinateur alimenté ; afficher NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS : required, when-offered (par défaut, comme dans Orvik) ou off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>faire aussi confiance à l’autorité de certification de FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>ne faire confiance qu’au certificat ayant cette empreinte SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>lister les commandes immédiates et les réglages modifiables de l’onduleur</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>lancer une commande immédiate et afficher son résultat</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>définir une variable modifiable et afficher le résultat</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>au lieu d’un serveur, lister les onduleurs vus par UPower sur cet ordinateur,
+ou en afficher un (par son numéro de série ou son chemin natif) comme état JSON ;
+avec --watch, à chaque changement</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Demande à un serveur NUT ce qu’Orvik verrait : sans onduleur, sa table des onduleurs ; avec un
+onduleur, son état sur une ligne de JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Code de sortie : 0 succès, 1 erreur ou refus, 2 mauvaise utilisation. Voir orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

@@ -1569,6 +1569,79 @@ Orvik resta installato: la prossima volta ripartirà da zero.</translation>
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>accedi come NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>la password, dalla prima riga di FILE o dallo standard input</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>stampa di nuovo lo stato dopo ogni interrogazione, fino all’interruzione</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>esegui LOGIN sull’UPS come computer che alimenta; stampa NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (predefinito, come in Orvik) oppure off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>considera attendibile anche l’autorità di certificazione in FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>considera attendibile solo il certificato con questa impronta SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>elenca i comandi immediati e le impostazioni modificabili dell’UPS</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>esegui un comando immediato e stampa il risultato</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>imposta una variabile modificabile e stampa il risultato</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>invece di un server, elenca gli UPS che UPower vede su questo computer,
+oppure stampane uno (per numero di serie o percorso nativo) come stato JSON;
+con --watch, di nuovo a ogni cambiamento</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>stampa questa guida</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>stampa la versione</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Chiede a un server NUT cosa vedrebbe Orvik: senza UPS la sua tabella degli UPS, con un UPS
+il suo stato come una riga di JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Stato di uscita: 0 successo, 1 errore o rifiuto, 2 uso errato. Vedi orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

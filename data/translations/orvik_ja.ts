@@ -1562,6 +1562,79 @@ Orvik 自体はインストールされたままで、次回は初期状態か�
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>NAME としてログインする</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>パスワード（FILE の 1 行目または標準入力から）</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>中断されるまで、ポーリングのたびに状態を再び出力する</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>給電されるコンピューターとして UPS に LOGIN し、NUMLOGINS を出力する</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required、when-offered（既定、Orvik と同じ）、off のいずれか</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>FILE（PEM）の認証局も信頼する</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>この SHA-256 フィンガープリントの証明書のみを信頼する</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>UPS の即時コマンドと変更可能な設定を一覧表示する</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>即時コマンドを実行して結果を出力する</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>変更可能な変数を設定して結果を出力する</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>サーバーの代わりに、このコンピューターの UPower の UPS デバイスを一覧表示するか、
+1 台（シリアルまたはネイティブパスで指定）を JSON の状態として出力する。
+--watch 付きでは変化のたびに再出力する</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>このヘルプを出力する</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>バージョンを出力する</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Orvik に見えるものを NUT サーバーに尋ねます: UPS を指定しなければ UPS の一覧、指定すれば
+その UPS の状態を JSON の 1 行で出力します。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>終了ステータス: 0 成功、1 エラーまたは拒否、2 使い方の誤り。orvik-probe(1) を参照してください。</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

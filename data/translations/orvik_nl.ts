@@ -1569,6 +1569,79 @@ Orvik zelf blijft geïnstalleerd: de volgende keer begint het opnieuw.</translat
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>aanmelden als NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>het wachtwoord, uit de eerste regel van FILE of van standaardinvoer</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>de status na elke peiling opnieuw tonen, tot onderbreking</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>LOGIN bij de UPS als een computer die hij voedt; NUMLOGINS tonen</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (standaard, zoals in Orvik) of off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>ook de certificaatautoriteit in FILE (PEM) vertrouwen</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>alleen het certificaat met deze SHA-256-vingerafdruk vertrouwen</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>de directe opdrachten en wijzigbare instellingen van de UPS tonen</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>een directe opdracht uitvoeren en het resultaat tonen</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>een wijzigbare variabele instellen en het resultaat tonen</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>in plaats van een server de UPS-apparaten van UPower op deze computer tonen,
+of er één (op serienummer of eigen pad) als JSON-status tonen;
+met --watch opnieuw bij elke wijziging</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>deze hulp tonen</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>de versie tonen</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Vraagt een NUT-server wat Orvik zou zien: zonder UPS de UPS-tabel, met een UPS de
+status van die UPS als één regel JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Afsluitstatus: 0 gelukt, 1 fout of weigering, 2 verkeerd gebruik. Zie orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

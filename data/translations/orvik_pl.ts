@@ -1576,6 +1576,79 @@ Sam Orvik pozostaje zainstalowany: następnym razem zacznie od nowa.</translatio
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>zaloguj się jako NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>hasło, z pierwszego wiersza FILE lub ze standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>wypisuj stan po każdym odpytaniu, aż do przerwania</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>wykonaj LOGIN do UPS-a jako zasilany komputer; wypisz NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (domyślnie, jak w Orviku) lub off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>ufaj też urzędowi certyfikacji z FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>ufaj tylko certyfikatowi z tym odciskiem SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>wypisz natychmiastowe polecenia i zmienne ustawienia UPS-a</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>wykonaj polecenie natychmiastowe i wypisz jego wynik</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>ustaw zmienną i wypisz wynik</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>zamiast serwera wypisz urządzenia UPS widziane przez UPower na tym komputerze
+albo jedno z nich (według numeru seryjnego lub ścieżki) jako stan JSON;
+z --watch ponownie przy każdej zmianie</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>wypisz tę pomoc</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>wypisz wersję</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Pyta serwer NUT, co zobaczyłby Orvik: bez UPS-a jego tabelę UPS-ów, z UPS-em jego stan
+jako jeden wiersz JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Kod wyjścia: 0 sukces, 1 błąd lub odmowa, 2 złe użycie. Zobacz orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

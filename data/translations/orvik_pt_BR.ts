@@ -1569,6 +1569,79 @@ O Orvik continua instalado: na próxima vez, começa do zero.</translation>
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>fazer login como NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>a senha, da primeira linha de FILE ou da entrada padrão</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>mostrar o estado de novo após cada consulta, até ser interrompido</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>fazer LOGIN no nobreak como um computador que ele alimenta; mostrar NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (padrão, como no Orvik) ou off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>confiar também na autoridade certificadora de FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>confiar somente no certificado com esta impressão digital SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>listar os comandos imediatos e as configurações alteráveis do nobreak</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>executar um comando imediato e mostrar o resultado</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>definir uma variável alterável e mostrar o resultado</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>em vez de um servidor, listar os nobreaks que o UPower vê neste computador,
+ou mostrar um (pelo número de série ou caminho nativo) como estado JSON;
+com --watch, de novo a cada mudança</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>mostrar esta ajuda</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostrar a versão</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Pergunta a um servidor NUT o que o Orvik veria: sem nobreak, a tabela de nobreaks; com um,
+o estado do nobreak como uma linha de JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Código de saída: 0 sucesso, 1 erro ou recusa, 2 uso incorreto. Veja orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

@@ -1576,6 +1576,79 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>войти как NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>пароль из первой строки FILE или из стандартного ввода</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>выводить состояние снова после каждого опроса, пока не прервут</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>выполнить LOGIN в ИБП как питаемый компьютер; вывести NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (по умолчанию, как в Orvik) или off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>также доверять центру сертификации из FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>доверять только сертификату с этим отпечатком SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>вывести мгновенные команды и изменяемые настройки ИБП</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>выполнить мгновенную команду и вывести её результат</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>задать изменяемую переменную и вывести результат</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>вместо сервера вывести устройства ИБП из UPower этого компьютера
+или одно из них (по серийному номеру или собственному пути) как состояние JSON;
+с --watch — снова при каждом изменении</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>вывести эту справку</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>вывести версию</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Спрашивает сервер NUT, что увидел бы Orvik: без ИБП — его таблицу ИБП, с ИБП — состояние
+этого ИБП одной строкой JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Код выхода: 0 — успех, 1 — ошибка или отказ, 2 — неверное использование. См. orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

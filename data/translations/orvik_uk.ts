@@ -1576,6 +1576,79 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>увійти як NAME</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>пароль із першого рядка FILE або зі стандартного введення</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>виводити стан знову після кожного опитування, доки не перервуть</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>LOGIN до ДБЖ як комп’ютер, який він живить; вивести NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS: required, when-offered (типово, як в Orvik) або off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>також довіряти центру сертифікації з FILE (PEM)</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>довіряти лише сертифікату з цим відбитком SHA-256</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>вивести миттєві команди й змінювані налаштування ДБЖ</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>виконати миттєву команду й вивести її результат</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>задати змінювану змінну й вивести результат</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>замість сервера вивести пристрої ДБЖ з UPower цього комп’ютера
+або один із них (за серійним номером чи власним шляхом) як стан JSON;
+з --watch — знову за кожної зміни</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>вивести цю довідку</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>вивести версію</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>Питає сервер NUT, що побачив би Orvik: без ДБЖ — його таблицю ДБЖ, з ДБЖ — стан
+цього ДБЖ одним рядком JSON.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>Код виходу: 0 — успіх, 1 — помилка або відмова, 2 — неправильне використання. Див. orvik-probe(1).</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

@@ -1562,6 +1562,79 @@ Orvik 本身仍保持安装：下次将重新开始。</translation>
     </message>
 </context>
 <context>
+    <name>ProbeHelp</name>
+    <message>
+        <source>log in as NAME</source>
+        <translation>以 NAME 登录</translation>
+    </message>
+    <message>
+        <source>the password, from the first line of FILE or standard input</source>
+        <translation>密码，取自 FILE 的第一行或标准输入</translation>
+    </message>
+    <message>
+        <source>print the status again after every poll, until interrupted</source>
+        <translation>每次轮询后再次打印状态，直到被中断</translation>
+    </message>
+    <message>
+        <source>LOGIN to the UPS as a computer it powers; print NUMLOGINS</source>
+        <translation>以受供电计算机的身份 LOGIN 到 UPS；打印 NUMLOGINS</translation>
+    </message>
+    <message>
+        <source>STARTTLS: required, when-offered (the default, as in Orvik) or off</source>
+        <translation>STARTTLS：required、when-offered（默认，与 Orvik 相同）或 off</translation>
+    </message>
+    <message>
+        <source>also trust the certificate authority in FILE (PEM)</source>
+        <translation>同时信任 FILE（PEM）中的证书颁发机构</translation>
+    </message>
+    <message>
+        <source>trust only the certificate with this SHA-256 fingerprint</source>
+        <translation>只信任具有此 SHA-256 指纹的证书</translation>
+    </message>
+    <message>
+        <source>list the UPS&apos;s instant commands and writable settings</source>
+        <translation>列出 UPS 的即时命令和可写设置</translation>
+    </message>
+    <message>
+        <source>run an instant command and print its result</source>
+        <translation>运行一个即时命令并打印其结果</translation>
+    </message>
+    <message>
+        <source>set a writable variable and print the result</source>
+        <translation>设置一个可写变量并打印结果</translation>
+    </message>
+    <message>
+        <source>instead of a server, list the UPS devices of this computer&apos;s UPower,
+or print one (by its serial or native path) as the JSON status;
+with --watch, again at every change</source>
+        <translation>不查询服务器，而是列出本计算机 UPower 中的 UPS 设备，
+或将其中一台（按序列号或原生路径）作为 JSON 状态打印；
+配合 --watch 时每次变化都再次打印</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>打印此帮助</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>打印版本</translation>
+    </message>
+    <message>
+        <source>Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS&apos;s
+status as a line of JSON.</source>
+        <translation>询问 NUT 服务器 Orvik 会看到什么：不指定 UPS 时列出其 UPS 表，指定时
+以一行 JSON 打印该 UPS 的状态。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).</source>
+        <translation>退出状态：0 成功，1 错误或被拒绝，2 用法错误。参见 orvik-probe(1)。</translation>
+    </message>
+</context>
+<context>
     <name>PushSection</name>
     <message>
         <source>Push Notifications</source>

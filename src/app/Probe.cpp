@@ -8,6 +8,7 @@
 #include "services/UPowerStatus.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QDBusError>
 #include <QFile>
@@ -98,28 +99,46 @@ QString probeUsage()
 
 QString probeHelp()
 {
-    return probeUsage() +
-           QStringLiteral(
-               "\n\n"
-               "Asks a NUT server what Orvik would see: without a UPS its UPS table, with one the UPS's\n"
-               "status as a line of JSON.\n\n"
-               "Options:\n"
-               "  --user NAME             log in as NAME\n"
-               "  --password-file FILE|-  the password, from the first line of FILE or standard input\n"
-               "  --watch                 print the status again after every poll, until interrupted\n"
-               "  --login                 LOGIN to the UPS as a computer it powers; print NUMLOGINS\n"
-               "  --tls MODE              STARTTLS: required, when-offered (the default, as in Orvik) or off\n"
-               "  --ca FILE               also trust the certificate authority in FILE (PEM)\n"
-               "  --pin SHA256            trust only the certificate with this SHA-256 fingerprint\n"
-               "  --commands              list the UPS's instant commands and writable settings\n"
-               "  --run CMD               run an instant command and print its result\n"
-               "  --set VAR=VALUE         set a writable variable and print the result\n"
-               "  --upower [DEVICE]       instead of a server, list the UPS devices of this computer's UPower,\n"
-               "                          or print one (by its serial or native path) as the JSON status;\n"
-               "                          with --watch, again at every change\n"
-               "  -h, --help              print this help\n"
-               "  -v, --version           print the version\n\n"
-               "Exit status: 0 success, 1 error or refusal, 2 bad usage. See orvik-probe(1).");
+    // The option's words stay as they are typed; what they do is said in the user's language,
+    // a line break in it continuing under the description column.
+    struct Option
+    {
+        const char* names;
+        const char* text;
+    };
+    static constexpr Option options[] = {
+        {"--user NAME", QT_TRANSLATE_NOOP("ProbeHelp", "log in as NAME")},
+        {"--password-file FILE|-",
+         QT_TRANSLATE_NOOP("ProbeHelp", "the password, from the first line of FILE or standard input")},
+        {"--watch", QT_TRANSLATE_NOOP("ProbeHelp", "print the status again after every poll, until interrupted")},
+        {"--login", QT_TRANSLATE_NOOP("ProbeHelp", "LOGIN to the UPS as a computer it powers; print NUMLOGINS")},
+        {"--tls MODE",
+         QT_TRANSLATE_NOOP("ProbeHelp", "STARTTLS: required, when-offered (the default, as in Orvik) or off")},
+        {"--ca FILE", QT_TRANSLATE_NOOP("ProbeHelp", "also trust the certificate authority in FILE (PEM)")},
+        {"--pin SHA256", QT_TRANSLATE_NOOP("ProbeHelp", "trust only the certificate with this SHA-256 fingerprint")},
+        {"--commands", QT_TRANSLATE_NOOP("ProbeHelp", "list the UPS's instant commands and writable settings")},
+        {"--run CMD", QT_TRANSLATE_NOOP("ProbeHelp", "run an instant command and print its result")},
+        {"--set VAR=VALUE", QT_TRANSLATE_NOOP("ProbeHelp", "set a writable variable and print the result")},
+        {"--upower [DEVICE]",
+         QT_TRANSLATE_NOOP("ProbeHelp", "instead of a server, list the UPS devices of this computer's UPower,\n"
+                                        "or print one (by its serial or native path) as the JSON status;\n"
+                                        "with --watch, again at every change")},
+        {"-h, --help", QT_TRANSLATE_NOOP("ProbeHelp", "print this help")},
+        {"-v, --version", QT_TRANSLATE_NOOP("ProbeHelp", "print the version")},
+    };
+    const auto said = [](const char* text) { return QCoreApplication::translate("ProbeHelp", text); };
+    QString help = probeUsage() + QStringLiteral("\n\n") +
+                   said(QT_TRANSLATE_NOOP("ProbeHelp", "Asks a NUT server what Orvik would see: without a UPS its UPS "
+                                                       "table, with one the UPS's\nstatus as a line of JSON.")) +
+                   QStringLiteral("\n\n") + said(QT_TRANSLATE_NOOP("ProbeHelp", "Options:")) + QLatin1Char('\n');
+    for (const Option& option : options) {
+        const QString indent(26, QLatin1Char(' '));
+        help += QStringLiteral("  %1  ").arg(QLatin1String(option.names), -22) +
+                said(option.text).replace(QLatin1Char('\n'), QLatin1Char('\n') + indent) + QLatin1Char('\n');
+    }
+    return help + QLatin1Char('\n') +
+           said(QT_TRANSLATE_NOOP("ProbeHelp", "Exit status: 0 success, 1 error or refusal, 2 bad usage. See "
+                                               "orvik-probe(1)."));
 }
 
 std::optional<ProbeOptions> parseProbeArguments(const QStringList& arguments, QString& error)

@@ -2,6 +2,7 @@
 #include "core/Detach.h"
 #include "core/Log.h"
 #include "core/TerminationSignals.h"
+#include "core/Translations.h"
 
 #include <exception>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ QCoro::Task<void> runAndExit(ProbeOptions options, QTextStream& out, QTextStream
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    Translations::install(app); // for its help
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Standard output carries only the answer; the client's log lines go beside the errors.

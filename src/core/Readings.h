@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <QLocale>
 #include <QString>
 
 // A reading shown as a whole number: the fraction dropped (toward zero). A value that is not
@@ -23,7 +24,8 @@ inline QString wholeNumberText(double value, const QString& unit)
 }
 
 // A reading with a fixed number of decimals, rounded as C's printf does ("%.1f" of 31.25 is
-// "31.2"), with its unit; "N/A" when it is not finite.
+// "31.2"), with the user's decimal separator ("31,2" in German) and its unit; "N/A" when it is
+// not finite.
 inline QString decimalText(double value, int decimals, const QString& unit)
 {
     if (!std::isfinite(value)) {
@@ -31,5 +33,5 @@ inline QString decimalText(double value, int decimals, const QString& unit)
     }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return QString::fromLatin1(buffer) + unit;
+    return QString::fromLatin1(buffer).replace(QLatin1Char('.'), QLocale().decimalPoint()) + unit;
 }
