@@ -3259,6 +3259,17 @@ Chcete nyní provést skutečné vypnutí?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower neběží</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower neodpověděl: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3275,6 +3286,29 @@ Chcete nyní provést skutečné vypnutí?</translation>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Pro UPS připojený k tomuto počítači (UPower): Orvik počítač vypne jako první (když je přepínač výše zapnutý), jakmile UPower při běhu na baterii varuje před slabou baterií (při %1). Vlastní akce UPower, %2, by přišla až při %3 (%4; Orvik ji nikdy nemění).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Bzučák</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test baterie</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Zatížení</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Vypnutí</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatní</translation>
     </message>
 </context>
 <context>

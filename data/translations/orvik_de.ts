@@ -3248,6 +3248,17 @@ Möchten Sie jetzt tatsächlich herunterfahren?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower läuft nicht</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower hat nicht geantwortet: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3264,6 +3275,29 @@ Möchten Sie jetzt tatsächlich herunterfahren?</translation>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Für die an diesen Computer angeschlossene USV (UPower): Orvik fährt zuerst herunter (wenn der Schalter oben an ist), sobald UPower im Batteriebetrieb vor einer schwachen Batterie warnt (bei %1). Die eigene Aktion von UPower, %2, käme erst bei %3 (%4; Orvik ändert sie nie).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Batterietest</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>

@@ -3248,6 +3248,17 @@ Would you like to perform an actual shutdown now?</source>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower no está en marcha</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower no respondió: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3264,6 +3275,29 @@ Would you like to perform an actual shutdown now?</source>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Para el SAI conectado a este equipo (UPower): Orvik apaga primero el equipo (con el interruptor de arriba activado), cuando UPower avisa de batería baja (al %1) mientras está en batería. La acción propia de UPower, %2, solo llegaría al %3 (%4; Orvik nunca la cambia).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Avisador acústico</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Prueba de batería</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga del SAI</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>

@@ -3248,6 +3248,17 @@ Voulez-vous effectuer un véritable arrêt maintenant ?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower ne tourne pas</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower n’a pas répondu : %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3264,6 +3275,29 @@ Voulez-vous effectuer un véritable arrêt maintenant ?</translation>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Pour l’onduleur branché sur cet ordinateur (UPower) : Orvik arrête l’ordinateur en premier (si l’interrupteur ci-dessus est activé), quand UPower signale une batterie faible (à %1) sur batterie. L’action propre à UPower, %2, ne viendrait qu’à %3 (%4 ; Orvik ne la modifie jamais).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Alarme sonore</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test de batterie</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
     </message>
 </context>
 <context>

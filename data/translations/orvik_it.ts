@@ -3248,6 +3248,17 @@ Vuoi eseguire ora uno spegnimento reale?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower non ha risposto: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3264,6 +3275,29 @@ Vuoi eseguire ora uno spegnimento reale?</translation>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Per l’UPS collegato a questo computer (UPower): Orvik spegne per primo il computer (con l’interruttore sopra attivo), quando UPower avvisa di una batteria scarica (al %1) mentre è a batteria. L’azione di UPower, %2, arriverebbe solo al %3 (%4; Orvik non la modifica mai).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Segnalatore acustico</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test della batteria</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Spegnimento</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>

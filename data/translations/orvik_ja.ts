@@ -3237,6 +3237,17 @@ Would you like to perform an actual shutdown now?</source>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower が動作していません</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower が応答しませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3253,6 +3264,29 @@ Would you like to perform an actual shutdown now?</source>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>このコンピューターに接続された UPS（UPower）の場合: バッテリー駆動中に UPower がバッテリー低下を警告すると（%1 で）、Orvik が先にシャットダウンします（上のスイッチがオンのとき）。UPower 自身のアクション %2 は %3 になるまで行われません（%4。Orvik はこれを変更しません）。</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>バッテリーテスト</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>負荷</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
     </message>
 </context>
 <context>

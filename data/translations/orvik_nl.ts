@@ -3248,6 +3248,17 @@ Wilt u nu echt afsluiten?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower draait niet</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower antwoordde niet: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3264,6 +3275,29 @@ Wilt u nu echt afsluiten?</translation>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Voor de UPS die op deze computer is aangesloten (UPower): Orvik sluit eerst af (met de schakelaar hierboven aan), als UPower waarschuwt voor een lage accu (bij %1) terwijl op de accu wordt gewerkt. De eigen actie van UPower, %2, zou pas komen bij %3 (%4; Orvik wijzigt die nooit).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Zoemer</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Accutest</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Belasting</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
     </message>
 </context>
 <context>

@@ -3259,6 +3259,17 @@ Czy wykonać teraz prawdziwe wyłączenie?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower nie działa</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower nie odpowiedział: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3275,6 +3286,29 @@ Czy wykonać teraz prawdziwe wyłączenie?</translation>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Dla UPS-a podłączonego do tego komputera (UPower): Orvik wyłącza komputer pierwszy (gdy przełącznik powyżej jest włączony), gdy UPower ostrzega o słabej baterii (przy %1) podczas pracy na baterii. Własna akcja UPower, %2, nastąpiłaby dopiero przy %3 (%4; Orvik nigdy jej nie zmienia).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Brzęczyk</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test baterii</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Obciążenie</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Wyłączanie</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
     </message>
 </context>
 <context>

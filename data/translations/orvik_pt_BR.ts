@@ -3248,6 +3248,17 @@ Deseja fazer um desligamento de verdade agora?</translation>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>O UPower não está em execução</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>O UPower não respondeu: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3264,6 +3275,29 @@ Deseja fazer um desligamento de verdade agora?</translation>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Para o nobreak conectado a este computador (UPower): o Orvik desliga o computador primeiro (com o interruptor acima ligado), quando o UPower avisa de bateria fraca (em %1) na bateria. A ação própria do UPower, %2, só viria em %3 (%4; o Orvik nunca a altera).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Alarme sonoro</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Teste de bateria</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga do nobreak</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Desligamento</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
     </message>
 </context>
 <context>

@@ -3259,6 +3259,17 @@ Would you like to perform an actual shutdown now?</source>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower не запущен</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower не ответил: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3275,6 +3286,29 @@ Would you like to perform an actual shutdown now?</source>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Для ИБП, подключённого к этому компьютеру (UPower): Orvik выключает компьютер первым (когда переключатель выше включён), как только UPower предупредит о низком заряде (на %1) при работе от батареи. Собственное действие UPower, %2, наступило бы лишь на %3 (%4; Orvik никогда его не меняет).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Звуковой сигнал</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Проверка батареи</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
     </message>
 </context>
 <context>

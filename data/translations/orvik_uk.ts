@@ -3259,6 +3259,17 @@ Would you like to perform an actual shutdown now?</source>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower не запущено</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower не відповів: %1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3275,6 +3286,29 @@ Would you like to perform an actual shutdown now?</source>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>Для ДБЖ, під’єднаного до цього комп’ютера (UPower): Orvik вимикає комп’ютер першим (коли перемикач вище ввімкнено), щойно UPower попередить про низький заряд батареї (на %1) під час роботи від батареї. Власна дія UPower, %2, настала б лише на %3 (%4; Orvik ніколи її не змінює).</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>Звуковий сигнал</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Перевірка батареї</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Навантаження</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Вимкнення</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Інше</translation>
     </message>
 </context>
 <context>

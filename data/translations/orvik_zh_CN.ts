@@ -3237,6 +3237,17 @@ Would you like to perform an actual shutdown now?</source>
     </message>
 </context>
 <context>
+    <name>UPowerBus</name>
+    <message>
+        <source>UPower is not running</source>
+        <translation>UPower 未运行</translation>
+    </message>
+    <message>
+        <source>UPower did not answer: %1</source>
+        <translation>UPower 没有应答：%1</translation>
+    </message>
+</context>
+<context>
     <name>UPowerPolicy</name>
     <message>
         <source>%1 min</source>
@@ -3253,6 +3264,29 @@ Would you like to perform an actual shutdown now?</source>
     <message>
         <source>For the UPS plugged into this computer (UPower): Orvik shuts down first (with the switch above on), when UPower warns of a low battery (at %1) while on battery. UPower&apos;s own action, %2, would come only at %3 (%4; Orvik never changes it).</source>
         <translation>对于连接到本计算机的 UPS（UPower）：当 UPower 在电池供电时发出电池电量低警告（%1 时），Orvik 会先关闭计算机（上方开关打开时）。UPower 自身的操作 %2 要到 %3 才会执行（%4；Orvik 从不更改它）。</translation>
+    </message>
+</context>
+<context>
+    <name>UpsControls</name>
+    <message>
+        <source>Beeper</source>
+        <translation>蜂鸣器</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>电池测试</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -70,15 +71,15 @@ QString commandGroupTitle(CommandGroup group)
 {
     switch (group) {
     case CommandGroup::beeper:
-        return QStringLiteral("Beeper");
+        return QCoreApplication::translate("UpsControls", "Beeper");
     case CommandGroup::batteryTest:
-        return QStringLiteral("Battery test");
+        return QCoreApplication::translate("UpsControls", "Battery test");
     case CommandGroup::load:
-        return QStringLiteral("Load");
+        return QCoreApplication::translate("UpsControls", "Load");
     case CommandGroup::shutdown:
-        return QStringLiteral("Shutdown");
+        return QCoreApplication::translate("UpsControls", "Shutdown");
     case CommandGroup::other:
-        return QStringLiteral("Other");
+        return QCoreApplication::translate("UpsControls", "Other");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "platform/UPowerBus.h"
 
+#include <QCoreApplication>
 #include <QCoroDBusPendingCall>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -15,12 +16,12 @@ QString problemOf(const QDBusMessage& reply)
     const QString name = reply.errorName();
     if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
         name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-        return QStringLiteral("UPower is not running");
+        return QCoreApplication::translate("UPowerBus", "UPower is not running");
     }
     if (name == QLatin1String("org.freedesktop.DBus.Error.Disconnected")) {
         return QStringLiteral("there is no system bus to ask UPower on");
     }
-    return QStringLiteral("UPower did not answer: ") + reply.errorMessage();
+    return QCoreApplication::translate("UPowerBus", "UPower did not answer: %1").arg(reply.errorMessage());
 }
 
 bool failed(const QDBusMessage& reply)

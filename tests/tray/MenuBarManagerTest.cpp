@@ -5,6 +5,7 @@
 #include "app/WindowTable.h"
 #include "AsyncTest.h"
 #include "core/Log.h"
+#include "core/Translations.h"
 #include "QuietDesktop.h"
 #include "rules/ShutdownManager.h"
 #include "Screenshots.h"
@@ -15,9 +16,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -433,4 +436,64 @@ void MenuBarManagerTest::cancelShutdownLeadsTheMenuWhilePending()
     clock.advance(90s);
     QTest::qWait(100);
     QCOMPARE(power.powerOffs, 0);
+}
+
+void MenuBarManagerTest::menuInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("quit");
+    QTest::newRow("German") << "de"
+                            << "Beenden";
+    QTest::newRow("Japanese") << "ja"
+                              << "終了";
+    QTest::newRow("pseudo-language") << "pseudo"
+                                     << "[Qûîţ~~]";
+}
+
+// The menu and a UPS's submenu of details in other languages, as pictures; in the pseudo-language
+// every item is bracketed but the UPS's own words (its name, model and maker).
+void MenuBarManagerTest::menuInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, quit);
+    QTranslator translator;
+    QVERIFY(translator.load("orvik_" + language, Translations::directory()));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    Tray tray;
+    const auto office = server("Office");
+    const QList<NUTServer*> servers{office.get()};
+    const UPSStatus online = status("OL CHRG", 97.4, 2300);
+    tray.manager.showStatus(online, true);
+    tray.manager.updateServerList({{office->id(), online}}, servers, office->id(),
+                                  {{office->id(), Freshness{DataState::Live, online.lastUpdated(), {}}}});
+    QMenu* menu = tray.manager.menu();
+    // The rows are posted: the details' submenu is there once they are built.
+    const auto detailsMenu = [menu]() -> QMenu* {
+        const QList<QAction*> shown = shownActions(menu);
+        QMenu* serversMenu = shown.size() > 2 ? shown.at(2)->menu() : nullptr;
+        return serversMenu && !serversMenu->actions().isEmpty() ? serversMenu->actions().first()->menu() : nullptr;
+    };
+    QTRY_VERIFY(detailsMenu() && actionTitled(menu, quit));
+    QMenu* details = detailsMenu();
+    QVERIFY(saveScreenshot(menu, language + "/tray-menu"));
+    QVERIFY(saveScreenshot(details, language + "/tray-menu-details"));
+    if (language == "pseudo") {
+        static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
+        QStringList escaped;
+        for (const QMenu* shown : {menu, details}) {
+            for (const QAction* action : shownActions(shown)) {
+                for (QString line : action->text().split('\n')) {
+                    line.remove(bracketed);
+                    for (const char* data : {"Back-UPS 900", "Acme Power", "Office", "⭐"}) {
+                        line.remove(QLatin1String(data));
+                    }
+                    if (line.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")))) {
+                        escaped << action->text();
+                    }
+                }
+            }
+        }
+        QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join('\n')));
+    }
 }

@@ -18,4 +18,6 @@ private Q_SLOTS:
     void everySymbolIsDrawn();
     void anOpenWindowIsRaisedNotReopened();
     void cancelShutdownLeadsTheMenuWhilePending();
+    void menuInEachLanguage_data();
+    void menuInEachLanguage();
 };

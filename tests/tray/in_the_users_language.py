@@ -65,6 +65,9 @@ def run_orvik(bus, display, watcher, work, data, locale):
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
     environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, HOME=work, LANG=locale)
+    if "ASAN_OPTIONS" in environment:
+        # Whole allocation stacks, so that what Qt's tray keeps at exit matches tools/lsan.supp.
+        environment["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     before = len(watcher.GetMethodCalls("RegisterStatusNotifierItem"))
     log = open(os.path.join(work, f"orvik-{locale}.log"), "w")
     orvik = start([ORVIK], env=environment, stdout=log, stderr=subprocess.STDOUT)

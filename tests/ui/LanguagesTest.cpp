@@ -5,21 +5,26 @@
 #include "FakeMonitor.h"
 #include "model/ShutdownRule.h"
 #include "monitor/HistoryRecorder.h"
+#include "ScriptedUps.h"
 #include "services/HistoryStore.h"
 #include "SettingsFixture.h"
 #include "ui/ChannelEditor.h"
 #include "ui/HistoryWindow.h"
+#include "ui/LocalUpsDialog.h"
 #include "ui/RuleEditor.h"
 #include "ui/RulesWindow.h"
 #include "ui/ServerEditor.h"
 #include "ui/ServersWindow.h"
 #include "ui/StatusWindow.h"
+#include "ui/UpsControlsWindow.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -27,12 +32,37 @@
 
 namespace {
 
-// What the test's own records say, and the examples of a channel's fields: shown as they are in
-// every language.
-const QStringList dataTexts{"Office UPS",        "ups1",   "127.0.0.1", "Smart-UPS 1500", "Maker",
-                            "On battery at 20%", "Orvik",  "NUT",       "UPSes",          "UPS",
-                            "upsd.users",        "upsmon", "TLS",       "SHA-256",        "https://ntfy.sh",
-                            "ups-alerts",        "ntfy"};
+// What the test's own records say, the examples of a channel's fields and what the scripted UPS
+// says of its commands and settings: shown as they are in every language.
+const QStringList dataTexts{"Office UPS",
+                            "ups1",
+                            "127.0.0.1",
+                            "Smart-UPS 1500",
+                            "Maker",
+                            "On battery at 20%",
+                            "Orvik",
+                            "NUT",
+                            "UPSes",
+                            "UPS",
+                            "upsd.users",
+                            "upsmon",
+                            "TLS",
+                            "SHA-256",
+                            "https://ntfy.sh",
+                            "ups-alerts",
+                            "ntfy",
+                            "Disable the UPS beeper",
+                            "Turn off the load immediately",
+                            "Start a quick battery test",
+                            "Remaining battery level when UPS switches to LB (percent)",
+                            "Input power sensitivity",
+                            "UPS system identifier",
+                            "beeper.disable",
+                            "load.off",
+                            "test.battery.start.quick",
+                            "battery.charge.low",
+                            "input.sensitivity",
+                            "ups.id"};
 
 UPSStatus liveStatus()
 {
@@ -85,8 +115,11 @@ QStringList untranslated(const QWidget* window)
         while (rest.contains(bracketed)) {
             rest.remove(bracketed);
         }
-        for (const QString& data : dataTexts) {
-            rest.remove(data);
+        // The longest first: "UPS" would break "Disable the UPS beeper".
+        QStringList data = dataTexts;
+        std::sort(data.begin(), data.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (const QString& text : std::as_const(data)) {
+            rest.remove(text);
         }
         if (rest.contains(word)) {
             found << text;
@@ -182,6 +215,17 @@ void LanguagesTest::windowsInEachLanguage()
         window->resize(820, 720);
         window->show();
     }
+    ScriptedNutServer nut;
+    scriptUps(nut);
+    const NUTServer rack("Office UPS", "127.0.0.1", nut.port(), "ups1");
+    UpsControlsWindow controls(rack,
+                               std::make_unique<UpsControlsConnection>("127.0.0.1", nut.port(), "ups1",
+                                                                       QString("admin"), QString("secret"), TlsPolicy{},
+                                                                       Clock::system()),
+                               {{}, [](QMessageBox&) { return false; }});
+    controls.resize(820, 720);
+    controls.show();
+    QTRY_VERIFY(controls.isLoaded());
     QWidget* serverEditor = servers.openEditor(nullptr);
     QWidget* ruleEditor = rules.openEditor(nullptr);
     QCoreApplication::processEvents();
@@ -202,7 +246,12 @@ void LanguagesTest::windowsInEachLanguage()
     for (const auto& [window, name] : windows) {
         look(window, name);
     }
+    look(&controls, "ups-controls");
     look(serverEditor, "server-editor-new");
+    servers.editor()->reject();
+    QWidget* localUps = servers.openLocalUpsDialog(nullptr);
+    QTRY_VERIFY(!child<QLabel>(localUps, "upowerEmptyText")->text().isEmpty());
+    look(localUps, "add-this-computers-ups");
     look(ruleEditor, "rule-editor-new");
     QWidget* page = child<QWidget>(settings.view.get(), "settingsPage");
     settings.view->show();
