@@ -82,3 +82,39 @@ def start_demo_ups(source, owner_pid, extra_env=None):
     output = subprocess.run([os.path.join(source, "tools/demo-nut-server"), "start", "--owner", str(owner_pid)],
                             check=True, capture_output=True, text=True, env=env).stdout
     return dict(line.split("=", 1) for line in output.splitlines() if "=" in line)
+
+
+MENU = "com.canonical.dbusmenu"
+
+
+def labels(layout):
+    """Every item of a dbusmenu layout as (id, label), depth first."""
+    item_id, properties, children = layout
+    found = [(int(item_id), str(properties.get("label", "")))]
+    for child in children:
+        found += labels(child)
+    return found
+
+
+def menu_labels(bus, service, path):
+    """The whole exported menu of `service` as (id, label)."""
+    menu = dbus.Interface(bus.get_object(service, path), MENU)
+    # Submenus are exported lazily: ask for each before reading the whole tree.
+    revision, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
+    for item_id, _ in labels(layout):
+        try:
+            menu.AboutToShow(item_id)
+        except dbus.DBusException:
+            pass
+    revision, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
+    return labels(layout)
+
+
+def orvik_service(bus, pid):
+    """The unique bus name of the process `pid`."""
+    dbus_daemon = dbus.Interface(bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus"),
+                                 "org.freedesktop.DBus")
+    for name in dbus_daemon.ListNames():
+        if name.startswith(":") and dbus_daemon.GetConnectionUnixProcessID(name) == pid:
+            return str(name)
+    raise AssertionError("orvik has no connection on the bus")

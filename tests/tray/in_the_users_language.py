@@ -18,10 +18,10 @@ import dbus
 
 ORVIK, SOURCE = sys.argv[1], sys.argv[2]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
-from panel import start, start_demo_ups, start_watcher, start_xvfb, stop_all, wait_for  # noqa: E402
+from panel import (MENU, menu_labels, orvik_service, start, start_demo_ups, start_watcher, start_xvfb,  # noqa: E402
+                   stop_all, wait_for)
 
 ITEM = "org.kde.StatusNotifierItem"
-MENU = "com.canonical.dbusmenu"
 failures = []
 
 
@@ -30,27 +30,6 @@ def check(condition, message):
         failures.append(message)
         print("FAIL:", message, flush=True)
     return condition
-
-
-def labels(layout):
-    item_id, properties, children = layout
-    found = [(int(item_id), str(properties.get("label", "")))]
-    for child in children:
-        found += labels(child)
-    return found
-
-
-def menu_labels(bus, service, path):
-    menu = dbus.Interface(bus.get_object(service, path), MENU)
-    # Submenus are exported lazily: ask for each before reading the whole tree.
-    _, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
-    for item_id, _ in labels(layout):
-        try:
-            menu.AboutToShow(item_id)
-        except dbus.DBusException:
-            pass
-    _, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
-    return labels(layout)
 
 
 def posted(bus):
@@ -143,15 +122,6 @@ def main():
                     with open(os.path.join(work, name)) as log:
                         print(f"--- {name} ---\n" + log.read())
         subprocess.run([os.path.join(SOURCE, "tools/demo-nut-server"), "stop", upsd_dir], capture_output=True)
-
-
-def orvik_service(bus, pid):
-    dbus_daemon = dbus.Interface(bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus"),
-                                 "org.freedesktop.DBus")
-    for name in dbus_daemon.ListNames():
-        if name.startswith(":") and dbus_daemon.GetConnectionUnixProcessID(name) == pid:
-            return str(name)
-    raise AssertionError("orvik has no connection on the bus")
 
 
 if __name__ == "__main__":

@@ -21,10 +21,10 @@ import uuid
 
 ORVIK, SOURCE = sys.argv[1], sys.argv[2]
 sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
-from panel import start, start_demo_ups, start_watcher, start_xvfb, stop_all, wait_for  # noqa: E402
+from panel import (MENU, menu_labels, orvik_service, start, start_demo_ups, start_watcher,  # noqa: E402
+                   start_xvfb, stop_all, wait_for)
 
 ITEM = "org.kde.StatusNotifierItem"
-MENU = "com.canonical.dbusmenu"
 failures = []
 
 
@@ -33,15 +33,6 @@ def check(condition, message):
         failures.append(message)
         print("FAIL:", message, flush=True)
     return condition
-
-
-def labels(layout):
-    """Every item of a dbusmenu layout as (id, label), depth first."""
-    item_id, properties, children = layout
-    found = [(int(item_id), str(properties.get("label", "")))]
-    for child in children:
-        found += labels(child)
-    return found
 
 
 def shown(layout):
@@ -59,19 +50,6 @@ def shown_labels(bus, service, path):
     menu = dbus.Interface(bus.get_object(service, path), MENU)
     revision, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
     return shown(layout)
-
-
-def menu_labels(bus, service, path):
-    menu = dbus.Interface(bus.get_object(service, path), MENU)
-    # Submenus are exported lazily: ask for each before reading the whole tree.
-    revision, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
-    for item_id, _ in labels(layout):
-        try:
-            menu.AboutToShow(item_id)
-        except dbus.DBusException:
-            pass
-    revision, layout = menu.GetLayout(0, -1, dbus.Array([], signature="s"))
-    return labels(layout)
 
 
 def goodbyes(upsd_dir):
@@ -213,15 +191,6 @@ def status_window_shown(display):
     tree = subprocess.run(["xwininfo", "-root", "-tree"], env=dict(os.environ, DISPLAY=display),
                           capture_output=True, text=True).stdout
     return '"Orvik Status"' in tree
-
-
-def orvik_service(bus, pid):
-    dbus_daemon = dbus.Interface(bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus"),
-                                 "org.freedesktop.DBus")
-    for name in dbus_daemon.ListNames():
-        if name.startswith(":") and dbus_daemon.GetConnectionUnixProcessID(name) == pid:
-            return str(name)
-    raise AssertionError("orvik has no connection on the bus")
 
 
 if __name__ == "__main__":
