@@ -1024,6 +1024,69 @@ Samotný Orvik zůstane nainstalován: příště začne od začátku.</translat
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>Na baterii</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Proud obnoven</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Slabá baterie</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Vyměnit baterii</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Přetížení</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Vynucené vypnutí</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Spojení ztraceno</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Spojení obnoveno</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Data zastaralá</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Data aktuální</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Pravidlo spuštěno</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik spuštěn</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik ukončen</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test baterie</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Baterie vyměněna</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

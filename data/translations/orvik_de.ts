@@ -1018,6 +1018,69 @@ Orvik selbst bleibt installiert und beginnt beim nächsten Mal von vorn.</transl
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>Batteriebetrieb</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Strom wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Batterie ersetzen</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Überlast</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Erzwungenes Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Verbindung wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Daten veraltet</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Daten aktuell</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Regel ausgelöst</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik gestartet</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik beendet</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Batterietest</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Batterie ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

@@ -1018,6 +1018,69 @@ Orvik seguirá instalado: la próxima vez empezará de cero.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>En batería</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Corriente restablecida</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Sustituir batería</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Sobrecarga</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Apagado forzado</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Conexión restablecida</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Datos obsoletos</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Datos actualizados</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Regla disparada</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik iniciado</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik detenido</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Prueba de batería</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Batería sustituida</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

@@ -1018,6 +1018,69 @@ Orvik lui-même reste installé : il repartira de zéro la prochaine fois.</tran
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>Sur batterie</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Courant rétabli</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Batterie à remplacer</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Arrêt forcé</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Connexion rétablie</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Données périmées</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Données à jour</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Règle déclenchée</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik démarré</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik arrêté</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test de batterie</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Batterie remplacée</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

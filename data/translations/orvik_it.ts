@@ -1018,6 +1018,69 @@ Orvik resta installato: la prossima volta ripartirà da zero.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>A batteria</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Corrente ripristinata</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Sostituire la batteria</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Sovraccarico</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Spegnimento forzato</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connessione persa</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Connessione ripristinata</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Dati non aggiornati</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Dati aggiornati</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Regola scattata</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik avviato</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik arrestato</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test della batteria</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Batteria sostituita</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

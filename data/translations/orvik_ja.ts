@@ -1012,6 +1012,69 @@ Orvik 自体はインストールされたままで、次回は初期状態か�
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>電源復旧</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>バッテリー低下</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>バッテリー交換</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>過負荷</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>強制シャットダウン</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>接続の切断</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>接続の回復</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>データが古い</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>データが最新</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>ルールの実行</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik の起動</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik の停止</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>バッテリーテスト</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>バッテリーを交換済み</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

@@ -1018,6 +1018,69 @@ Orvik zelf blijft geïnstalleerd: de volgende keer begint het opnieuw.</translat
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>Op accu</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Stroom hersteld</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Lage accu</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Accu vervangen</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Overbelasting</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Geforceerde afsluiting</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Verbinding hersteld</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Gegevens verouderd</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Gegevens actueel</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Regel afgegaan</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik gestart</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik gestopt</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Accutest</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Accu is vervangen</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

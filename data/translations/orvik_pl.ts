@@ -1024,6 +1024,69 @@ Sam Orvik pozostaje zainstalowany: następnym razem zacznie od nowa.</translatio
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>Na baterii</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Zasilanie przywrócone</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Słaba bateria</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Wymiana baterii</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Przeciążenie</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Wymuszone wyłączenie</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Przywrócono połączenie</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Dane nieaktualne</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Dane aktualne</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Uruchomiono regułę</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik uruchomiony</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik zatrzymany</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Test baterii</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Bateria wymieniona</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

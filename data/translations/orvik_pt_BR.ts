@@ -1018,6 +1018,69 @@ O Orvik continua instalado: na próxima vez, começa do zero.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>Na bateria</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Energia restabelecida</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Trocar bateria</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Sobrecarga</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Desligamento forçado</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexão perdida</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Conexão restabelecida</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Dados desatualizados</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Dados atualizados</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Regra disparada</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik iniciado</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik encerrado</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Teste de bateria</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Bateria trocada</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

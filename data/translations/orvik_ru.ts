@@ -1024,6 +1024,69 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>От батареи</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Питание восстановлено</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Низкий заряд</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Заменить батарею</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Перегрузка</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Принудительное выключение</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Соединение потеряно</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>Соединение восстановлено</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Данные устарели</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Данные актуальны</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Правило сработало</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik запущен</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik остановлен</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Проверка батареи</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Батарея заменена</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

@@ -1024,6 +1024,69 @@ Orvik itself stays installed: it starts afresh next time.</source>
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>Від батареї</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>Живлення відновлено</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Низький заряд</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>Замінити батарею</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>Перевантаження</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>Примусове вимкнення</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>З’єднання втрачено</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>З’єднання відновлено</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>Дані застаріли</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>Дані актуальні</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>Правило спрацювало</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik запущено</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik зупинено</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>Перевірка батареї</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>Батарею замінено</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

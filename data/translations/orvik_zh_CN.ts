@@ -1012,6 +1012,69 @@ Orvik 本身仍保持安装：下次将重新开始。</translation>
     </message>
 </context>
 <context>
+    <name>HistoryEvents</name>
+    <message>
+        <source>On battery</source>
+        <translation>电池供电</translation>
+    </message>
+    <message>
+        <source>Power restored</source>
+        <translation>电源已恢复</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>电池电量低</translation>
+    </message>
+    <message>
+        <source>Replace battery</source>
+        <translation>更换电池</translation>
+    </message>
+    <message>
+        <source>Overload</source>
+        <translation>过载</translation>
+    </message>
+    <message>
+        <source>Forced shutdown</source>
+        <translation>强制关机</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>连接断开</translation>
+    </message>
+    <message>
+        <source>Connection restored</source>
+        <translation>连接恢复</translation>
+    </message>
+    <message>
+        <source>Data stale</source>
+        <translation>数据过时</translation>
+    </message>
+    <message>
+        <source>Data fresh</source>
+        <translation>数据已更新</translation>
+    </message>
+    <message>
+        <source>Rule triggered</source>
+        <translation>规则已触发</translation>
+    </message>
+    <message>
+        <source>Orvik started</source>
+        <translation>Orvik 已启动</translation>
+    </message>
+    <message>
+        <source>Orvik stopped</source>
+        <translation>Orvik 已停止</translation>
+    </message>
+    <message>
+        <source>Battery test</source>
+        <translation>电池测试</translation>
+    </message>
+    <message>
+        <source>Battery replaced</source>
+        <translation>电池已更换</translation>
+    </message>
+</context>
+<context>
     <name>HistoryWindow</name>
     <message>
         <source>Export CSV...</source>

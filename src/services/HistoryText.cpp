@@ -1,5 +1,6 @@
 #include "services/HistoryText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -25,37 +26,42 @@ QString eventKindTitle(HistoryEvent::Kind kind)
 {
     switch (kind) {
     case HistoryEvent::Kind::onBattery:
-        return QStringLiteral("On battery");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "On battery"));
     case HistoryEvent::Kind::powerRestored:
-        return QStringLiteral("Power restored");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Power restored"));
     case HistoryEvent::Kind::lowBattery:
-        return QStringLiteral("Low battery");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Low battery"));
     case HistoryEvent::Kind::replaceBattery:
-        return QStringLiteral("Replace battery");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Replace battery"));
     case HistoryEvent::Kind::overload:
-        return QStringLiteral("Overload");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Overload"));
     case HistoryEvent::Kind::forcedShutdown:
-        return QStringLiteral("Forced shutdown");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Forced shutdown"));
     case HistoryEvent::Kind::connectionLost:
-        return QStringLiteral("Connection lost");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Connection lost"));
     case HistoryEvent::Kind::connectionRestored:
-        return QStringLiteral("Connection restored");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Connection restored"));
     case HistoryEvent::Kind::dataStale:
-        return QStringLiteral("Data stale");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Data stale"));
     case HistoryEvent::Kind::dataFresh:
-        return QStringLiteral("Data fresh");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Data fresh"));
     case HistoryEvent::Kind::ruleTriggered:
-        return QStringLiteral("Rule triggered");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Rule triggered"));
     case HistoryEvent::Kind::orvikStarted:
-        return QStringLiteral("Orvik started");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Orvik started"));
     case HistoryEvent::Kind::orvikStopped:
-        return QStringLiteral("Orvik stopped");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Orvik stopped"));
     case HistoryEvent::Kind::selfTest:
-        return QStringLiteral("Battery test");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Battery test"));
     case HistoryEvent::Kind::batteryReplaced:
-        return QStringLiteral("Battery replaced");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("HistoryEvents", "Battery replaced"));
     }
     return {};
+}
+
+QString eventKindLabel(HistoryEvent::Kind kind)
+{
+    return QCoreApplication::translate("HistoryEvents", eventKindTitle(kind).toLatin1().constData());
 }
 
 QString durationText(qint64 seconds)

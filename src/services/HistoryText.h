@@ -9,6 +9,8 @@
 
 // "On battery".
 QString eventKindTitle(HistoryEvent::Kind kind);
+// The same in the user's language, for the windows.
+QString eventKindLabel(HistoryEvent::Kind kind);
 // "1 h 5 min", "1 min 30 s", "45 s".
 QString durationText(qint64 seconds);
 // "after 1 min 30 s on battery, lowest charge 80 %, shortest runtime 12 min".

@@ -119,7 +119,7 @@ HistoryWindow::HistoryWindow(ModelContext& context, HistoryReader& history, Cloc
     eventKind_->setAccessibleName(Text::tr("Kind of event"));
     eventKind_->addItem(Text::tr("All kinds"), -1);
     for (HistoryEvent::Kind kind : allEventKinds()) {
-        eventKind_->addItem(eventKindTitle(kind), int(kind));
+        eventKind_->addItem(eventKindLabel(kind), int(kind));
     }
     labelled(filters, Text::tr("Events &of:"), eventServer_);
     labelled(filters, Text::tr("&Kind:"), eventKind_);
@@ -280,7 +280,7 @@ void HistoryWindow::reloadTimeline()
     for (const HistoryEvent& event : shownEvents()) {
         auto* item = new QTreeWidgetItem({event.at.toLocalTime().toString(QStringLiteral("d MMM yyyy HH:mm:ss")),
                                           event.serverName.isEmpty() ? QStringLiteral("Orvik") : event.serverName,
-                                          eventKindTitle(event.kind),
+                                          eventKindLabel(event.kind),
                                           QString(event.detail).replace(QLatin1Char('\n'), QLatin1Char(' '))});
         item->setData(0, Qt::UserRole, int(event.kind));
         items << item;
