@@ -39,11 +39,17 @@ def posted(bus):
     return [(str(args[3]), str(args[4])) for _, args in daemon.GetMethodCalls("Notify")]
 
 
-def run_orvik(bus, display, watcher, work, data, locale):
-    """Starts orvik under `locale`, returns its D-Bus service, menu path and process."""
+def in_locale(locale, **more):
+    """The environment with `locale` as the desktop's only language setting."""
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-    environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, HOME=work, LANG=locale)
+    environment.update(LANG=locale, **more)
+    return environment
+
+
+def run_orvik(bus, display, watcher, work, data, locale):
+    """Starts orvik under `locale`, returns its D-Bus service, menu path and process."""
+    environment = in_locale(locale, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, HOME=work)
     if "ASAN_OPTIONS" in environment:
         # Whole allocation stacks, so that what Qt's tray keeps at exit matches tools/lsan.supp.
         environment["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
@@ -83,7 +89,7 @@ def main():
     subprocess.run([os.path.join(SOURCE, "tools/demo-store"), ORVIK, data, values["port"], values["ups"]],
                    check=True, capture_output=True)
     try:
-        usage = subprocess.run([ORVIK, "--help"], env=dict(os.environ, LANG="de_DE.UTF-8", LANGUAGE=""),
+        usage = subprocess.run([ORVIK, "--help"], env=in_locale("de_DE.UTF-8"),
                                capture_output=True, text=True).stdout
         check(usage.startswith("Aufruf: orvik") and "Überwachen ohne Infobereich und Fenster" in usage,
               f"the usage in German, got {usage[:200]!r}")
