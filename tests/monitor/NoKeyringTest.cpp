@@ -63,6 +63,8 @@ void NoKeyringTest::serversStartAtOnceAndLogInWhenAKeyringAppears()
     const QStringList said = fixture.log.filter("keyring", Qt::CaseInsensitive);
     QCOMPARE(said, QStringList{"No keyring service: servers with a user name cannot log in until one runs"});
 
+    // What the keyring's arrival may not change: the connections of the server without credentials.
+    const int connectionsWithoutLogin = withoutLogin->connectionCount();
     QProcess keyring;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (keyringData.isEmpty()) {
@@ -85,7 +87,12 @@ void NoKeyringTest::serversStartAtOnceAndLogInWhenAKeyringAppears()
     QVERIFY(withLogin->received().contains("PASSWORD secret"));
     QTRY_COMPARE(withLogin->openConnectionCount(), 1);
     QVERIFY(fixture.coordinator->currentStatuses().contains(a->id()));
-    QCOMPARE(withoutLogin->connectionCount(), 1);
+    QVERIFY2(withoutLogin->connectionCount() == connectionsWithoutLogin,
+             qPrintable(QString("%1 connections, %2 before the keyring came; the log:\n")
+                            .arg(withoutLogin->connectionCount())
+                            .arg(connectionsWithoutLogin) +
+                        fixture.log.join('\n')));
+    QVERIFY(!withoutLogin->received().contains("USERNAME monitor"));
     QVERIFY(fixture.log.contains("Keyring service found: servers with a user name log in from now on"));
     QVERIFY(fixture.log.filter("Failed to retrieve").isEmpty());
 }
