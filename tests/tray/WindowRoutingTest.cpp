@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/MenuBarManager.h"
 #include "core/Log.h"
+#include "core/Translations.h"
 #include "DBusMock.h"
 #include "model/AppSettings.h"
 #include "model/ModelContainerManager.h"
@@ -20,12 +21,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 Q_DECLARE_METATYPE(QList<WindowIdentity>)
@@ -428,4 +431,62 @@ void WindowRoutingTest::unreadableStoreIsSaidInEveryWindow()
         QVERIFY(saveScreenshot(window, identifier + "-configuration-not-saved"));
     }
     QCOMPARE(garbage.size(), QByteArray("not a database\n").repeated(200).size());
+}
+
+void WindowRoutingTest::firstStartAndDialogsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Japanese") << "ja";
+    QTest::newRow("pseudo-language") << "pseudo";
+}
+
+// The first start, the About box and the question before forgetting everything, as pictures in
+// other languages (with Qt's own buttons in them where Qt has the language).
+void WindowRoutingTest::firstStartAndDialogsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator orvik;
+    QVERIFY(orvik.load("orvik_" + language, Translations::directory()));
+    QTranslator qt;
+    const bool qtHasIt = qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QCoreApplication::installTranslator(&orvik);
+    if (qtHasIt) {
+        QCoreApplication::installTranslator(&qt);
+    }
+    const auto removeTranslators = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&orvik);
+        QCoreApplication::removeTranslator(&qt);
+    });
+    Application app(true, true);
+    app.delegate.applicationDidFinishLaunching();
+    QWidget* servers = onlyWindow(app.delegate, "servers");
+    QVERIFY(servers);
+    QVERIFY(saveScreenshot(servers, language + "/first-start-servers-window"));
+    servers->close();
+
+    app.delegate.showAbout();
+    QMessageBox* about = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "aboutDialog" && widget->isVisible()) {
+            about = qobject_cast<QMessageBox*>(widget);
+        }
+    }
+    QVERIFY(about);
+    QVERIFY(saveScreenshot(about, language + "/about-orvik"));
+    about->close();
+
+    app.delegate.handleOpenWindow("settings");
+    child<QPushButton>(onlyWindow(app.delegate, "settings"), "forgetDataButton")->click();
+    QMessageBox* confirm = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "forgetDataDialog" && widget->isVisible()) {
+            confirm = qobject_cast<QMessageBox*>(widget);
+        }
+    }
+    QVERIFY(confirm);
+    QVERIFY(saveScreenshot(confirm, language + "/forget-all-orvik-data"));
+    confirm->reject(); // nothing is forgotten
+    QVERIFY(QDir(app.dataHome.filePath("Orvik")).exists());
+    app.delegate.applicationWillTerminate();
 }

@@ -24,4 +24,6 @@ private Q_SLOTS:
     void matchingRules_data();
     void matchingRules();
     void unreadableStoreIsSaidInEveryWindow();
+    void firstStartAndDialogsInEachLanguage_data();
+    void firstStartAndDialogsInEachLanguage();
 };
