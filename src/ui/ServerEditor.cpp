@@ -11,6 +11,7 @@
 #include "nut/NUTClientError.h"
 #include "ui/BatteryCareFields.h"
 #include "ui/PowerValueField.h"
+#include "ui/ServerTlsFields.h"
 #include "ui/SymbolIcons.h"
 #include "ui/WholeServerChecks.h"
 #include "ui/Widgets.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,7 +109,9 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     layout->addLayout(header);
 
     layout->addWidget(buildServerSection());
-    layout->addWidget(buildEncryptionSection());
+    tls_ = new ServerTlsFields(server);
+    connect(tls_, &ServerTlsFields::retestRequested, this, &ServerEditor::testConnection);
+    layout->addWidget(tls_);
     layout->addWidget(buildAuthenticationSection());
     layout->addWidget(buildDeviceSection());
 
@@ -150,7 +152,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     testLayout->addWidget(testSymbol_, 0, Qt::AlignTop);
     testLayout->addWidget(testResult_, 1);
     testColumn->addLayout(testLayout);
-    testColumn->addWidget(buildCertificatePanel());
+    testColumn->addWidget(tls_->certificatePanel());
     testSection_->hide();
     layout->addWidget(testSection_);
     layout->addStretch();
@@ -183,9 +185,6 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
         host_->setText(server->host());
         port_->setText(QString::number(server->port()));
         upsName_ = server->upsName();
-        tlsCAFile_->setText(server->tlsCAFile().value_or(QString()));
-        pin_ = server->tlsPinnedSHA256();
-        wasOffered_ = server->tlsWasOffered();
         // Stored credentials open the authentication section with them filled in.
         if (const auto credentials = keychain_.retrieveCredentials(server->keyringAccount())) {
             storedUsername_ = credentials->username;
@@ -194,9 +193,6 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
             setAuthenticationOpen(credentials->username.has_value() || credentials->password.has_value());
         }
     }
-    tlsMode_->setCurrentIndex(tlsMode_->findData(
-        ServerForms::initialTlsMode(server ? std::optional<QString>(server->tlsMode()) : std::nullopt)));
-    updatePinLabel();
     for (QLineEdit* edit : {name_, host_, port_, username_, password_}) {
         connect(edit, &QLineEdit::textChanged, this, &ServerEditor::updateButtons);
     }
@@ -204,137 +200,6 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     updateDeviceSection();
     updateButtons();
     fitToScreen(this, {520, 760});
-}
-
-QWidget* ServerEditor::buildEncryptionSection()
-{
-    auto* box = section(Text::tr("Encryption"), QStringLiteral("encryptionSection"));
-    auto* form = new QFormLayout(box);
-    tlsMode_ = new QComboBox;
-    tlsMode_->setObjectName(QStringLiteral("tlsModeField"));
-    tlsMode_->setAccessibleName(Text::tr("Encryption"));
-    for (const QString& mode : ServerForms::tlsModeChoices()) {
-        tlsMode_->addItem(mode, mode);
-    }
-    tlsMode_->setToolTip(Text::tr("When offered: TLS whenever the server has it, verified. Required: never "
-                                  "connect without TLS. Off: plain, as NUT has always spoken."));
-    form->addRow(Text::tr("TLS"), tlsMode_);
-
-    auto* caRow = new QHBoxLayout;
-    tlsCAFile_ = field(QStringLiteral("tlsCAFileField"), Text::tr("System CAs only"), Text::tr("CA file"));
-    auto* choose = new QPushButton(Text::tr("Choose…"));
-    choose->setObjectName(QStringLiteral("chooseCAFileButton"));
-    choose->setAutoDefault(false);
-    connect(choose, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, Text::tr("CA Certificate"), QString(),
-                                                          Text::tr("PEM certificates (*.pem *.crt);;All files (*)"));
-        if (!file.isEmpty()) {
-            tlsCAFile_->setText(file);
-        }
-    });
-    caRow->addWidget(tlsCAFile_, 1);
-    caRow->addWidget(choose);
-    form->addRow(Text::tr("CA file"), caRow);
-
-    pinRow_ = new QWidget;
-    auto* pinLayout = new QHBoxLayout(pinRow_);
-    pinLayout->setContentsMargins(0, 0, 0, 0);
-    pinLabel_ = new PlainLabel;
-    pinLabel_->setObjectName(QStringLiteral("tlsPinLabel"));
-    pinLabel_->setWordWrap(true);
-    pinLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    makeSecondary(pinLabel_, 0.85);
-    auto* forget = new QPushButton(Text::tr("Forget"));
-    forget->setObjectName(QStringLiteral("forgetPinButton"));
-    forget->setAccessibleName(Text::tr("Forget the trusted certificate"));
-    forget->setAutoDefault(false);
-    connect(forget, &QPushButton::clicked, this, [this] {
-        pin_.reset();
-        updatePinLabel();
-    });
-    pinLayout->addWidget(pinLabel_, 1);
-    pinLayout->addWidget(forget, 0, Qt::AlignTop);
-    form->addRow(Text::tr("Trusted"), pinRow_);
-    encryptionForm_ = form;
-    return box;
-}
-
-QWidget* ServerEditor::buildCertificatePanel()
-{
-    certificatePanel_ = new QWidget;
-    certificatePanel_->setObjectName(QStringLiteral("certificatePanel"));
-    auto* layout = new QVBoxLayout(certificatePanel_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    certificateDetails_ = new PlainLabel;
-    certificateDetails_->setObjectName(QStringLiteral("certificateDetails"));
-    certificateDetails_->setTextFormat(Qt::PlainText);
-    certificateDetails_->setWordWrap(true);
-    certificateDetails_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(certificateDetails_);
-    auto* buttons = new QHBoxLayout;
-    trustButton_ = new QPushButton(SymbolIcons::icon(QStringLiteral("lock.fill")), QString());
-    trustButton_->setObjectName(QStringLiteral("trustCertificateButton"));
-    trustButton_->setAutoDefault(false);
-    connect(trustButton_, &QPushButton::clicked, this, [this] {
-        pin_ = offeredPin_;
-        updatePinLabel();
-        testConnection(); // and now it connects, over TLS
-    });
-    plainButton_ = new QPushButton(Text::tr("Connect Without Encryption"));
-    plainButton_->setObjectName(QStringLiteral("connectPlainButton"));
-    plainButton_->setAutoDefault(false);
-    connect(plainButton_, &QPushButton::clicked, this, [this] {
-        wasOffered_ = false;
-        testConnection();
-    });
-    buttons->addWidget(trustButton_);
-    buttons->addWidget(plainButton_);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    certificatePanel_->hide();
-    return certificatePanel_;
-}
-
-TlsPolicy ServerEditor::tlsPolicy() const
-{
-    TlsPolicy policy;
-    policy.mode = TlsModes::fromText(tlsMode_->currentData().toString());
-    policy.caFile = tlsCAFile_->text().trimmed();
-    policy.pinnedSHA256 = pin_.value_or(QString());
-    policy.offeredBefore = wasOffered_;
-    policy.serverName = name_->text().isEmpty() ? host_->text() : name_->text();
-    return policy;
-}
-
-void ServerEditor::updatePinLabel()
-{
-    encryptionForm_->setRowVisible(pinRow_, pin_.has_value());
-    pinLabel_->setText(pin_ ? Text::tr("Only the certificate with SHA-256 %1").arg(fingerprintForDisplay(*pin_))
-                            : QString());
-}
-
-void ServerEditor::showTlsOffer(ServerForms::TlsOffer offer, const TlsReport& report)
-{
-    using Offer = ServerForms::TlsOffer;
-    const std::optional<TlsCertificate> certificate =
-        report.outcome ? report.outcome->certificate : std::optional<TlsCertificate>();
-    offeredPin_ = certificate ? std::optional<QString>(certificate->sha256) : std::nullopt;
-    certificateDetails_->setText(certificate && !report.encrypted ? ServerForms::certificateText(*certificate)
-                                                                  : QString());
-    certificateDetails_->setVisible(!certificateDetails_->text().isEmpty());
-    trustButton_->setVisible(offer == Offer::TrustCertificate || offer == Offer::TrustNewCertificate);
-    trustButton_->setText(offer == Offer::TrustNewCertificate ? Text::tr("Trust the New Certificate")
-                                                              : Text::tr("Trust This Certificate"));
-    plainButton_->setVisible(offer == Offer::ConnectWithoutEncryption);
-    certificatePanel_->setVisible(certificateDetails_->isVisible() || offer != Offer::None);
-}
-
-void ServerEditor::storeTlsFields(NUTServer& server) const
-{
-    server.setTlsMode(tlsMode_->currentData().toString());
-    server.setTlsCAFile(optionalText(tlsCAFile_->text().trimmed()));
-    server.setTlsPinnedSHA256(pin_);
-    server.setTlsWasOffered(wasOffered_);
 }
 
 QWidget* ServerEditor::buildServerSection()
@@ -551,7 +416,7 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
 {
     setLoading(true);
     testSection_->hide();
-    certificatePanel_->hide();
+    tls_->certificatePanel()->hide();
     const std::optional<qint64> port = ServerForms::portNumber(port_->text());
     if (!port) {
         applyOutcome(ServerForms::invalidPortOutcome());
@@ -562,8 +427,8 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
     const QString host = host_->text();
     const std::optional<QString> username = optionalText(username_->text());
     const std::optional<QString> password = optionalText(password_->text());
-    const TlsPolicy tls = tlsPolicy();
-    const QString mode = tlsMode_->currentData().toString();
+    const TlsPolicy tls = tls_->policy(name_->text().isEmpty() ? host_->text() : name_->text());
+    const QString mode = tls_->mode();
     auto report = std::make_shared<ConnectionTestReport>();
     QPointer<ServerEditor> self(this);
     ServerForms::TestOutcome outcome;
@@ -578,14 +443,14 @@ QCoro::Task<void> ServerEditor::runConnectionTest()
         if (const QString note = ServerForms::tlsTestNote(*report); !note.isEmpty()) {
             outcome.text += QStringLiteral("\n") + note;
         }
-        wasOffered_ = wasOffered_ || report->encrypted;
+        tls_->rememberEncryption(report->encrypted);
     } catch (const NUTClientError& error) {
         if (!self) {
             co_return;
         }
         outcome = ServerForms::failureOutcome(error.localizedDescription());
     }
-    showTlsOffer(ServerForms::tlsOffer(*report, outcome.success, mode, wasOffered_), *report);
+    tls_->showOffer(*report, outcome.success, mode);
     applyOutcome(outcome);
 }
 
@@ -639,7 +504,7 @@ void ServerEditor::addSeveral()
         server->setIsEnabled(enabled_->isChecked());
         server->setPowerValue(record.upsName == upsName_ ? powerValue_->powerValue() : 0);
         server->setCredentialsAccount(account);
-        storeTlsFields(*server);
+        tls_->store(*server);
         servers.push_back(std::move(server));
     }
     // One item for all of them, saved before any record: nothing is added when the keyring refuses.
@@ -676,7 +541,7 @@ void ServerEditor::save()
         server->setIsEnabled(enabled_->isChecked());
         server->setPowerValue(powerValue_->powerValue());
         battery_->store(*server);
-        storeTlsFields(*server);
+        tls_->store(*server);
         try {
             server->storeCredentials(user, secret, keychain_);
         } catch (const KeychainError& error) {
@@ -702,7 +567,7 @@ void ServerEditor::save()
     server_->setIsEnabled(enabled_->isChecked());
     server_->setPowerValue(powerValue_->powerValue());
     battery_->store(*server_);
-    storeTlsFields(*server_);
+    tls_->store(*server_);
     server_->setModifiedAt(clock_.now());
     try {
         server_->storeCredentials(user, secret, keychain_);

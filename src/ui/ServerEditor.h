@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class BatteryCareFields;
+class ServerTlsFields;
 class Clock;
 class KeychainManager;
 class ModelContext;
@@ -58,13 +59,7 @@ private:
     QWidget* buildServerSection();
     QWidget* buildAuthenticationSection();
     QWidget* buildDeviceSection();
-    QWidget* buildEncryptionSection();
-    QWidget* buildCertificatePanel();
     // The policy the fields describe, for the connection test.
-    TlsPolicy tlsPolicy() const;
-    void showTlsOffer(ServerForms::TlsOffer offer, const TlsReport& report);
-    void updatePinLabel();
-    void storeTlsFields(NUTServer& server) const;
 
     QPointer<NUTServer> server_;
     ModelContext& context_;
@@ -79,9 +74,6 @@ private:
     QString upsName_;
     std::optional<QString> storedUsername_; // the user of the record's keyring item when it opened
     // The certificate the user trusts and whether the server spoke TLS before, as they will be saved.
-    std::optional<QString> pin_;
-    bool wasOffered_ = false;
-    std::optional<QString> offeredPin_; // the fingerprint "Trust this certificate" would keep
 
     QLineEdit* name_;
     QLineEdit* host_;
@@ -99,17 +91,9 @@ private:
     QCheckBox* enabled_;
     PowerValueField* powerValue_;
     BatteryCareFields* battery_;
+    ServerTlsFields* tls_;
     QCheckBox* powersThisComputer_; // powerValue_'s check box
     WholeServerChecks* wholeServer_ = nullptr;
-    QComboBox* tlsMode_;
-    QLineEdit* tlsCAFile_;
-    QFormLayout* encryptionForm_;
-    QWidget* pinRow_;
-    QLabel* pinLabel_;
-    QWidget* certificatePanel_;
-    QLabel* certificateDetails_;
-    QPushButton* trustButton_;
-    QPushButton* plainButton_;
     QGroupBox* testSection_;
     QLabel* testSymbol_;
     QLabel* testResult_;
