@@ -4,10 +4,10 @@
 #include "core/Error.h"
 #include "core/Log.h"
 #include "core/Translations.h"
+#include "TestLanguage.h"
 
 #include <QCoroTimer>
 #include <QTest>
-#include <QTranslator>
 #include <stdexcept>
 
 namespace {
@@ -139,10 +139,8 @@ void CoreTest::countsTakeTheLanguagesPluralForms()
     // The compiled translation of the build, as the programs load it.
     QVERIFY2(Translations::availableIn(Translations::directory()).contains(language),
              qPrintable(Translations::directory()));
-    QTranslator translator;
-    QVERIFY(translator.load("orvik_" + language, Translations::directory()));
-    QCoreApplication::installTranslator(&translator);
+    const TestLanguage speaking(language);
+    QVERIFY(speaking.isLoaded());
     const QString said = QCoreApplication::translate("AppDelegate", "%n servers", nullptr, count);
-    QCoreApplication::removeTranslator(&translator);
     QCOMPARE(said, text);
 }

@@ -5,22 +5,20 @@
 #include "app/WindowTable.h"
 #include "AsyncTest.h"
 #include "core/Log.h"
-#include "core/Translations.h"
 #include "QuietDesktop.h"
 #include "rules/ShutdownManager.h"
 #include "Screenshots.h"
 #include "services/UPowerStatus.h"
+#include "TestLanguage.h"
 #include "ui/SymbolIcons.h"
 
 #include <memory>
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -456,10 +454,8 @@ void MenuBarManagerTest::menuInEachLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, quit);
-    QTranslator translator;
-    QVERIFY(translator.load("orvik_" + language, Translations::directory()));
-    QCoreApplication::installTranslator(&translator);
-    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const TestLanguage speaking(language);
+    QVERIFY(speaking.isLoaded());
     Tray tray;
     const auto office = server("Office");
     const QList<NUTServer*> servers{office.get()};
@@ -479,18 +475,12 @@ void MenuBarManagerTest::menuInEachLanguage()
     QVERIFY(saveScreenshot(menu, language + "/tray-menu"));
     QVERIFY(saveScreenshot(details, language + "/tray-menu-details"));
     if (language == "pseudo") {
-        static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
+        const QStringList data{"Back-UPS 900", "Acme Power", "Office", "⭐"};
         QStringList escaped;
         for (const QMenu* shown : {menu, details}) {
             for (const QAction* action : shownActions(shown)) {
-                for (QString line : action->text().split('\n')) {
-                    line.remove(bracketed);
-                    for (const char* data : {"Back-UPS 900", "Acme Power", "Office", "⭐"}) {
-                        line.remove(QLatin1String(data));
-                    }
-                    if (line.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")))) {
-                        escaped << action->text();
-                    }
+                if (escapesPseudoLanguage(action->text(), data)) {
+                    escaped << action->text();
                 }
             }
         }

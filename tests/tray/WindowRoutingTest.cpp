@@ -4,13 +4,13 @@
 #include "app/AppServices.h"
 #include "app/MenuBarManager.h"
 #include "core/Log.h"
-#include "core/Translations.h"
 #include "DBusMock.h"
 #include "model/AppSettings.h"
 #include "model/ModelContainerManager.h"
 #include "monitor/HistoryRecorder.h"
 #include "monitor/MonitoringCoordinator.h"
 #include "Screenshots.h"
+#include "TestLanguage.h"
 #include "ui/HistoryWindow.h"
 #include "ui/ServersWindow.h"
 #include "ui/UpsControlsWindow.h"
@@ -446,18 +446,8 @@ void WindowRoutingTest::firstStartAndDialogsInEachLanguage_data()
 void WindowRoutingTest::firstStartAndDialogsInEachLanguage()
 {
     QFETCH(QString, language);
-    QTranslator orvik;
-    QVERIFY(orvik.load("orvik_" + language, Translations::directory()));
-    QTranslator qt;
-    const bool qtHasIt = qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    QCoreApplication::installTranslator(&orvik);
-    if (qtHasIt) {
-        QCoreApplication::installTranslator(&qt);
-    }
-    const auto removeTranslators = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&orvik);
-        QCoreApplication::removeTranslator(&qt);
-    });
+    const TestLanguage speaking(language);
+    QVERIFY(speaking.isLoaded());
     Application app(true, true);
     app.delegate.applicationDidFinishLaunching();
     QWidget* servers = onlyWindow(app.delegate, "servers");

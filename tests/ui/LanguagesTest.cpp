@@ -8,6 +8,7 @@
 #include "ScriptedUps.h"
 #include "services/HistoryStore.h"
 #include "SettingsFixture.h"
+#include "TestLanguage.h"
 #include "ui/ChannelEditor.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LocalUpsDialog.h"
@@ -18,7 +19,6 @@
 #include "ui/StatusWindow.h"
 #include "ui/UpsControlsWindow.h"
 
-#include <algorithm>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -28,7 +28,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
-#include <QTranslator>
 
 namespace {
 
@@ -103,25 +102,12 @@ QStringList shownTexts(const QWidget* window)
     return texts;
 }
 
-// A text with a word outside the pseudo-language's brackets escaped translation, unless the word
-// is the test's own data.
+// The texts that escaped the pseudo-language's translation.
 QStringList untranslated(const QWidget* window)
 {
-    static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
-    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
     QStringList found;
     for (const QString& text : shownTexts(window)) {
-        QString rest = text;
-        while (rest.contains(bracketed)) {
-            rest.remove(bracketed);
-        }
-        // The longest first: "UPS" would break "Disable the UPS beeper".
-        QStringList data = dataTexts;
-        std::sort(data.begin(), data.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        for (const QString& text : std::as_const(data)) {
-            rest.remove(text);
-        }
-        if (rest.contains(word)) {
+        if (escapesPseudoLanguage(text, dataTexts)) {
             found << text;
         }
     }
@@ -173,11 +159,8 @@ void LanguagesTest::windowsInEachLanguage_data()
 void LanguagesTest::windowsInEachLanguage()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    QVERIFY2(translator.load("orvik_" + language, Translations::directory()),
-             qPrintable("no orvik_" + language + ".qm in " + Translations::directory()));
-    QCoreApplication::installTranslator(&translator);
-    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const TestLanguage speaking(language);
+    QVERIFY2(speaking.isLoaded(), qPrintable("no orvik_" + language + ".qm in " + Translations::directory()));
 
     // Windows made after the translator came: they speak its language.
     SettingsFixture settings;
