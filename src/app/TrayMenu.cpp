@@ -367,8 +367,8 @@ QList<Item> detailsSubmenu(const QUuid& serverId, const UPSStatus& status, bool 
         controls.data = serverId;
         items << controls;
     }
-    Item choice = Item::text(preferred ? Text::tr("✓ %1 Icon").arg(PlatformTexts::tray())
-                                       : Text::tr("Set as %1 Icon").arg(PlatformTexts::tray()));
+    Item choice = Item::text(preferred ? Text::tr("✓ %1 Icon").arg(PlatformWords::tray())
+                                       : Text::tr("Set as %1 Icon").arg(PlatformWords::tray()));
     choice.action = ItemAction::SetPreferredServer;
     choice.data = serverId;
     items << choice;

@@ -36,6 +36,15 @@ QString languageOf(const QString& name)
 
 } // namespace
 
+QString textFor(Audience audience, const char* context, const char* source, int count)
+{
+    if (audience == Audience::user) {
+        return QCoreApplication::translate(context, source, nullptr, count);
+    }
+    QString text = QString::fromUtf8(source);
+    return count >= 0 ? text.replace(QLatin1String("%n"), QString::number(count)) : text;
+}
+
 QStringList wantedLanguages(const std::function<QString(const char*)>& environment)
 {
     QString locale;

@@ -12,6 +12,15 @@ class QCoreApplication;
 // otherwise. Chosen once at start, as other desktop programs do.
 namespace Translations {
 
+// Who reads a text: the user, in the windows and the desktop's notifications, in their language;
+// or the record (the log, the history, the report, the alert channels and the command line), in
+// English.
+enum class Audience { user, record };
+
+// `source` (marked with QT_TRANSLATE_NOOP in `context`) as `audience` reads it; `count` fills `%n`
+// as tr() does.
+QString textFor(Audience audience, const char* context, const char* source, int count = -1);
+
 // The languages the desktop asks for, most wanted first, as gettext reads them: LANGUAGE's list,
 // then the locale of LC_ALL, LC_MESSAGES or LANG (the first one set). The "C" and "POSIX"
 // locales ask for English and make LANGUAGE ignored. Names lose their encoding and modifier

@@ -2,6 +2,7 @@
 
 #include "core/Detach.h"
 #include "core/Log.h"
+#include "core/Translations.h"
 #include "model/ModelContext.h"
 #include "model/NUTServer.h"
 #include "monitor/ChannelDelivery.h"
@@ -10,14 +11,6 @@
 #include "nut/UpsControlsConnection.h"
 
 #include <QCoreApplication>
-
-namespace {
-// The context of this file's texts in the translations.
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(BatteryWatch)
-};
-} // namespace
 
 namespace {
 
@@ -139,20 +132,32 @@ void BatteryWatch::remindIfDue(NUTServer& server)
         return;
     }
     const bool due = BatteryCare::reminderState(age.replaceBy, today) == BatteryCare::Reminder::due;
+    // The desktop's in the user's language; the channels' and the log's in English.
+    const auto texts = [&](Translations::Audience audience) {
+        const auto say = [audience](const char* source) {
+            return Translations::textFor(audience, "BatteryWatch", source);
+        };
+        const QString title = (due ? say(QT_TRANSLATE_NOOP("BatteryWatch", "🔋 Replace the Battery of %1"))
+                                   : say(QT_TRANSLATE_NOOP("BatteryWatch", "🔋 Battery of %1 Due for Replacement")))
+                                  .arg(server.name());
+        const QString body =
+            say(QT_TRANSLATE_NOOP("BatteryWatch", "Its battery was put in on %1 (%2 ago, from %3); replace it by %4. "
+                                                  "Once done, choose \"I Replaced the Battery\" on its card in the "
+                                                  "status window."))
+                .arg(age.installedOn->toString(Qt::ISODate), BatteryCare::ageText(*age.installedOn, today, audience),
+                     age.sourceText(audience), age.replaceBy->toString(Qt::ISODate));
+        return std::pair{title, body};
+    };
     LocalNotification notification;
     notification.identifier = identifier("battery-reminder-", server.id(), services_.clock.now());
-    notification.title = due ? Text::tr("🔋 Replace the Battery of %1").arg(server.name())
-                             : Text::tr("🔋 Battery of %1 Due for Replacement").arg(server.name());
-    notification.body = Text::tr("Its battery was put in on %1 (%2 ago, from %3); replace it by %4. Once done, "
-                                 "choose \"I Replaced the Battery\" on its card in the status window.")
-                            .arg(age.installedOn->toString(Qt::ISODate), BatteryCare::ageText(*age.installedOn, today),
-                                 age.sourceText(), age.replaceBy->toString(Qt::ISODate));
+    std::tie(notification.title, notification.body) = texts(Translations::Audience::user);
     notification.categoryIdentifier = QStringLiteral("UPS_STATUS");
     detach(services_.notifications.post(notification), QStringLiteral("Battery reminder"));
+    const auto [title, body] = texts(Translations::Audience::record);
     if (channels_) {
-        channels_->say(AlertEvent::replaceBattery, notification.title, notification.body, server.id());
+        channels_->say(AlertEvent::replaceBattery, title, body, server.id());
     }
-    logLine(QStringLiteral("🔋 %1: %2").arg(server.name(), notification.body));
+    logLine(QStringLiteral("🔋 %1: %2").arg(server.name(), body));
     note(HistoryEvent::Kind::replaceBattery, server.id(),
          QStringLiteral("Replace by %1 (reminder)").arg(age.replaceBy->toString(Qt::ISODate)));
     server.setBatteryReminderOn(today.toString(Qt::ISODate));
@@ -320,13 +325,20 @@ QCoro::Task<void> BatteryWatch::runTest(QUuid serverId, QString command)
     if (!passed) {
         LocalNotification notification;
         notification.identifier = identifier("battery-test-", serverId, services_.clock.now());
-        notification.title = Text::tr("🔴 Battery Test Failed on %1").arg(name);
-        notification.body = Text::tr("%1. The battery may not carry the load through an outage.").arg(result);
+        const auto say = [](Translations::Audience audience, const char* source) {
+            return Translations::textFor(audience, "BatteryWatch", source);
+        };
+        const char* title = QT_TRANSLATE_NOOP("BatteryWatch", "🔴 Battery Test Failed on %1");
+        const char* body =
+            QT_TRANSLATE_NOOP("BatteryWatch", "%1. The battery may not carry the load through an outage.");
+        notification.title = say(Translations::Audience::user, title).arg(name);
+        notification.body = say(Translations::Audience::user, body).arg(result);
         notification.criticalSound = true;
         notification.categoryIdentifier = QStringLiteral("UPS_STATUS");
         detach(services_.notifications.post(notification), QStringLiteral("Battery test notification"));
         if (ran && channels_) {
-            channels_->say(AlertEvent::replaceBattery, notification.title, notification.body, serverId);
+            channels_->say(AlertEvent::replaceBattery, say(Translations::Audience::record, title).arg(name),
+                           say(Translations::Audience::record, body).arg(result), serverId);
         }
     }
     Q_EMIT selfTestEnded(serverId, passed, result);

@@ -195,13 +195,15 @@ void CriticalPower::sayStillSafe(const QUuid& serverId, CriticalReason reason, c
 {
     const QString text = textOf(serverId, reason);
     const QString supplies =
-        verdict.safe == 1 ? QStringLiteral("1 of this computer's power supplies is still safe")
-                          : QStringLiteral("%1 of this computer's power supplies are still safe").arg(verdict.safe);
+        verdict.safe == 1 ? QStringLiteral("1 of this %1's power supplies is still safe").arg(PlatformTexts::computer())
+                          : QStringLiteral("%1 of this %2's power supplies are still safe")
+                                .arg(verdict.safe)
+                                .arg(PlatformTexts::computer());
     logLine(QStringLiteral("%1: %2 (%3 needed): no shutdown").arg(text, supplies).arg(verdict.needed));
     const QString suppliesSaid =
-        verdict.safe == 1 ? Text::tr("1 of this %1's power supplies is still safe").arg(PlatformTexts::computer())
+        verdict.safe == 1 ? Text::tr("1 of this %1's power supplies is still safe").arg(PlatformWords::computer())
                           : Text::tr("%n of this %1's power supplies are still safe", nullptr, verdict.safe)
-                                .arg(PlatformTexts::computer());
+                                .arg(PlatformWords::computer());
     LocalNotification notification;
     notification.identifier = QStringLiteral("critical-") + Record::uuidText(serverId);
     notification.title = QStringLiteral("⚠️ ") + text;
@@ -221,7 +223,7 @@ void CriticalPower::act(const QString& text, const QString& identifier)
     notification.identifier = QStringLiteral("critical-") + identifier;
     notification.title = QStringLiteral("🛑 ") + text;
     notification.body =
-        Text::tr("Automatic shutdown is off: save your work and shut this %1 down now.").arg(PlatformTexts::computer());
+        Text::tr("Automatic shutdown is off: save your work and shut this %1 down now.").arg(PlatformWords::computer());
     notification.criticalSound = true;
     detach(notifications_.post(notification), QStringLiteral("Critical power notice"));
 }

@@ -107,8 +107,8 @@ AlertEvent alertEvent(MonitorEvent event)
 
 } // namespace
 
-// The channels get the desktop's words, with the readings as fields of their own, and the length
-// of the outage when the power returns.
+// The channels get the desktop's words, in English as every alert, with the readings as fields of their own, and the
+// length of the outage when the power returns.
 void EventDelivery::alertChannels(const NUTServer& server, const QList<MonitorEvent>& events, const UPSStatus* readings)
 {
     const QDateTime now = clock_.now();
@@ -120,9 +120,9 @@ void EventDelivery::alertChannels(const NUTServer& server, const QList<MonitorEv
         if (!channels_) {
             continue;
         }
-        DesktopMessage desktop = desktopMessage(event, server.name(), readings);
+        DesktopMessage desktop = desktopMessage(event, server.name(), readings, Translations::Audience::record);
         if (server.isUPower()) {
-            sayAsLocalDevice(event, server.name(), desktop);
+            sayAsLocalDevice(event, server.name(), desktop, Translations::Audience::record);
         }
         AlertMessage message;
         message.event = alertEvent(event);

@@ -1,16 +1,11 @@
 #include "monitor/MonitorEvents.h"
 
 #include "core/Readings.h"
+#include "core/Translations.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-// The context of the desktop notifications' texts in the translations.
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(MonitorEvents)
-};
 
 bool hasFlag(const UPSStatus& status, const char* flag)
 {
@@ -79,19 +74,23 @@ QList<MonitorEvent> firstStatusEvents(const UPSStatus& first)
     return events;
 }
 
-DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const UPSStatus* status)
+DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const UPSStatus* status,
+                              Translations::Audience audience)
 {
+    const auto say = [audience](const char* source, int count = -1) {
+        return Translations::textFor(audience, "MonitorEvents", source, count);
+    };
     const Readings readings(status);
     const std::optional<double>& charge = readings.charge;
     const std::optional<qint64>& runtime = readings.runtime;
     switch (event) {
     case MonitorEvent::powerFailure: {
         const QString body =
-            charge
-                ? Text::tr("%1 is now running on battery power (%2% remaining)").arg(server, wholeNumberText(*charge))
-                : Text::tr("%1 is now running on battery power").arg(server);
+            charge ? say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 is now running on battery power (%2% remaining)"))
+                         .arg(server, wholeNumberText(*charge))
+                   : say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 is now running on battery power")).arg(server);
         return {QStringLiteral("power-failure-"),
-                Text::tr("⚠️ Power Failure"),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "⚠️ Power Failure")),
                 body,
                 false,
                 statusCategory,
@@ -99,19 +98,21 @@ DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const U
     }
     case MonitorEvent::powerRestored:
         return {QStringLiteral("power-restored-"),
-                Text::tr("✓ Power Restored"),
-                Text::tr("%1 is back on utility power").arg(server),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "✓ Power Restored")),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 is back on utility power")).arg(server),
                 false,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::lowBattery: {
-        QString body = charge ? Text::tr("%1 battery is critically low at %2%").arg(server, wholeNumberText(*charge))
-                              : Text::tr("%1 battery is critically low").arg(server);
+        QString body = charge ? say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 battery is critically low at %2%"))
+                                    .arg(server, wholeNumberText(*charge))
+                              : say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 battery is critically low")).arg(server);
         if (runtime) {
-            body += Text::tr(" (approximately %n minutes remaining)", nullptr, int(*runtime / 60));
+            body +=
+                say(QT_TRANSLATE_N_NOOP("MonitorEvents", " (approximately %n minutes remaining)"), int(*runtime / 60));
         }
         return {QStringLiteral("low-battery-"),
-                Text::tr("🔴 Low Battery Warning"),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "🔴 Low Battery Warning")),
                 body,
                 true,
                 statusCategory,
@@ -119,36 +120,38 @@ DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const U
     }
     case MonitorEvent::replaceBattery:
         return {QStringLiteral("replace-battery-"),
-                Text::tr("⚠️ Battery Replacement Needed"),
-                Text::tr("%1 reports that the battery needs replacement").arg(server),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "⚠️ Battery Replacement Needed")),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 reports that the battery needs replacement")).arg(server),
                 false,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::overload:
         return {QStringLiteral("overload-"),
-                Text::tr("🔴 UPS Overload"),
-                Text::tr("%1 is overloaded - reduce power consumption immediately").arg(server),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "🔴 UPS Overload")),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 is overloaded - reduce power consumption immediately"))
+                    .arg(server),
                 true,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::forcedShutdown:
         return {QStringLiteral("forced-shutdown-"),
-                Text::tr("🛑 Forced Shutdown"),
-                Text::tr("%1 ordered every computer on the UPS to shut down (FSD)").arg(server),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "🛑 Forced Shutdown")),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "%1 ordered every computer on the UPS to shut down (FSD)"))
+                    .arg(server),
                 true,
                 statusCategory,
                 notificationFailed};
     case MonitorEvent::serverDisconnected:
         return {QStringLiteral("server-disconnect-"),
-                Text::tr("🔌 Server Disconnected"),
-                Text::tr("Lost connection to NUT server '%1'").arg(server),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "🔌 Server Disconnected")),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "Lost connection to NUT server '%1'")).arg(server),
                 false,
                 serverCategory,
                 connectionNotificationFailed};
     case MonitorEvent::serverReconnected:
         return {QStringLiteral("server-reconnect-"),
-                Text::tr("✅ Server Reconnected"),
-                Text::tr("Connection restored to NUT server '%1'").arg(server),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "✅ Server Reconnected")),
+                say(QT_TRANSLATE_NOOP("MonitorEvents", "Connection restored to NUT server '%1'")).arg(server),
                 false,
                 serverCategory,
                 connectionNotificationFailed};
@@ -216,39 +219,40 @@ std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server
 
 namespace {
 // The title and text of a local device's connection event.
-// The desktop's are in the user's language; a push goes in English, as the other pushes do.
-std::optional<std::pair<QString, QString>> localDeviceTexts(MonitorEvent event, const QString& ups, bool translated)
+// The title and text of a local device's connection event.
+std::optional<std::pair<QString, QString>> localDeviceTexts(MonitorEvent event, const QString& ups,
+                                                            Translations::Audience audience)
 {
-    const auto text = [translated](const char* source) {
-        return translated ? Text::tr(source) : QString::fromUtf8(source);
+    const auto say = [audience](const char* source) {
+        return Translations::textFor(audience, "MonitorEvents", source);
     };
     if (event == MonitorEvent::serverDisconnected) {
         return std::pair{
-            text(QT_TRANSLATE_NOOP("MonitorEvents", "🔌 UPS Disconnected")),
-            text(QT_TRANSLATE_NOOP("MonitorEvents",
-                                   "The UPS '%1' of this computer is unplugged, or UPower no longer reads it"))
+            say(QT_TRANSLATE_NOOP("MonitorEvents", "🔌 UPS Disconnected")),
+            say(QT_TRANSLATE_NOOP("MonitorEvents",
+                                  "The UPS '%1' of this computer is unplugged, or UPower no longer reads it"))
                 .arg(ups)};
     }
     if (event == MonitorEvent::serverReconnected) {
         return std::pair{
-            text(QT_TRANSLATE_NOOP("MonitorEvents", "✅ UPS Reconnected")),
-            text(QT_TRANSLATE_NOOP("MonitorEvents", "The UPS '%1' of this computer is plugged in and read again"))
+            say(QT_TRANSLATE_NOOP("MonitorEvents", "✅ UPS Reconnected")),
+            say(QT_TRANSLATE_NOOP("MonitorEvents", "The UPS '%1' of this computer is plugged in and read again"))
                 .arg(ups)};
     }
     return std::nullopt;
 }
 } // namespace
 
-void sayAsLocalDevice(MonitorEvent event, const QString& ups, DesktopMessage& message)
+void sayAsLocalDevice(MonitorEvent event, const QString& ups, DesktopMessage& message, Translations::Audience audience)
 {
-    if (const auto texts = localDeviceTexts(event, ups, true)) {
+    if (const auto texts = localDeviceTexts(event, ups, audience)) {
         std::tie(message.title, message.body) = *texts;
     }
 }
 
 void sayAsLocalDevice(MonitorEvent event, const QString& ups, PushMessage& message)
 {
-    if (const auto texts = localDeviceTexts(event, ups, false)) {
+    if (const auto texts = localDeviceTexts(event, ups, Translations::Audience::record)) {
         std::tie(message.title, message.text) = *texts;
     }
 }

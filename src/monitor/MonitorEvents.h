@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Translations.h"
 #include "model/AppSettings.h"
 #include "nut/UPSStatus.h"
 
@@ -51,14 +52,16 @@ struct PushMessage
 
 // The desktop notification of `event` for the server named `server`; `status` is the new status
 // of a power event (absent for connection events).
-DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const UPSStatus* status);
+DesktopMessage desktopMessage(MonitorEvent event, const QString& server, const UPSStatus* status,
+                              Translations::Audience audience = Translations::Audience::user);
 
 // The push of `event`, or none when the event is never pushed.
 std::optional<PushMessage> pushMessage(MonitorEvent event, const QString& server, const UPSStatus* status);
 
 // The connection events of a UPS on this computer's own port (through UPower) are an unplugged
 // device, not a lost server: their titles and texts say so. Other events are left as they are.
-void sayAsLocalDevice(MonitorEvent event, const QString& ups, DesktopMessage& message);
+void sayAsLocalDevice(MonitorEvent event, const QString& ups, DesktopMessage& message,
+                      Translations::Audience audience = Translations::Audience::user);
 void sayAsLocalDevice(MonitorEvent event, const QString& ups, PushMessage& message);
 
 // The settings switch that allows pushing `event`.

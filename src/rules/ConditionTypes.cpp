@@ -93,7 +93,7 @@ QString actionTitle(ShutdownAction action)
 
 QString actionPhrase(ShutdownAction action, const QString& delaySeconds)
 {
-    const QString computer = PlatformTexts::computer();
+    const QString computer = PlatformWords::computer();
     switch (action) {
     case ShutdownAction::notifyOnly:
         return Text::tr("only notify");

@@ -221,7 +221,7 @@ QCoro::Task<void> ShutdownManager::notifyDelayedShutdown(int delaySeconds, QUuid
     notification.identifier = delayedShutdownIdentifier;
     notification.title = Text::tr("Orvik: Shutdown Scheduled");
     notification.body = Text::tr("Your %1 will shut down in %2 seconds. Click to cancel.")
-                            .arg(PlatformTexts::computer())
+                            .arg(PlatformWords::computer())
                             .arg(delaySeconds);
     notification.criticalSound = true; // urgent: the desktop keeps it until it is acted on
     // The button cancels, and so does a click on the notice where the desktop reports one; where a
@@ -291,7 +291,7 @@ bool ShutdownManager::cancelPendingShutdown(const QUuid& ruleId)
     notification.identifier = newIdentifier();
     notification.title = Text::tr("Orvik: Shutdown Cancelled");
     notification.body = Text::tr("The shutdown scheduled by rule '%1' was cancelled. This %2 stays on.")
-                            .arg(name, PlatformTexts::computer());
+                            .arg(name, PlatformWords::computer());
     detach(notifications_.post(notification), QStringLiteral("Shutdown cancelled notice"));
     return true;
 }
@@ -337,7 +337,7 @@ QCoro::Task<bool> ShutdownManager::forceShutdown(QString reason)
     notification.identifier = newIdentifier();
     notification.title = QStringLiteral("🛑 ") + reason;
     notification.body =
-        Text::tr("Orvik is shutting this %1 down now, before the UPS runs out.").arg(PlatformTexts::computer());
+        Text::tr("Orvik is shutting this %1 down now, before the UPS runs out.").arg(PlatformWords::computer());
     notification.criticalSound = true;
     // Not awaited: a slow notification service must not hold up the shutdown.
     detach(notifications_.post(notification), QStringLiteral("Forced shutdown notice"));

@@ -1,5 +1,7 @@
 #include "services/BatteryCare.h"
 
+#include "core/Translations.h"
+
 #include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
@@ -44,7 +46,7 @@ ReportedDate readReportedDate(const std::optional<QString>& text, const QDate& t
     return {date, {}};
 }
 
-QString BatteryAge::sourceText() const
+QString BatteryAge::sourceText(Translations::Audience audience) const
 {
     switch (source) {
     case AgeSource::batteryDate:
@@ -52,7 +54,7 @@ QString BatteryAge::sourceText() const
     case AgeSource::manufactureDate:
         return QStringLiteral("battery.mfr.date");
     case AgeSource::user:
-        return Text::tr("the date you entered");
+        return Translations::textFor(audience, "BatteryCare", QT_TRANSLATE_NOOP("BatteryCare", "the date you entered"));
     case AgeSource::none:
         break;
     }
@@ -88,20 +90,26 @@ BatteryAge batteryAge(const std::optional<QString>& batteryDate, const std::opti
     return age;
 }
 
-QString ageText(const QDate& since, const QDate& today)
+QString ageText(const QDate& since, const QDate& today, Translations::Audience audience)
 {
+    const auto say = [audience](const char* source, int count = -1) {
+        return Translations::textFor(audience, "BatteryCare", source, count);
+    };
     int months = (today.year() - since.year()) * 12 + today.month() - since.month();
     if (today.day() < since.day()) {
         --months;
     }
     if (months < 1) {
         const qint64 days = std::max<qint64>(since.daysTo(today), 0);
-        return days == 1 ? Text::tr("1 day") : Text::tr("%n days", nullptr, int(days));
+        return days == 1 ? say(QT_TRANSLATE_NOOP("BatteryCare", "1 day"))
+                         : say(QT_TRANSLATE_N_NOOP("BatteryCare", "%n days"), int(days));
     }
     const int years = months / 12;
     months %= 12;
-    const QString yearPart = years == 1 ? Text::tr("1 year") : Text::tr("%n years", nullptr, years);
-    const QString monthPart = months == 1 ? Text::tr("1 month") : Text::tr("%n months", nullptr, months);
+    const QString yearPart = years == 1 ? say(QT_TRANSLATE_NOOP("BatteryCare", "1 year"))
+                                        : say(QT_TRANSLATE_N_NOOP("BatteryCare", "%n years"), years);
+    const QString monthPart = months == 1 ? say(QT_TRANSLATE_NOOP("BatteryCare", "1 month"))
+                                          : say(QT_TRANSLATE_N_NOOP("BatteryCare", "%n months"), months);
     return years == 0 ? monthPart : months == 0 ? yearPart : yearPart + QLatin1Char(' ') + monthPart;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Translations.h"
 #include "services/HistoryStore.h"
 
 #include <functional>
@@ -32,7 +33,7 @@ struct BatteryAge
     std::optional<QDate> replaceBy;
     QStringList junk; // what the UPS reported that is not a date, each in words
     // "battery.date", "battery.mfr.date", "the date you entered".
-    QString sourceText() const;
+    QString sourceText(Translations::Audience audience = Translations::Audience::user) const;
 };
 
 // The battery's age: the later of battery.date and the date the user entered or recorded (a UPS
@@ -41,7 +42,7 @@ BatteryAge batteryAge(const std::optional<QString>& batteryDate, const std::opti
                       const std::optional<QString>& userDate, int lifeMonths, const QDate& today);
 
 // "2 years 3 months", "5 months", "12 days".
-QString ageText(const QDate& since, const QDate& today);
+QString ageText(const QDate& since, const QDate& today, Translations::Audience audience = Translations::Audience::user);
 
 enum class Reminder { none, soon, due };
 // Where the battery stands on `today`: due from its replace-by day, soon in the 30 days before.

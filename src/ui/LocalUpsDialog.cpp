@@ -70,7 +70,7 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(Text::tr("The UPS devices UPower reads on this %1's own ports (USB). Orvik "
                                       "follows the one you choose through unplugging and plugging in again.")
-                                 .arg(PlatformTexts::computer()));
+                                 .arg(PlatformWords::computer()));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -97,7 +97,7 @@ LocalUpsDialog::LocalUpsDialog(NUTServer* record, PowerDeviceSource* devices, Mo
     powersThisComputer_ = new PowerValueField(record ? record->powerValue() : 1, QStringLiteral("upowerPowersCheck"));
     powersThisComputer_->check()->setToolTip(Text::tr("When UPower warns of a low battery while the UPS is on battery, "
                                                       "Orvik shuts this %1 down")
-                                                 .arg(PlatformTexts::computer()));
+                                                 .arg(PlatformWords::computer()));
     form->addRow(QString(), powersThisComputer_);
     layout->addLayout(form);
 
@@ -175,7 +175,7 @@ void LocalUpsDialog::proposeName(int row)
         return;
     }
     const QString name = shown_[row].makerAndModel();
-    name_->setText(name.isEmpty() ? Text::tr("This %1's UPS").arg(PlatformTexts::computer()) : name);
+    name_->setText(name.isEmpty() ? Text::tr("This %1's UPS").arg(PlatformWords::computer()) : name);
 }
 
 void LocalUpsDialog::updateButtons()

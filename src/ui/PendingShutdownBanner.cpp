@@ -57,7 +57,7 @@ void PendingShutdownBanner::update()
     }
     const QString text =
         Text::tr("This %1 shuts down in %2 (rule '%3').")
-            .arg(PlatformTexts::computer(), countdownText(clock_.now(), shutdowns_.pendingShutdowns().value(*next)),
+            .arg(PlatformWords::computer(), countdownText(clock_.now(), shutdowns_.pendingShutdowns().value(*next)),
                  shutdowns_.pendingRuleName(*next));
     text_->setText(text);
     text_->setAccessibleName(text);

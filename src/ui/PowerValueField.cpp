@@ -18,7 +18,7 @@ struct Text
 } // namespace
 
 PowerValueField::PowerValueField(int powerValue, const QString& checkName, QWidget* parent)
-    : QWidget(parent), check_(new QCheckBox(Text::tr("This UPS powers this %1").arg(PlatformTexts::computer()))),
+    : QWidget(parent), check_(new QCheckBox(Text::tr("This UPS powers this %1").arg(PlatformWords::computer()))),
       supplies_(new QSpinBox)
 {
     check_->setObjectName(checkName);
@@ -30,7 +30,7 @@ PowerValueField::PowerValueField(int powerValue, const QString& checkName, QWidg
     supplies_->setAccessibleName(Text::tr("Power supplies this UPS feeds"));
     supplies_->setToolTip(Text::tr("How many of this %1's power supplies the UPS feeds. A %1 with two "
                                    "power supplies on two UPSes: 1 for each UPS.")
-                              .arg(PlatformTexts::computer()));
+                              .arg(PlatformWords::computer()));
     auto* label = new QLabel(Text::tr("Power supplies it feeds:"));
     label->setBuddy(supplies_);
     label->setEnabled(powerValue > 0);

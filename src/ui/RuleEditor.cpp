@@ -219,7 +219,7 @@ RuleEditor::RuleEditor(ShutdownRule* rule, ModelContext& context, Clock& clock, 
     rows_.insert(QStringLiteral("scriptHelp"), help);
     actionLayout->addWidget(help);
     QLabel* warning =
-        redText(Text::tr("⚠️ This will shut down your %1 when triggered").arg(PlatformTexts::computer()),
+        redText(Text::tr("⚠️ This will shut down your %1 when triggered").arg(PlatformWords::computer()),
                 QStringLiteral("shutdownWarning"));
     rows_.insert(QStringLiteral("shutdownWarning"), warning);
     actionLayout->addWidget(warning);

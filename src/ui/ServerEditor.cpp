@@ -132,7 +132,7 @@ ServerEditor::ServerEditor(NUTServer* server, ModelContext& context, MonitorComm
     auto* powersNote = new PlainLabel(
         Text::tr("Orvik logs in to the UPS so its server waits for this %1 before cutting the power, and "
                  "shuts it down when the UPS is critical. This needs a user and password from the server.")
-            .arg(PlatformTexts::computer()));
+            .arg(PlatformWords::computer()));
     powersNote->setWordWrap(true);
     makeSecondary(powersNote, 0.9);
     optionsLayout->addWidget(powersNote);
@@ -250,7 +250,7 @@ QWidget* ServerEditor::buildAuthenticationSection()
     form->addRow(Text::tr("Username"), username_);
     form->addRow(Text::tr("Password"), passwordRow);
     form->addRow(note(QStringLiteral("info.circle"), palette().color(QPalette::PlaceholderText),
-                      Text::tr("Credentials are stored securely in %1").arg(PlatformTexts::keyringName())));
+                      Text::tr("Credentials are stored securely in %1").arg(PlatformWords::keyringName())));
     layout->addWidget(authenticationFields_);
     setAuthenticationOpen(false);
     return box;
@@ -347,7 +347,7 @@ void ServerEditor::updateAuthenticationTitle()
     authenticationHint_->setText(
         required ? Text::tr("A UPS that powers this %1 needs a user of its NUT server that may log in as a "
                             "monitor (\"upsmon\" in the server's upsd.users).")
-                       .arg(PlatformTexts::computer())
+                       .arg(PlatformWords::computer())
                  : Text::tr("Only needed if your NUT server asks for a login."));
     username_->setPlaceholderText(required ? Text::tr("Required") : Text::tr("Optional"));
     password_->setPlaceholderText(required ? Text::tr("Required") : Text::tr("Optional"));

@@ -62,7 +62,7 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
 {
     const bool isEnabled = server.isEnabled;
     Row row;
-    const QString where = server.thisComputer ? Text::tr("This %1 (UPower)").arg(PlatformTexts::computer())
+    const QString where = server.thisComputer ? Text::tr("This %1 (UPower)").arg(PlatformWords::computer())
                                               : server.host + QLatin1Char(':') + QString::number(server.port);
     row.address = where + QStringLiteral(" • ") + server.upsName;
     row.disabledBadge = !isEnabled;
@@ -70,7 +70,7 @@ Row row(const RowFacts& server, const std::optional<UPSStatus>& status, const Fr
     if (isEnabled && server.nutTwin) {
         row.nutTwinNote = Text::tr("A NUT driver has taken this UPS from UPower: the NUT server of this %1 "
                                    "serves it as \"%2\".")
-                              .arg(PlatformTexts::computer(), *server.nutTwin);
+                              .arg(PlatformWords::computer(), *server.nutTwin);
     }
     if (isEnabled) {
         row.connectionProblem = server.connectionProblem;
@@ -217,7 +217,7 @@ TestOutcome withRights(TestOutcome outcome, const std::optional<UserRights>& rig
     if (!outcome.success || !rights) {
         return outcome;
     }
-    const QString computer = PlatformTexts::computer();
+    const QString computer = PlatformWords::computer();
     if (!rights->loggedIn) {
         outcome.text += Text::tr("\nNot logged in: Orvik can watch the UPS, but its server will not wait for "
                                  "this %1 before cutting the power.")
@@ -305,7 +305,7 @@ QString certificateText(const TlsCertificate& certificate)
 QString keychainErrorMessage(const QString& errorDescription)
 {
     return Text::tr("Failed to save credentials to %1. Please check %2.\n\nError: ")
-               .arg(PlatformTexts::keyringName(), PlatformTexts::keyringHint()) +
+               .arg(PlatformWords::keyringName(), PlatformWords::keyringHint()) +
            errorDescription;
 }
 

@@ -107,7 +107,7 @@ void ServersWindow::rebuild()
         rows_->showAlone(emptyStatePanel(QStringLiteral("server.rack"), Text::tr("No Servers"),
                                          Text::tr("Add a NUT server, or the UPS plugged into this %1, to start "
                                                   "monitoring your UPS")
-                                             .arg(PlatformTexts::computer()),
+                                             .arg(PlatformWords::computer()),
                                          buttons));
         // The one thing to do here: Space or Return adds a server.
         add->setDefault(true);
@@ -328,7 +328,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
     if (row.powersBadge) {
         QColor wash = toneColour(Tone::Blue);
         wash.setAlphaF(0.15);
-        QLabel* powers = badge(Text::tr("Powers this %1").arg(PlatformTexts::computer()), wash, toneColour(Tone::Blue),
+        QLabel* powers = badge(Text::tr("Powers this %1").arg(PlatformWords::computer()), wash, toneColour(Tone::Blue),
                                QStringLiteral("powersBadge"));
         powers->setAccessibleName(powers->text());
         headline->addWidget(powers);
@@ -355,7 +355,7 @@ QWidget* ServersWindow::rowWidget(NUTServer* server, const ShownRow& look)
     if (row.loginProblem) {
         // The plain consequence first; the server's terms, for whoever sets the server up, under it.
         addNote(Text::tr("⚠️ The server will not wait for this %1 before cutting the power.")
-                    .arg(PlatformTexts::computer()),
+                    .arg(PlatformWords::computer()),
                 QStringLiteral("loginProblem"), Tone::Orange);
         auto* details = new PlainLabel(Text::tr("Details: ") + *row.loginProblem);
         details->setObjectName(QStringLiteral("loginProblemDetails"));

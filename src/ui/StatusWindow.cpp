@@ -364,7 +364,7 @@ void StatusWindow::rebuild()
         StatusCards::Card card = StatusCards::card(server->name(), *status, monitor_.freshness(server->id()),
                                                    monitor_.connectionSecurity(server->id()));
         if (server->isUPower()) {
-            card.thisComputer = Text::tr("This %1 (UPower)").arg(PlatformTexts::computer());
+            card.thisComputer = Text::tr("This %1 (UPower)").arg(PlatformWords::computer());
         }
         const QDate today = (history_ ? history_->now() : QDateTime::currentDateTime()).toLocalTime().date();
         card.battery = StatusCards::batteryLine(BatteryCare::batteryAge(status->batteryDate(), status->batteryMfrDate(),

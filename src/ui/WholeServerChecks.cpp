@@ -32,7 +32,7 @@ WholeServerChecks::WholeServerChecks(QWidget* parent) : QWidget(parent), checks_
     auto* note = new PlainLabel(
         Text::tr("Each checked UPS becomes a record with this server's address, encryption and login (one "
                  "keyring item for all of them). Only the UPS chosen above powers this %1.")
-            .arg(PlatformTexts::computer()));
+            .arg(PlatformWords::computer()));
     note->setWordWrap(true);
     makeSecondary(note, 0.9);
     layout->addWidget(note);

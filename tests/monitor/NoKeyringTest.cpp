@@ -24,7 +24,9 @@ std::unique_ptr<ScriptedNutServer> onlineUps()
 {
     auto server = std::make_unique<ScriptedNutServer>();
     server->respond([](QTcpSocket* peer, const QByteArray& line) {
-        if (line.startsWith("LIST VAR")) {
+        if (line.startsWith("LIST UPS")) { // the monitor asks now and then which UPSes a server has
+            peer->write("BEGIN LIST UPS\nUPS ups1 \"\"\nEND LIST UPS\n");
+        } else if (line.startsWith("LIST VAR")) {
             peer->write(ScriptedNutServer::listVarReply("ups1", {{"battery.charge", "80"}, {"ups.status", "OL"}}));
         } else if (line.startsWith("GET VAR")) {
             peer->write("VAR ups1 ups.status \"OL\"\n");
@@ -63,8 +65,6 @@ void NoKeyringTest::serversStartAtOnceAndLogInWhenAKeyringAppears()
     const QStringList said = fixture.log.filter("keyring", Qt::CaseInsensitive);
     QCOMPARE(said, QStringList{"No keyring service: servers with a user name cannot log in until one runs"});
 
-    // What the keyring's arrival may not change: the connections of the server without credentials.
-    const int connectionsWithoutLogin = withoutLogin->connectionCount();
     QProcess keyring;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (keyringData.isEmpty()) {
@@ -87,10 +87,8 @@ void NoKeyringTest::serversStartAtOnceAndLogInWhenAKeyringAppears()
     QVERIFY(withLogin->received().contains("PASSWORD secret"));
     QTRY_COMPARE(withLogin->openConnectionCount(), 1);
     QVERIFY(fixture.coordinator->currentStatuses().contains(a->id()));
-    QVERIFY2(withoutLogin->connectionCount() == connectionsWithoutLogin,
-             qPrintable(QString("%1 connections, %2 before the keyring came; the log:\n")
-                            .arg(withoutLogin->connectionCount())
-                            .arg(connectionsWithoutLogin) +
+    QVERIFY2(withoutLogin->connectionCount() == 1,
+             qPrintable(QString("%1 connections; the log:\n").arg(withoutLogin->connectionCount()) +
                         fixture.log.join('\n')));
     QVERIFY(!withoutLogin->received().contains("USERNAME monitor"));
     QVERIFY(fixture.log.contains("Keyring service found: servers with a user name log in from now on"));

@@ -20,7 +20,7 @@ using namespace SettingsParts;
 GeneralSection::GeneralSection(LoginItem& launchAtLogin, std::function<void(bool show)> setShowInTaskBar)
     : SettingsSection(QStringLiteral("gear"), Text::tr("General"), QStringLiteral("generalBox")),
       launchAtLogin_(toggle(Text::tr("Launch at Login"), QStringLiteral("launchAtLoginToggle"))),
-      showDockIcon_(toggle(PlatformTexts::showInTaskBar(), QStringLiteral("showDockIconToggle")))
+      showDockIcon_(toggle(PlatformWords::showInTaskBar(), QStringLiteral("showDockIconToggle")))
 {
     content()->addWidget(launchAtLogin_);
     content()->addWidget(showDockIcon_);

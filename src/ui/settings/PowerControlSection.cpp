@@ -31,7 +31,7 @@ PowerControlSection::PowerControlSection(ShutdownManager& shutdownManager)
         row({symbolLabel(QStringLiteral("checkmark.circle.fill"), toneColour(Tone::Green), 16), ready}));
     content()->addWidget(note(Text::tr("It asks the system to power off or sleep, as the desktop's own menu "
                                        "does. Details: through %1.")
-                                  .arg(PlatformTexts::powerService())));
+                                  .arg(PlatformWords::powerService())));
     auto* test = new QPushButton(SymbolIcons::icon(QStringLiteral("testtube.2")), Text::tr("Test Shutdown"));
     test->setObjectName(QStringLiteral("testShutdownButton"));
     content()->addWidget(row({test}));

@@ -33,7 +33,7 @@ ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& ide
     content()->addWidget(note(Text::tr("For a UPS that powers this %1: on battery with a low battery, or a "
                                        "forced shutdown (FSD) ordered by its server. Off: you are only "
                                        "notified.")
-                                  .arg(PlatformTexts::computer())));
+                                  .arg(PlatformWords::computer())));
     minimumSupplies_->setObjectName(QStringLiteral("minimumSuppliesSpin"));
     minimumSupplies_->setRange(1, PowerValueField::mostSupplies);
     minimumSupplies_->setAccessibleName(Text::tr("Power supplies that must stay safe"));
@@ -44,14 +44,14 @@ ShutdownRulesSection::ShutdownRulesSection(std::function<void(const QString& ide
         note(Text::tr("A %1 with two power supplies on two UPSes runs on either: with 1 here, one critical UPS "
                       "is only said, and both critical shut it down. Each UPS says how many supplies it feeds "
                       "in its server's settings.")
-                 .arg(PlatformTexts::computer())));
+                 .arg(PlatformWords::computer())));
     content()->addWidget(note(upowerPolicyText(UPowerPolicy::read()), QStringLiteral("upowerPolicyNote")));
     connect(forceShutdown_, &QCheckBox::toggled, this, &SettingsSection::edited);
     connect(minimumSupplies_, &QSpinBox::valueChanged, this, &SettingsSection::edited);
     content()->addWidget(subheading(Text::tr("Automatic Shutdown")));
     content()->addWidget(new PlainLabel(Text::tr("Configure automatic %1 shutdown based on battery level, runtime, "
                                                  "or UPS status")
-                                            .arg(PlatformTexts::computer())));
+                                            .arg(PlatformWords::computer())));
     content()->addWidget(note(Text::tr("Create rules to automatically shutdown, sleep, or run scripts when "
                                        "battery reaches critical levels.")));
     auto* configure = new QPushButton(Text::tr("Configure Shutdown Rules"));

@@ -19,9 +19,9 @@ struct Text
 using namespace SettingsParts;
 
 TraySection::TraySection()
-    : SettingsSection(QStringLiteral("menubar.rectangle"), PlatformTexts::tray(), QStringLiteral("menuBarBox"))
+    : SettingsSection(QStringLiteral("menubar.rectangle"), PlatformWords::tray(), QStringLiteral("menuBarBox"))
 {
-    content()->addWidget(subheading(Text::tr("%1 Icon Legend").arg(PlatformTexts::tray())));
+    content()->addWidget(subheading(Text::tr("%1 Icon Legend").arg(PlatformWords::tray())));
     const QList<QPair<QString, QString>> legend{
         {QStringLiteral("bolt.fill"), Text::tr("⚡️ Online - UPS running on AC power")},
         {QStringLiteral("bolt.slash"), Text::tr("⚡️⃠ On Battery - UPS running on battery power")},
