@@ -2,6 +2,7 @@
 
 #include "monitor/MonitorEvents.h"
 #include "monitor/TrayChoice.h"
+#include "TestLanguage.h"
 
 #include <QTest>
 
@@ -130,4 +131,25 @@ void MonitorEventsTest::trayShowsThePreferredOrMostUrgentServer()
         const std::optional<QUuid> chosen = chooseTrayServer(statuses, nameById, preferredId);
         QCOMPARE(chosen ? nameById.value(*chosen) : QString(), shown);
     }
+}
+
+// A power event's words in German for the desktop, and in English for what goes to the channels
+// and the log, while Orvik speaks German.
+void MonitorEventsTest::theDesktopHearsTheUsersLanguageAndTheRecordEnglish()
+{
+    const TestLanguage german("de");
+    QVERIFY(german.isLoaded());
+    UPSStatus status = withStatus("OB LB");
+    status.setBatteryCharge(18);
+    status.setBatteryRuntime(125);
+    const DesktopMessage said = desktopMessage(MonitorEvent::lowBattery, "Rack", &status);
+    QCOMPARE(said.title, "🔴 Warnung: Batterie schwach");
+    QCOMPARE(said.body, "Die Batterie von Rack ist kritisch schwach bei 18 % (noch etwa 2 Minuten)");
+    const DesktopMessage kept =
+        desktopMessage(MonitorEvent::lowBattery, "Rack", &status, Translations::Audience::record);
+    QCOMPARE(kept.title, "🔴 Low Battery Warning");
+    QCOMPARE(kept.body, "Rack battery is critically low at 18% (approximately 2 minutes remaining)");
+    DesktopMessage unplugged = desktopMessage(MonitorEvent::serverDisconnected, "Office", nullptr);
+    sayAsLocalDevice(MonitorEvent::serverDisconnected, "Office", unplugged);
+    QCOMPARE(unplugged.title, "🔌 USV getrennt");
 }

@@ -10,6 +10,7 @@ private Q_SLOTS:
     void statusChangesBecomeEvents_data();
     void statusChangesBecomeEvents();
     void eventsReadTheirTextsFromOneTable();
+    void theDesktopHearsTheUsersLanguageAndTheRecordEnglish();
     void trayShowsThePreferredOrMostUrgentServer_data();
     void trayShowsThePreferredOrMostUrgentServer();
 };
