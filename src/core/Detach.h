@@ -2,18 +2,19 @@
 
 #include <exception>
 #include <QCoroTask>
+#include <QLatin1String>
 #include <QString>
 
 namespace detail {
 void logDetachedFailure(const QString& what, std::exception_ptr error);
 
 template <typename T>
-QCoro::Task<void> runDetached(QCoro::Task<T> task, QString what)
+QCoro::Task<void> runDetached(QCoro::Task<T> task, QLatin1String what, QString subject)
 {
     try {
         co_await task;
     } catch (...) {
-        logDetachedFailure(what, std::current_exception());
+        logDetachedFailure(what + subject, std::current_exception());
     }
 }
 } // namespace detail
@@ -24,5 +25,13 @@ QCoro::Task<void> runDetached(QCoro::Task<T> task, QString what)
 template <typename T>
 void detach(QCoro::Task<T> task, QString what)
 {
-    detail::runDetached(std::move(task), std::move(what));
+    detail::runDetached(std::move(task), QLatin1String(), std::move(what));
+}
+
+// The same for work started again and again (every poll): what was running is said as `what`
+// followed by `subject` ("Poll of " and the UPS), put together only if it fails.
+template <typename T>
+void detach(QCoro::Task<T> task, QLatin1String what, QString subject)
+{
+    detail::runDetached(std::move(task), what, std::move(subject));
 }

@@ -24,11 +24,11 @@ std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTS
     if (state != DataState::Live || !server.isEnabled() || !server.powersThisComputer() || !status.upsStatus()) {
         return std::nullopt;
     }
-    const QStringList flags = status.upsStatus()->split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (flags.contains(QLatin1String("FSD"))) {
+    const QStringView flags(*status.upsStatus());
+    if (hasStatusFlag(flags, QLatin1String("FSD"))) {
         return CriticalReason::forcedShutdown;
     }
-    if (flags.contains(QLatin1String("OB")) && flags.contains(QLatin1String("LB"))) {
+    if (hasStatusFlag(flags, QLatin1String("OB")) && hasStatusFlag(flags, QLatin1String("LB"))) {
         return CriticalReason::criticalBattery;
     }
     return std::nullopt;

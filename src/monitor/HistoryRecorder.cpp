@@ -53,7 +53,7 @@ QString readingsText(const UPSStatus& status)
 
 bool isOnBattery(const UPSStatus& status)
 {
-    return status.upsStatus() && status.upsStatus()->split(QLatin1Char(' ')).contains(QStringLiteral("OB"));
+    return hasStatusFlag(status.upsStatus(), QLatin1String("OB"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ void ServerListings::listDue(const QList<NUTClient*>& connected)
             continue;
         }
         askedAt_.insert(address, now);
-        detach(list(address, client), QStringLiteral("Listing the UPSes of ") + client->host());
+        detach(list(address, client), QLatin1String("Listing the UPSes of "), client->host());
     }
 }
 

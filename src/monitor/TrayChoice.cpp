@@ -1,12 +1,14 @@
 #include "monitor/TrayChoice.h"
 
+#include "nut/StatusWords.h"
+
 #include <tuple>
 
 namespace {
 
 bool hasFlag(const UPSStatus& status, QLatin1String flag)
 {
-    return status.upsStatus() && status.upsStatus()->split(QLatin1Char(' ')).contains(flag);
+    return hasStatusFlag(status.upsStatus(), flag);
 }
 
 } // namespace

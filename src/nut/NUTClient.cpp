@@ -239,7 +239,7 @@ void NUTClient::onPollDue()
         stopUpdates();
         return;
     }
-    detach(pollTick(), QStringLiteral("Poll of ") + upsName_);
+    detach(pollTick(), QLatin1String("Poll of "), upsName_);
 }
 
 QCoro::Task<void> NUTClient::pollTick()
@@ -316,7 +316,7 @@ void NUTClient::probeAnswered(const QString& reply)
     if (!status || *status == QLatin1String("WAIT") || currentStatus_->upsStatus() == *status) {
         return;
     }
-    detach(pollTick(), QStringLiteral("Poll of ") + upsName_);
+    detach(pollTick(), QLatin1String("Poll of "), upsName_);
 }
 
 QCoro::Task<void> NUTClient::probeTick()

@@ -201,6 +201,18 @@ VarTokens tokenizeVarLine(QStringView rest)
     return tokens;
 }
 
+// A line without its line feed and a carriage return before it.
+QStringView withoutLineEnd(QStringView line)
+{
+    if (line.endsWith(QLatin1Char('\n'))) {
+        line.chop(1);
+    }
+    if (line.endsWith(QLatin1Char('\r'))) {
+        line.chop(1);
+    }
+    return line;
+}
+
 bool isPlainKey(const QString& key)
 {
     for (const QChar c : key) {
@@ -244,9 +256,17 @@ QString quoteArgument(const QString& argument)
 
 QString commandLine(const QString& verb, const QStringList& arguments)
 {
-    QString line = verb;
+    // In one piece where no argument is quoted: every poll and probe makes one.
+    qsizetype size = verb.size();
     for (const QString& argument : arguments) {
-        line += QLatin1Char(' ') + quoteArgument(argument);
+        size += 1 + argument.size();
+    }
+    QString line;
+    line.reserve(size);
+    line += verb;
+    for (const QString& argument : arguments) {
+        line += QLatin1Char(' ');
+        line += quoteArgument(argument);
     }
     return line;
 }
@@ -334,14 +354,8 @@ bool looksLikeColonFormat(const QString& reply)
 
 QStringList lineWords(QStringView line)
 {
-    if (line.endsWith(QLatin1Char('\n'))) {
-        line.chop(1);
-    }
-    if (line.endsWith(QLatin1Char('\r'))) {
-        line.chop(1);
-    }
     QStringList words;
-    for (const VarToken& token : tokenizeVarLine(line)) {
+    for (const VarToken& token : tokenizeVarLine(withoutLineEnd(line))) {
         words << token.text().toString();
     }
     return words;
@@ -378,39 +392,52 @@ QString quoteForReason(QStringView line)
     return QLatin1Char('"') + text + (line.size() > shown ? QStringLiteral("…\"") : QStringLiteral("\""));
 }
 
-namespace {
-
-bool startsWithWords(const QStringList& words, const QStringList& prefix)
-{
-    if (words.size() < prefix.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
-        if (words.at(i) != prefix.at(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 void checkListReply(const QString& reply, const QString& command)
 {
-    const QStringList asked = lineWords(command); // LIST <kind> [<ups> ...]
-    if (asked.size() < 2 || asked.first() != QLatin1String("LIST")) {
+    // Every poll goes through here: the words stay views into the texts, and strings are only
+    // built for the text of a failure.
+    const VarTokens asked = tokenizeVarLine(withoutLineEnd(command)); // LIST <kind> [<ups> ...]
+    if (asked.size() < 2 || asked.first().text() != QLatin1String("LIST")) {
         throw NUTClientError::invalidArgument(QStringLiteral("not a LIST command: ") + command);
     }
-    const QStringList begin = QStringList{QStringLiteral("BEGIN")} + asked;
-    const QStringList end = QStringList{QStringLiteral("END")} + asked;
-    const QStringList item = asked.mid(1); // VAR <ups>, UPS, CMD <ups>, ENUM <ups> <var>, ...
+    // "<lead> LIST ...", or from the kind on ("VAR <ups>", "UPS", "ENUM <ups> <var>", ...).
+    auto askedText = [&](const char* lead) {
+        QStringList words;
+        if (lead) {
+            words << QLatin1String(lead);
+        }
+        for (qsizetype i = lead ? 0 : 1; i < asked.size(); ++i) {
+            words << asked[i].text().toString();
+        }
+        return words.join(u' ');
+    };
+    // Whether `words` are `lead` and the command's words (`from` the first on), and no more
+    // unless `more`.
+    auto matches = [&](const VarTokens& words, const char* lead, qsizetype from, bool more) {
+        const qsizetype offset = lead ? 1 : 0;
+        const qsizetype wanted = offset + asked.size() - from;
+        if (words.size() < wanted || (!more && words.size() != wanted) ||
+            (lead && words.first().text() != QLatin1String(lead))) {
+            return false;
+        }
+        for (qsizetype i = from; i < asked.size(); ++i) {
+            if (words[offset + i - from].text() != asked[i].text()) {
+                return false;
+            }
+        }
+        return true;
+    };
     enum class Expect { Begin, Item, Nothing } expect = Expect::Begin;
     auto broken = [](const QString& what, QStringView line) {
         return NUTClientError::invalidResponse(what + QStringLiteral(": ") + quoteForReason(line));
     };
     // An item line begins with the item's words as they are written: a long list is checked
     // without splitting each of its lines into words.
-    const QString itemStart = item.join(u' ') + u' ';
+    QString itemStart;
+    for (qsizetype i = 1; i < asked.size(); ++i) {
+        itemStart += asked[i].text();
+        itemStart += u' ';
+    }
     std::optional<NUTClientError> failure;
     forEachLine(reply, [&](QStringView line) {
         if (failure) {
@@ -420,25 +447,25 @@ void checkListReply(const QString& reply, const QString& command)
             !line.mid(itemStart.size()).trimmed().isEmpty()) {
             return;
         }
-        const QStringList words = lineWords(line);
+        const VarTokens words = tokenizeVarLine(line);
         switch (expect) {
         case Expect::Begin:
             // By the rule errorCode keeps (the line's own text begins with ERR): a line whose
             // quotes only join up to "ERR" is no error, and no list either.
             if (line.trimmed().startsWith(QLatin1String("ERR")) && !words.isEmpty() &&
-                words.first() == QLatin1String("ERR")) {
+                words.first().text() == QLatin1String("ERR")) {
                 expect = Expect::Nothing; // an ERR line is the whole reply
-            } else if (words == begin) {
+            } else if (matches(words, "BEGIN", 0, false)) {
                 expect = Expect::Item;
             } else {
-                failure = broken(QStringLiteral("Reply does not begin with \"%1\"").arg(begin.join(u' ')), line);
+                failure = broken(QStringLiteral("Reply does not begin with \"%1\"").arg(askedText("BEGIN")), line);
             }
             return;
         case Expect::Item:
-            if (words == end) {
+            if (matches(words, "END", 0, false)) {
                 expect = Expect::Nothing;
-            } else if (words.size() <= item.size() || !startsWithWords(words, item)) {
-                failure = broken(QStringLiteral("Line not about \"%1\"").arg(item.join(u' ')), line);
+            } else if (words.size() <= asked.size() - 1 || !matches(words, nullptr, 1, true)) {
+                failure = broken(QStringLiteral("Line not about \"%1\"").arg(askedText(nullptr)), line);
             }
             return;
         case Expect::Nothing:
@@ -455,7 +482,7 @@ void checkListReply(const QString& reply, const QString& command)
         throw broken(QStringLiteral("Data after the end of the reply"), unfinished);
     }
     if (expect != Expect::Nothing) {
-        throw NUTClientError::invalidResponse(QStringLiteral("Reply without \"%1\"").arg(end.join(u' ')));
+        throw NUTClientError::invalidResponse(QStringLiteral("Reply without \"%1\"").arg(askedText("END")));
     }
 }
 
@@ -464,14 +491,14 @@ std::optional<QString> getVarValue(const QString& reply, const QString& ups, con
     if (errorCode(reply)) {
         return std::nullopt;
     }
-    const QStringList words = lineWords(reply);
+    const VarTokens words = tokenizeVarLine(withoutLineEnd(reply));
     // An empty value ("") leaves no word of its own.
-    if (words.size() < 3 || words.size() > 4 || words.at(0) != QLatin1String("VAR") || words.at(1) != ups ||
-        words.at(2) != variable) {
+    if (words.size() < 3 || words.size() > 4 || words[0].text() != QLatin1String("VAR") || words[1].text() != ups ||
+        words[2].text() != variable) {
         throw NUTClientError::invalidResponse(QStringLiteral("Reply not about \"%1 %2\": %3")
                                                   .arg(ups, variable, quoteForReason(QStringView(reply).trimmed())));
     }
-    return words.value(3);
+    return words.size() == 4 ? words[3].text().toString() : QString();
 }
 
 } // namespace NutProtocol

@@ -106,7 +106,10 @@ NutSession::NutSession(QString host, quint16 port, std::optional<QString> userna
                        TlsPolicy tls, Timing timing)
     : host_(std::move(host)), port_(port), username_(std::move(username)), password_(std::move(password)),
       tlsPolicy_(std::move(tls)), timing_(timing)
-{}
+{
+    hostPortText_ = host_.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2").arg(host_).arg(port_)
+                                                     : QStringLiteral("%1:%2").arg(host_).arg(port_);
+}
 
 NutSession::~NutSession()
 {
@@ -353,12 +356,6 @@ void NutSession::closeWithLogout()
     }
     isConnected_ = false;
     wakeEveryTurn();
-}
-
-QString NutSession::hostPortText() const
-{
-    return host_.contains(QLatin1Char(':')) ? QStringLiteral("[%1]:%2").arg(host_).arg(port_)
-                                            : QStringLiteral("%1:%2").arg(host_).arg(port_);
 }
 
 QStringList NutSession::secrets() const

@@ -100,7 +100,7 @@ public:
     // What no text built from a server's words may show: the password.
     QStringList secrets() const;
     // "host:port" ("[v6]:port"), as log lines name the server.
-    QString hostPortText() const;
+    const QString& hostPortText() const { return hostPortText_; }
 
 Q_SIGNALS:
     // A state change of the connection, after the session has taken it in.
@@ -123,6 +123,7 @@ private:
 
     QString host_;
     quint16 port_;
+    QString hostPortText_;
     std::optional<QString> username_;
     std::optional<QString> password_;
     TlsPolicy tlsPolicy_;

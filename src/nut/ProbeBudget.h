@@ -31,12 +31,17 @@ public:
     void leaveRound() { rounds_ = std::max(0, rounds_ - 1); }
     int rounds() const { return rounds_; }
 
-    // How long each member waits between two of its probes.
+    // How long each member waits between two of its probes: the budget's share, rounded up to a
+    // whole number of shortest periods. The periods in use stay few (each is a grid and a timer)
+    // while a thousand servers join one by one, each changing the share a little.
     std::chrono::milliseconds period() const
     {
-        const std::chrono::milliseconds byProbes(static_cast<long long>(members_) * 1000 / maxPerSecond_);
-        const std::chrono::milliseconds byRounds(static_cast<long long>(rounds_) * 1000 / maxRoundsPerSecond_);
-        return std::max({shortestPeriod_, byProbes, byRounds});
+        using std::chrono::milliseconds;
+        const milliseconds byProbes(static_cast<long long>(members_) * 1000 / maxPerSecond_);
+        const milliseconds byRounds(static_cast<long long>(rounds_) * 1000 / maxRoundsPerSecond_);
+        const milliseconds share = std::max({shortestPeriod_, byProbes, byRounds});
+        const milliseconds step = std::max(shortestPeriod_, milliseconds(1));
+        return (share + step - milliseconds(1)) / step * step;
     }
 
 private:

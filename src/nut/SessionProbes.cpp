@@ -60,7 +60,7 @@ void SessionProbes::schedule()
 void SessionProbes::onDue()
 {
     schedule(); // a period that follows the UPSes sharing the budget
-    detach(probeRound(), QStringLiteral("Probes of ") + session_.hostPortText());
+    detach(probeRound(), QLatin1String("Probes of "), session_.hostPortText());
 }
 
 QCoro::Task<void> SessionProbes::probeRound()

@@ -12,7 +12,17 @@ QStringList statusFlags(const QString& upsStatus)
 
 bool hasStatusFlag(const std::optional<QString>& upsStatus, QLatin1String flag)
 {
-    return upsStatus && statusFlags(*upsStatus).contains(flag);
+    return upsStatus && hasStatusFlag(QStringView(*upsStatus), flag);
+}
+
+bool hasStatusFlag(QStringView upsStatus, QLatin1String flag)
+{
+    for (const QStringView word : upsStatus.tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == flag) {
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {

@@ -4,11 +4,18 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The flags of a NUT ups.status are whole words: "OB DISCHRG" is on battery and discharging, never
 // charging, although "CHRG" is part of "DISCHRG".
 QStringList statusFlags(const QString& upsStatus);
 bool hasStatusFlag(const std::optional<QString>& upsStatus, QLatin1String flag);
+// The same without copying a word: every status of every poll is looked at this way.
+bool hasStatusFlag(QStringView upsStatus, QLatin1String flag);
+inline bool hasStatusFlag(const QString& upsStatus, QLatin1String flag)
+{
+    return hasStatusFlag(QStringView(upsStatus), flag);
+}
 
 // ups.status in the user's words and language, for every place that shows it (the tray, the
 // status cards, the rule test): "On battery, discharging", "Online, charging", "On battery, low

@@ -79,16 +79,22 @@ void MetricStats::combine(const MetricStats& other)
 
 int flagSeverity(const QString& status)
 {
-    const QStringList flags = status.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (flags.contains(QStringLiteral("FSD"))) {
-        return 4;
+    // Every sample of every UPS: the words stay views into the status.
+    bool onBattery = false;
+    bool low = false;
+    bool trouble = false;
+    for (const QStringView flag : QStringView(status).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (flag == QLatin1String("FSD")) {
+            return 4;
+        }
+        onBattery = onBattery || flag == QLatin1String("OB");
+        low = low || flag == QLatin1String("LB");
+        trouble = trouble ||
+                  (flag != QLatin1String("OL") && flag != QLatin1String("CHRG") && flag != QLatin1String("DISCHRG"));
     }
-    if (flags.contains(QStringLiteral("OB"))) {
-        return flags.contains(QStringLiteral("LB")) ? 3 : 2;
+    if (onBattery) {
+        return low ? 3 : 2;
     }
-    const bool trouble = std::any_of(flags.begin(), flags.end(), [](const QString& flag) {
-        return flag != QStringLiteral("OL") && flag != QStringLiteral("CHRG") && flag != QStringLiteral("DISCHRG");
-    });
     return trouble ? 1 : 0;
 }
 

@@ -428,9 +428,12 @@ void ExchangeTest::probeBudgetSpreadsProbesOverManyClients_data()
     QTest::addColumn<int>("periodMs");
     QTest::newRow("one") << 1 << 1 << 250;
     QTest::newRow("twenty-five servers") << 25 << 25 << 250;
+    QTest::newRow("twenty-six servers") << 26 << 26 << 500;
     QTest::newRow("fifty servers") << 50 << 50 << 500;
+    QTest::newRow("101 servers") << 101 << 101 << 1250;
     QTest::newRow("250 UPSes on one server") << 250 << 1 << 250;
     QTest::newRow("1000 UPSes on ten servers") << 1000 << 10 << 1000;
+    QTest::newRow("999 servers") << 999 << 999 << 10000;
     QTest::newRow("1000 servers") << 1000 << 1000 << 10000;
 }
 
