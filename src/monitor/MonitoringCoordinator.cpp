@@ -238,6 +238,8 @@ QCoro::Task<void> MonitoringCoordinator::refresh()
 // rules decided on it, so nothing waits for the next tick.
 void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSStatus& published)
 {
+    // The client names its statuses after the record already: this is the client's snapshot,
+    // shared, unless the record was renamed meanwhile.
     UPSStatus status = published;
     const NUTServer* server = context_.server(serverId);
     status.setServerName(server ? server->name() : Record::uuidText(serverId));
@@ -259,9 +261,7 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
         return;
     }
     // The same readings at a later time change nothing the tray shows until the next tick.
-    UPSStatus sameTime = *previous;
-    sameTime.setLastUpdated(status.lastUpdated());
-    if (sameTime == status) {
+    if (previous->sameReadings(status)) {
         return;
     }
     QList<MonitorEvent> events = ::powerEvents(*previous, status);

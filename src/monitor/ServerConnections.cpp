@@ -225,6 +225,7 @@ QCoro::Task<bool> ServerConnections::connectServer(QUuid serverId)
     // The attempts after the first of an outage are quiet; their failures were said once.
     client->setLogsConnectionStates(!retrying && state.failures.incidents == 0);
     client->setClock(clock_);
+    client->setServerName(server->name());
     client->setLogsIn(server->powersThisComputer());
     if (!server->powersThisComputer()) {
         client->useSession(sharedSession(*endpoint));

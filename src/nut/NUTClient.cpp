@@ -176,7 +176,18 @@ QCoro::Task<void> NUTClient::updateStatus()
     sinceFullPoll_.start();
     try {
         const QString command = NutProtocol::commandLine(QStringLiteral("LIST VAR"), QStringList(upsName_));
-        const QString reply = co_await exchange(command, NutSession::ReplyKind::List);
+        // The session's exchange itself, without the frame of exchange(): every poll comes here.
+        QString reply;
+        {
+            const QPointer<NutSession> session = session_.get();
+            ++exchangesInFlight_;
+            const auto done = qScopeGuard([self] {
+                if (self) {
+                    --self->exchangesInFlight_;
+                }
+            });
+            reply = co_await session->exchange(command, NutSession::ReplyKind::List);
+        }
         if (!self) {
             throw NUTClientError::notConnected();
         }
@@ -185,6 +196,9 @@ QCoro::Task<void> NUTClient::updateStatus()
         // no fresh data, like DATA-STALE, and not a status to replace the last real one with.
         if (status.upsStatus() == QLatin1String("WAIT")) {
             throw NUTClientError::dataStale();
+        }
+        if (!serverName_.isEmpty()) {
+            status.setServerName(serverName_);
         }
         updateInFlight_ = false;
         lastUpdateError_.reset();

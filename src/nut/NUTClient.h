@@ -95,6 +95,9 @@ public:
     // What the last connection did about TLS, in lines for reports: the session, the certificate
     // and why it was refused. Empty when TLS is off.
     QString tlsSummary() const;
+    // The name of the record this client watches, given to every status it reads: the monitor
+    // then shares the client's snapshot instead of copying it to name it.
+    void setServerName(QString name) { serverName_ = std::move(name); }
     // Where statuses and the connection analysis take the time from (the system's by default).
     void setClock(const Clock& clock) { clock_ = &clock; }
     // A new period for full polls; a running poll timer takes it at once.
@@ -194,6 +197,7 @@ private:
     QString host_;
     quint16 port_;
     QString upsName_;
+    QString serverName_;
     std::optional<QString> username_;
     std::optional<QString> password_;
     bool polling_ = false;

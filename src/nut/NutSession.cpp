@@ -394,6 +394,15 @@ QCoro::Task<QStringList> NutSession::exchangeLines(QStringList commands)
     return converse(std::move(commands), ReplyKind::SingleLine);
 }
 
+// What one exchange keeps of its reply between two reads.
+struct NutSession::ReplyState
+{
+    QStringList lines;      // one-line replies read so far
+    ListReplyReader reader; // a list reply's bytes so far
+};
+
+// Only what must outlive a wait lives in the coroutine's frame: the steps between two waits are
+// plain functions, so the frame of every exchange in flight stays small.
 QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind kind)
 {
     QPointer<NutSession> self(this);
@@ -401,31 +410,37 @@ QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind ki
     if (!connection) {
         throw NUTClientError::notConnected();
     }
-    Q_ASSERT(!commands.isEmpty() && (kind == ReplyKind::SingleLine || commands.size() == 1));
-    QByteArray line;
-    for (const QString& command : std::as_const(commands)) {
-        NutProtocol::checkCommandText(command);
-        line += command.toUtf8() + '\n';
-    }
+    sendRequest(*connection, commands);
     const QDeadlineTimer deadline(timing_.exchangeTimeout);
-
-    auto failure = [&]() -> NUTClientError {
-        if (!self || !connection || self->connection_ != connection) {
-            return NUTClientError::notConnected();
+    Turn turn(self, connection);
+    if (!turn.isServed()) {
+        co_await waitForTurn(self, connection, turn, deadline);
+    }
+    ReplyState state;
+    for (;;) {
+        if (std::optional<QStringList> replies = readReply(*connection, turn, state, commands, kind, deadline)) {
+            co_return std::move(*replies);
         }
-        return NUTClientError::connectionFailed(connection->errorText());
-    };
-    // After a wait (for news, for the turn): the session and its connection may have gone meanwhile.
-    auto checkStillThere = [&] {
+        co_await connection->nextActivity(deadline);
+        // The session and its connection may have gone meanwhile.
         if (!self || !connection) {
             throw NUTClientError::notConnected();
         }
-    };
+    }
+}
 
+void NutSession::sendRequest(TcpConnection& connection, const QStringList& commands)
+{
+    Q_ASSERT(!commands.isEmpty());
+    QByteArray line;
+    for (const QString& command : commands) {
+        NutProtocol::checkCommandText(command);
+        line += command.toUtf8() + '\n';
+    }
     // upsd says nothing unasked: bytes waiting while no request is out are not a reply to
     // anything, and a conversation that has them cannot be trusted.
-    if (pending_ == 0 && connection->bytesAvailable() > 0) {
-        const QByteArray stray = connection->takeAll();
+    if (pending_ == 0 && connection.bytesAvailable() > 0) {
+        const QByteArray stray = connection.takeAll();
         const NUTClientError error =
             NUTClientError::invalidResponse(QStringLiteral("Unrequested data from the server: ") +
                                             NutProtocol::quoteForReason(QString::fromUtf8(stray)))
@@ -433,20 +448,14 @@ QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind ki
         drop(error.localizedDescription());
         throw error;
     }
-    if (!connection->send(line)) {
-        throw failure();
+    if (!connection.send(line)) {
+        throw connectionFailure(connection);
     }
-    Turn turn(self, connection);
-    // A reply that never came may still come, late, and be taken for the answer to a later
-    // request; a connection that went silent (a router that forgot it) never recovers. Either
-    // way it goes.
-    auto timedOut = [&] {
-        if (self) {
-            self->drop(QStringLiteral("No reply within %1 s").arg(double(timing_.exchangeTimeout.count()) / 1000));
-        }
-        return NUTClientError::timeout();
-    };
+}
 
+QCoro::Task<void> NutSession::waitForTurn(QPointer<NutSession> self, QPointer<TcpConnection> connection,
+                                          const Turn& turn, QDeadlineTimer deadline)
+{
     while (!turn.isServed()) {
         WakeRelay waiter;
         turnWaiters_.insert(turn.ticket(), &waiter);
@@ -454,123 +463,141 @@ QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind ki
         if (self) {
             self->turnWaiters_.remove(turn.ticket());
         }
-        checkStillThere();
+        if (!self || !connection) {
+            throw NUTClientError::notConnected();
+        }
         if (connection->state() != TcpConnection::State::Ready) {
-            throw failure();
+            throw connectionFailure(*connection);
         }
         if (!turn.isServed() && deadline.hasExpired()) {
             throw timedOut();
         }
     }
+}
 
+NUTClientError NutSession::connectionFailure(const TcpConnection& connection) const
+{
+    if (connection_ != &connection) {
+        return NUTClientError::notConnected();
+    }
+    return NUTClientError::connectionFailed(connection.errorText());
+}
+
+// A reply that never came may still come, late, and be taken for the answer to a later request;
+// a connection that went silent (a router that forgot it) never recovers. Either way it goes.
+NUTClientError NutSession::timedOut()
+{
+    drop(QStringLiteral("No reply within %1 s").arg(double(timing_.exchangeTimeout.count()) / 1000));
+    return NUTClientError::timeout();
+}
+
+// What the server sent cannot be a reply to what we asked: the conversation is out of step and
+// the connection goes, so nothing it says later is taken for a reply either.
+NUTClientError NutSession::brokenConversation(const NUTClientError& quoting)
+{
+    const NUTClientError error = quoting.redacted(secrets());
+    drop(error.localizedDescription());
+    return error;
+}
+
+std::optional<QStringList> NutSession::readReply(TcpConnection& connection, Turn& turn, ReplyState& state,
+                                                 const QStringList& commands, ReplyKind kind,
+                                                 const QDeadlineTimer& deadline)
+{
     // The peer closed before the reply was whole: what arrived is not a reply.
-    auto cutOff = [&](bool anyBytes) {
+    auto cutOff = [](bool anyBytes) {
         return NUTClientError::invalidResponse(anyBytes
                                                    ? QStringLiteral("Connection closed before the end of the reply")
                                                    : QStringLiteral("No data received"));
     };
-    // What the server sent cannot be a reply to what we asked: the conversation is out of step
-    // and the connection goes, so nothing it says later is taken for a reply either.
-    auto brokenConversation = [&](const NUTClientError& quoting) {
-        const NUTClientError error = quoting.redacted(self ? self->secrets() : QStringList());
-        if (self) {
-            self->drop(error.localizedDescription());
-        }
-        return error;
+    auto tooLong = [this](const char* what, qsizetype limit) {
+        return brokenConversation(NUTClientError::invalidResponse(tooLongText(what, limit)));
     };
-    auto tooLong = [&](const QString& what) { return brokenConversation(NUTClientError::invalidResponse(what)); };
 
     if (kind == ReplyKind::SingleLine) {
-        QStringList replies;
         for (;;) {
-            const QByteArray reply = connection->takeLine();
-            if (!reply.isEmpty()) {
-                if (replies.size() + 1 == commands.size()) {
-                    turn.replyRead();
-                }
-                if (reply.size() > maxReplyLineBytes + 1) {
-                    throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
-                }
-                lastReply_.start();
-                const std::optional<QString> text = decodeStrictUtf8(reply);
-                if (!text) {
-                    throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
-                }
-                replies << *text;
-                if (replies.size() == commands.size()) {
-                    co_return replies;
-                }
-                continue;
-            }
-            // No line feed in all that is buffered: it is one line, still growing.
-            if (connection->bytesAvailable() > maxReplyLineBytes) {
-                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
-            }
-            if (connection->peerClosed()) {
-                throw cutOff(connection->bytesAvailable() > 0);
-            }
-            if (connection->hasReadError()) {
-                throw failure();
-            }
-            if (deadline.hasExpired()) {
-                throw timedOut();
-            }
-            co_await connection->nextActivity(deadline);
-            checkStillThere();
-        }
-    }
-
-    // Read until the reply is whole, however many reads that takes; the deadline and the size
-    // limits bound it.
-    ListReplyReader reader;
-    for (;;) {
-        if (connection->bytesAvailable() > 0) {
-            qsizetype used = 0;
-            const ListReplyReader::Progress progress = reader.append(connection->peekAll(), &used);
-            connection->discard(used);
-            switch (progress) {
-            case ListReplyReader::Progress::Complete: {
-                turn.replyRead();
-                lastReply_.start();
-                // With no request after this one, whatever came with the last line can be no
-                // reply: it goes with this one, so the check refuses it.
-                QByteArray bytes = reader.reply();
-                if (pending_ == 1 && connection->bytesAvailable() > 0) {
-                    bytes += connection->takeAll();
-                }
-                // Decoded once, as a whole, so a character split between two reads stays intact.
-                const QString reply = QString::fromUtf8(bytes);
-                try {
-                    NutProtocol::checkListReply(reply, commands.first());
-                } catch (const NUTClientError& error) {
-                    throw brokenConversation(error);
-                }
-                co_return QStringList{reply};
-            }
-            case ListReplyReader::Progress::LineTooLong:
-                throw tooLong(tooLongText("Reply line", maxReplyLineBytes));
-            case ListReplyReader::Progress::ReplyTooLong:
-                throw tooLong(tooLongText("List reply", maxListReplyBytes));
-            case ListReplyReader::Progress::Incomplete:
+            const QByteArray reply = connection.takeLine();
+            if (reply.isEmpty()) {
                 break;
             }
-            continue;
+            if (state.lines.size() + 1 == commands.size()) {
+                turn.replyRead();
+            }
+            if (reply.size() > maxReplyLineBytes + 1) {
+                throw tooLong("Reply line", maxReplyLineBytes);
+            }
+            lastReply_.start();
+            const std::optional<QString> text = decodeStrictUtf8(reply);
+            if (!text) {
+                throw NUTClientError::invalidResponse(QStringLiteral("No data received"));
+            }
+            state.lines << *text;
+            if (state.lines.size() == commands.size()) {
+                return std::move(state.lines);
+            }
         }
-        if (connection->peerClosed()) {
-            throw cutOff(!reader.reply().isEmpty());
+        // No line feed in all that is buffered: it is one line, still growing.
+        if (connection.bytesAvailable() > maxReplyLineBytes) {
+            throw tooLong("Reply line", maxReplyLineBytes);
         }
-        if (connection->hasReadError()) {
-            throw failure();
+        if (connection.peerClosed()) {
+            throw cutOff(connection.bytesAvailable() > 0);
+        }
+        if (connection.hasReadError()) {
+            throw connectionFailure(connection);
         }
         if (deadline.hasExpired()) {
             throw timedOut();
         }
-        // Part of the reply is in and the rest may be held back for our ACK (see
-        // requestQuickAck): the ACK goes now. Before the first bytes there is nothing to hurry.
-        if (!reader.reply().isEmpty()) {
-            connection->requestQuickAck();
-        }
-        co_await connection->nextActivity(deadline);
-        checkStillThere();
+        return std::nullopt;
     }
+
+    // Read until the reply is whole, however many reads that takes; the deadline and the size
+    // limits bound it.
+    if (connection.bytesAvailable() > 0) {
+        qsizetype used = 0;
+        const ListReplyReader::Progress progress = state.reader.append(connection.peekAll(), &used);
+        connection.discard(used);
+        switch (progress) {
+        case ListReplyReader::Progress::Complete: {
+            turn.replyRead();
+            lastReply_.start();
+            // With no request after this one, whatever came with the last line can be no
+            // reply: it goes with this one, so the check refuses it.
+            QByteArray bytes = state.reader.reply();
+            if (pending_ == 1 && connection.bytesAvailable() > 0) {
+                bytes += connection.takeAll();
+            }
+            // Decoded once, as a whole, so a character split between two reads stays intact.
+            const QString reply = QString::fromUtf8(bytes);
+            try {
+                NutProtocol::checkListReply(reply, commands.first());
+            } catch (const NUTClientError& error) {
+                throw brokenConversation(error);
+            }
+            return QStringList{reply};
+        }
+        case ListReplyReader::Progress::LineTooLong:
+            throw tooLong("Reply line", maxReplyLineBytes);
+        case ListReplyReader::Progress::ReplyTooLong:
+            throw tooLong("List reply", maxListReplyBytes);
+        case ListReplyReader::Progress::Incomplete:
+            break; // every byte buffered was taken
+        }
+    }
+    if (connection.peerClosed()) {
+        throw cutOff(!state.reader.reply().isEmpty());
+    }
+    if (connection.hasReadError()) {
+        throw connectionFailure(connection);
+    }
+    if (deadline.hasExpired()) {
+        throw timedOut();
+    }
+    // Part of the reply is in and the rest may be held back for our ACK (see requestQuickAck):
+    // the ACK goes now. Before the first bytes there is nothing to hurry.
+    if (!state.reader.reply().isEmpty()) {
+        connection.requestQuickAck();
+    }
+    return std::nullopt;
 }

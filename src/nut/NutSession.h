@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -112,7 +113,20 @@ private:
     enum class Phase { Fresh, Opening, Open, OpeningFailed };
     class Turn;
 
+    struct ReplyState;
+
     QCoro::Task<QStringList> converse(QStringList commands, ReplyKind kind);
+    // The steps of an exchange: the request sent; its turn awaited behind the requests before it;
+    // what has arrived of its reply read (the replies once whole, nothing while more must come).
+    void sendRequest(TcpConnection& connection, const QStringList& commands);
+    QCoro::Task<void> waitForTurn(QPointer<NutSession> self, QPointer<TcpConnection> connection, const Turn& turn,
+                                  QDeadlineTimer deadline);
+    std::optional<QStringList> readReply(TcpConnection& connection, Turn& turn, ReplyState& state,
+                                         const QStringList& commands, ReplyKind kind, const QDeadlineTimer& deadline);
+    // The failures an exchange ends with; the last two drop the connection.
+    NUTClientError connectionFailure(const TcpConnection& connection) const;
+    NUTClientError timedOut();
+    NUTClientError brokenConversation(const NUTClientError& quoting);
     QCoro::Task<void> openConnection(std::chrono::milliseconds budget, QString failureText);
     QCoro::Task<void> negotiateTls();
     NUTClientError refuseTls(const QString& reason);

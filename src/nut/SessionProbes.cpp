@@ -65,7 +65,8 @@ void SessionProbes::onDue()
 
 QCoro::Task<void> SessionProbes::probeRound()
 {
-    QPointer<SessionProbes> self(this);
+    // The probes are part of their session, and go with it.
+    QPointer<NutSession> self(&session_);
     // A round never waits behind the last one: the next comes soon enough.
     if (roundInFlight_ || !budget_ || !session_.isUsable()) {
         co_return;

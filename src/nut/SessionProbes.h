@@ -6,7 +6,6 @@
 #include <chrono>
 #include <QCoroTask>
 #include <QList>
-#include <QObject>
 #include <QString>
 
 class NutSession;
@@ -35,15 +34,16 @@ protected:
 // A session with a UPS that powers this computer probes as often as the budget allows (four
 // times a second with a few servers); one whose UPSes are only watched, once a second at most:
 // a power event of a watched UPS is told within a second, and an idle tray asks a quarter as often.
-class SessionProbes : public QObject
+class SessionProbes
 {
-    Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds watchedPeriod{1000};
 
     explicit SessionProbes(NutSession& session);
     // The targets must have left; the budget is not touched (it may be gone).
-    ~SessionProbes() override = default;
+    ~SessionProbes() = default;
+    SessionProbes(const SessionProbes&) = delete;
+    SessionProbes& operator=(const SessionProbes&) = delete;
 
     // `target` is probed within `budget` (the first target's budget is the session's) until it leaves.
     void join(ProbeTarget* target, ProbeBudget* budget);

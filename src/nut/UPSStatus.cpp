@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <locale.h>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -200,6 +201,9 @@ std::optional<QString> UPSStatus::text(Text which) const
 
 void UPSStatus::setText(Text which, std::optional<QString> value)
 {
+    if (text(which) == value) {
+        return; // a snapshot shared with others stays shared
+    }
     d.detach();
     const quint16 bit = quint16(1u << int(which));
     const qsizetype place = d->textPlace(which);
@@ -241,7 +245,7 @@ qsizetype UPSStatus::heldBytes() const
     return bytes;
 }
 
-std::optional<double> parseNutNumber(const QString& value)
+std::optional<double> parseNutNumber(QStringView value)
 {
     // A literal strtod accepts is plain ASCII and short; anything else cannot convert completely.
     char buffer[64];
@@ -266,7 +270,7 @@ std::optional<double> parseNutNumber(const QString& value)
     return number;
 }
 
-std::optional<qint64> parseNutInteger(const QString& value)
+std::optional<qint64> parseNutInteger(QStringView value)
 {
     qsizetype start = 0;
     if (!value.isEmpty() && (value.front() == QLatin1Char('+') || value.front() == QLatin1Char('-'))) {
@@ -287,8 +291,33 @@ std::optional<qint64> parseNutInteger(const QString& value)
 
 namespace {
 
+// A value found for a field: a view into the reply or the table it was read from, or a copy
+// of its own when the reply's words had to be put together.
+class FoundValue
+{
+public:
+    void set(QStringView value, bool lasting)
+    {
+        present_ = true;
+        if (lasting) {
+            view_ = value;
+            owned_.clear();
+        } else {
+            owned_ = value.toString();
+            view_ = owned_;
+        }
+    }
+    bool isPresent() const { return present_; }
+    QStringView view() const { return view_; }
+
+private:
+    bool present_ = false;
+    QStringView view_;
+    QString owned_;
+};
+
 // The values found for each field: [0] its own variable, [1] its fallback.
-using FoundValues = std::array<std::array<std::optional<QString>, 2>, std::size(fields)>;
+using FoundValues = std::array<std::array<FoundValue, 2>, std::size(fields)>;
 
 UPSStatus statusOf(const FoundValues& found, const QString& upsName, const QDateTime& readAt)
 {
@@ -296,19 +325,20 @@ UPSStatus statusOf(const FoundValues& found, const QString& upsName, const QDate
     status.setName(upsName);
     for (size_t i = 0; i < std::size(fields); ++i) {
         const FieldRef& field = fields[i];
-        const std::optional<QString>& value = found[i][0] ? found[i][0] : found[i][1];
-        if (!value) {
+        const FoundValue& value = found[i][0].isPresent() ? found[i][0] : found[i][1];
+        if (!value.isPresent()) {
             continue;
         }
+        // Only texts become strings of their own; numbers are read from the reply itself.
         switch (field.kind) {
         case Kind::Text:
-            status.setText(Text(field.index), *value);
+            status.setText(Text(field.index), value.view().toString());
             break;
         case Kind::Number:
-            status.setNumber(Number(field.index), parseNutNumber(*value));
+            status.setNumber(Number(field.index), parseNutNumber(value.view()));
             break;
         case Kind::Integer:
-            status.setBatteryRuntime(parseNutInteger(*value));
+            status.setBatteryRuntime(parseNutInteger(value.view()));
             break;
         case Kind::Name:
         case Kind::Date:
@@ -332,7 +362,7 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
             ++want;
         }
         if (want != wanted.end() && want->name == it.key()) {
-            found[want->field][want->isFallback ? 1 : 0] = it.value();
+            found[want->field][want->isFallback ? 1 : 0].set(it.value(), true);
             ++want;
         }
     }
@@ -341,16 +371,22 @@ UPSStatus UPSStatus::fromVariables(const VariableTable& variables, const QString
 
 UPSStatus UPSStatus::fromVariableLines(const QString& reply, const QString& upsName, const QDateTime& readAt)
 {
-    // One pass over the reply: only the values a field takes become strings of their own; a later
+    // One pass over the reply: only the texts a field takes become strings of their own; a later
     // line of the same variable wins, as in a table.
     FoundValues found;
     const std::vector<WantedVariable>& wanted = wantedVariables();
+    const QChar* const replyBegin = reply.constData();
+    const QChar* const replyEnd = replyBegin + reply.size();
     NutProtocol::forEachVariable(reply, [&](QStringView name, QStringView value) {
         const auto want =
             std::lower_bound(wanted.begin(), wanted.end(), name,
                              [](const WantedVariable& w, QStringView n) { return QStringView(w.name) < n; });
         if (want != wanted.end() && QStringView(want->name) == name) {
-            found[want->field][want->isFallback ? 1 : 0] = value.toString();
+            // A value put together from several words lives only as long as its line.
+            const std::less<const QChar*> before;
+            const bool inReply = value.isEmpty() ||
+                                 (!before(value.data(), replyBegin) && !before(replyEnd, value.data() + value.size()));
+            found[want->field][want->isFallback ? 1 : 0].set(value, inReply);
         }
     });
     return statusOf(found, upsName, readAt);
@@ -430,13 +466,18 @@ std::optional<UPSStatus> UPSStatus::fromJson(const QJsonObject& object)
 
 bool UPSStatus::operator==(const UPSStatus& other) const
 {
+    return d == other.d || (d->lastUpdated == other.d->lastUpdated && sameReadings(other));
+}
+
+bool UPSStatus::sameReadings(const UPSStatus& other) const
+{
     if (d == other.d) {
         return true;
     }
     const Data& a = *d;
     const Data& b = *other.d;
     if (a.numbersPresent != b.numbersPresent || a.textsPresent != b.textsPresent || a.texts != b.texts ||
-        a.name != b.name || batteryRuntime() != other.batteryRuntime() || a.lastUpdated != b.lastUpdated) {
+        a.name != b.name || batteryRuntime() != other.batteryRuntime()) {
         return false;
     }
     // As optionals compare: a NaN reading equals nothing, not even itself.

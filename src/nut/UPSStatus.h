@@ -151,6 +151,8 @@ public:
     static std::optional<UPSStatus> fromJson(const QJsonObject& object);
 
     bool operator==(const UPSStatus& other) const;
+    // Equal but perhaps for the moment they describe: the same readings read again.
+    bool sameReadings(const UPSStatus& other) const;
 
     // The bytes one snapshot holds, whoever shares it (for the benchmarks).
     qsizetype heldBytes() const;
@@ -162,6 +164,6 @@ private:
 
 // A complete C-locale floating-point literal as strtod reads it (including hex, inf and nan),
 // with no surrounding white space.
-std::optional<double> parseNutNumber(const QString& value);
+std::optional<double> parseNutNumber(QStringView value);
 // An optional single sign and decimal digits only, within 64 bits.
-std::optional<qint64> parseNutInteger(const QString& value);
+std::optional<qint64> parseNutInteger(QStringView value);
