@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/HeapOptional.h"
 #include "model/KeychainManager.h"
 #include "model/ModelContext.h"
 #include "monitor/ConnectionSpell.h"
@@ -166,7 +167,7 @@ private:
     struct Server
     {
         QPointer<NUTClient> client;
-        std::optional<Outage> outage;
+        HeapOptional<Outage> outage;          // most servers have none
         std::optional<ConnectionSpell> spell; // from its first client on, its changes are announced
         Failures failures;
         // A connection attempt is under way, or it waits for one in a start-up: never two at once.

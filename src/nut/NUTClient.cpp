@@ -1,6 +1,5 @@
 #include "nut/NUTClient.h"
 
-#include "core/Detach.h"
 #include "core/Log.h"
 #include "core/SignalWait.h"
 #include "core/Utf8.h"
@@ -146,7 +145,7 @@ void NUTClient::leaveSession(const QString& reason)
     onSessionState(TcpConnection::State::Failed, redactSecrets(reason, secrets()));
 }
 
-const std::optional<TlsOutcome>& NUTClient::tlsOutcome() const
+const HeapOptional<TlsOutcome>& NUTClient::tlsOutcome() const
 {
     return session_ ? session_->tlsOutcome() : keptTlsOutcome_;
 }
@@ -186,7 +185,7 @@ QCoro::Task<void> NUTClient::updateStatus()
                     --self->exchangesInFlight_;
                 }
             });
-            reply = co_await session->exchange(command, NutSession::ReplyKind::List);
+            reply = (co_await session->exchangeList(command)).value(0);
         }
         if (!self) {
             throw NUTClientError::notConnected();
@@ -253,7 +252,7 @@ void NUTClient::onPollDue()
         stopUpdates();
         return;
     }
-    detach(pollTick(), QLatin1String("Poll of "), upsName_);
+    pollTick(); // started and left to run: it ends every failure itself
 }
 
 QCoro::Task<void> NUTClient::pollTick()
@@ -330,7 +329,7 @@ void NUTClient::probeAnswered(const QString& reply)
     if (!status || *status == QLatin1String("WAIT") || currentStatus_->upsStatus() == *status) {
         return;
     }
-    detach(pollTick(), QLatin1String("Poll of "), upsName_);
+    pollTick(); // started and left to run: it ends every failure itself
 }
 
 QCoro::Task<void> NUTClient::probeTick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/HeapOptional.h"
 #include "nut/GridTicker.h"
 #include "nut/NUTClientError.h"
 #include "nut/NutProtocol.h"
@@ -91,7 +92,7 @@ public:
     Encryption encryption() const { return session_ ? session_->encryption() : keptEncryption_; }
     // The last handshake's parameters, certificate and trust: what the server editor shows. Kept
     // after a refusal, so the user can check the certificate that was refused.
-    const std::optional<TlsOutcome>& tlsOutcome() const;
+    const HeapOptional<TlsOutcome>& tlsOutcome() const;
     // What the last connection did about TLS, in lines for reports: the session, the certificate
     // and why it was refused. Empty when TLS is off.
     QString tlsSummary() const;
@@ -127,6 +128,7 @@ public:
 
     QCoro::Task<void> updateStatus();
     void startUpdates();
+    // A poll that never fails: a failed one changes nothing, the last status stays published.
     QCoro::Task<void> pollTick();
     // One quick look at ups.status on its own; a full poll follows at once when it differs from
     // the status.
@@ -217,5 +219,5 @@ private:
     TlsPolicy tlsPolicy_;
     // What the last session did about TLS, kept once the client has let go of it.
     Encryption keptEncryption_ = Encryption::Plain;
-    std::optional<TlsOutcome> keptTlsOutcome_;
+    HeapOptional<TlsOutcome> keptTlsOutcome_;
 };

@@ -394,6 +394,12 @@ QCoro::Task<QStringList> NutSession::exchangeLines(QStringList commands)
     return converse(std::move(commands), ReplyKind::SingleLine);
 }
 
+QCoro::Task<QStringList> NutSession::exchangeList(QString command)
+{
+    QStringList commands{std::move(command)};
+    return converse(std::move(commands), ReplyKind::List);
+}
+
 // What one exchange keeps of its reply between two reads.
 struct NutSession::ReplyState
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HeapOptional.h"
 #include "nut/NUTClientError.h"
 #include "nut/SessionProbes.h"
 #include "nut/TcpConnection.h"
@@ -73,7 +74,7 @@ public:
     Encryption encryption() const { return encryption_; }
     // The last handshake's parameters, certificate and trust; kept after a refusal, so the user
     // can check the certificate that was refused.
-    const std::optional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
+    const HeapOptional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
     // Milliseconds since the server last completed a reply (or since the connection opened), on
     // the monotonic clock: a connection that looks open but carries nothing shows here.
     qint64 millisecondsSinceLastReply() const { return lastReply_.isValid() ? lastReply_.elapsed() : 0; }
@@ -89,6 +90,9 @@ public:
     // Several one-line commands sent together, and their replies (one line each) read in one
     // turn: one write and one wake-up for all of them.
     QCoro::Task<QStringList> exchangeLines(QStringList commands);
+    // A list command and its reply (the list's one element), as exchange() without a frame of
+    // its own: every poll is one.
+    QCoro::Task<QStringList> exchangeList(QString command);
     // The probes of the UPSes that talk through this session, sent together.
     SessionProbes& probes() { return probes_; }
 
@@ -148,7 +152,7 @@ private:
     bool isConnected_ = false;
     std::optional<QString> errorMessage_;
     Encryption encryption_ = Encryption::Plain;
-    std::optional<TlsOutcome> tlsOutcome_;
+    HeapOptional<TlsOutcome> tlsOutcome_;
     QElapsedTimer lastReply_;
     // Pipelining: requests take tickets in the order they are sent; the one being served reads
     // its reply, then hands on to the next. Waiters for a later turn sleep on a relay each.
