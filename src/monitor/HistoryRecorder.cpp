@@ -283,9 +283,10 @@ bool HistoryRecorder::flush(bool everything)
         lastFailureSaid_.reset();
         logLine(QStringLiteral("✓ History saved again"));
     }
-    pendingSamples_.clear();
-    pendingEvents_.clear();
-    pendingOutages_.clear();
+    // Emptied to nothing: a cleared list keeps its room, a minute of every UPS, until the next.
+    pendingSamples_ = {};
+    pendingEvents_ = {};
+    pendingOutages_ = {};
     Q_EMIT written();
     return true;
 }

@@ -130,7 +130,7 @@ std::shared_ptr<NutSession> NutSession::create(QString host, quint16 port, std::
 void NutSession::cancelConnection()
 {
     if (connection_) {
-        connection_->disconnect(this);
+        connection_->setListener(nullptr);
         connection_->cancel();
         connection_->deleteLater();
         connection_ = nullptr;
@@ -171,7 +171,7 @@ QCoro::Task<void> NutSession::open(std::chrono::milliseconds budget, QString fai
         co_return;
     }
     if (phase_ == Phase::OpeningFailed) {
-        throw openingFailure_.value_or(NUTClientError::connectionFailed(failureText));
+        throw openingFailure_ ? *openingFailure_ : NUTClientError::connectionFailed(failureText);
     }
     phase_ = Phase::Opening;
     try {
@@ -183,7 +183,7 @@ QCoro::Task<void> NutSession::open(std::chrono::milliseconds budget, QString fai
     } catch (const NUTClientError& error) {
         if (self) {
             phase_ = Phase::OpeningFailed;
-            openingFailure_ = error;
+            openingFailure_.emplace(error);
             Q_EMIT openingFinished();
         }
         throw;
@@ -203,12 +203,7 @@ QCoro::Task<void> NutSession::openConnection(std::chrono::milliseconds budget, Q
     }
     auto* connection = new TcpConnection(this);
     connection_ = connection;
-    QObject::connect(
-        connection, &TcpConnection::stateChanged, this,
-        [this, from = QPointer<TcpConnection>(connection)](TcpConnection::State state, const QString& error) {
-            // Handled in a later turn of the loop, like any platform callback.
-            QTimer::singleShot(0, this, [=, this] { onConnectionState(from, state, error); });
-        });
+    connection->setListener(this);
     connection->start(host_, port_);
 
     // Until the connection is ready or has failed: each state change wakes the wait.
@@ -307,6 +302,14 @@ QCoro::Task<void> NutSession::authenticate(QString username, QString password)
     }
 }
 
+void NutSession::tcpStateChanged(TcpConnection* connection, TcpConnection::State state, const QString& errorText)
+{
+    // Handled in a later turn of the loop, like any platform callback.
+    QTimer::singleShot(0, this, [this, from = QPointer<TcpConnection>(connection), state, errorText] {
+        onConnectionState(from, state, errorText);
+    });
+}
+
 void NutSession::onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state,
                                    const QString& error)
 {
@@ -347,7 +350,7 @@ void NutSession::closeWithLogout()
 {
     if (TcpConnection* connection = connection_.data()) {
         connection_ = nullptr;
-        connection->disconnect(this);
+        connection->setListener(nullptr);
         // LOGOUT goes on this very connection, just before it closes, so it can never reach a
         // newer one; the connection deletes itself once closed. Until then it outlives the
         // session, and belongs to the application, which takes it along if it quits first.
@@ -468,6 +471,9 @@ QCoro::Task<void> NutSession::waitForTurn(QPointer<NutSession> self, QPointer<Tc
         co_await waitForSignal(QPointer<WakeRelay>(&waiter), &WakeRelay::woken, remaining(deadline));
         if (self) {
             self->turnWaiters_.remove(turn.ticket());
+            if (self->turnWaiters_.isEmpty()) {
+                self->turnWaiters_ = {}; // its table's room goes too: turns are rarely waited for
+            }
         }
         if (!self || !connection) {
             throw NUTClientError::notConnected();

@@ -31,7 +31,7 @@ class WakeRelay;
 // drops the connection, and with it every exchange still waiting.
 //
 // A session is opened once. After a failure, whoever wants the server again makes a new one.
-class NutSession : public QObject
+class NutSession : public QObject, private TcpConnectionListener
 {
     Q_OBJECT
 public:
@@ -134,6 +134,7 @@ private:
     QCoro::Task<void> openConnection(std::chrono::milliseconds budget, QString failureText);
     QCoro::Task<void> negotiateTls();
     NUTClientError refuseTls(const QString& reason);
+    void tcpStateChanged(TcpConnection* connection, TcpConnection::State state, const QString& errorText) override;
     void onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error);
     void wakeTurn(std::uint64_t ticket);
     void wakeEveryTurn();
@@ -148,7 +149,7 @@ private:
     Timing timing_;
     QPointer<TcpConnection> connection_;
     Phase phase_ = Phase::Fresh;
-    std::optional<NUTClientError> openingFailure_;
+    HeapOptional<NUTClientError> openingFailure_;
     bool isConnected_ = false;
     std::optional<QString> errorMessage_;
     Encryption encryption_ = Encryption::Plain;

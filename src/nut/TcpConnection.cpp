@@ -452,7 +452,9 @@ void TcpConnection::setState(State state, const QString& errorText)
 {
     state_ = state;
     errorText_ = errorText;
-    Q_EMIT stateChanged(state, errorText);
+    if (listener_) {
+        listener_->tcpStateChanged(this, state, errorText);
+    }
     if (SocketHub* hub = SocketHub::existing()) {
         hub->resumeWaiterOf(this);
     }

@@ -21,6 +21,8 @@
 
 class QHostInfo;
 
+class TcpConnectionListener;
+
 // One plain TCP connection to a NUT server, reporting the states the client follows:
 // ready once connected, failed(error text) when the platform reports an error or the peer
 // closes, cancelled when we close it. A refused port fails at once; there is no waiting state.
@@ -40,6 +42,9 @@ public:
 
     explicit TcpConnection(QObject* parent = nullptr);
     ~TcpConnection() override;
+
+    // Told of every state change from now on (none: nobody is).
+    void setListener(TcpConnectionListener* listener) { listener_ = listener; }
 
     void start(const QString& host, quint16 port);
     // Closes at once; pending output is dropped.
@@ -100,9 +105,6 @@ public:
     };
     Activity nextActivity(QDeadlineTimer deadline) { return Activity(this, deadline); }
 
-Q_SIGNALS:
-    void stateChanged(TcpConnection::State state, const QString& errorText);
-
 private:
     void handleEvents(std::uint32_t events) override;
 
@@ -126,6 +128,7 @@ private:
     ssize_t transmit(const char* data, size_t size);
     ssize_t failedStep(TlsSession::Step step);
 
+    TcpConnectionListener* listener_ = nullptr;
     int fd_ = -1;
     State state_ = State::Setup;
     QString errorText_;
@@ -142,4 +145,15 @@ private:
     bool handshaking_ = false;
     std::optional<TlsOutcome> tlsOutcome_;
     QString tlsError_;
+};
+
+// Who hears of a connection's state changes: its session. An interface, not a signal, so that a
+// connection costs no signal-slot connection of its own.
+class TcpConnectionListener
+{
+public:
+    virtual void tcpStateChanged(TcpConnection* connection, TcpConnection::State state, const QString& errorText) = 0;
+
+protected:
+    ~TcpConnectionListener() = default;
 };

@@ -346,6 +346,8 @@ void HistoryStore::write(const HistoryBatch& batch)
             writer.writeOutage(outage);
         }
     });
+    // Written once a minute: SQLite's cache of the pages written is given back until the next.
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA shrink_memory"));
 }
 
 QList<HistorySample> HistoryStore::samples(const QUuid& serverId, qint64 from, qint64 to) const
