@@ -5,7 +5,6 @@
 #include "core/PlatformTexts.h"
 #include "model/AppSettings.h"
 #include "model/NUTServer.h"
-#include "nut/StatusWords.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -21,14 +20,13 @@ struct Text
 
 std::optional<CriticalReason> criticalReason(const UPSStatus& status, const NUTServer& server, DataState state)
 {
-    if (state != DataState::Live || !server.isEnabled() || !server.powersThisComputer() || !status.upsStatus()) {
+    if (state != DataState::Live || !server.isEnabled() || !server.powersThisComputer()) {
         return std::nullopt;
     }
-    const QStringView flags(*status.upsStatus());
-    if (hasStatusFlag(flags, QLatin1String("FSD"))) {
+    if (status.hasFlag(QLatin1String("FSD"))) {
         return CriticalReason::forcedShutdown;
     }
-    if (hasStatusFlag(flags, QLatin1String("OB")) && hasStatusFlag(flags, QLatin1String("LB"))) {
+    if (status.hasFlag(QLatin1String("OB")) && status.hasFlag(QLatin1String("LB"))) {
         return CriticalReason::criticalBattery;
     }
     return std::nullopt;
@@ -109,7 +107,7 @@ void CriticalPower::statusRead(const QUuid& serverId, const UPSStatus& status, D
     tracked.supply.powerValue = server->powerValue();
     tracked.supply.state = state;
     // Data that is not live is the last status read: what it says of the battery is the last known.
-    tracked.supply.lastOnBattery = hasStatusFlag(status.upsStatus(), QLatin1String("OB"));
+    tracked.supply.lastOnBattery = status.hasFlag(QLatin1String("OB"));
     if (state == DataState::Live) {
         tracked.supply.liveCritical = criticalReason(status, *server, state);
         tracked.notLiveSince.reset();

@@ -53,7 +53,7 @@ QString readingsText(const UPSStatus& status)
 
 bool isOnBattery(const UPSStatus& status)
 {
-    return hasStatusFlag(status.upsStatus(), QLatin1String("OB"));
+    return status.hasFlag(QLatin1String("OB"));
 }
 
 } // namespace

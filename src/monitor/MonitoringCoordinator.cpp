@@ -6,6 +6,7 @@
 #include "monitor/TrayChoice.h"
 #include "rules/RuleEvaluation.h"
 
+#include <algorithm>
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -340,7 +341,7 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
     const QHash<QUuid, UPSStatus> statuses = currentStatuses_;
     // Conditions are decided on each new status; the tick only lets running hold times end.
     for (auto it = statuses.begin(); it != statuses.end(); ++it) {
-        if (selfTests_.contains(it.key())) {
+        if (selfTests_.contains(it.key()) || !hasRunningHold(it.key())) {
             continue;
         }
         co_await evaluateRules(it.key(), it.value(), true);
@@ -349,7 +350,11 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
         }
     }
     if (isMonitoring_) {
-        connections_.retryLostServers(fetchEnabledServers(), tickInterval_);
+        // Only those without a connection are sorted (by name, the order they are tried in).
+        const QList<NUTServer*> unconnected = context_.fetch<NUTServer>(
+            [this](const NUTServer& server) { return server.isEnabled() && !connections_.isConnected(server.id()); },
+            ModelContext::byName<NUTServer>());
+        connections_.retryLostServers(unconnected, tickInterval_);
         connections_.summarizeFailures();
         connections_.listServers();
         upower_.lookForNutTwins();
@@ -359,6 +364,17 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
 }
 
 // --- Rules and the tray ------------------------------------------------------------------------
+
+bool MonitoringCoordinator::hasRunningHold(const QUuid& serverId) const
+{
+    const NUTServer* server = context_.server(serverId);
+    if (!server) {
+        return true; // evaluateRules says so in the log
+    }
+    const QList<ShutdownRule*> rules = server->shutdownRules();
+    return std::any_of(rules.cbegin(), rules.cend(),
+                       [](const ShutdownRule* rule) { return rule->conditionMetSince(); });
+}
 
 // `onlyRunningHolds`: at a tick, only the rules whose condition was met on an earlier status.
 QCoro::Task<void> MonitoringCoordinator::evaluateRules(QUuid serverId, UPSStatus status, bool onlyRunningHolds)

@@ -158,6 +158,8 @@ private:
     QCoro::Task<void> askNotificationPermission();
     // Starts watching a record: a NUT server is connected, a UPower device followed.
     QCoro::Task<void> connectRecord(QUuid serverId);
+    // Whether a rule of the server has a hold time running: all a tick looks at.
+    bool hasRunningHold(const QUuid& serverId) const;
     QCoro::Task<void> evaluateRules(QUuid serverId, UPSStatus status, bool onlyRunningHolds);
     // A power-off the system took: if this computer still runs two minutes later, the user is told
     // and monitoring resumes where it had stopped for the shutdown.

@@ -1,14 +1,12 @@
 #include "monitor/TrayChoice.h"
 
-#include "nut/StatusWords.h"
-
 #include <tuple>
 
 namespace {
 
 bool hasFlag(const UPSStatus& status, QLatin1String flag)
 {
-    return hasStatusFlag(status.upsStatus(), flag);
+    return status.hasFlag(flag);
 }
 
 } // namespace

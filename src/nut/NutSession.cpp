@@ -419,6 +419,7 @@ QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind ki
     if (!connection) {
         throw NUTClientError::notConnected();
     }
+    Q_ASSERT(!commands.isEmpty() && (kind == ReplyKind::SingleLine || commands.size() == 1));
     sendRequest(*connection, commands);
     const QDeadlineTimer deadline(timing_.exchangeTimeout);
     Turn turn(self, connection);
@@ -440,7 +441,6 @@ QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind ki
 
 void NutSession::sendRequest(TcpConnection& connection, const QStringList& commands)
 {
-    Q_ASSERT(!commands.isEmpty());
     QByteArray line;
     for (const QString& command : commands) {
         NutProtocol::checkCommandText(command);

@@ -1,5 +1,7 @@
 #include "nut/UPSStatus.h"
 
+#include "nut/StatusWords.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -197,6 +199,12 @@ std::optional<QString> UPSStatus::text(Text which) const
         return std::nullopt;
     }
     return d->texts.at(d->textPlace(which));
+}
+
+bool UPSStatus::hasFlag(QLatin1String flag) const
+{
+    return (d->textsPresent & (1u << int(Text::upsStatus))) &&
+           hasStatusFlag(QStringView(d->texts.at(d->textPlace(Text::upsStatus))), flag);
 }
 
 void UPSStatus::setText(Text which, std::optional<QString> value)

@@ -73,6 +73,9 @@ public:
     std::optional<qint64> batteryRuntime() const; // seconds
     void setBatteryRuntime(std::optional<qint64> seconds);
     std::optional<QString> text(Text which) const;
+    // Whether ups.status holds the flag `flag` as a word ("OB", "LB"), without copying the text:
+    // every status of every UPS is looked at this way.
+    bool hasFlag(QLatin1String flag) const;
     void setText(Text which, std::optional<QString> value);
     std::optional<double> number(Number which) const;
     void setNumber(Number which, std::optional<double> value);
