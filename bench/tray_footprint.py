@@ -73,7 +73,7 @@ def main():
     print(f"{'':22}{'RSS (MB)':>10}{'peak RSS (MB)':>15}{'CPU (% of one core)':>22}")
     for name, (rss, peak, cpu) in (("orvik (tray)", tray), ("orvik --headless", headless)):
         print(f"{name:22}{rss:10.1f}{peak:15.1f}{cpu:22.3f}")
-    print("Target for the tray: RSS <= 40 MB, CPU <= 0.2 %")
+    print("Targets for the tray: RSS <= 36 MB, CPU <= 0.15 %")
 
 
 if __name__ == "__main__":
