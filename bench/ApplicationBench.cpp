@@ -53,6 +53,7 @@ public:
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QDir(QCoreApplication::applicationDirPath()).filePath("orvik-monitor-bench"),
                        {"serve", QString::number(count), kind});
+        ChildProcesses::add(&process_);
         if (process_.waitForReadyRead(5000)) {
             port = process_.readLine().trimmed().split(' ').value(1).toUShort();
         }
@@ -71,6 +72,7 @@ public:
     }
     ~ScriptedServer()
     {
+        ChildProcesses::remove(&process_);
         process_.closeWriteChannel();
         process_.waitForFinished(5000);
     }
@@ -124,9 +126,11 @@ public:
             process_.start(wrapper, {QStringLiteral(ORVIK_PATH), "--headless"});
         }
         process_.waitForStarted();
+        ChildProcesses::add(&process_);
     }
     ~Orvik()
     {
+        ChildProcesses::remove(&process_);
         process_.terminate();
         if (!process_.waitForFinished(10000)) {
             process_.kill();
@@ -348,6 +352,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     setLogSink([](const QString&) {}); // the keyring's lines would drown the figures
+    ChildProcesses::stopOnTermination();
     const int count = app.arguments().value(1, QStringLiteral("1000")).toInt();
     if (count < 2) {
         std::fprintf(stderr, "usage: orvik-application-bench [UPSES (2 or more, default 1000)]\n");

@@ -891,6 +891,7 @@ int main(int argc, char* argv[])
     const QString mode = arguments.value(0, QStringLiteral("latency"));
     if (mode != QLatin1String("serve")) {
         setLogSink([](const QString&) {}); // the monitor's own lines would drown the figures
+        ChildProcesses::stopOnTermination();
     }
     if (mode == QLatin1String("latency")) {
         return latency(arguments.value(1, QStringLiteral("20")).toInt());

@@ -1,14 +1,53 @@
 #include "MonitorBenchSupport.h"
 
+#include "core/TerminationSignals.h"
 #include "model/NUTServer.h"
 #include "model/ShutdownRule.h"
 
+#include <cstdlib>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <sys/resource.h>
 #include <unistd.h>
+
+namespace ChildProcesses {
+namespace {
+QList<QProcess*>& running()
+{
+    static QList<QProcess*> processes;
+    return processes;
+}
+} // namespace
+
+void add(QProcess* process)
+{
+    running().append(process);
+}
+
+void remove(QProcess* process)
+{
+    running().removeAll(process);
+}
+
+void stopOnTermination()
+{
+    handleTerminationSignals([](int signalNumber) {
+        const QList<QProcess*> processes = running();
+        for (QProcess* process : processes) {
+            process->terminate();
+        }
+        for (QProcess* process : processes) {
+            if (!process->waitForFinished(5000)) {
+                process->kill();
+                process->waitForFinished(1000);
+            }
+        }
+        std::_Exit(128 + signalNumber);
+    });
+}
+} // namespace ChildProcesses
 
 BenchMonitor::BenchMonitor(SecretStore* keyring, PowerDeviceSource* powerDevices)
     : keychain(keyring ? *keyring : static_cast<SecretStore&>(noSecrets)),
@@ -103,11 +142,13 @@ Upsmon::Upsmon(const QList<Monitor>& monitors, bool tls)
     process_.setStandardOutputFile(dir.filePath("upsmon.log"));
     process_.setStandardErrorFile(dir.filePath("upsmon.log"), QIODevice::Append);
     process_.start("/lib/nut/upsmon", {"-F", "-p"});
+    ChildProcesses::add(&process_);
     process_.waitForStarted();
 }
 
 Upsmon::~Upsmon()
 {
+    ChildProcesses::remove(&process_);
     process_.terminate();
     if (!process_.waitForFinished(5000)) {
         process_.kill();

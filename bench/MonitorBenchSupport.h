@@ -16,6 +16,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+// The programs a benchmark runs beside itself (scripted servers, Orvik, upsmon), stopped with it
+// when it is interrupted: a benchmark stopped by SIGINT or SIGTERM would otherwise leave them
+// running, since only the destructors of a benchmark that ends by itself stop them.
+namespace ChildProcesses {
+void add(QProcess* process);
+void remove(QProcess* process);
+// At SIGINT or SIGTERM: stops every program added and ends the benchmark. Call it once, after
+// the application object exists.
+void stopOnTermination();
+} // namespace ChildProcesses
+
 // Records when each notification was posted.
 class TimedNotifications : public NotificationService
 {
