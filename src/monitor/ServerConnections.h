@@ -174,7 +174,7 @@ private:
         bool connecting = false;
         bool waitingToConnect = false;
         // What the start-up's one keyring search found (none: it has no item); used once.
-        std::optional<std::optional<KeychainManager::Credentials>> startCredentials;
+        HeapOptional<std::optional<KeychainManager::Credentials>> startCredentials;
         bool withoutKeyring = false; // went without credentials because no keyring service ran
         // When it last read a status (wall time for the user, monotonic for the limits), and why
         // its data is stale.
