@@ -304,6 +304,10 @@ namespace {
 class FoundValue
 {
 public:
+    FoundValue() = default;
+    FoundValue(const FoundValue&) = delete; // a copy's view would still point into this one
+    FoundValue& operator=(const FoundValue&) = delete;
+
     void set(QStringView value, bool lasting)
     {
         present_ = true;
