@@ -65,8 +65,20 @@ void MenuBarManager::setup(MonitoringCoordinator* coordinator)
         }
     });
     buildMenu();
-    trayIcon_->show();
     isSetup_ = true;
+    if (coordinator_) {
+        connect(coordinator_, &MonitoringCoordinator::currentStatusesChanged, this, &MenuBarManager::showTrayIcon,
+                Qt::SingleShotConnection);
+    }
+    QTimer::singleShot(firstShowWait, this, &MenuBarManager::showTrayIcon);
+}
+
+void MenuBarManager::showTrayIcon()
+{
+    if (!trayIcon_ || trayIcon_->isVisible()) {
+        return;
+    }
+    trayIcon_->show();
     logLine(QStringLiteral("✓ Tray icon ready"));
 }
 

@@ -3,6 +3,7 @@
 #include "app/TrayMenu.h"
 #include "monitor/MenuBarDisplay.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,8 +40,12 @@ public:
     ~MenuBarManager() override;
 
     // Creates the tray icon and its menu; the coordinator is the target of refresh and of the
-    // menu-bar server choice.
+    // menu-bar server choice. The item is shown to the panel once the coordinator has read its
+    // first status, or after `firstShowWait` when none comes that soon (no server, or none
+    // answering): registering with the panel never holds up the monitor's first requests, and
+    // the first icon the panel shows is already the UPS's.
     void setup(MonitoringCoordinator* coordinator);
+    static constexpr std::chrono::milliseconds firstShowWait{250};
     bool isSetup() const { return isSetup_; }
     const std::optional<UPSStatus>& currentStatus() const { return currentStatus_; }
 
@@ -84,6 +89,7 @@ public:
     QAction* addServerItem() const { return addServer_; }
 
 private:
+    void showTrayIcon();
     void buildMenu();
     void updateCancelItem();
     void applyIcon(const TrayMenu::Icon& icon);

@@ -115,6 +115,9 @@ void MenuBarManagerTest::fixedMenu()
 {
     Tray tray;
     QVERIFY(tray.manager.isSetup());
+    // Shown to the panel at the monitor's first status; with no monitor, after a short wait.
+    QVERIFY(!tray.manager.trayIcon()->isVisible());
+    QTRY_VERIFY(tray.manager.trayIcon()->isVisible());
     QVERIFY(logged.contains("✓ Tray icon ready"));
     QCOMPARE(tray.manager.iconSymbolName(), "tray.disconnected");
     QCOMPARE(tray.manager.trayIcon()->toolTip(), "Orvik");

@@ -127,11 +127,13 @@ void WindowRoutingTest::startsInOrder()
     // The settings record is the settings window's to make, not start-up's.
     QCOMPARE(context.fetch<AppSettings>().size(), storedDockIcon >= 0 ? 1 : 0);
 
-    QStringList expected{dockLine, "No credentials found to migrate", "✓ Tray icon ready"};
+    QStringList expected{dockLine, "No credentials found to migrate"};
     if (!trayAvailable) {
         expected << "No system tray is available (no StatusNotifierItem host): showing the status window";
     }
     QCOMPARE(logged.mid(0, expected.size()), expected);
+    // The tray item follows, once the monitor has read a status (here it has no server).
+    QTRY_VERIFY(logged.contains("✓ Tray icon ready"));
     QVERIFY(app.delegate.menuBarManager()->isSetup());
     QVERIFY(app.delegate.coordinator());
     // Without a tray the user still sees Orvik: its status window.
