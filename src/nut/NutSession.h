@@ -119,6 +119,9 @@ private:
 
     struct ReplyState;
 
+    // What is left of `deadline`, none when it has passed.
+    static std::chrono::milliseconds remainingMs(const QDeadlineTimer& deadline);
+
     QCoro::Task<QStringList> converse(QStringList commands, ReplyKind kind);
     // The steps of an exchange: the request sent; its turn awaited behind the requests before it;
     // what has arrived of its reply read (the replies once whole, nothing while more must come).
