@@ -110,7 +110,7 @@ void ModelContext::loadTable(const QHash<QString, NUTServer*>& servers)
 void ModelContext::track(Record* record)
 {
     record->setParent(this);
-    connect(record, &Record::changed, this, [this, record] { dirty_.insert(record); });
+    record->setTracker(this);
 }
 
 void ModelContext::insert(Record* record)
@@ -159,7 +159,7 @@ void ModelContext::deleteRecord(Record* record)
     }
     dirty_.remove(record);
     deleted_.append({table, record->idText()});
-    record->disconnect(this);
+    record->setTracker(nullptr);
     record->deleteLater();
     Q_EMIT recordsChanged();
 }

@@ -27,7 +27,7 @@ QString sqlErrorText(const QSqlError& error);
 // The one store context of the process: it holds every record as one object (so a change made
 // in one window is seen by all, and in-memory fields such as conditionMetSince live in one place),
 // and writes what changed to SQLite in one transaction on save().
-class ModelContext : public QObject
+class ModelContext : public QObject, private RecordTracker
 {
     Q_OBJECT
 public:
@@ -101,6 +101,7 @@ private:
     template <typename T>
     void writeRecord(T* record);
     void track(Record* record);
+    void recordChanged(Record* record) override { dirty_.insert(record); }
     void execute(const QString& statement, const QVariantList& values = {});
 
     QString connectionName_;

@@ -3,6 +3,19 @@
 #include <QObject>
 #include <QUuid>
 
+class Record;
+
+// Who keeps track of what changed: the store context, told before the `changed` signal goes out.
+// An interface rather than a connection, so that a record costs no signal-slot connection.
+class RecordTracker
+{
+public:
+    virtual void recordChanged(Record* record) = 0;
+
+protected:
+    ~RecordTracker() = default;
+};
+
 // Base of the persistent records. A record is identified by its `id`, fixed at creation; every
 // setter that changes a field emits `changed()`, which the windows redraw from and the store
 // context uses to know what to save.
@@ -14,6 +27,8 @@ public:
     // The identifier as text: canonical, 36 characters, upper-case (credential accounts, logs).
     QString idText() const { return uuidText(id_); }
     static QString uuidText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+    // Told of every change from now on (none: nobody is).
+    void setTracker(RecordTracker* tracker) { tracker_ = tracker; }
 
 Q_SIGNALS:
     void changed();
@@ -28,11 +43,19 @@ protected:
             return;
         }
         field = value;
+        markChanged();
+    }
+    void markChanged()
+    {
+        if (tracker_) {
+            tracker_->recordChanged(this);
+        }
         Q_EMIT changed();
     }
 
 private:
     QUuid id_;
+    RecordTracker* tracker_ = nullptr;
 };
 
 // Passed to a record's constructor by the store when it rebuilds a record from a row.

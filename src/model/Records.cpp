@@ -85,13 +85,13 @@ void NUTServer::attachRule(ShutdownRule* rule)
         shutdownRules_.begin(), shutdownRules_.end(), rule,
         [](ShutdownRule* a, const QPointer<ShutdownRule>& b) { return a->createdAt() < b->createdAt(); });
     shutdownRules_.insert(position, rule);
-    Q_EMIT changed();
+    markChanged();
 }
 
 void NUTServer::detachRule(ShutdownRule* rule)
 {
     if (shutdownRules_.removeAll(rule) > 0) {
-        Q_EMIT changed();
+        markChanged();
     }
 }
 
@@ -129,7 +129,7 @@ void ShutdownRule::setServer(NUTServer* server)
     if (server) {
         server->attachRule(this);
     }
-    Q_EMIT changed();
+    markChanged();
 }
 
 // --- AppSettings ---

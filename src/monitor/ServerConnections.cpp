@@ -30,7 +30,7 @@ ServerConnections::~ServerConnections()
 {
     for (const Server& server : std::as_const(servers_)) {
         if (server.client) {
-            QObject::disconnect(server.client, nullptr, this, nullptr);
+            server.client->setListener(nullptr);
             server.client->disconnect();
         }
     }
@@ -117,7 +117,7 @@ void ServerConnections::release(NUTClient* client)
     if (!client) {
         return;
     }
-    QObject::disconnect(client, nullptr, this, nullptr);
+    client->setListener(nullptr);
     client->setLogsConnectionStates(false);
     client->disconnect();
     client->deleteLater();
@@ -324,12 +324,9 @@ void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
     client->setLogsConnectionStates(state.failures.incidents == 0);
     client->setProbeBudget(&probeBudget_);
     state.client = client;
-    const QPointer<NUTClient> from(client);
-    connect(client, &NUTClient::currentStatusChanged, this, [this, serverId, from] { onClientStatus(serverId, from); });
-    connect(client, &NUTClient::isConnectedChanged, this,
-            [this, serverId, from](bool connected) { onClientConnection(serverId, from, connected); });
+    client->setListener(this, serverId);
     if (client->currentStatus()) {
-        onClientStatus(serverId, client);
+        clientStatusChanged(*client);
     }
     Q_EMIT freshnessChanged(serverId); // its connection, and how it is protected
     if (client->tlsPolicy().mode == TlsMode::Off) {
@@ -361,21 +358,23 @@ std::optional<QString> ServerConnections::problem(const QUuid& serverId) const
     return server && server->outage && server->outage->failed ? server->outage->lastError : std::nullopt;
 }
 
-void ServerConnections::onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client)
+void ServerConnections::clientStatusChanged(NUTClient& client)
 {
-    if (!client || this->client(serverId) != client || !client->currentStatus()) {
+    const QUuid serverId = client.recordId(); // a copy: a release on the way clears it
+    if (this->client(serverId) != &client || !client.currentStatus()) {
         return;
     }
     Server& state = entry(serverId);
     state.lastFreshAt = clock_.now();
     state.lastFreshMonotonic = clock_.monotonic();
     markFresh(serverId);
-    Q_EMIT statusPublished(serverId, *client->currentStatus());
+    Q_EMIT statusPublished(serverId, *client.currentStatus());
 }
 
-void ServerConnections::onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected)
+void ServerConnections::clientConnectionChanged(NUTClient& client, bool connected)
 {
-    if (connected || !client || this->client(serverId) != client) {
+    const QUuid serverId = client.recordId(); // a copy: a release on the way clears it
+    if (connected || this->client(serverId) != &client) {
         return;
     }
     Server& state = entry(serverId);

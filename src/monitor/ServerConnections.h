@@ -32,7 +32,7 @@
 // The records of one server that reach it as the same user with the same TLS settings share one
 // session (one connection); a record that logs in (it powers this computer) has a session of its
 // own, since upsd takes one LOGIN per connection.
-class ServerConnections : public QObject
+class ServerConnections : public QObject, private NUTClientListener
 {
     Q_OBJECT
 public:
@@ -145,8 +145,8 @@ private:
     void release(NUTClient* client);
     // The session a record's client joins: the one of its server and user, or a new one.
     std::shared_ptr<NutSession> sharedSession(const ServerEndpoint& endpoint);
-    void onClientStatus(const QUuid& serverId, const QPointer<NUTClient>& client);
-    void onClientConnection(const QUuid& serverId, const QPointer<NUTClient>& client, bool connected);
+    void clientStatusChanged(NUTClient& client) override;
+    void clientConnectionChanged(NUTClient& client, bool connected) override;
     // Counts one failure (and a new incident when `incident`); the period's entry.
     Failures& countFailure(const QUuid& serverId, bool incident);
     void markStale(const QUuid& serverId, const QString& reason);

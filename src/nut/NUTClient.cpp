@@ -23,7 +23,7 @@ NUTClient::~NUTClient()
     stopUpdates();
     setProbeBudget(nullptr);
     if (session_) {
-        session_->disconnect(this);
+        session_->removeListener(this);
     }
 }
 
@@ -53,13 +53,13 @@ void NUTClient::useSession(std::shared_ptr<NutSession> session)
 {
     leaveProbes();
     if (session_) {
-        session_->disconnect(this);
+        session_->removeListener(this);
         keptEncryption_ = session_->encryption();
         keptTlsOutcome_ = session_->tlsOutcome();
     }
     session_ = std::move(session);
     if (session_) {
-        QObject::connect(session_.get(), &NutSession::connectionStateChanged, this, &NUTClient::onSessionState);
+        session_->addListener(this);
         joinProbes();
     }
 }
@@ -91,11 +91,11 @@ QCoro::Task<void> NUTClient::openSession(bool logging, std::chrono::milliseconds
     }
     // Joined a session that was already open: its opening was news to another client.
     if (!isConnected_ && session->isConnected()) {
-        onSessionState(TcpConnection::State::Ready, {});
+        sessionStateChanged(TcpConnection::State::Ready, {});
     }
 }
 
-void NUTClient::onSessionState(TcpConnection::State state, const QString& error)
+void NUTClient::sessionStateChanged(TcpConnection::State state, const QString& error)
 {
     const bool logging = logsStates_;
     const bool quiet = !logsConnectionStates_;
@@ -142,7 +142,7 @@ void NUTClient::leaveSession(const QString& reason)
         return;
     }
     useSession(nullptr);
-    onSessionState(TcpConnection::State::Failed, redactSecrets(reason, secrets()));
+    sessionStateChanged(TcpConnection::State::Failed, redactSecrets(reason, secrets()));
 }
 
 const HeapOptional<TlsOutcome>& NUTClient::tlsOutcome() const
@@ -524,6 +524,9 @@ void NUTClient::setConnected(bool connected)
 {
     if (isConnected_ != connected) {
         isConnected_ = connected;
+        if (listener_) {
+            listener_->clientConnectionChanged(*this, connected);
+        }
         Q_EMIT isConnectedChanged(connected);
     }
 }
@@ -531,6 +534,9 @@ void NUTClient::setConnected(bool connected)
 void NUTClient::setCurrentStatus(std::optional<UPSStatus> status)
 {
     currentStatus_ = std::move(status);
+    if (listener_) {
+        listener_->clientStatusChanged(*this);
+    }
     Q_EMIT currentStatusChanged();
 }
 

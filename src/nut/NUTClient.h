@@ -17,6 +17,21 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUuid>
+
+class NUTClient;
+
+// Who hears of a client's news: its monitor. An interface rather than signal-slot connections,
+// so that a watched UPS costs no connection of its own (the signals stay for other listeners).
+class NUTClientListener
+{
+public:
+    virtual void clientConnectionChanged(NUTClient& client, bool connected) = 0;
+    virtual void clientStatusChanged(NUTClient& client) = 0;
+
+protected:
+    ~NUTClientListener() = default;
+};
 
 // Watches one UPS on one NUT server: a session with the server (its own, or one shared with the
 // other UPSes of the server), the UPS's exchanges on it, and a poll every 5 seconds once
@@ -32,7 +47,7 @@
 // With a probe budget, the client also asks for ups.status alone between two full polls and polls
 // at once when it changed, so a power failure is seen within a second (a quarter of one with few
 // servers).
-class NUTClient : public QObject, private ProbeTarget
+class NUTClient : public QObject, private ProbeTarget, private NutSessionListener
 {
     Q_OBJECT
 public:
@@ -99,6 +114,14 @@ public:
     // The name of the record this client watches, given to every status it reads: the monitor
     // then shares the client's snapshot instead of copying it to name it.
     void setServerName(QString name) { serverName_ = std::move(name); }
+    // Told of the client's connection and status from now on (none: nobody is), and the id of
+    // the record it watches, by which the listener knows it.
+    void setListener(NUTClientListener* listener, QUuid recordId = {})
+    {
+        listener_ = listener;
+        recordId_ = recordId;
+    }
+    const QUuid& recordId() const { return recordId_; }
     // Where statuses and the connection analysis take the time from (the system's by default).
     void setClock(const Clock& clock) { clock_ = &clock; }
     // A new period for full polls; a running poll timer takes it at once.
@@ -164,7 +187,7 @@ private:
     // Opens the session (a fresh one of the client's own when it has none or the last failed),
     // within `budget`; the connection's state changes are logged when `logging`.
     QCoro::Task<void> openSession(bool logging, std::chrono::milliseconds budget, QString failureText);
-    void onSessionState(TcpConnection::State state, const QString& error);
+    void sessionStateChanged(TcpConnection::State state, const QString& error) override;
     // This UPS cannot be watched on the session (the server refuses to tell about it): the
     // client is lost with `reason`, and a session shared with other UPSes goes on for them.
     void leaveSession(const QString& reason);
@@ -200,6 +223,8 @@ private:
     quint16 port_;
     QString upsName_;
     QString serverName_;
+    NUTClientListener* listener_ = nullptr;
+    QUuid recordId_;
     std::optional<QString> username_;
     std::optional<QString> password_;
     bool polling_ = false;

@@ -246,6 +246,13 @@ void NutSession::onConnectionState(const QPointer<TcpConnection>& from, TcpConne
     case TcpConnection::State::Preparing:
         break;
     }
+    // A listener may leave (or make others leave) on the way: those that left hear no more.
+    const QVarLengthArray<NutSessionListener*, 1> listeners = listeners_;
+    for (NutSessionListener* listener : listeners) {
+        if (listeners_.contains(listener)) {
+            listener->sessionStateChanged(state, error);
+        }
+    }
     Q_EMIT connectionStateChanged(state, error);
 }
 

@@ -17,8 +17,21 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVarLengthArray>
 
 class WakeRelay;
+
+// Who hears of a session's connection changes: the clients that talk through it. An interface
+// rather than a signal-slot connection per client.
+class NutSessionListener
+{
+public:
+    // A state change of the connection, after the session has taken it in.
+    virtual void sessionStateChanged(TcpConnection::State state, const QString& error) = 0;
+
+protected:
+    ~NutSessionListener() = default;
+};
 
 // One conversation with one upsd: the TCP connection, STARTTLS and the handshake, USERNAME and
 // PASSWORD, and the exchanges on it. The monitoring clients of a server's UPSes share one session
@@ -93,6 +106,9 @@ public:
     // A list command and its reply (the list's one element), as exchange() without a frame of
     // its own: every poll is one.
     QCoro::Task<QStringList> exchangeList(QString command);
+    // Told of the connection's state changes, in the order they were added, until removed.
+    void addListener(NutSessionListener* listener) { listeners_.append(listener); }
+    void removeListener(NutSessionListener* listener) { listeners_.removeAll(listener); }
     // The probes of the UPSes that talk through this session, sent together.
     SessionProbes& probes() { return probes_; }
 
@@ -108,7 +124,7 @@ public:
     const QString& hostPortText() const { return hostPortText_; }
 
 Q_SIGNALS:
-    // A state change of the connection, after the session has taken it in.
+    // A state change of the connection, after the session and its listeners have taken it in.
     void connectionStateChanged(TcpConnection::State state, const QString& error);
     // The opening under way has ended, opened or not.
     void openingFinished();
@@ -165,4 +181,5 @@ private:
     int pending_ = 0;
     QHash<std::uint64_t, QPointer<WakeRelay>> turnWaiters_;
     SessionProbes probes_{*this};
+    QVarLengthArray<NutSessionListener*, 1> listeners_; // one client, most often
 };
