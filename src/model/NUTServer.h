@@ -104,6 +104,7 @@ public:
     void setSelfTestLastRun(const std::optional<QDateTime>& value) { assign(selfTestLastRun_, value); }
     // The server's rules, oldest first. Changed through ShutdownRule::setServer.
     QList<ShutdownRule*> shutdownRules() const;
+    bool hasShutdownRules() const;
     QDateTime createdAt() const { return createdAt_; }
     void setCreatedAt(const QDateTime& value) { assign(createdAt_, value); }
     QDateTime modifiedAt() const { return modifiedAt_; }

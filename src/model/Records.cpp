@@ -42,6 +42,11 @@ QList<ShutdownRule*> NUTServer::shutdownRules() const
     return rules;
 }
 
+bool NUTServer::hasShutdownRules() const
+{
+    return std::any_of(shutdownRules_.cbegin(), shutdownRules_.cend(), [](const auto& rule) { return !rule.isNull(); });
+}
+
 void NUTServer::clearLegacyCredentials()
 {
     setUsername(std::nullopt);

@@ -251,7 +251,8 @@ void MonitoringCoordinator::onStatusPublished(const QUuid& serverId, const UPSSt
     Q_EMIT currentStatusesChanged();
     Q_EMIT statusChanged(serverId, previous, status);
     const bool testing = selfTests_.contains(serverId);
-    if (!testing) {
+    // (A server without rules has nothing to decide: most of them, at every poll.)
+    if (!testing && (!server || server->hasShutdownRules())) {
         detach(evaluateRules(serverId, status, false), QStringLiteral("Rules of a new status"));
     }
     if (!previous) {

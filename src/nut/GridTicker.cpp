@@ -13,7 +13,7 @@ QPointer<GridTicker> theTicker;
 struct GridTicker::Grid
 {
     QTimer timer;
-    std::map<Subscription, std::function<void()>> subscribers;
+    std::map<std::uint64_t, std::function<void()>> subscribers; // by turn
 };
 
 GridTicker& GridTicker::instance()
@@ -41,22 +41,19 @@ GridTicker::Subscription GridTicker::subscribe(std::chrono::milliseconds period,
     if (!grid->timer.isActive()) {
         grid->timer.start(untilNextGridPoint(std::chrono::milliseconds(periodMs)));
     }
-    const Subscription subscription = next_++;
-    grid->subscribers.emplace(subscription, std::move(wake));
-    periods_.insert(subscription, periodMs);
+    const Subscription subscription{periodMs, next_++};
+    grid->subscribers.emplace(subscription.id, std::move(wake));
     return subscription;
 }
 
 void GridTicker::cancel(Subscription subscription)
 {
-    const auto period = periods_.constFind(subscription);
-    if (period == periods_.cend()) {
+    const auto grid = grids_.find(subscription.periodMs);
+    if (!subscription || grid == grids_.end()) {
         return;
     }
-    const qint64 periodMs = *period;
-    periods_.erase(period);
-    grids_.at(periodMs)->subscribers.erase(subscription);
-    dropIfUnused(periodMs);
+    grid->second->subscribers.erase(subscription.id);
+    dropIfUnused(subscription.periodMs);
 }
 
 // Never while subscribers run: one of them may be in this grid's own timer signal.
@@ -78,9 +75,9 @@ void GridTicker::fire(qint64 periodMs)
     ++firing_;
     // A subscriber may cancel itself or another, or subscribe anew: each is looked up in turn,
     // and one that subscribed during this pass waits for the next.
-    const Subscription last = next_ - 1;
+    const std::uint64_t last = next_ - 1;
     for (auto it = grid.subscribers.begin(); it != grid.subscribers.end() && it->first <= last;) {
-        const Subscription current = it->first;
+        const std::uint64_t current = it->first;
         const std::function<void()> wake = it->second;
         wake();
         it = grid.subscribers.upper_bound(current);
@@ -90,18 +87,17 @@ void GridTicker::fire(qint64 periodMs)
 
 void GridTicks::follow(std::chrono::milliseconds period, std::function<void()> wake)
 {
-    if (subscription_ != 0 && period_ == period) {
+    if (subscription_ && subscription_.periodMs == std::max<qint64>(1, period.count())) {
         return;
     }
     stop();
-    period_ = period;
     subscription_ = GridTicker::instance().subscribe(period, std::move(wake));
 }
 
 void GridTicks::stop()
 {
-    if (subscription_ != 0 && theTicker) {
+    if (subscription_ && theTicker) {
         theTicker->cancel(subscription_);
     }
-    subscription_ = 0;
+    subscription_ = {};
 }

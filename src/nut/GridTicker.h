@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <QHash>
 #include <QObject>
 
 class QTimer;
@@ -18,7 +17,13 @@ class GridTicker : public QObject
 {
     Q_OBJECT
 public:
-    using Subscription = std::uint64_t;
+    // A subscriber's place: its grid and its turn in it (none: no place).
+    struct Subscription
+    {
+        qint64 periodMs = 0;
+        std::uint64_t id = 0;
+        explicit operator bool() const { return id != 0; }
+    };
 
     // The process's ticker, made on first use and owned by the application.
     static GridTicker& instance();
@@ -35,8 +40,7 @@ private:
     void dropIfUnused(qint64 periodMs);
 
     std::map<qint64, std::unique_ptr<Grid>> grids_; // by period, in milliseconds
-    QHash<Subscription, qint64> periods_;
-    Subscription next_ = 1;
+    std::uint64_t next_ = 1;
     int firing_ = 0; // grids are not dropped while their subscribers run
 };
 
@@ -55,6 +59,5 @@ public:
     void stop();
 
 private:
-    GridTicker::Subscription subscription_ = 0;
-    std::chrono::milliseconds period_{0};
+    GridTicker::Subscription subscription_;
 };

@@ -464,7 +464,7 @@ QCoro::Task<void> NUTClient::logIn()
 
 void NUTClient::setLoginProblem(std::optional<QString> problem)
 {
-    if (loginProblem_ != problem) {
+    if (std::optional<QString>(loginProblem_) != problem) {
         loginProblem_ = std::move(problem);
         Q_EMIT loginProblemChanged();
     }

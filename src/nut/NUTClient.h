@@ -83,7 +83,7 @@ public:
     const QString& upsName() const { return upsName_; }
     const std::optional<QString>& username() const { return username_; }
     const std::optional<QString>& password() const { return password_; }
-    const std::optional<QString>& lastListUPSResponse() const { return lastListUPSResponse_; }
+    std::optional<QString> lastListUPSResponse() const { return lastListUPSResponse_; }
     // Whether the connection's state changes are logged ("Connected to NUT server", "Connection
     // failed: ..."). On by default; an owner retrying a lost server turns it off for the attempts.
     void setLogsConnectionStates(bool logs) { logsConnectionStates_ = logs; }
@@ -95,7 +95,7 @@ public:
     bool logsIn() const { return logsIn_; }
     // Why the server does not count this computer, for a client that logs in: no credentials, or
     // the server refused LOGIN. Absent when it counts it, or when the client does not log in.
-    const std::optional<QString>& loginProblem() const { return loginProblem_; }
+    std::optional<QString> loginProblem() const { return loginProblem_; }
     // The sentence for a LOGIN that was not sent (no `reply`) or was refused with `reply`.
     static QString loginProblemText(const std::optional<QString>& reply);
     // How the connection uses TLS; Off (plain) by default. Takes effect on the next connection.
@@ -132,7 +132,7 @@ public:
     void setProbeBudget(ProbeBudget* budget);
     bool isPolling() const { return polling_; }
     // Why the last update failed; cleared by a successful one.
-    const std::optional<QString>& lastUpdateError() const { return lastUpdateError_; }
+    std::optional<QString> lastUpdateError() const { return lastUpdateError_; }
     // Milliseconds since the server last completed a reply on the current connection (or since it
     // opened), on the monotonic clock: a connection that looks open but carries nothing shows here.
     qint64 millisecondsSinceLastReply() const { return session_ ? session_->millisecondsSinceLastReply() : 0; }
@@ -233,13 +233,14 @@ private:
     NutSession* probedOn_ = nullptr; // the session whose probes this client joined
     const Clock* clock_ = &Clock::system();
     QElapsedTimer sinceFullPoll_;
-    std::optional<QString> lastUpdateError_;
-    std::optional<QString> lastListUPSResponse_;
+    // (Rare: on the heap, not in every client.)
+    HeapOptional<QString> lastUpdateError_;
+    HeapOptional<QString> lastListUPSResponse_;
     int exchangesInFlight_ = 0;
     bool updateInFlight_ = false;
     bool logsConnectionStates_ = true;
     bool logsIn_ = false;
-    std::optional<QString> loginProblem_;
+    HeapOptional<QString> loginProblem_;
     Timing timing_;
     TlsPolicy tlsPolicy_;
     // What the last session did about TLS, kept once the client has let go of it.

@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN
 #include <coroutine>
 #endif
+#include "core/HeapOptional.h"
 #include "nut/SocketHub.h"
 #include "nut/TlsPolicy.h"
 #include "nut/TlsSession.h"
@@ -87,7 +88,7 @@ public:
     // trusted or not (the caller decides what an untrusted certificate means).
     void startTls(const QString& host, const TlsPolicy& policy);
     bool isHandshaking() const { return handshaking_; }
-    const std::optional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
+    const HeapOptional<TlsOutcome>& tlsOutcome() const { return tlsOutcome_; }
 
     // Suspends the one reader until the connection has news (bytes, a state change), it is
     // destroyed, or `deadline` passes; the reader then looks for itself which it was.
@@ -143,7 +144,7 @@ private:
     bool closingAfterSend_ = false;
     std::unique_ptr<TlsSession> tls_;
     bool handshaking_ = false;
-    std::optional<TlsOutcome> tlsOutcome_;
+    HeapOptional<TlsOutcome> tlsOutcome_; // only after a handshake
     QString tlsError_;
 };
 

@@ -398,14 +398,14 @@ void ExchangeTest::gridTickerWakesSubscribersInTurn()
     GridTicker& ticker = GridTicker::instance();
     const std::chrono::milliseconds period(50);
     QStringList woken;
-    GridTicker::Subscription second = 0;
-    GridTicker::Subscription late = 0;
+    GridTicker::Subscription second;
+    GridTicker::Subscription late;
     const GridTicker::Subscription first = ticker.subscribe(period, [&] {
         woken << "first";
-        if (second != 0) {
-            ticker.cancel(std::exchange(second, 0));
+        if (second) {
+            ticker.cancel(std::exchange(second, {}));
         }
-        if (late == 0) {
+        if (!late) {
             late = ticker.subscribe(period, [&] { woken << "late"; });
         }
     });
