@@ -294,6 +294,9 @@ void ModelContext::save()
     }
     dirty_.clear();
     deleted_.clear();
+    // The records are in memory: SQLite's cache of the pages just written is not needed (with a
+    // thousand servers, a save that touches each of them leaves about 300 KB cached).
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA shrink_memory"));
 }
 
 bool ModelContext::keyringItemShared(const NUTServer& server) const

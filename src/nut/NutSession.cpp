@@ -47,6 +47,14 @@ void NutSession::cancelConnection()
     }
     isConnected_ = false;
     wakeEveryTurn();
+    wakeOpening();
+}
+
+void NutSession::wakeOpening()
+{
+    if (openingWaiter_) {
+        openingWaiter_->wake();
+    }
 }
 
 bool NutSession::isUsable() const
@@ -116,17 +124,22 @@ QCoro::Task<void> NutSession::openConnection(std::chrono::milliseconds budget, Q
     connection->setListener(this);
     connection->start(host_, port_);
 
-    // Until the connection is ready or has failed: each state change wakes the wait.
+    // Until the connection is ready or has failed: each state change the session takes in wakes
+    // the wait. (A relay of the wait's own, not a signal of the session: the session would keep
+    // the room of that connection for as long as it lives.)
     const QDeadlineTimer deadline(budget);
+    WakeRelay stateTakenIn;
+    openingWaiter_ = &stateTakenIn;
     while (!isConnected_ && !deadline.hasExpired()) {
-        if (connection_ && connection_->state() == TcpConnection::State::Failed) {
-            break;
+        if (connection_ != connection || connection->state() == TcpConnection::State::Failed) {
+            break; // failed, or cancelled (and gone) meanwhile
         }
-        co_await waitForSignal(self, &NutSession::connectionStateChanged, remainingMs(deadline));
+        co_await waitForSignal(QPointer<WakeRelay>(&stateTakenIn), &WakeRelay::woken, remainingMs(deadline));
         if (!self) {
             throw NUTClientError::notConnected();
         }
     }
+    openingWaiter_ = nullptr;
     if (!isConnected_) {
         // A failure the platform reported (refused, no such host) is said as such; only a wait
         // that ran out is the time-out of `failureText`.
@@ -246,6 +259,7 @@ void NutSession::onConnectionState(const QPointer<TcpConnection>& from, TcpConne
     case TcpConnection::State::Preparing:
         break;
     }
+    wakeOpening();
     // A listener may leave (or make others leave) on the way: those that left hear no more.
     const QVarLengthArray<NutSessionListener*, 1> listeners = listeners_;
     for (NutSessionListener* listener : listeners) {
@@ -276,6 +290,7 @@ void NutSession::closeWithLogout()
     }
     isConnected_ = false;
     wakeEveryTurn();
+    wakeOpening();
 }
 
 QStringList NutSession::secrets() const

@@ -157,6 +157,7 @@ private:
     void onConnectionState(const QPointer<TcpConnection>& from, TcpConnection::State state, const QString& error);
     void wakeTurn(std::uint64_t ticket);
     void wakeEveryTurn();
+    void wakeOpening();
     void cancelConnection();
 
     QString host_;
@@ -180,6 +181,7 @@ private:
     std::uint64_t servingTicket_ = 0;
     int pending_ = 0;
     QHash<std::uint64_t, QPointer<WakeRelay>> turnWaiters_;
+    WakeRelay* openingWaiter_ = nullptr; // the opening's wait for the connection, while it waits
     SessionProbes probes_{*this};
     QVarLengthArray<NutSessionListener*, 1> listeners_; // one client, most often
 };
