@@ -28,50 +28,69 @@ GridTicker::GridTicker(QObject* parent) : QObject(parent) {}
 
 GridTicker::~GridTicker() = default;
 
-GridTicker::Subscription GridTicker::subscribe(std::chrono::milliseconds period, std::function<void()> wake)
+std::chrono::milliseconds GridTicker::phaseOf(std::chrono::milliseconds period, quintptr spreadKey)
 {
     const qint64 periodMs = std::max<qint64>(1, period.count());
-    std::unique_ptr<Grid>& grid = grids_[periodMs];
+    const qint64 phases = std::clamp<qint64>(periodMs / phaseStep.count(), 1, maxPhases);
+    if (spreadKey == 0 || phases == 1) {
+        return std::chrono::milliseconds(0);
+    }
+    // The key's bits mixed (splitmix64's finish), so that neighbouring addresses land apart.
+    std::uint64_t mixed = spreadKey;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+    mixed ^= mixed >> 31;
+    return std::chrono::milliseconds(qint64(mixed % std::uint64_t(phases)) * (periodMs / phases));
+}
+
+GridTicker::Subscription GridTicker::subscribe(std::chrono::milliseconds period, std::function<void()> wake,
+                                               quintptr spreadKey)
+{
+    const qint64 periodMs = std::max<qint64>(1, period.count());
+    const GridKey key{periodMs, phaseOf(period, spreadKey).count()};
+    std::unique_ptr<Grid>& grid = grids_[key];
     if (!grid) {
         grid = std::make_unique<Grid>();
         grid->timer.setSingleShot(true); // set again for the next grid point at each firing
         grid->timer.setTimerType(Qt::PreciseTimer);
-        connect(&grid->timer, &QTimer::timeout, this, [this, periodMs] { fire(periodMs); });
+        connect(&grid->timer, &QTimer::timeout, this, [this, key] { fire(key); });
     }
     if (!grid->timer.isActive()) {
-        grid->timer.start(untilNextGridPoint(std::chrono::milliseconds(periodMs)));
+        grid->timer.start(
+            untilNextGridPoint(std::chrono::milliseconds(key.first), std::chrono::milliseconds(key.second)));
     }
-    const Subscription subscription{periodMs, next_++};
+    const Subscription subscription{key.first, key.second, next_++};
     grid->subscribers.emplace(subscription.id, std::move(wake));
     return subscription;
 }
 
 void GridTicker::cancel(Subscription subscription)
 {
-    const auto grid = grids_.find(subscription.periodMs);
+    const GridKey key{subscription.periodMs, subscription.phaseMs};
+    const auto grid = grids_.find(key);
     if (!subscription || grid == grids_.end()) {
         return;
     }
     grid->second->subscribers.erase(subscription.id);
-    dropIfUnused(subscription.periodMs);
+    dropIfUnused(key);
 }
 
 // Never while subscribers run: one of them may be in this grid's own timer signal.
-void GridTicker::dropIfUnused(qint64 periodMs)
+void GridTicker::dropIfUnused(GridKey key)
 {
-    const auto grid = grids_.find(periodMs);
+    const auto grid = grids_.find(key);
     if (firing_ == 0 && grid != grids_.end() && grid->second->subscribers.empty()) {
         grids_.erase(grid);
     }
 }
 
-void GridTicker::fire(qint64 periodMs)
+void GridTicker::fire(GridKey key)
 {
-    Grid& grid = *grids_.at(periodMs);
+    Grid& grid = *grids_.at(key);
     if (grid.subscribers.empty()) {
         return; // emptied while another grid's subscribers ran: it waits for the next subscriber
     }
-    grid.timer.start(untilNextGridPoint(std::chrono::milliseconds(periodMs)));
+    grid.timer.start(untilNextGridPoint(std::chrono::milliseconds(key.first), std::chrono::milliseconds(key.second)));
     ++firing_;
     // A subscriber may cancel itself or another, or subscribe anew: each is looked up in turn,
     // and one that subscribed during this pass waits for the next.
@@ -85,13 +104,14 @@ void GridTicker::fire(qint64 periodMs)
     --firing_;
 }
 
-void GridTicks::follow(std::chrono::milliseconds period, std::function<void()> wake)
+void GridTicks::follow(std::chrono::milliseconds period, std::function<void()> wake, quintptr spreadKey)
 {
-    if (subscription_ && subscription_.periodMs == std::max<qint64>(1, period.count())) {
+    if (subscription_ && subscription_.periodMs == std::max<qint64>(1, period.count()) &&
+        subscription_.phaseMs == GridTicker::phaseOf(period, spreadKey).count()) {
         return;
     }
     stop();
-    subscription_ = GridTicker::instance().subscribe(period, std::move(wake));
+    subscription_ = GridTicker::instance().subscribe(period, std::move(wake), spreadKey);
 }
 
 void GridTicks::stop()

@@ -6,21 +6,33 @@
 #include <map>
 #include <memory>
 #include <QObject>
+#include <utility>
 
 class QTimer;
 
-// Wakes the periodic work of every client at once, on the grid of the monotonic clock (the
-// multiples of its period, see untilNextGridPoint): one timer per period in use, however many
-// clients share it, instead of a timer and a QObject each. Subscribers are woken in the order
-// they subscribed. Lives on the main thread.
+// Wakes the periodic work of many clients together, on grids of the monotonic clock (the
+// multiples of a period, shifted by a phase, see untilNextGridPoint): one timer per grid in use,
+// however many clients share it, instead of a timer and a QObject each. Subscribers are woken in
+// the order they subscribed. Lives on the main thread.
+//
+// A period of half a second or more is split into phases (at most five, at least a quarter
+// second apart), and the subscribers that give a spread key are spread over them by the key: a
+// thousand servers' polls go out in five waves instead of one, which floods the network less and
+// holds a fifth of the exchanges in memory at once (the peak that stays in the heap after). More
+// waves cost more wake-ups for little more. Subscribers with the same key share a phase (the
+// UPSes of one connection, whose requests go out and come back together).
 class GridTicker : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr std::chrono::milliseconds phaseStep{250};
+    static constexpr int maxPhases = 5;
+
     // A subscriber's place: its grid and its turn in it (none: no place).
     struct Subscription
     {
         qint64 periodMs = 0;
+        qint64 phaseMs = 0;
         std::uint64_t id = 0;
         explicit operator bool() const { return id != 0; }
     };
@@ -29,17 +41,21 @@ public:
     static GridTicker& instance();
     ~GridTicker() override;
 
-    // `wake` runs at every grid point of `period` until the subscription is cancelled.
-    Subscription subscribe(std::chrono::milliseconds period, std::function<void()> wake);
+    // `wake` runs at every grid point of `period` until the subscription is cancelled: in phase 0
+    // without a spread key, otherwise in the phase the key falls on.
+    Subscription subscribe(std::chrono::milliseconds period, std::function<void()> wake, quintptr spreadKey = 0);
     void cancel(Subscription subscription);
+    // Where `spreadKey` falls within `period`, from the grid's points of phase 0.
+    static std::chrono::milliseconds phaseOf(std::chrono::milliseconds period, quintptr spreadKey);
 
 private:
     struct Grid;
+    using GridKey = std::pair<qint64, qint64>; // period and phase, in milliseconds
     explicit GridTicker(QObject* parent);
-    void fire(qint64 periodMs);
-    void dropIfUnused(qint64 periodMs);
+    void fire(GridKey key);
+    void dropIfUnused(GridKey key);
 
-    std::map<qint64, std::unique_ptr<Grid>> grids_; // by period, in milliseconds
+    std::map<GridKey, std::unique_ptr<Grid>> grids_;
     std::uint64_t next_ = 1;
     int firing_ = 0; // grids are not dropped while their subscribers run
 };
@@ -53,9 +69,9 @@ public:
     GridTicks(const GridTicks&) = delete;
     GridTicks& operator=(const GridTicks&) = delete;
 
-    // `wake` runs on the grid of `period` from now on; following the same period again changes
-    // nothing (the wake of the first call stays).
-    void follow(std::chrono::milliseconds period, std::function<void()> wake);
+    // `wake` runs on the grid of `period` (in the phase of `spreadKey`) from now on; following the
+    // same grid again changes nothing (the wake of the first call stays).
+    void follow(std::chrono::milliseconds period, std::function<void()> wake, quintptr spreadKey = 0);
     void stop();
 
 private:

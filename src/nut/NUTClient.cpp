@@ -243,7 +243,9 @@ void NUTClient::scheduleUpdates()
     if (!polling_) {
         return;
     }
-    pollTicks_.follow(timing_.pollInterval, [this] { onPollDue(); });
+    // In the phase of its session: the UPSes of one connection are polled together.
+    pollTicks_.follow(
+        timing_.pollInterval, [this] { onPollDue(); }, session_ ? quintptr(session_.get()) : quintptr(this));
 }
 
 void NUTClient::onPollDue()

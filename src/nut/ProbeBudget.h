@@ -53,12 +53,13 @@ private:
 };
 
 // Periodic work of many clients is woken together: every next update falls on the same grid of
-// the monotonic clock (multiples of its period), so the polls and probes due at one point run in
-// one pass of the event loop, their requests go out together and their replies come back
-// together, instead of a pass each.
-inline std::chrono::milliseconds untilNextGridPoint(std::chrono::milliseconds period)
+// the monotonic clock (multiples of its period, shifted by `phase`), so the polls and probes due
+// at one point run in one pass of the event loop, their requests go out together and their
+// replies come back together, instead of a pass each.
+inline std::chrono::milliseconds untilNextGridPoint(std::chrono::milliseconds period,
+                                                    std::chrono::milliseconds phase = std::chrono::milliseconds(0))
 {
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
-    return period - now % period;
+    return period - ((now - phase) % period + period) % period;
 }

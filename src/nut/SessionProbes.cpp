@@ -54,7 +54,8 @@ void SessionProbes::schedule()
     if (!budget_) {
         return;
     }
-    rounds_.follow(period(), [this] { onDue(); });
+    rounds_.follow(
+        period(), [this] { onDue(); }, quintptr(&session_));
 }
 
 void SessionProbes::onDue()

@@ -8,6 +8,7 @@
 #include "ScriptedNutServer.h"
 
 #include <memory>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -419,6 +420,27 @@ void ExchangeTest::gridTickerWakesSubscribersInTurn()
     woken.clear();
     QTest::qWait(3 * int(period.count()));
     QVERIFY(woken.isEmpty());
+}
+
+// A thousand connections' polls go out in five waves of about two hundred, not all at once; the UPSes
+// of one connection stay together, and short periods and unkeyed subscribers keep phase 0.
+void ExchangeTest::gridTickerSpreadsKeysOverPhases()
+{
+    using std::chrono::milliseconds;
+    QCOMPARE(GridTicker::phaseOf(milliseconds(5000), 0), milliseconds(0));
+    QCOMPARE(GridTicker::phaseOf(milliseconds(250), 0x5000), milliseconds(0));
+    QCOMPARE(GridTicker::phaseOf(milliseconds(5000), 0x5000), GridTicker::phaseOf(milliseconds(5000), 0x5000));
+    QMap<qint64, int> perPhase;
+    for (quintptr i = 0; i < 1000; ++i) {
+        const milliseconds phase =
+            GridTicker::phaseOf(milliseconds(5000), 0x55d0a0001000 + i * 496); // session-sized steps
+        QVERIFY(phase.count() % 1000 == 0 && phase < milliseconds(5000));
+        ++perPhase[phase.count()];
+    }
+    QCOMPARE(perPhase.size(), 5);
+    for (const int count : std::as_const(perPhase)) {
+        QVERIFY2(count >= 150 && count <= 250, qPrintable(QString::number(count)));
+    }
 }
 
 void ExchangeTest::probeBudgetSpreadsProbesOverManyClients_data()

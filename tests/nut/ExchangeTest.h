@@ -34,6 +34,7 @@ private Q_SLOTS:
     void probeBetweenPollsFetchesAChangedStatusAtOnce();
     void probesOfOneSessionAreOneRound();
     void gridTickerWakesSubscribersInTurn();
+    void gridTickerSpreadsKeysOverPhases();
     void probeBudgetSpreadsProbesOverManyClients_data();
     void probeBudgetSpreadsProbesOverManyClients();
     void serverErrorFailsTheUpdateInWords_data();
