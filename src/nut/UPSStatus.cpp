@@ -331,6 +331,23 @@ private:
 // The values found for each field: [0] its own variable, [1] its fallback.
 using FoundValues = std::array<std::array<FoundValue, 2>, std::size(fields)>;
 
+// A text that many UPSes and every poll repeat ("OL", a model's name) is shared with the last
+// snapshot that had it instead of copied again: a small cache of the texts last read, by hash. A
+// text that finds its place taken (a serial number) takes it; nothing else depends on it.
+QString sharedText(QStringView text)
+{
+    static constexpr qsizetype longest = 64;
+    if (text.isEmpty() || text.size() > longest) {
+        return text.toString();
+    }
+    thread_local std::array<QString, 64> recent;
+    QString& place = recent[qHash(text) % recent.size()];
+    if (place != text) {
+        place = text.toString();
+    }
+    return place;
+}
+
 UPSStatus statusOf(const FoundValues& found, const QString& upsName, const QDateTime& readAt)
 {
     UPSStatus status;
@@ -344,7 +361,7 @@ UPSStatus statusOf(const FoundValues& found, const QString& upsName, const QDate
         // Only texts become strings of their own; numbers are read from the reply itself.
         switch (field.kind) {
         case Kind::Text:
-            status.setText(Text(field.index), value.view().toString());
+            status.setText(Text(field.index), sharedText(value.view()));
             break;
         case Kind::Number:
             status.setNumber(Number(field.index), parseNutNumber(value.view()));
