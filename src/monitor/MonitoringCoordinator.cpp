@@ -7,6 +7,7 @@
 #include "rules/RuleEvaluation.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -359,6 +360,13 @@ QCoro::Task<void> MonitoringCoordinator::runMonitoringTick()
         connections_.summarizeFailures();
         connections_.listServers();
         upower_.lookForNutTwins();
+    }
+    // Once a minute the heap's free pages go back to the system: the waves of polls and the
+    // minute's history leave room behind that malloc would keep resident until the next wave.
+    const std::chrono::milliseconds now = services_.clock.monotonic();
+    if (!lastHeapTrim_ || now - *lastHeapTrim_ >= heapTrimPeriod) {
+        lastHeapTrim_ = now;
+        ::malloc_trim(0);
     }
     ++tickCount_;
     Q_EMIT tickFinished();

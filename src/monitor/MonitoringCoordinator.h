@@ -149,6 +149,8 @@ public:
     // How long this computer may still run after a power-off it asked for before Orvik takes the
     // request as lost.
     static constexpr std::chrono::minutes powerOffGrace{2};
+    // How often the heap's free pages are given back to the system (at a tick).
+    static constexpr std::chrono::minutes heapTrimPeriod{1};
 
 private:
     void onStatusPublished(const QUuid& serverId, const UPSStatus& published);
@@ -181,6 +183,7 @@ private:
     int powerOffWatch_ = 0; // the latest power-off request is the one watched
     bool tickRunning_ = false;
     int tickCount_ = 0;
+    std::optional<std::chrono::milliseconds> lastHeapTrim_; // monotonic
     QTimer* monitoringTimer_ = nullptr;
     std::chrono::milliseconds tickInterval_{int(monitoringInterval * 1000)};
     bool tickIntervalFixedForTesting_ = false;
