@@ -75,13 +75,39 @@ void GridTicker::cancel(Subscription subscription)
     dropIfUnused(key);
 }
 
-// Never while subscribers run: one of them may be in this grid's own timer signal.
+// Never while subscribers run: one of them may be in this grid's own timer signal. A grid left
+// empty meanwhile (its subscribers moved to another period) goes in a later turn, or the grids of
+// every period a monitor ever passed through would stay.
 void GridTicker::dropIfUnused(GridKey key)
 {
     const auto grid = grids_.find(key);
-    if (firing_ == 0 && grid != grids_.end() && grid->second->subscribers.empty()) {
-        grids_.erase(grid);
+    if (grid == grids_.end() || !grid->second->subscribers.empty()) {
+        return;
     }
+    if (firing_ == 0) {
+        grids_.erase(grid);
+    } else {
+        postSweep();
+    }
+}
+
+void GridTicker::postSweep()
+{
+    if (!sweepPosted_) {
+        sweepPosted_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { dropEmptyGrids(); }, Qt::QueuedConnection);
+    }
+}
+
+void GridTicker::dropEmptyGrids()
+{
+    sweepPosted_ = false;
+    if (firing_ > 0) { // a subscriber runs an event loop of its own
+        postSweep();
+        return;
+    }
+    std::erase_if(grids_, [](const auto& grid) { return grid.second->subscribers.empty(); });
 }
 
 void GridTicker::fire(GridKey key)

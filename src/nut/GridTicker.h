@@ -45,6 +45,8 @@ public:
     // without a spread key, otherwise in the phase the key falls on.
     Subscription subscribe(std::chrono::milliseconds period, std::function<void()> wake, quintptr spreadKey = 0);
     void cancel(Subscription subscription);
+    // The grids with a timer (for the tests).
+    int gridCount() const { return int(grids_.size()); }
     // Where `spreadKey` falls within `period`, from the grid's points of phase 0.
     static std::chrono::milliseconds phaseOf(std::chrono::milliseconds period, quintptr spreadKey);
 
@@ -54,10 +56,13 @@ private:
     explicit GridTicker(QObject* parent);
     void fire(GridKey key);
     void dropIfUnused(GridKey key);
+    void postSweep();
+    void dropEmptyGrids();
 
     std::map<GridKey, std::unique_ptr<Grid>> grids_;
     std::uint64_t next_ = 1;
     int firing_ = 0; // grids are not dropped while their subscribers run
+    bool sweepPosted_ = false;
 };
 
 // One subscriber's place on the ticker, given up when it goes (or the ticker went first).

@@ -420,6 +420,19 @@ void ExchangeTest::gridTickerWakesSubscribersInTurn()
     woken.clear();
     QTest::qWait(3 * int(period.count()));
     QVERIFY(woken.isEmpty());
+
+    // A subscriber that moves to another period as it is woken leaves no empty grid behind.
+    const int gridsBefore = ticker.gridCount();
+    GridTicks mover;
+    int moves = 0;
+    std::function<void()> move = [&] {
+        ++moves;
+        mover.follow(std::chrono::milliseconds(20 + 10 * (moves % 2)), move);
+    };
+    mover.follow(period, move);
+    QTRY_VERIFY(moves >= 3);
+    mover.stop();
+    QTRY_COMPARE(ticker.gridCount(), gridsBefore);
 }
 
 // A thousand connections' polls go out in five waves of about two hundred, not all at once; the UPSes
