@@ -87,24 +87,15 @@ void GridTicker::dropIfUnused(GridKey key)
     if (firing_ == 0) {
         grids_.erase(grid);
     } else {
-        postSweep();
-    }
-}
-
-void GridTicker::postSweep()
-{
-    if (!sweepPosted_) {
-        sweepPosted_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { dropEmptyGrids(); }, Qt::QueuedConnection);
+        sweepWanted_ = true; // once the subscribers have run
     }
 }
 
 void GridTicker::dropEmptyGrids()
 {
     sweepPosted_ = false;
-    if (firing_ > 0) { // a subscriber runs an event loop of its own
-        postSweep();
+    if (firing_ > 0) { // a subscriber runs an event loop of its own: after it
+        sweepWanted_ = true;
         return;
     }
     std::erase_if(grids_, [](const auto& grid) { return grid.second->subscribers.empty(); });
@@ -128,6 +119,13 @@ void GridTicker::fire(GridKey key)
         it = grid.subscribers.upper_bound(current);
     }
     --firing_;
+    // Not now: this grid's own timer is still in its signal.
+    if (firing_ == 0 && sweepWanted_ && !sweepPosted_) {
+        sweepWanted_ = false;
+        sweepPosted_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { dropEmptyGrids(); }, Qt::QueuedConnection);
+    }
 }
 
 void GridTicks::follow(std::chrono::milliseconds period, std::function<void()> wake, quintptr spreadKey)

@@ -56,12 +56,12 @@ private:
     explicit GridTicker(QObject* parent);
     void fire(GridKey key);
     void dropIfUnused(GridKey key);
-    void postSweep();
     void dropEmptyGrids();
 
     std::map<GridKey, std::unique_ptr<Grid>> grids_;
     std::uint64_t next_ = 1;
-    int firing_ = 0; // grids are not dropped while their subscribers run
+    int firing_ = 0;           // grids are not dropped while their subscribers run
+    bool sweepWanted_ = false; // a grid was left empty while subscribers ran
     bool sweepPosted_ = false;
 };
 
