@@ -128,8 +128,6 @@ std::optional<QString> ModelContainerManager::openOnDisk()
         makePrivate(storePath_, owner);
         openConnection(storePath_, false);
         context_ = std::make_unique<ModelContext>(connectionName_);
-        // Every record is in memory now: SQLite's cache of the pages just read is not needed.
-        QSqlQuery(QSqlDatabase::database(connectionName_, false)).exec(QStringLiteral("PRAGMA shrink_memory"));
         makePrivate(storePath_ + QStringLiteral("-wal"), owner);
         makePrivate(storePath_ + QStringLiteral("-shm"), owner);
         logLine(QStringLiteral("✓ Configuration opened: ") + storePath_);

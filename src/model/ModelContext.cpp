@@ -24,6 +24,14 @@ ModelContext::ModelContext(const QString& connectionName, QObject* parent)
     loadTable<ShutdownRule>(servers);
     loadTable<AppSettings>(servers);
     dirty_.clear(); // what was just read needs no writing
+    releasePageCache();
+}
+
+// The records are in memory: SQLite's cache of the pages just read or written is not needed
+// (with a thousand servers, a load or a save that touches each of them leaves about 300 KB).
+void ModelContext::releasePageCache()
+{
+    QSqlQuery(QSqlDatabase::database(connectionName_, false)).exec(QStringLiteral("PRAGMA shrink_memory"));
 }
 
 ModelContext::~ModelContext()
@@ -294,9 +302,7 @@ void ModelContext::save()
     }
     dirty_.clear();
     deleted_.clear();
-    // The records are in memory: SQLite's cache of the pages just written is not needed (with a
-    // thousand servers, a save that touches each of them leaves about 300 KB cached).
-    QSqlQuery(database).exec(QStringLiteral("PRAGMA shrink_memory"));
+    releasePageCache();
 }
 
 bool ModelContext::keyringItemShared(const NUTServer& server) const

@@ -103,6 +103,7 @@ private:
     void track(Record* record);
     void recordChanged(Record* record) override { dirty_.insert(record); }
     void execute(const QString& statement, const QVariantList& values = {});
+    void releasePageCache();
 
     QString connectionName_;
     QList<NUTServer*> servers_;

@@ -267,7 +267,6 @@ void NutSession::onConnectionState(const QPointer<TcpConnection>& from, TcpConne
             listener->sessionStateChanged(state, error);
         }
     }
-    Q_EMIT connectionStateChanged(state, error);
 }
 
 void NutSession::drop(const QString& reason)

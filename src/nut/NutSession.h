@@ -124,8 +124,6 @@ public:
     const QString& hostPortText() const { return hostPortText_; }
 
 Q_SIGNALS:
-    // A state change of the connection, after the session and its listeners have taken it in.
-    void connectionStateChanged(TcpConnection::State state, const QString& error);
     // The opening under way has ended, opened or not.
     void openingFinished();
 
