@@ -1,237 +1,63 @@
 #include "nut/TlsSession.h"
 
-#include <cerrno>
-#include <cstring>
-#include <ctime>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-#include <QHash>
-#include <QHostAddress>
+#include <dlfcn.h>
 
 namespace {
 
-// The last OpenSSL error in words, and the queue cleared for the next call.
-QString takeOpenSslError()
+// The module's factory, loaded once and kept for the life of the process (OpenSSL's exit handlers
+// live in it). A failed load is tried again by the next connection: the error says why each time.
+TlsEngineFactory loadFactory(QString* error)
 {
-    const unsigned long code = ERR_get_error();
-    ERR_clear_error();
-    if (code == 0) {
-        return {};
+    static TlsEngineFactory factory = nullptr;
+    if (factory) {
+        return factory;
     }
-    char text[256];
-    ERR_error_string_n(code, text, sizeof text);
-    const char* reason = ERR_reason_error_string(code);
-    return QString::fromUtf8(reason ? reason : text);
-}
-
-// One context per CA file, shared by every connection that trusts it: the system's CAs plus the
-// file's. Kept for the life of the process and freed at its end.
-class Contexts
-{
-public:
-    ~Contexts()
-    {
-        for (SSL_CTX* context : std::as_const(contexts_)) {
-            SSL_CTX_free(context);
-        }
-    }
-    SSL_CTX* forCaFile(const QString& caFile, QString* error);
-
-private:
-    QHash<QString, SSL_CTX*> contexts_;
-};
-
-SSL_CTX* Contexts::forCaFile(const QString& caFile, QString* error)
-{
-    if (SSL_CTX* existing = contexts_.value(caFile)) {
-        return existing;
-    }
-    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-    if (!context) {
-        *error = QStringLiteral("TLS could not be set up: ") + takeOpenSslError();
+    // Found through the program's run path: the build folder, or the installed private folder.
+    void* module = ::dlopen(tlsModuleName, RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        *error = QStringLiteral("TLS could not be set up: ") + QString::fromLocal8Bit(::dlerror());
         return nullptr;
     }
-    SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
-    SSL_CTX_set_default_verify_paths(context);
-    SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-    // upsd closes without a close_notify. NUT replies end by their own marks (a line feed, END
-    // LIST), so a cut is seen as an incomplete reply anyway.
-    SSL_CTX_set_options(context, SSL_OP_IGNORE_UNEXPECTED_EOF);
-    if (!caFile.isEmpty() && SSL_CTX_load_verify_locations(context, caFile.toLocal8Bit().constData(), nullptr) != 1) {
-        ERR_clear_error();
-        *error = QStringLiteral("The CA file %1 could not be read as PEM certificates").arg(caFile);
-        SSL_CTX_free(context);
-        return nullptr;
+    factory = reinterpret_cast<TlsEngineFactory>(::dlsym(module, tlsEngineFactoryName));
+    if (!factory) {
+        *error = QStringLiteral("TLS could not be set up: %1 is not this version's TLS module")
+                     .arg(QLatin1String(tlsModuleName));
+        ::dlclose(module);
     }
-    contexts_.insert(caFile, context);
-    return context;
-}
-
-SSL_CTX* contextFor(const QString& caFile, QString* error)
-{
-    // OpenSSL first: its own exit handler then runs after the contexts are freed.
-    static const bool openSslReady = OPENSSL_init_ssl(0, nullptr) == 1;
-    Q_UNUSED(openSslReady)
-    static Contexts contexts;
-    return contexts.forCaFile(caFile, error);
-}
-
-QString nameText(const X509_NAME* name)
-{
-    BIO* out = BIO_new(BIO_s_mem());
-    X509_NAME_print_ex(out, name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
-    char* bytes = nullptr;
-    const long length = BIO_get_mem_data(out, &bytes);
-    QString text = QString::fromUtf8(bytes, qsizetype(length));
-    BIO_free(out);
-    return text;
-}
-
-QDateTime timeOf(const ASN1_TIME* time)
-{
-    std::tm parts{};
-    if (ASN1_TIME_to_tm(time, &parts) != 1) {
-        return {};
-    }
-    return QDateTime(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
-                     QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
-}
-
-TlsCertificate describe(X509* certificate)
-{
-    TlsCertificate described;
-    described.subject = nameText(X509_get_subject_name(certificate));
-    described.issuer = nameText(X509_get_issuer_name(certificate));
-    described.notBefore = timeOf(X509_get0_notBefore(certificate));
-    described.notAfter = timeOf(X509_get0_notAfter(certificate));
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    X509_digest(certificate, EVP_sha256(), digest, &length);
-    described.sha256 = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), length).toHex());
-    return described;
+    return factory;
 }
 
 } // namespace
 
 std::unique_ptr<TlsSession> TlsSession::create(int fd, const QString& host, const TlsPolicy& policy, QString* error)
 {
-    SSL_CTX* context = contextFor(policy.caFile, error);
-    if (!context) {
+    const TlsEngineFactory factory = loadFactory(error);
+    if (!factory) {
         return nullptr;
     }
-    SSL* ssl = SSL_new(context);
-    if (!ssl || SSL_set_fd(ssl, fd) != 1) {
-        *error = QStringLiteral("TLS could not be set up: ") + takeOpenSslError();
-        SSL_free(ssl);
+    std::unique_ptr<TlsEngine> engine(factory(fd, host, policy.caFile, error));
+    if (!engine) {
         return nullptr;
     }
-    // Checked after the handshake, against the host as the user wrote it: a name, or an address.
-    SSL_set_verify(ssl, SSL_VERIFY_NONE, nullptr);
-    X509_VERIFY_PARAM* parameters = SSL_get0_param(ssl);
-    const QByteArray hostBytes = host.toUtf8();
-    if (QHostAddress(host).isNull()) {
-        X509_VERIFY_PARAM_set1_host(parameters, hostBytes.constData(), 0);
-        SSL_set_tlsext_host_name(ssl, hostBytes.constData());
-    } else {
-        X509_VERIFY_PARAM_set1_ip_asc(parameters, hostBytes.constData());
-    }
-    SSL_set_connect_state(ssl);
-    return std::unique_ptr<TlsSession>(new TlsSession(ssl, policy));
+    return std::unique_ptr<TlsSession>(new TlsSession(std::move(engine), policy));
 }
 
-TlsSession::TlsSession(SSL* ssl, TlsPolicy policy) : ssl_(ssl), policy_(std::move(policy)) {}
-
-TlsSession::~TlsSession()
-{
-    SSL_free(ssl_);
-}
-
-TlsSession::Step TlsSession::stepOf(int result, const char* during)
-{
-    switch (SSL_get_error(ssl_, result)) {
-    case SSL_ERROR_WANT_READ:
-        return Step::WantRead;
-    case SSL_ERROR_WANT_WRITE:
-        return Step::WantWrite;
-    case SSL_ERROR_ZERO_RETURN:
-        return Step::Closed;
-    case SSL_ERROR_SYSCALL: {
-        const int error = errno;
-        const QString queued = takeOpenSslError();
-        if (!queued.isEmpty()) {
-            errorText_ = QStringLiteral("TLS failed %1: %2").arg(QLatin1String(during), queued);
-        } else if (result == 0 || error == 0 || error == ECONNRESET || error == EPIPE) {
-            errorText_ = QStringLiteral("The server closed the connection %1").arg(QLatin1String(during));
-        } else {
-            errorText_ = QStringLiteral("TLS failed %1: %2")
-                             .arg(QLatin1String(during), QString::fromLocal8Bit(std::strerror(error)));
-        }
-        return Step::Failed;
-    }
-    default:
-        errorText_ = QStringLiteral("TLS failed %1: %2").arg(QLatin1String(during), takeOpenSslError());
-        return Step::Failed;
-    }
-}
-
-TlsSession::Step TlsSession::handshake()
-{
-    ERR_clear_error();
-    const int result = SSL_do_handshake(ssl_);
-    return result == 1 ? Step::Done : stepOf(result, "during the handshake");
-}
+TlsSession::TlsSession(std::unique_ptr<TlsEngine> engine, TlsPolicy policy)
+    : engine_(std::move(engine)), policy_(std::move(policy))
+{}
 
 TlsOutcome TlsSession::outcome() const
 {
+    const TlsEngine::Peer peer = engine_->peer();
     TlsOutcome outcome;
-    outcome.protocol = QString::fromLatin1(SSL_get_version(ssl_));
-    outcome.cipher = QString::fromLatin1(SSL_get_cipher_name(ssl_));
-    X509* peer = SSL_get1_peer_certificate(ssl_);
-    if (!peer) {
+    outcome.protocol = peer.protocol;
+    outcome.cipher = peer.cipher;
+    if (!peer.certificate) {
         outcome.trust = TlsOutcome::Trust::Untrusted;
         outcome.reason = QStringLiteral("The server showed no certificate");
         return outcome;
     }
-    outcome.certificate = describe(peer);
-    TlsCertificateChecks checks;
-    const long verified = SSL_get_verify_result(ssl_);
-    checks.authorityVerified = verified == X509_V_OK;
-    if (!checks.authorityVerified) {
-        checks.authorityProblem = QString::fromUtf8(X509_verify_cert_error_string(verified));
-    }
-    checks.outsideValidity =
-        X509_cmp_current_time(X509_get0_notAfter(peer)) < 0 || X509_cmp_current_time(X509_get0_notBefore(peer)) > 0;
-    X509_free(peer);
-    outcome.trust = decideTrust(checks, *outcome.certificate, policy_, &outcome.reason);
+    outcome.certificate = peer.certificate;
+    outcome.trust = decideTrust(peer.checks, *outcome.certificate, policy_, &outcome.reason);
     return outcome;
-}
-
-ssize_t TlsSession::read(char* buffer, size_t size, Step* step)
-{
-    ERR_clear_error();
-    size_t count = 0;
-    const int result = SSL_read_ex(ssl_, buffer, size, &count);
-    if (result == 1) {
-        return ssize_t(count);
-    }
-    *step = stepOf(result, "while reading");
-    return -1;
-}
-
-ssize_t TlsSession::write(const char* data, size_t size, Step* step)
-{
-    ERR_clear_error();
-    size_t count = 0;
-    const int result = SSL_write_ex(ssl_, data, size, &count);
-    if (result == 1) {
-        return ssize_t(count);
-    }
-    *step = stepOf(result, "while writing");
-    return -1;
-}
-
-bool TlsSession::hasBufferedInput() const
-{
-    return SSL_pending(ssl_) > 0;
 }
