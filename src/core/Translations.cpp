@@ -107,9 +107,14 @@ QString directory()
 
 QStringList availableIn(const QString& folder)
 {
+    // Matched by hand: a name filter would compile a regular expression, which at start-up alone
+    // costs the program half a megabyte of the expression library's pages.
     QStringList languages;
-    for (const QString& file : QDir(folder).entryList({filePrefix + QLatin1String("*.qm")}, QDir::Files)) {
-        languages << file.mid(filePrefix.size()).chopped(3);
+    const QLatin1String suffix(".qm");
+    for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+        if (file.size() > filePrefix.size() + suffix.size() && file.startsWith(filePrefix) && file.endsWith(suffix)) {
+            languages << file.mid(filePrefix.size()).chopped(suffix.size());
+        }
     }
     return languages;
 }
