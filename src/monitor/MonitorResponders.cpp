@@ -23,10 +23,14 @@ MonitorResponders::MonitorResponders(MonitorPublisher& monitor, MonitorCommands&
                          critical.statusRead(id, status, monitor.freshness(id).state);
                      });
     // A UPS that stopped answering while on battery becomes critical once its grace has passed.
+    // A live status was judged as it was read, and is read again at every poll: only the others
+    // (stale, offline) are judged again as their grace runs.
     QObject::connect(&monitor, &MonitorPublisher::freshnessChecked, &critical, [this, &monitor] {
         const QHash<QUuid, UPSStatus> statuses = monitor.currentStatuses();
         for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
-            critical.statusRead(it.key(), it.value(), monitor.freshness(it.key()).state);
+            if (const DataState state = monitor.freshness(it.key()).state; state != DataState::Live) {
+                critical.statusRead(it.key(), it.value(), state);
+            }
         }
     });
     QObject::connect(&monitor, &MonitorPublisher::serverReleased, &critical,

@@ -324,6 +324,7 @@ void ServerConnections::adopt(const QUuid& serverId, NUTClient* client)
     client->setLogsConnectionStates(state.failures.incidents == 0);
     client->setProbeBudget(&probeBudget_);
     state.client = client;
+    ++connectionsMade_;
     client->setListener(this, serverId);
     if (client->currentStatus()) {
         clientStatusChanged(*client);
@@ -374,7 +375,11 @@ void ServerConnections::clientStatusChanged(NUTClient& client)
 void ServerConnections::clientConnectionChanged(NUTClient& client, bool connected)
 {
     const QUuid serverId = client.recordId(); // a copy: a release on the way clears it
-    if (connected || this->client(serverId) != &client) {
+    if (connected) {
+        ++connectionsMade_;
+        return;
+    }
+    if (this->client(serverId) != &client) {
         return;
     }
     Server& state = entry(serverId);
@@ -409,7 +414,7 @@ QList<ServerConnections::ConnectionChange> ServerConnections::takeConnectionChan
         if (!it->spell) {
             continue;
         }
-        if (const std::optional<bool> change = it->spell->takeChange(isConnected(it.key()))) {
+        if (const std::optional<bool> change = it->spell->takeChange(it->client && it->client->isConnected())) {
             changes.append({it.key(), *change});
         }
     }
@@ -484,13 +489,16 @@ void ServerConnections::summarizeFailures()
 
 void ServerConnections::listServers()
 {
+    if (!listings_.mayBeDue(connectionsMade_)) {
+        return; // not every client at every tick
+    }
     QList<NUTClient*> connected;
     for (const Server& server : std::as_const(servers_)) {
         if (server.client && server.client->isConnected()) {
             connected.append(server.client);
         }
     }
-    listings_.listDue(connected);
+    listings_.listDue(connected, connectionsMade_);
 }
 
 // --- Freshness ----------------------------------------------------------------------------------

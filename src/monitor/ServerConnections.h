@@ -202,4 +202,5 @@ private:
     bool pickingUp_ = false;
     TlsOfferQuestions tlsQuestions_{context_, clock_, timing_};
     ServerListings listings_{clock_};
+    quint64 connectionsMade_ = 0; // connections adopted or made again, for the listings' look
 };

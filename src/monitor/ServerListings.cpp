@@ -4,13 +4,16 @@
 #include "core/Log.h"
 #include "services/ServerEndpoint.h"
 
-void ServerListings::listDue(const QList<NUTClient*>& connected)
+void ServerListings::listDue(const QList<NUTClient*>& connected, quint64 connectionsMade)
 {
     const std::chrono::milliseconds now = clock_.monotonic();
+    connectionsSeen_ = connectionsMade;
+    nextDue_ = now + period;
     for (NUTClient* client : connected) {
         const QString address = ServerEndpoints::addressKey(client->host(), client->port());
         const auto asked = askedAt_.constFind(address);
         if (asked != askedAt_.cend() && now - *asked < period) {
+            nextDue_ = std::min(nextDue_, *asked + period);
             continue;
         }
         askedAt_.insert(address, now);
@@ -28,6 +31,7 @@ void ServerListings::clear()
     ++generation_;
     listings_.clear();
     askedAt_.clear();
+    nextDue_ = std::chrono::milliseconds(0);
 }
 
 QCoro::Task<void> ServerListings::list(QString address, QPointer<NUTClient> client)

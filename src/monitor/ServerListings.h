@@ -21,7 +21,14 @@ public:
     explicit ServerListings(Clock& clock, QObject* parent = nullptr) : QObject(parent), clock_(clock) {}
 
     // Asks the servers of `connected` clients that are due, one client per server.
-    void listDue(const QList<NUTClient*>& connected);
+    // `connectionsMade` counts the connections made so far, for mayBeDue.
+    void listDue(const QList<NUTClient*>& connected, quint64 connectionsMade);
+    // Whether listDue could ask any server now: a connection was made since it last looked, or
+    // the period of a server it asked has run out.
+    bool mayBeDue(quint64 connectionsMade) const
+    {
+        return connectionsMade != connectionsSeen_ || clock_.monotonic() >= nextDue_;
+    }
     // The server's last answer; empty while it has not been asked.
     UPSTable upses(const QString& host, int port) const;
     // Forgets every answer; answers still on their way are dropped.
@@ -37,4 +44,6 @@ private:
     int generation_ = 0;
     QHash<QString, UPSTable> listings_;                 // by ServerEndpoints::addressKey
     QHash<QString, std::chrono::milliseconds> askedAt_; // monotonic
+    quint64 connectionsSeen_ = 0;
+    std::chrono::milliseconds nextDue_{0}; // monotonic: the first moment a server asked is due again
 };

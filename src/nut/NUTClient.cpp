@@ -178,14 +178,13 @@ QCoro::Task<void> NUTClient::updateStatus()
         // The session's exchange itself, without the frame of exchange(): every poll comes here.
         QString reply;
         {
-            const QPointer<NutSession> session = session_.get();
             ++exchangesInFlight_;
             const auto done = qScopeGuard([self] {
                 if (self) {
                     --self->exchangesInFlight_;
                 }
             });
-            reply = (co_await session->exchangeList(command)).value(0);
+            reply = (co_await session_->exchangeList(command)).value(0);
         }
         if (!self) {
             throw NUTClientError::notConnected();

@@ -2,6 +2,7 @@
 
 #include "AsyncTest.h"
 #include "ClosedPort.h"
+#include "monitor/ServerListings.h"
 #include "MonitorFixture.h"
 #include "ScriptedNutServer.h"
 
@@ -512,6 +513,53 @@ void CoordinatorTest::enablingEditingAndDisablingMoveTheClient()
     QVERIFY(awaitTask(fixture.coordinator->setServerEnabled(server, false)).value);
     QCOMPARE(fixture.coordinator->activeClientCount(), 0);
     QVERIFY(!fixture.coordinator->currentStatuses().contains(server->id()));
+}
+
+// Each server is asked what it serves once per period: the ticks in between do not look at the
+// clients at all, a connection made meanwhile is asked at the next one, and a server is asked
+// again once its period has run out.
+void CoordinatorTest::listingsAskEachServerOncePerPeriod()
+{
+    ScriptedNutServer first;
+    ScriptedNutServer second;
+    for (ScriptedNutServer* server : {&first, &second}) {
+        server->respond([](QTcpSocket* peer, const QByteArray& line) {
+            if (line == "LIST UPS") {
+                peer->write("BEGIN LIST UPS\nUPS ups1 \"\"\nEND LIST UPS\n");
+            } else if (line == "LIST VAR ups1") {
+                peer->write(ScriptedNutServer::listVarReply("ups1", {{"ups.status", "OL"}}));
+            } else {
+                peer->write("ERR UNKNOWN-COMMAND\n");
+            }
+        });
+    }
+    const auto asked = [](const ScriptedNutServer& server) { return server.received().count("LIST UPS"); };
+    ManualClock clock;
+    ServerListings listings(clock);
+    NUTClient a("127.0.0.1", first.port(), "ups1");
+    QVERIFY(awaitTask(a.connect()).value);
+    quint64 connectionsMade = 1;
+
+    QVERIFY(listings.mayBeDue(connectionsMade));
+    listings.listDue({&a}, connectionsMade);
+    QTRY_COMPARE(asked(first), 1);
+    clock.advance(ServerListings::period - std::chrono::milliseconds(1));
+    QVERIFY(!listings.mayBeDue(connectionsMade));
+
+    NUTClient b("127.0.0.1", second.port(), "ups1");
+    QVERIFY(awaitTask(b.connect()).value);
+    ++connectionsMade;
+    QVERIFY(listings.mayBeDue(connectionsMade));
+    listings.listDue({&a, &b}, connectionsMade);
+    QTRY_COMPARE(asked(second), 1);
+    QVERIFY(!listings.mayBeDue(connectionsMade));
+
+    clock.advance(std::chrono::milliseconds(1)); // the first server's period is over, not the second's
+    QVERIFY(listings.mayBeDue(connectionsMade));
+    listings.listDue({&a, &b}, connectionsMade);
+    QTRY_COMPARE(asked(first), 2);
+    QVERIFY(!listings.mayBeDue(connectionsMade));
+    QCOMPARE(asked(second), 1);
 }
 
 void CoordinatorTest::discoversTheUpsOfAServer()

@@ -28,4 +28,5 @@ private Q_SLOTS:
     void removingAServerWithoutClientDoesNothing();
     void enablingEditingAndDisablingMoveTheClient();
     void discoversTheUpsOfAServer();
+    void listingsAskEachServerOncePerPeriod();
 };

@@ -344,6 +344,30 @@ void SecondaryTest::criticalStatesPowerOffOnce()
     }
 }
 
+// A UPS on battery that stops answering may run flat unseen: once its grace has passed it is
+// critical, and this computer is powered off; not before.
+void SecondaryTest::lostOnBatteryPowersOffAfterTheGrace()
+{
+    UpsdFixture upsd;
+    QVERIFY2(upsd.isRunning(), qPrintable(upsd.error()));
+    MonitorFixture fixture(100, std::chrono::seconds(1)); // a second of the clock per tick
+    NUTServer* server = addPoweringServer(fixture, upsd, upsd.username(), upsd.password());
+    server->setPowersThisComputer(true);
+    fixture.store->mainContext().currentSettings()->setForceShutdownWhenNeeded(true);
+    fixture.store->mainContext().save();
+    const QUuid id = server->id();
+    const int powerOffsBefore = powerOffCalls();
+    QVERIFY(awaitTask(fixture.coordinator->startMonitoring()).value);
+    QVERIFY(upsd.setAsAdmin("ups.status", "OB"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasFlags(fixture, id, "OB"), eventTimeoutMs);
+
+    QVERIFY(upsd.stopUpsd());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.coordinator->freshness(id).state != DataState::Live, eventTimeoutMs);
+    const std::chrono::milliseconds lostAt = fixture.manualClock.monotonic();
+    QTRY_COMPARE_WITH_TIMEOUT(powerOffCalls() - powerOffsBefore, 1, eventTimeoutMs);
+    QVERIFY(fixture.manualClock.monotonic() - lostAt >= supplyGrace(std::chrono::milliseconds(100)));
+}
+
 void SecondaryTest::primaryWaitsForOrvikBeforeItsShutdown()
 {
     UpsdFixture upsd;

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void serverWithoutRightsIsSaidAndStillWatched();
     void criticalStatesPowerOffOnce_data();
     void criticalStatesPowerOffOnce();
+    void lostOnBatteryPowersOffAfterTheGrace();
     void primaryWaitsForOrvikBeforeItsShutdown();
     void sleepLogsOutAndWakeStartsAfresh();
     void sleepDelayIsTakenAgainWhenLogindComesBack();
