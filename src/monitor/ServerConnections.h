@@ -180,7 +180,7 @@ private:
         // its data is stale.
         QDateTime lastFreshAt;
         std::optional<std::chrono::milliseconds> lastFreshMonotonic;
-        std::optional<QString> staleReason;
+        HeapOptional<QString> staleReason; // most data is live
 
         Outage& openOutage()
         {

@@ -543,8 +543,8 @@ void NUTClient::setCurrentStatus(std::optional<UPSStatus> status)
 
 void NUTClient::setErrorMessage(std::optional<QString> message)
 {
-    if (errorMessage_ != message) {
-        errorMessage_ = std::move(message);
+    if (std::optional<QString>(errorMessage_) != message) {
+        errorMessage_ = message;
         Q_EMIT errorMessageChanged();
     }
 }

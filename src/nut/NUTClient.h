@@ -76,7 +76,7 @@ public:
     void useSession(std::shared_ptr<NutSession> session);
     const NutSession* session() const { return session_.get(); }
     const std::optional<UPSStatus>& currentStatus() const { return currentStatus_; }
-    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    std::optional<QString> errorMessage() const { return errorMessage_; }
 
     const QString& host() const { return host_; }
     quint16 port() const { return port_; }
@@ -216,7 +216,7 @@ private:
 
     bool isConnected_ = false;
     std::optional<UPSStatus> currentStatus_;
-    std::optional<QString> errorMessage_;
+    HeapOptional<QString> errorMessage_; // none while connected
     std::shared_ptr<NutSession> session_;
     bool logsStates_ = false; // connect() logs the session's changes, connectWithTimeout() does not
     QString host_;

@@ -83,7 +83,7 @@ public:
     bool isUsable() const;
     bool isOpening() const { return phase_ == Phase::Opening; }
     // Why the connection failed, or why it could not be made.
-    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    std::optional<QString> errorMessage() const { return errorMessage_; }
     Encryption encryption() const { return encryption_; }
     // The last handshake's parameters, certificate and trust; kept after a refusal, so the user
     // can check the certificate that was refused.
@@ -169,7 +169,7 @@ private:
     Phase phase_ = Phase::Fresh;
     HeapOptional<NUTClientError> openingFailure_;
     bool isConnected_ = false;
-    std::optional<QString> errorMessage_;
+    HeapOptional<QString> errorMessage_; // none while connected
     Encryption encryption_ = Encryption::Plain;
     HeapOptional<TlsOutcome> tlsOutcome_;
     QElapsedTimer lastReply_;

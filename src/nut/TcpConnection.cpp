@@ -114,6 +114,7 @@ void TcpConnection::connectToNextAddress()
             continue;
         }
         if (::connect(fd_, reinterpret_cast<const sockaddr*>(&storage), length) == 0) {
+            addresses_ = {}; // the rest is not needed; a cleared list would keep its room
             watch(true, false);
             setState(State::Ready);
             return;
@@ -147,7 +148,7 @@ void TcpConnection::onConnectFinished()
         }
         return;
     }
-    addresses_.clear();
+    addresses_ = {}; // the rest is not needed; a cleared list would keep its room
     watch(true, !output_.isEmpty());
     setState(State::Ready);
 }
