@@ -42,6 +42,8 @@ public:
     T* operator->() { return value_.get(); }
     const T* operator->() const { return value_.get(); }
     operator std::optional<T>() const { return value_ ? std::optional<T>(*value_) : std::nullopt; }
+    T value_or(const T& fallback) const { return value_ ? *value_ : fallback; }
+    bool operator==(const std::optional<T>& other) const { return value_ ? other && *value_ == *other : !other; }
 
     template <typename... Args>
     T& emplace(Args&&... args)

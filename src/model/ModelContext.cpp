@@ -4,6 +4,7 @@
 #include "model/StoreSchema.h"
 
 #include <algorithm>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -82,6 +83,16 @@ void ModelContext::loadTable(const QHash<QString, NUTServer*>& servers)
     if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
         throw StoreError(sqlErrorText(query.lastError()));
     }
+    // The texts many rows repeat (a host, a TLS mode, a kind) are read into one copy that the
+    // records share, not one copy per record.
+    QSet<QString> texts;
+    const auto shared = [&texts](QVariant value) {
+        if (!value.isNull() && value.typeId() == QMetaType::QString) { // NULL stays NULL
+            const auto known = texts.constFind(value.toString());
+            value = known != texts.cend() ? *known : *texts.insert(value.toString());
+        }
+        return value;
+    };
     while (query.next()) {
         const QSqlRecord row = query.record();
         const QString idText = row.value(QStringLiteral("id")).toString();
@@ -89,7 +100,7 @@ void ModelContext::loadTable(const QHash<QString, NUTServer*>& servers)
         auto record = std::make_unique<T>(RestoreTag{}, id);
         QString badColumn = id.isNull() ? QStringLiteral("id") : QString();
         for (const Column<T>& column : StoreSchema::columns<T>()) {
-            if (badColumn.isEmpty() && !column.write(*record, row.value(column.name))) {
+            if (badColumn.isEmpty() && !column.write(*record, shared(row.value(column.name)))) {
                 badColumn = column.name;
             }
         }

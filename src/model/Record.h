@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HeapOptional.h"
+
 #include <QObject>
 #include <QUuid>
 
@@ -38,6 +40,15 @@ protected:
 
     template <typename T>
     void assign(T& field, const T& value)
+    {
+        if (field == value) {
+            return;
+        }
+        field = value;
+        markChanged();
+    }
+    template <typename T>
+    void assign(HeapOptional<T>& field, const std::optional<T>& value)
     {
         if (field == value) {
             return;
