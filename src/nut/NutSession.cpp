@@ -181,7 +181,7 @@ QCoro::Task<void> NutSession::negotiateTls()
     connection->startTls(host_, tlsPolicy_);
     const QDeadlineTimer deadline(timing_.exchangeTimeout);
     while (connection && connection->isHandshaking() && !deadline.hasExpired()) {
-        co_await connection->nextActivity(deadline);
+        co_await TcpConnection::nextActivity(connection, deadline);
     }
     if (!self || !connection) {
         throw NUTClientError::notConnected();

@@ -160,7 +160,7 @@ QCoro::Task<QStringList> NutSession::converse(QStringList commands, ReplyKind ki
         if (std::optional<QStringList> replies = readReply(*connection, turn, state, commands, kind, deadline)) {
             co_return std::move(*replies);
         }
-        co_await connection->nextActivity(deadline);
+        co_await TcpConnection::nextActivity(connection, deadline);
         // The session and its connection may have gone meanwhile.
         if (!self || !connection) {
             throw NUTClientError::notConnected();

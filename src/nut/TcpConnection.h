@@ -30,7 +30,8 @@ class TcpConnectionListener;
 //
 // The socket is watched by the process's SocketHub and read into its shared scratch buffer; the
 // connection keeps only the bytes not yet taken (the reply in flight), at most `readBufferBytes`.
-// A reader takes them with takeLine/takeAll and suspends with `co_await nextActivity(deadline)`
+// A reader takes them with takeLine/takeAll and suspends with
+// `co_await TcpConnection::nextActivity(connection, deadline)`
 // until something changes that it should look at.
 class TcpConnection : public QObject, private SocketEventHandler
 {
@@ -95,7 +96,9 @@ public:
     class Activity
     {
     public:
-        Activity(TcpConnection* connection, QDeadlineTimer deadline) : connection_(connection), deadline_(deadline) {}
+        Activity(QPointer<TcpConnection> connection, QDeadlineTimer deadline)
+            : connection_(std::move(connection)), deadline_(deadline)
+        {}
         bool await_ready() const noexcept { return !connection_; }
         void await_suspend(std::coroutine_handle<> waiter);
         void await_resume() const noexcept {}
@@ -104,7 +107,11 @@ public:
         QPointer<TcpConnection> connection_;
         QDeadlineTimer deadline_;
     };
-    Activity nextActivity(QDeadlineTimer deadline) { return Activity(this, deadline); }
+    // The reader's own guard of the connection is copied, which costs less than a new one.
+    static Activity nextActivity(const QPointer<TcpConnection>& connection, QDeadlineTimer deadline)
+    {
+        return Activity(connection, deadline);
+    }
 
 private:
     void handleEvents(std::uint32_t events) override;

@@ -46,9 +46,9 @@ struct HistorySample
     QUuid serverId;
     qint64 start = 0; // seconds since 1970 UTC, a multiple of `seconds`
     int seconds = 60; // the span's length
+    int severity = 0; // of worstStatus (beside `seconds`: the two ints share eight bytes)
     std::array<MetricStats, historyMetricCount> metrics{};
     QString worstStatus; // the status with the highest severity seen (empty: none seen)
-    int severity = 0;
 
     const MetricStats& stats(HistoryMetric metric) const { return metrics[size_t(metric)]; }
     // A poll's readings; absent ones leave their metric untouched.
