@@ -61,6 +61,13 @@ void SessionProbes::schedule()
 void SessionProbes::onDue()
 {
     schedule(); // a period that follows the UPSes sharing the budget
+    // The rounds of a large monitor mostly have nothing to ask (each UPS's full poll comes before
+    // half a probe period has passed): those start no coroutine at all.
+    const std::chrono::milliseconds period = this->period();
+    if (std::none_of(targets_.cbegin(), targets_.cend(),
+                     [period](const ProbeTarget* target) { return target->wantsProbe(period); })) {
+        return;
+    }
     detach(probeRound(), QLatin1String("Probes of "), session_.hostPortText());
 }
 
