@@ -543,7 +543,7 @@ void NUTClient::setCurrentStatus(std::optional<UPSStatus> status)
 
 void NUTClient::setErrorMessage(std::optional<QString> message)
 {
-    if (std::optional<QString>(errorMessage_) != message) {
+    if (errorMessage_ != message) {
         errorMessage_ = message;
         Q_EMIT errorMessageChanged();
     }

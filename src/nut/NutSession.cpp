@@ -84,7 +84,7 @@ QCoro::Task<void> NutSession::open(std::chrono::milliseconds budget, QString fai
     }
     if (phase_ == Phase::Open) {
         if (!isConnected_) {
-            throw NUTClientError::connectionFailed(errorMessage_ ? *errorMessage_ : failureText);
+            throw NUTClientError::connectionFailed(errorMessage_.value_or(failureText));
         }
         co_return;
     }
